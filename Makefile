@@ -1,0 +1,47 @@
+# The two commands a newcomer needs:
+#   make play [ARGS="..."]   build and run the game (window by default)
+#   make test                build and run every test
+# Both install missing Debian packages first.
+
+BUILD ?= build
+ASAN_BUILD ?= build-asan
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+.PHONY: play test test-asan bench deps configure build clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+$(BUILD)/build.ninja: | deps
+	@echo "==> Configuring $(BUILD)"
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+
+configure: deps $(BUILD)/build.ninja
+
+build: configure
+	@echo "==> Building"
+	@cmake --build $(BUILD) -j $(JOBS)
+
+play: build
+	@echo "==> Running the game $(ARGS)"
+	@$(BUILD)/app/cricket $(ARGS)
+
+test: build
+	@echo "==> Running the tests"
+	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 600
+
+# The same tests built with the address and undefined-behaviour sanitizers.
+test-asan: deps
+	@echo "==> Configuring $(ASAN_BUILD) (sanitizers)"
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DENG_SANITIZE=ON > /dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@echo "==> Running the tests under the sanitizers"
+	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) --timeout 900
+
+bench: build
+	@for b in $(BUILD)/bench/*_bench; do echo "==> $$b"; $$b; done
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,0 +1,98 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace app {
+
+namespace {
+bool toDouble(const std::string& s, double& out) {
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return !s.empty() && end && *end == '\0';
+}
+template <class T>
+bool toInt(const std::string& s, T& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+}  // namespace
+
+const char* usage() {
+  return "usage: cricket [options]\n"
+         "  --headless               no window, no GPU, no sound device; fixed 1/60 s frames\n"
+         "  --data-dir DIR           where the profile and saves live\n"
+         "  --asset-dir DIR          where the textures, sounds and clips are read from\n"
+         "  --seconds S              run S seconds of real time, then quit cleanly\n"
+         "  --seed N                 seed the random numbers (repeatable runs)\n"
+         "  --input FILE             play an input script\n"
+         "  --screenshot-at S FILE   save the frame at S seconds as PNG (window runs)\n"
+         "  --width W --height H     window or canvas size (default 960x640)\n"
+         "  --fullscreen             fill the screen\n"
+         "  --help                   this text\n";
+}
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+  Options o;
+  auto need = [&](size_t& i, int count) {
+    if (i + count >= args.size()) {
+      error = "option " + args[i] + " needs " + std::to_string(count) + " value" + (count > 1 ? "s" : "");
+      return false;
+    }
+    return true;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--data-dir") {
+      if (!need(i, 1)) return std::nullopt;
+      o.dataDir = args[++i];
+    } else if (a == "--asset-dir") {
+      if (!need(i, 1)) return std::nullopt;
+      o.assetDir = args[++i];
+    } else if (a == "--input") {
+      if (!need(i, 1)) return std::nullopt;
+      o.inputFile = args[++i];
+    } else if (a == "--seconds") {
+      if (!need(i, 1)) return std::nullopt;
+      if (!toDouble(args[++i], o.seconds) || o.seconds < 0) {
+        error = "--seconds takes a number of seconds, not '" + args[i] + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--seed") {
+      if (!need(i, 1)) return std::nullopt;
+      unsigned s = 0;
+      if (!toInt(args[++i], s)) {
+        error = "--seed takes a whole number, not '" + args[i] + "'";
+        return std::nullopt;
+      }
+      o.seed = s;
+    } else if (a == "--screenshot-at") {
+      if (!need(i, 2)) return std::nullopt;
+      if (!toDouble(args[++i], o.screenshotAt) || o.screenshotAt < 0) {
+        error = "--screenshot-at takes seconds and a file name";
+        return std::nullopt;
+      }
+      o.screenshotFile = args[++i];
+    } else if (a == "--width" || a == "--height") {
+      if (!need(i, 1)) return std::nullopt;
+      int v = 0;
+      if (!toInt(args[++i], v) || v < 64 || v > 16384) {
+        error = a + " takes a size in pixels (64 to 16384)";
+        return std::nullopt;
+      }
+      (a == "--width" ? o.width : o.height) = v;
+    } else {
+      error = "unknown option '" + a + "'";
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace app

@@ -1,0 +1,155 @@
+#include "app/runner.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "app/placeholder_scene.h"
+#include "platform/audio/audio_system.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "platform/device/application.h"
+#include "platform/device/phone_bridge.h"
+#include "platform/device/screen.h"
+#include "platform/device/window.h"
+#include "platform/gui/gl_gui_renderer.h"
+#include "platform/gui/gui_system.h"
+#include "platform/input/input_script.h"
+#include "platform/input/input_system.h"
+#include "platform/prefs/prefs_saver.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/resources/image_io.h"
+#include "platform/resources/resources.h"
+
+#ifndef ENG_DEFAULT_ASSET_DIR
+#define ENG_DEFAULT_ASSET_DIR "assets"
+#endif
+
+namespace app {
+
+namespace {
+
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+
+std::string assetDir(const Options& o) {
+  if (!o.assetDir.empty()) return o.assetDir;
+  return ENG_DEFAULT_ASSET_DIR;
+}
+
+// Everything a run needs, created in dependency order and torn down in reverse.
+struct Services {
+  eng::InputSystem input;
+  eng::GuiSystem gui;
+  eng::PrefsSaver prefsSaver;
+  std::unique_ptr<eng::AudioSystem> audio;
+  std::unique_ptr<eng::Window> window;
+  std::unique_ptr<eng::GlGuiRenderer> guiRenderer;
+};
+
+bool saveScreenshot(const eng::Window& window, const std::string& file) {
+  const auto pixels = window.readPixels();
+  if (pixels.empty() || !eng::writePng(file, window.width(), window.height(), pixels)) {
+    eng::log::error("Could not save the screenshot to " + file);
+    return false;
+  }
+  eng::log::info("Screenshot saved to " + file);
+  return true;
+}
+
+}  // namespace
+
+int run(const Options& options) {
+  if (options.seed) eng::Random::seed(*options.seed);
+
+  if (!options.dataDir.empty()) eng::Application::setPersistentDataPath(options.dataDir);
+  const std::string dataDir = eng::Application::persistentDataPath();
+  eng::Resources::setAssetRoot(assetDir(options));
+  eng::prefs().open((std::filesystem::path(dataDir) / "prefs.sqlite").string());
+
+  // Toasts expire on the game's real-time clock (virtual in headless runs).
+  eng::PhoneBridge::setClock([] { return eng::Time::realtimeSinceStartup(); });
+
+  Services s;
+  eng::Screen::setSize(options.width, options.height);
+  if (options.headless) {
+    eng::Application::setOpenUrlRecordOnly(true);
+    s.audio = eng::AudioSystem::createNull();
+  } else {
+    eng::WindowOptions wo;
+    wo.width = options.width;
+    wo.height = options.height;
+    wo.fullscreen = options.fullscreen;
+    s.window = eng::Window::open(wo);
+    if (!s.window) {
+      std::fprintf(stderr, "cricket: could not open a window (%s); try --headless\n", SDL_GetError());
+      eng::prefs().close();
+      return 1;
+    }
+    eng::Screen::setSize(s.window->width(), s.window->height());
+    s.guiRenderer = std::make_unique<eng::GlGuiRenderer>();
+    s.gui.setRenderer(s.guiRenderer.get());
+    s.audio = eng::AudioSystem::createMixer();
+  }
+
+  if (!options.inputFile.empty()) {
+    auto parsed = eng::loadInputScript(options.inputFile);
+    if (!parsed.ok) {
+      std::fprintf(stderr, "cricket: %s\n", parsed.error.c_str());
+      eng::prefs().close();
+      return 2;
+    }
+    s.input.playScript(std::move(parsed.script));
+  }
+
+  auto& engine = eng::Engine::get();
+  engine.addSubsystem(&s.input);
+  engine.addSubsystem(s.audio.get());
+  engine.addSubsystem(&s.prefsSaver);
+  engine.setGuiDriver(&s.gui);
+
+  registerPlaceholderScene();
+  eng::SceneManager::loadScene(kPlaceholderScene);
+
+  bool screenshotTaken = options.screenshotAt < 0;
+  uint64_t last = SDL_GetPerformanceCounter();
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (!eng::Application::quitRequested()) {
+    const double now = eng::Time::realtimeSinceStartup();
+    if (options.seconds >= 0 && now >= options.seconds - 1e-9) break;
+    double dt = kHeadlessFrame;
+    if (s.window) {
+      s.window->pollEvents(s.input);
+      if (s.window->paused() != engine.applicationPaused()) engine.setApplicationPaused(s.window->paused());
+      const uint64_t t = SDL_GetPerformanceCounter();
+      dt = static_cast<double>(t - last) / freq;
+      last = t;
+      eng::Screen::setSize(s.window->width(), s.window->height());
+    }
+    engine.frame(dt);
+    if (s.window) {
+      if (!screenshotTaken && eng::Time::realtimeSinceStartup() >= options.screenshotAt) {
+        saveScreenshot(*s.window, options.screenshotFile);
+        screenshotTaken = true;
+      }
+      s.window->swap();
+    }
+  }
+
+  engine.shutdown();
+  for (auto* sub : std::initializer_list<eng::FrameSubsystem*>{&s.input, s.audio.get(), &s.prefsSaver})
+    engine.removeSubsystem(sub);
+  engine.setGuiDriver(nullptr);
+  eng::prefs().close();
+  const bool hadWindow = s.window != nullptr;
+  s.guiRenderer.reset();  // GL objects go before the context
+  s.window.reset();
+  if (hadWindow) SDL_Quit();
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,80 @@
+#pragma once
+// Position, rotation and scale of a scene object, local to its parent, with
+// ordered children. World values are derived from the parent chain on demand.
+#include <string_view>
+#include <vector>
+
+#include "platform/math/matrix.h"
+#include "platform/math/quaternion.h"
+#include "platform/math/vector.h"
+
+namespace eng {
+
+class GameObject;
+
+enum class Space { Self, World };
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+
+  Vec3 localPosition() const { return localPosition_; }
+  void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+  Quat localRotation() const { return localRotation_; }
+  void setLocalRotation(const Quat& q) { localRotation_ = q.normalized(); }
+  Vec3 localScale() const { return localScale_; }
+  void setLocalScale(const Vec3& s) { localScale_ = s; }
+  Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+  void setLocalEulerAngles(const Vec3& e) { localRotation_ = Quat::euler(e); }
+
+  Vec3 position() const;
+  void setPosition(const Vec3& p);
+  Quat rotation() const;
+  void setRotation(const Quat& q);
+  Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+  void setEulerAngles(const Vec3& e) { setRotation(Quat::euler(e)); }
+  Vec3 lossyScale() const;
+
+  Vec3 forward() const { return rotation() * Vec3::forward(); }
+  Vec3 right() const { return rotation() * Vec3::right(); }
+  Vec3 up() const { return rotation() * Vec3::up(); }
+
+  void translate(const Vec3& delta, Space space = Space::Self);
+  void rotate(const Vec3& eulerDeg, Space space = Space::Self);
+  void lookAt(const Vec3& target, const Vec3& up = Vec3::up());
+
+  Mat4 localToWorldMatrix() const;
+  Mat4 worldToLocalMatrix() const;
+  Vec3 transformPoint(const Vec3& p) const { return localToWorldMatrix().multiplyPoint3x4(p); }
+  Vec3 inverseTransformPoint(const Vec3& p) const { return worldToLocalMatrix().multiplyPoint3x4(p); }
+  Vec3 transformDirection(const Vec3& d) const { return rotation() * d; }
+  Vec3 inverseTransformDirection(const Vec3& d) const { return rotation().inverse() * d; }
+
+  Transform* parent() const { return parent_; }
+  // Keeps the world position, rotation and scale unless worldPositionStays is false.
+  void setParent(Transform* parent, bool worldPositionStays = true);
+  size_t childCount() const { return children_.size(); }
+  Transform* getChild(size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
+  const std::vector<Transform*>& children() const { return children_; }
+  // Child by name, or a path of names separated by '/'.
+  Transform* find(std::string_view path) const;
+  Transform* root();
+  bool isChildOf(const Transform& other) const;
+  size_t siblingIndex() const;
+
+ private:
+  friend class ObjectWorld;
+  void detachFromParent();
+  GameObject* owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vec3 localPosition_{0, 0, 0};
+  Quat localRotation_ = Quat::identity();
+  Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace eng

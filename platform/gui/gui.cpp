@@ -1,0 +1,312 @@
+// The Gui facade: state, events, the tap rule and the simple controls.
+// Containers and text fields are in gui_containers.cpp.
+#include "platform/gui/gui.h"
+
+#include <cmath>
+
+#include "platform/gui/gui_system.h"
+#include "platform/gui/text_layout.h"
+#include "platform/math/mathf.h"
+#include "platform/resources/texture.h"
+
+namespace eng {
+
+namespace {
+
+GuiSystem* sys() { return GuiSystem::current(); }
+
+}  // namespace
+
+// --- Buttons ---
+
+bool Gui::button(const Rect& r, const GuiContent& content, const GuiStyle& style) {
+  GuiSystem* s = sys();
+  if (!s) return false;
+  const GuiControlId id = s->nextId();
+  const bool over = s->pointerOver(r);
+  bool clicked = false;
+  switch (s->eventType()) {
+    case GuiEventType::PointerDown:
+      if (over && s->enabled_) {
+        s->hot_ = id;
+        s->useEvent();
+      }
+      break;
+    case GuiEventType::PointerDrag:
+      if (s->hot_ == id) s->useEvent();
+      break;
+    case GuiEventType::PointerUp:
+      if (s->hot_ == id) {
+        s->hot_ = {};
+        s->useEvent();
+        if (over && s->enabled_ && s->takeClick()) {
+          clicked = true;
+          s->changed_ = true;
+        }
+      }
+      break;
+    case GuiEventType::Repaint: {
+      const bool held = s->hot_ == id;
+      const StyleStateKind state = held && over ? StyleStateKind::Active
+                                   : over && !s->hot_ && s->enabled_ ? StyleStateKind::Hover
+                                                                      : StyleStateKind::Normal;
+      s->drawBackground(GuiControl::Button, r, style, state);
+      s->drawContent(GuiControl::Button, r, content.text, &content.image, style, state);
+      break;
+    }
+    default: break;
+  }
+  return clicked;
+}
+
+bool Gui::button(const Rect& r, const GuiContent& content) {
+  GuiSystem* s = sys();
+  return s && button(r, content, s->skin().button);
+}
+
+bool Gui::repeatButton(const Rect& r, const GuiContent& content, const GuiStyle& style) {
+  GuiSystem* s = sys();
+  if (!s) return false;
+  const GuiControlId id = s->nextId();
+  const bool over = s->pointerOver(r);
+  switch (s->eventType()) {
+    case GuiEventType::PointerDown:
+      if (over && s->enabled_) {
+        s->hot_ = id;
+        s->useEvent();
+        return true;
+      }
+      return false;
+    case GuiEventType::PointerUp:
+      if (s->hot_ == id) {
+        s->hot_ = {};
+        s->useEvent();
+      }
+      return false;
+    case GuiEventType::PointerDrag:
+      if (s->hot_ == id) s->useEvent();
+      break;
+    case GuiEventType::Repaint: {
+      const StyleStateKind state = s->hot_ == id && over ? StyleStateKind::Active
+                                   : over && !s->hot_ && s->enabled_ ? StyleStateKind::Hover
+                                                                      : StyleStateKind::Normal;
+      s->drawBackground(GuiControl::RepeatButton, r, style, state);
+      s->drawContent(GuiControl::RepeatButton, r, content.text, &content.image, style, state);
+      break;
+    }
+    default: break;
+  }
+  return s->hot_ == id && over && s->enabled_;
+}
+
+bool Gui::repeatButton(const Rect& r, const GuiContent& content) {
+  GuiSystem* s = sys();
+  return s && repeatButton(r, content, s->skin().button);
+}
+
+bool Gui::toggle(const Rect& r, bool value, const GuiContent& content, const GuiStyle& style) {
+  GuiSystem* s = sys();
+  if (!s) return value;
+  const GuiControlId id = s->nextId();
+  const bool over = s->pointerOver(r);
+  switch (s->eventType()) {
+    case GuiEventType::PointerDown:
+      if (over && s->enabled_) {
+        s->hot_ = id;
+        s->useEvent();
+      }
+      break;
+    case GuiEventType::PointerDrag:
+      if (s->hot_ == id) s->useEvent();
+      break;
+    case GuiEventType::PointerUp:
+      if (s->hot_ == id) {
+        s->hot_ = {};
+        s->useEvent();
+        if (over && s->enabled_ && s->takeClick()) {
+          value = !value;
+          s->changed_ = true;
+        }
+      }
+      break;
+    case GuiEventType::Repaint: {
+      const bool pressed = s->hot_ == id && over;
+      const bool hover = over && !s->hot_ && s->enabled_;
+      StyleStateKind state = pressed ? StyleStateKind::Active : hover ? StyleStateKind::Hover : StyleStateKind::Normal;
+      if (value) {
+        state = pressed ? StyleStateKind::OnActive : hover ? StyleStateKind::OnHover : StyleStateKind::OnNormal;
+      }
+      s->drawBackground(GuiControl::Toggle, r, style, state);
+      s->drawContent(GuiControl::Toggle, r, content.text, &content.image, style, state);
+      break;
+    }
+    default: break;
+  }
+  return value;
+}
+
+bool Gui::toggle(const Rect& r, bool value, const GuiContent& content) {
+  GuiSystem* s = sys();
+  return s ? toggle(r, value, content, s->skin().toggle) : value;
+}
+
+// --- Passive controls ---
+
+void Gui::label(const Rect& r, const GuiContent& content, const GuiStyle& style) {
+  GuiSystem* s = sys();
+  if (!s || !s->repaint()) return;
+  s->drawBackground(GuiControl::Label, r, style, StyleStateKind::Normal);
+  s->drawContent(GuiControl::Label, r, content.text, &content.image, style, StyleStateKind::Normal);
+}
+
+void Gui::label(const Rect& r, const GuiContent& content) {
+  GuiSystem* s = sys();
+  if (s) label(r, content, s->skin().label);
+}
+
+void Gui::drawTexture(const Rect& r, const std::shared_ptr<Texture>& texture, ScaleMode mode) {
+  GuiSystem* s = sys();
+  if (!s || !s->repaint() || !texture) return;
+  s->drawImage(GuiControl::DrawTexture, r, texture, mode);
+}
+
+void Gui::box(const Rect& r, const GuiContent& content, const GuiStyle& style) {
+  GuiSystem* s = sys();
+  if (!s || !s->repaint()) return;
+  s->drawBackground(GuiControl::Box, r, style, StyleStateKind::Normal);
+  s->drawContent(GuiControl::Box, r, content.text, &content.image, style, StyleStateKind::Normal);
+}
+
+void Gui::box(const Rect& r, const GuiContent& content) {
+  GuiSystem* s = sys();
+  if (s) box(r, content, s->skin().box);
+}
+
+// --- State ---
+
+Mat4 Gui::matrix() {
+  GuiSystem* s = sys();
+  return s ? s->matrix_ : Mat4::identity();
+}
+
+void Gui::setMatrix(const Mat4& m) {
+  if (GuiSystem* s = sys()) s->setMatrix(m);
+}
+
+void Gui::rotateAroundPivot(float angleDegrees, Vec2 pivot) {
+  GuiSystem* s = sys();
+  if (!s) return;
+  const Vec2 p = pivot + s->offset();
+  const float rad = angleDegrees * kDeg2Rad;
+  const float cs = std::cos(rad), sn = std::sin(rad);
+  // T(p) * R * T(-p), applied after the present matrix.
+  const GuiTransform rot{cs, -sn, sn, cs, p.x - (cs * p.x - sn * p.y), p.y - (sn * p.x + cs * p.y)};
+  s->setMatrix((rot * s->xf_).toMatrix());
+}
+
+void Gui::scaleAroundPivot(Vec2 scale, Vec2 pivot) {
+  GuiSystem* s = sys();
+  if (!s) return;
+  const Vec2 p = pivot + s->offset();
+  const GuiTransform sc{scale.x, 0, 0, scale.y, p.x - scale.x * p.x, p.y - scale.y * p.y};
+  s->setMatrix((sc * s->xf_).toMatrix());
+}
+
+Color Gui::color() {
+  GuiSystem* s = sys();
+  return s ? s->color_ : Color::white();
+}
+void Gui::setColor(const Color& c) {
+  if (GuiSystem* s = sys()) s->color_ = c;
+}
+bool Gui::enabled() {
+  GuiSystem* s = sys();
+  return s ? s->enabled_ : true;
+}
+void Gui::setEnabled(bool enabled) {
+  if (GuiSystem* s = sys()) s->enabled_ = enabled;
+}
+int Gui::depth() {
+  GuiSystem* s = sys();
+  return s ? *s->depthSlot_ : 0;
+}
+void Gui::setDepth(int depth) {
+  if (GuiSystem* s = sys()) *s->depthSlot_ = depth;
+}
+bool Gui::changed() {
+  GuiSystem* s = sys();
+  return s && s->changed_;
+}
+void Gui::setChanged(bool changed) {
+  if (GuiSystem* s = sys()) s->changed_ = changed;
+}
+
+GuiSkin& Gui::skin() {
+  static GuiSkin fallback;  // only reached with no GuiSystem at all
+  GuiSystem* s = sys();
+  return s ? s->skin() : fallback;
+}
+void Gui::setSkin(std::shared_ptr<GuiSkin> skin) {
+  if (GuiSystem* s = sys()) s->skin_ = skin ? std::move(skin) : s->defaultSkin_;
+}
+std::shared_ptr<GuiSkin> Gui::defaultSkin() {
+  GuiSystem* s = sys();
+  return s ? s->defaultSkin_ : nullptr;
+}
+
+Vec2 Gui::calcSize(const GuiContent& content, const GuiStyle& style) {
+  GuiSystem* s = sys();
+  if (!s) return {};
+  std::vector<TextLine> lines;
+  auto face = s->faceFor(style);
+  const float size = s->fontSizeFor(style);
+  Vec2 out;
+  if (!content.text.empty()) {
+    const TextLayoutResult res = layoutText(face.get(), size, content.text, {0, 0, 0, 0}, TextAnchor::UpperLeft,
+                                            false, lines);
+    out = {res.bounds.width, res.bounds.height};
+  }
+  if (content.image) {
+    out.x += static_cast<float>(content.image->width());
+    out.y = std::fmax(out.y, static_cast<float>(content.image->height()));
+  }
+  return {out.x + style.padding.horizontal(), out.y + style.padding.vertical()};
+}
+
+// --- Events ---
+
+GuiEvent Gui::currentEvent() {
+  GuiEvent e;
+  GuiSystem* s = sys();
+  if (!s) return e;
+  e.type = s->eventType();
+  e.screenPosition = s->pointer_;
+  e.position = s->pointerLocal();
+  if (s->event_) {
+    e.button = s->event_->button;
+    e.key = s->event_->key;
+    e.character = s->event_->character;
+  }
+  return e;
+}
+
+Vec2 Gui::eventPosition() {
+  GuiSystem* s = sys();
+  return s ? s->pointerLocal() : Vec2{};
+}
+
+void Gui::useEvent() {
+  if (GuiSystem* s = sys()) s->useEvent();
+}
+
+bool Gui::releasedTapAvailable() {
+  GuiSystem* s = sys();
+  return s && s->tapReleased_ && (s->tapAcceptedPass_ < 0 || s->tapAcceptedPass_ == s->passIndex_);
+}
+
+void Gui::acceptReleasedTap() {
+  GuiSystem* s = sys();
+  if (s && s->tapReleased_ && s->tapAcceptedPass_ < 0) s->tapAcceptedPass_ = s->passIndex_;
+}
+
+}  // namespace eng

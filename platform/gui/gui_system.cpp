@@ -1,0 +1,316 @@
+#include "platform/gui/gui_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.h"
+#include "platform/resources/texture.h"
+
+namespace eng {
+
+namespace {
+GuiSystem* gCurrent = nullptr;
+
+Rect normalized(const Rect& r) {
+  Rect n = r;
+  if (n.width < 0) {
+    n.x += n.width;
+    n.width = -n.width;
+  }
+  if (n.height < 0) {
+    n.y += n.height;
+    n.height = -n.height;
+  }
+  return n;
+}
+
+Rect intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+  return Rect::minMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
+}
+}  // namespace
+
+const char* guiEventTypeName(GuiEventType type) {
+  switch (type) {
+    case GuiEventType::Layout: return "Layout";
+    case GuiEventType::PointerDown: return "PointerDown";
+    case GuiEventType::PointerUp: return "PointerUp";
+    case GuiEventType::PointerDrag: return "PointerDrag";
+    case GuiEventType::KeyDown: return "KeyDown";
+    case GuiEventType::Repaint: return "Repaint";
+    case GuiEventType::Used: return "Used";
+  }
+  return "?";
+}
+
+GuiSystem::GuiSystem() {
+  GuiSkin::registerLoader();
+  defaultSkin_ = GuiSkin::createDefault();
+  skin_ = defaultSkin_;
+  depthSlot_ = &fallbackDepth_;
+  if (!gCurrent) gCurrent = this;
+}
+
+GuiSystem::~GuiSystem() {
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+GuiSystem* GuiSystem::current() { return gCurrent; }
+void GuiSystem::makeCurrent() { gCurrent = this; }
+
+int GuiSystem::beginFrame() { return beginFrame(Input::frameEvents(), Input::touches()); }
+
+int GuiSystem::beginFrame(const std::vector<InputEvent>& events, const std::vector<Touch>& touches) {
+  events_ = events;
+  passCount_ = static_cast<int>(events_.size()) * 2 + 2;
+  passIndex_ = -1;
+  event_ = nullptr;
+  tapReleased_ = !touches.empty() && touches[0].phase == TouchPhase::Ended && touches[0].tapCount == 1;
+  tapAcceptedPass_ = -1;
+  recording_.clear();
+  return passCount_;
+}
+
+bool GuiSystem::beginPass(int index) {
+  passIndex_ = index;
+  used_ = false;
+  focusTaken_ = false;
+  event_ = nullptr;
+  const int eventPasses = static_cast<int>(events_.size()) * 2;
+  if (index < 0 || index >= passCount_) {
+    log::warning("GUI: pass " + std::to_string(index) + " is out of this frame's " + std::to_string(passCount_));
+    passType_ = GuiEventType::Layout;
+  } else if (index < eventPasses && index % 2 == 1) {
+    event_ = &events_[static_cast<size_t>(index / 2)];
+    switch (event_->type) {
+      case InputEventType::PointerDown:
+        passType_ = GuiEventType::PointerDown;
+        pointerHeld_ = true;
+        break;
+      case InputEventType::PointerUp:
+        passType_ = GuiEventType::PointerUp;
+        pointerHeld_ = false;
+        break;
+      case InputEventType::PointerDrag: passType_ = GuiEventType::PointerDrag; break;
+      case InputEventType::KeyDown: passType_ = GuiEventType::KeyDown; break;
+    }
+    if (passType_ != GuiEventType::KeyDown) pointer_ = event_->position;
+  } else {
+    passType_ = index == passCount_ - 1 ? GuiEventType::Repaint : GuiEventType::Layout;
+  }
+  owner_ = nullptr;
+  controlSeq_ = 0;
+  return passType_ != GuiEventType::Layout && passType_ != GuiEventType::Repaint;
+}
+
+void GuiSystem::beginCallback(Component& component, int& depth) {
+  owner_ = &component;
+  controlSeq_ = 0;
+  depthSlot_ = &depth;
+  setMatrix(Mat4::identity());
+  color_ = Color::white();
+  enabled_ = true;
+  frames_.clear();
+}
+
+void GuiSystem::endCallback() {
+  if (!frames_.empty()) {
+    log::warning("GUI: a callback left " + std::to_string(frames_.size()) +
+                 " group(s), window(s) or scroll view(s) open; closing them");
+    frames_.clear();
+  }
+  depthSlot_ = &fallbackDepth_;
+  owner_ = nullptr;
+}
+
+void GuiSystem::endPass() {
+  // Whatever held the pointer lets go when it lifts, drawn this pass or not.
+  if (passType_ == GuiEventType::PointerUp) {
+    hot_ = {};
+    scrollDrag_ = {};
+  }
+  // A press anywhere but a text field takes the keyboard away.
+  if (passType_ == GuiEventType::PointerDown && !focusTaken_) keyboard_ = {};
+  ++passesRun_;
+}
+
+void GuiSystem::endFrame() {
+  std::swap(recording_, last_);
+  recording_.clear();
+  ++framesRun_;
+  if (renderer_) renderer_->render(last_);
+}
+
+// --- State helpers ---
+
+void GuiSystem::setMatrix(const Mat4& m) {
+  matrix_ = m;
+  xf_ = GuiTransform::fromMatrix(m);
+  invertible_ = xf_.inverse(inv_);
+}
+
+Vec2 GuiSystem::pointerLocal() const { return inv_.apply(pointer_) - offset(); }
+
+bool GuiSystem::pointerOver(const Rect& r) const {
+  if (!invertible_) return false;
+  if (!frames_.empty() && frames_.back().clipped && !frames_.back().clip.contains(pointer_)) return false;
+  return normalized(r).contains(pointerLocal());
+}
+
+bool GuiSystem::takeClick() {
+  if (tapAcceptedPass_ >= 0 && tapAcceptedPass_ < passIndex_) return false;
+  if (tapReleased_ && tapAcceptedPass_ < 0) tapAcceptedPass_ = passIndex_;
+  return true;
+}
+
+void GuiSystem::pushFrame(const Rect& r, Vec2 contentOffset, int kind) {
+  Frame f;
+  const Vec2 base = offset();
+  f.offset = base + Vec2{r.x, r.y} + contentOffset;
+  const Rect screen = xf_.bounds(normalized({r.x + base.x, r.y + base.y, r.width, r.height}));
+  const bool parentClipped = !frames_.empty() && frames_.back().clipped;
+  f.clipped = true;
+  f.clip = parentClipped ? intersect(frames_.back().clip, screen) : screen;
+  f.kind = kind;
+  frames_.push_back(f);
+}
+
+void GuiSystem::popFrame() {
+  if (frames_.empty()) {
+    log::warning("GUI: endGroup/endScrollView without a matching begin");
+    return;
+  }
+  frames_.pop_back();
+}
+
+GuiSkin& GuiSystem::skin() { return skin_ ? *skin_ : *defaultSkin_; }
+
+std::shared_ptr<FontFace> GuiSystem::faceFor(const GuiStyle& style) {
+  return fonts_.face(style.font ? style.font : skin().font);
+}
+
+float GuiSystem::fontSizeFor(const GuiStyle& style) {
+  if (style.fontSize > 0) return static_cast<float>(style.fontSize);
+  return static_cast<float>(skin().fontSize > 0 ? skin().fontSize : 16);
+}
+
+// --- Drawing ---
+
+DrawCommand& GuiSystem::push(DrawKind kind, GuiControl control, const Rect& r) {
+  DrawCommand& c = recording_.commands.emplace_back();
+  c.kind = kind;
+  c.control = control;
+  const Vec2 o = offset();
+  c.local = normalized({r.x + o.x, r.y + o.y, r.width, r.height});
+  c.transform = xf_;
+  c.rect = xf_.bounds(c.local);
+  c.rotation = xf_.rotationDegrees();
+  c.color = color_;
+  if (!enabled_) c.color.a *= 0.5f;
+  c.enabled = enabled_;
+  c.depth = *depthSlot_;
+  if (!frames_.empty() && frames_.back().clipped) {
+    c.clipped = true;
+    c.clip = frames_.back().clip;
+  }
+  if (r.width < 0) c.uv = {1, c.uv.y, -1, c.uv.height};
+  if (r.height < 0) c.uv = {c.uv.x, 1, c.uv.width, -1};
+  return c;
+}
+
+void GuiSystem::drawBackground(GuiControl control, const Rect& r, const GuiStyle& style, StyleStateKind state) {
+  const StyleStateKind resolved = style.resolve(state);
+  const auto& bg = style.stateFor(resolved).background;
+  if (!bg) return;
+  DrawCommand& c = push(DrawKind::Background, control, r);
+  c.state = resolved;
+  c.image = bg;
+  c.texture = bg->name();
+}
+
+void GuiSystem::drawImage(GuiControl control, const Rect& r, const std::shared_ptr<Texture>& image, ScaleMode mode) {
+  if (!image) return;
+  Rect area = r;
+  Rect uv{0, 0, 1, 1};
+  const float tw = static_cast<float>(image->width()), th = static_cast<float>(image->height());
+  if (mode != ScaleMode::StretchToFill && tw > 0 && th > 0 && r.width != 0 && r.height != 0) {
+    const float rectAspect = std::fabs(r.width / r.height), texAspect = tw / th;
+    if (mode == ScaleMode::ScaleToFit) {
+      Rect n = normalized(r);
+      if (texAspect > rectAspect) {
+        const float h = n.width / texAspect;
+        area = {n.x, n.y + (n.height - h) * 0.5f, n.width, h};
+      } else {
+        const float w = n.height * texAspect;
+        area = {n.x + (n.width - w) * 0.5f, n.y, w, n.height};
+      }
+      if (r.width < 0) area = {area.xMax(), area.y, -area.width, area.height};
+      if (r.height < 0) area = {area.x, area.yMax(), area.width, -area.height};
+    } else {  // ScaleAndCrop: keep the rect, show the centre part of the image
+      if (texAspect > rectAspect) {
+        const float w = rectAspect / texAspect;
+        uv = {(1 - w) * 0.5f, 0, w, 1};
+      } else {
+        const float h = texAspect / rectAspect;
+        uv = {0, (1 - h) * 0.5f, 1, h};
+      }
+    }
+  }
+  DrawCommand& c = push(DrawKind::Texture, control, area);
+  // Mirroring from push() applies on top of the crop.
+  if (c.uv.width < 0) uv = {uv.xMax(), uv.y, -uv.width, uv.height};
+  if (c.uv.height < 0) uv = {uv.x, uv.yMax(), uv.width, -uv.height};
+  c.uv = uv;
+  c.image = image;
+  c.texture = image->name();
+}
+
+void GuiSystem::drawText(GuiControl control, const Rect& area, std::string_view text, const GuiStyle& style,
+                         StyleStateKind state) {
+  if (text.empty()) return;
+  auto face = faceFor(style);
+  const float size = fontSizeFor(style);
+  const Vec2 o = offset();
+  const Rect areaGui = normalized({area.x + o.x, area.y + o.y, area.width, area.height});
+  const auto first = static_cast<uint32_t>(recording_.lines.size());
+  const TextLayoutResult layout =
+      layoutText(face.get(), size, text, areaGui, style.alignment, style.wordWrap, recording_.lines);
+  DrawCommand& c = push(DrawKind::Text, control, area);
+  c.state = style.resolve(state);
+  c.text.assign(text);
+  c.font = std::move(face);
+  c.fontSize = static_cast<int>(size);
+  c.alignment = style.alignment;
+  c.wordWrap = style.wordWrap;
+  c.firstLine = first;
+  c.lineCount = static_cast<uint32_t>(recording_.lines.size()) - first;
+  c.textBounds = xf_.bounds(layout.bounds);
+  c.color = style.stateFor(c.state).textColor * c.color;
+  if (style.clipping == TextClipping::Clip) {
+    c.clip = c.clipped ? intersect(c.clip, c.rect) : c.rect;
+    c.clipped = true;
+  }
+}
+
+void GuiSystem::drawContent(GuiControl control, const Rect& r, std::string_view text,
+                            const std::shared_ptr<Texture>* image, const GuiStyle& style, StyleStateKind state) {
+  const Rect area = style.padding.remove(normalized(r));
+  if (image && *image) {
+    // An image shows at its own size, shrunk (aspect kept) to fit, placed by the anchor.
+    const auto& img = *image;
+    float w = static_cast<float>(img->width()), h = static_cast<float>(img->height());
+    if (w > 0 && h > 0) {
+      const float k = std::min({1.0f, area.width / w, area.height / h});
+      w *= std::max(k, 0.0f);
+      h *= std::max(k, 0.0f);
+      const int col = static_cast<int>(style.alignment) % 3, row = static_cast<int>(style.alignment) / 3;
+      const float x = area.x + (area.width - w) * 0.5f * static_cast<float>(col);
+      const float y = area.y + (area.height - h) * 0.5f * static_cast<float>(row);
+      drawImage(control, {x, y, w, h}, img, ScaleMode::StretchToFill);
+    }
+  }
+  drawText(control, area, text, style, state);
+}
+
+}  // namespace eng

@@ -1,0 +1,337 @@
+#include "platform/prefs/prefs_store.h"
+
+#include <sqlite3.h>
+
+#include <bit>
+#include <exception>
+#include <limits>
+
+#include "platform/core/log.h"
+
+namespace eng {
+namespace {
+
+// Stored in the type column; never renumber.
+enum StoredType : int { kInt = 1, kFloat = 2, kString = 3 };
+
+// Short so that a save retried on every GUI pass while another process holds
+// the lock does not stall frames for long.
+constexpr int kBusyTimeoutMs = 10;
+
+const char* const kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " type INTEGER NOT NULL,"
+    " int_value INTEGER,"
+    " float_value REAL,"
+    " text_value TEXT"
+    ") WITHOUT ROWID";
+
+bool sameValue(const std::variant<int32_t, float, std::string>& a,
+               const std::variant<int32_t, float, std::string>& b) {
+  if (a.index() != b.index()) return false;
+  // Bitwise for floats: NaN equals itself, -0 differs from 0.
+  if (const float* fa = std::get_if<float>(&a))
+    return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(std::get<float>(b));
+  return a == b;
+}
+
+// Steps a prepared statement to completion and readies it for reuse.
+int run(sqlite3_stmt* stmt) {
+  int rc = sqlite3_step(stmt);
+  while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  return rc;
+}
+
+void finalize(sqlite3_stmt*& stmt) {
+  sqlite3_finalize(stmt);
+  stmt = nullptr;
+}
+
+}  // namespace
+
+PrefsStore::~PrefsStore() { close(); }
+
+bool PrefsStore::open(const std::string& path) {
+  try {
+    if (db_) close();
+    path_ = path;
+    if (!openDatabase(path)) {
+      closeDatabase();
+      return false;
+    }
+    std::unordered_map<std::string, Value, KeyHash, KeyEq> loaded;
+    if (!loadRows(loaded)) {
+      closeDatabase();
+      return false;
+    }
+    // Changes made before opening (or left by a failed save) win over the file.
+    if (clearAll_) loaded.clear();
+    for (const std::string& key : changed_) {
+      auto it = values_.find(key);
+      if (it != values_.end())
+        loaded.insert_or_assign(key, it->second);
+      else
+        loaded.erase(key);
+    }
+    values_ = std::move(loaded);
+    saveFailing_ = false;
+    log::info("prefs: opened " + path + " (" + std::to_string(values_.size()) + " keys)");
+    return true;
+  } catch (const std::exception& e) {
+    log::error(std::string("prefs: open failed: ") + e.what());
+    closeDatabase();
+    return false;
+  }
+}
+
+bool PrefsStore::openDatabase(const std::string& path) {
+  auto fail = [&](const char* what) {
+    log::error("prefs: cannot use " + path + " (" + what + ": " + (db_ ? sqlite3_errmsg(db_) : "no handle") +
+               "); keeping preferences in memory only");
+    return false;
+  };
+  if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                      nullptr) != SQLITE_OK)
+    return fail("open");
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  if (sqlite3_db_readonly(db_, "main") == 1) return fail("read-only");
+
+  // journal_mode answers with the mode in force; anything but "wal" means the
+  // file is unusable (not a database, read-only, or on a file system without locks).
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &stmt, nullptr) != SQLITE_OK) return fail("journal");
+  bool wal = sqlite3_step(stmt) == SQLITE_ROW &&
+             sqlite3_column_text(stmt, 0) != nullptr &&
+             std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) == "wal";
+  sqlite3_finalize(stmt);
+  if (!wal) return fail("journal");
+  // FULL: every commit is synced to the log before save() returns, so a saved
+  // state survives power loss as well as a killed process.
+  if (sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("pragma");
+
+  stmt = nullptr;
+  if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &stmt, nullptr) != SQLITE_OK) return fail("check");
+  bool ok = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0) != nullptr &&
+            std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) == "ok";
+  sqlite3_finalize(stmt);
+  if (!ok) return fail("corrupt");
+
+  if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return fail("schema");
+
+  struct Prep {
+    sqlite3_stmt** out;
+    const char* sql;
+  } const preps[] = {
+      {&begin_, "BEGIN IMMEDIATE"},
+      {&commit_, "COMMIT"},
+      {&rollback_, "ROLLBACK"},
+      {&upsert_,
+       "INSERT OR REPLACE INTO prefs(key, type, int_value, float_value, text_value) VALUES(?1, ?2, ?3, ?4, ?5)"},
+      {&delete_, "DELETE FROM prefs WHERE key = ?1"},
+      {&deleteAll_, "DELETE FROM prefs"},
+  };
+  for (const Prep& p : preps)
+    if (sqlite3_prepare_v3(db_, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.out, nullptr) != SQLITE_OK)
+      return fail("prepare");
+  return true;
+}
+
+bool PrefsStore::loadRows(std::unordered_map<std::string, Value, KeyHash, KeyEq>& out) {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT key, type, int_value, float_value, text_value FROM prefs", -1, &stmt,
+                         nullptr) != SQLITE_OK) {
+    log::error("prefs: cannot read " + path_ + ": " + sqlite3_errmsg(db_) + "; keeping preferences in memory only");
+    return false;
+  }
+  int rc;
+  size_t skipped = 0;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    const char* k = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    std::string key(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
+    switch (sqlite3_column_int(stmt, 1)) {
+      case kInt: {
+        sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
+        if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
+          ++skipped;
+          break;
+        }
+        out.insert_or_assign(std::move(key), static_cast<int32_t>(v));
+        break;
+      }
+      case kFloat:
+        // The bits are exact (-0, NaN); float_value is there for people reading the file.
+        if (sqlite3_column_type(stmt, 2) == SQLITE_INTEGER)
+          out.insert_or_assign(std::move(key),
+                               std::bit_cast<float>(static_cast<uint32_t>(sqlite3_column_int64(stmt, 2))));
+        else
+          out.insert_or_assign(std::move(key), static_cast<float>(sqlite3_column_double(stmt, 3)));
+        break;
+      case kString: {
+        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 4));
+        out.insert_or_assign(std::move(key), std::string(t ? t : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 4))));
+        break;
+      }
+      default:
+        ++skipped;
+    }
+  }
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_DONE) {
+    log::error("prefs: cannot read " + path_ + ": " + sqlite3_errmsg(db_) + "; keeping preferences in memory only");
+    return false;
+  }
+  if (skipped) log::warning("prefs: skipped " + std::to_string(skipped) + " unreadable rows in " + path_);
+  return true;
+}
+
+void PrefsStore::close() {
+  if (!db_) return;
+  if (!save()) log::error("prefs: unsaved changes at close of " + path_);
+  closeDatabase();
+}
+
+void PrefsStore::closeDatabase() {
+  for (sqlite3_stmt** s : {&begin_, &commit_, &rollback_, &upsert_, &delete_, &deleteAll_}) finalize(*s);
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+const PrefsStore::Value* PrefsStore::find(std::string_view key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
+int32_t PrefsStore::getInt(std::string_view key, int32_t def) const {
+  const Value* v = find(key);
+  const int32_t* i = v ? std::get_if<int32_t>(v) : nullptr;
+  return i ? *i : def;
+}
+
+float PrefsStore::getFloat(std::string_view key, float def) const {
+  const Value* v = find(key);
+  const float* f = v ? std::get_if<float>(v) : nullptr;
+  return f ? *f : def;
+}
+
+std::string PrefsStore::getString(std::string_view key, std::string_view def) const {
+  const Value* v = find(key);
+  const std::string* s = v ? std::get_if<std::string>(v) : nullptr;
+  return s ? *s : std::string(def);
+}
+
+bool PrefsStore::hasKey(std::string_view key) const { return find(key) != nullptr; }
+
+void PrefsStore::setInt(std::string_view key, int32_t value) { set(key, value); }
+void PrefsStore::setFloat(std::string_view key, float value) { set(key, value); }
+void PrefsStore::setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
+
+void PrefsStore::set(std::string_view key, Value value) {
+  try {
+    auto it = values_.find(key);
+    if (it != values_.end()) {
+      if (sameValue(it->second, value)) return;
+      it->second = std::move(value);
+      changed_.emplace(it->first);
+    } else {
+      auto [ins, _] = values_.emplace(std::string(key), std::move(value));
+      changed_.emplace(ins->first);
+    }
+    dirty_ = true;
+  } catch (const std::exception& e) {
+    log::error(std::string("prefs: set failed: ") + e.what());
+  }
+}
+
+void PrefsStore::deleteKey(std::string_view key) {
+  try {
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    changed_.emplace(it->first);
+    values_.erase(it);
+    dirty_ = true;
+  } catch (const std::exception& e) {
+    log::error(std::string("prefs: delete failed: ") + e.what());
+  }
+}
+
+void PrefsStore::deleteAll() {
+  values_.clear();
+  changed_.clear();
+  clearAll_ = true;
+  dirty_ = true;
+}
+
+bool PrefsStore::save() {
+  if (!dirty_) {
+    lastSaveWrites_ = 0;
+    return true;
+  }
+  if (!db_) return false;  // in memory only; the reason was logged at open
+  bool ok = false;
+  try {
+    ok = writeChanges();
+  } catch (const std::exception& e) {
+    log::error(std::string("prefs: save failed: ") + e.what());
+  }
+  if (!ok) {
+    const std::string why = sqlite3_errmsg(db_);  // before the rollback replaces it
+    if (sqlite3_get_autocommit(db_) == 0) run(rollback_);
+    if (!saveFailing_)
+      log::error("prefs: save to " + path_ + " failed: " + why +
+                 "; changes kept, retrying on the next save (further failures not logged)");
+    saveFailing_ = true;
+    return false;
+  }
+  if (saveFailing_) log::info("prefs: save to " + path_ + " succeeded again");
+  saveFailing_ = false;
+  changed_.clear();
+  clearAll_ = false;
+  dirty_ = false;
+  return true;
+}
+
+bool PrefsStore::writeChanges() {
+  if (run(begin_) != SQLITE_DONE) return false;
+  const sqlite3_int64 before = sqlite3_total_changes64(db_);
+  if (clearAll_ && run(deleteAll_) != SQLITE_DONE) return false;
+  for (const std::string& key : changed_) {
+    auto it = values_.find(key);
+    int rc;
+    if (it == values_.end()) {
+      sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+      rc = run(delete_);
+    } else {
+      sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+      const Value& v = it->second;
+      if (const int32_t* i = std::get_if<int32_t>(&v)) {
+        sqlite3_bind_int(upsert_, 2, kInt);
+        sqlite3_bind_int(upsert_, 3, *i);
+      } else if (const float* f = std::get_if<float>(&v)) {
+        sqlite3_bind_int(upsert_, 2, kFloat);
+        sqlite3_bind_int64(upsert_, 3, std::bit_cast<uint32_t>(*f));
+        sqlite3_bind_double(upsert_, 4, static_cast<double>(*f));  // NULL for NaN
+      } else {
+        const std::string& s = std::get<std::string>(v);
+        sqlite3_bind_int(upsert_, 2, kString);
+        sqlite3_bind_text(upsert_, 5, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+      }
+      rc = run(upsert_);
+    }
+    if (rc != SQLITE_DONE) return false;
+  }
+  const sqlite3_int64 writes = sqlite3_total_changes64(db_) - before;
+  if (run(commit_) != SQLITE_DONE) return false;
+  lastSaveWrites_ = writes;
+  return true;
+}
+
+PrefsStore& prefs() {
+  static PrefsStore store;
+  return store;
+}
+
+}  // namespace eng

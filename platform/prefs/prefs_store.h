@@ -1,0 +1,115 @@
+#pragma once
+// Key-value preferences (int, float, string) backed by one SQLite file.
+// Reads come from memory; writes stay in memory until save(), which commits
+// only what changed since the last save in one transaction.
+// Main thread only: the store is not synchronised.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace eng {
+
+// The store behind the game's preferences. Works in memory until open()
+// succeeds; if the file cannot be opened it keeps working in memory.
+class PrefsStore {
+ public:
+  PrefsStore() = default;
+  ~PrefsStore();
+  PrefsStore(const PrefsStore&) = delete;
+  PrefsStore& operator=(const PrefsStore&) = delete;
+
+  // Opens (creating if needed) the database at path and loads every value.
+  // Changes made before open() are kept and applied on top of the file.
+  // On failure logs an error, returns false and stays in memory.
+  bool open(const std::string& path);
+  // Saves, then detaches from the file; values stay readable in memory.
+  void close();
+  bool isOpen() const { return db_ != nullptr; }
+  const std::string& path() const { return path_; }
+
+  // A key holding another type reads as the default.
+  int32_t getInt(std::string_view key, int32_t def = 0) const;
+  float getFloat(std::string_view key, float def = 0.f) const;
+  std::string getString(std::string_view key, std::string_view def = {}) const;
+
+  // Setting a key replaces whatever type it held.
+  void setInt(std::string_view key, int32_t value);
+  void setFloat(std::string_view key, float value);
+  void setString(std::string_view key, std::string_view value);
+
+  bool hasKey(std::string_view key) const;
+  void deleteKey(std::string_view key);
+  void deleteAll();
+
+  // Commits the changes since the last successful save. Returns true when the
+  // file holds the current state (also when nothing changed). On failure the
+  // changes are kept for the next save.
+  bool save();
+  // True while there are changes not yet in the file.
+  bool hasUnsavedChanges() const { return dirty_; }
+  // Rows written or deleted by the last save that reached the database (0
+  // for a save with nothing to do). For tests and diagnostics.
+  int64_t lastSaveWrites() const { return lastSaveWrites_; }
+  size_t size() const { return values_.size(); }
+
+ private:
+  using Value = std::variant<int32_t, float, std::string>;
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+  };
+  using KeyEq = std::equal_to<>;
+
+  const Value* find(std::string_view key) const;
+  void set(std::string_view key, Value value);
+  bool openDatabase(const std::string& path);
+  bool loadRows(std::unordered_map<std::string, Value, KeyHash, KeyEq>& out);
+  bool writeChanges();
+  void closeDatabase();
+
+  std::unordered_map<std::string, Value, KeyHash, KeyEq> values_;
+  // Keys set or deleted since the last save; a deleted key is absent from values_.
+  std::unordered_set<std::string, KeyHash, KeyEq> changed_;
+  bool clearAll_ = false;  // deleteAll() since the last save
+  bool dirty_ = false;     // clearAll_ || !changed_.empty(), checked first by save()
+  bool saveFailing_ = false;  // last save failed; suppresses repeated logs
+  int64_t lastSaveWrites_ = 0;
+
+  std::string path_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
+  sqlite3_stmt* rollback_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* delete_ = nullptr;
+  sqlite3_stmt* deleteAll_ = nullptr;
+};
+
+// The process-wide store. The runner opens it with the data folder; before
+// that it works in memory only.
+PrefsStore& prefs();
+
+// Static forwarding to prefs(), for game code.
+struct Prefs {
+  static int32_t getInt(std::string_view key, int32_t def = 0) { return prefs().getInt(key, def); }
+  static float getFloat(std::string_view key, float def = 0.f) { return prefs().getFloat(key, def); }
+  static std::string getString(std::string_view key, std::string_view def = {}) {
+    return prefs().getString(key, def);
+  }
+  static void setInt(std::string_view key, int32_t value) { prefs().setInt(key, value); }
+  static void setFloat(std::string_view key, float value) { prefs().setFloat(key, value); }
+  static void setString(std::string_view key, std::string_view value) { prefs().setString(key, value); }
+  static bool hasKey(std::string_view key) { return prefs().hasKey(key); }
+  static void deleteKey(std::string_view key) { prefs().deleteKey(key); }
+  static void deleteAll() { prefs().deleteAll(); }
+  static bool save() { return prefs().save(); }
+};
+
+}  // namespace eng

@@ -1,0 +1,467 @@
+#include "platform/prefs/prefs_store.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/core/log.h"
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PrefsStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "prefs_test_XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
+    path_ = (dir_ / "prefs.sqlite").string();
+    log::setQuiet(true);
+  }
+  void TearDown() override {
+    log::setQuiet(false);
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  // A second, raw connection to the file, as another process would see it.
+  struct Raw {
+    sqlite3* db = nullptr;
+    explicit Raw(const std::string& path) { sqlite3_open(path.c_str(), &db); }
+    ~Raw() { sqlite3_close(db); }
+    std::string text(const char* sql) {
+      sqlite3_stmt* s = nullptr;
+      std::string out;
+      if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW &&
+          sqlite3_column_text(s, 0))
+        out = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+      sqlite3_finalize(s);
+      return out;
+    }
+    int64_t number(const char* sql) { return std::atoll(text(sql).c_str()); }
+  };
+
+  fs::path dir_;
+  std::string path_;
+};
+
+bool sameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+
+TEST_F(PrefsStoreTest, GettersReturnDefaultsForMissingKeysAndOtherTypes) {
+  PrefsStore p;  // never opened: memory only
+  EXPECT_EQ(p.getInt("none"), 0);
+  EXPECT_EQ(p.getFloat("none"), 0.f);
+  EXPECT_EQ(p.getString("none"), "");
+  EXPECT_EQ(p.getInt("none", 7), 7);
+  EXPECT_EQ(p.getFloat("none", 2.5f), 2.5f);
+  EXPECT_EQ(p.getString("none", "dflt"), "dflt");
+
+  p.setInt("i", 42);
+  p.setFloat("f", 1.5f);
+  p.setString("s", "text");
+  struct Case {
+    const char* key;
+    int32_t asInt;
+    float asFloat;
+    std::string asString;
+  } const cases[] = {
+      {"i", 42, -1.f, "-"},
+      {"f", -1, 1.5f, "-"},
+      {"s", -1, -1.f, "text"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_TRUE(p.hasKey(c.key));
+    EXPECT_EQ(p.getInt(c.key, -1), c.asInt);
+    EXPECT_EQ(p.getFloat(c.key, -1.f), c.asFloat);
+    EXPECT_EQ(p.getString(c.key, "-"), c.asString);
+  }
+}
+
+TEST_F(PrefsStoreTest, SettingAnotherTypeReplacesTheKeyAndPersists) {
+  {
+    PrefsStore p;
+    ASSERT_TRUE(p.open(path_));
+    p.setInt("a", 1);
+    p.setString("a", "x");
+    p.setFloat("z", 0.f);
+    ASSERT_TRUE(p.save());
+    // Same number, other type: a real change.
+    p.setInt("z", 0);
+    ASSERT_TRUE(p.save());
+    EXPECT_EQ(p.lastSaveWrites(), 1);
+    EXPECT_EQ(p.getInt("a", -1), -1);
+    EXPECT_EQ(p.getString("a"), "x");
+  }
+  PrefsStore p;
+  ASSERT_TRUE(p.open(path_));
+  EXPECT_EQ(p.size(), 2u);
+  EXPECT_EQ(p.getInt("a", -1), -1);
+  EXPECT_EQ(p.getString("a"), "x");
+  EXPECT_EQ(p.getInt("z", 7), 0);
+  EXPECT_EQ(p.getFloat("z", 7.f), 7.f);
+}
+
+TEST_F(PrefsStoreTest, HasDeleteAndDeleteAll) {
+  {
+    PrefsStore p;
+    ASSERT_TRUE(p.open(path_));
+    for (int i = 0; i < 10; ++i) p.setInt("k" + std::to_string(i), i);
+    ASSERT_TRUE(p.save());
+    p.deleteKey("k3");
+    p.deleteKey("missing");
+    EXPECT_FALSE(p.hasKey("k3"));
+    EXPECT_EQ(p.getInt("k3", -1), -1);
+    ASSERT_TRUE(p.save());
+    EXPECT_EQ(p.lastSaveWrites(), 1);
+  }
+  {
+    PrefsStore p;
+    ASSERT_TRUE(p.open(path_));
+    EXPECT_EQ(p.size(), 9u);
+    EXPECT_FALSE(p.hasKey("k3"));
+    EXPECT_TRUE(p.hasKey("k4"));
+    // Delete everything, then add one key before the same save.
+    p.deleteAll();
+    EXPECT_FALSE(p.hasKey("k4"));
+    EXPECT_EQ(p.size(), 0u);
+    p.setString("fresh", "after");
+    ASSERT_TRUE(p.save());
+    EXPECT_EQ(p.lastSaveWrites(), 10);  // 9 deleted + 1 written
+  }
+  PrefsStore p;
+  ASSERT_TRUE(p.open(path_));
+  EXPECT_EQ(p.size(), 1u);
+  EXPECT_EQ(p.getString("fresh"), "after");
+  EXPECT_FALSE(p.hasKey("k4"));
+}
+
+TEST_F(PrefsStoreTest, DeletedKeySetAgainBeforeSaveKeepsNewValue) {
+  {
+    PrefsStore p;
+    ASSERT_TRUE(p.open(path_));
+    p.setInt("a", 1);
+    ASSERT_TRUE(p.save());
+    p.deleteKey("a");
+    p.setInt("a", 2);
+    p.deleteAll();
+    p.setInt("b", 3);
+    p.deleteKey("b");
+    ASSERT_TRUE(p.save());
+  }
+  PrefsStore p;
+  ASSERT_TRUE(p.open(path_));
+  EXPECT_EQ(p.size(), 0u);
+}
+
+TEST_F(PrefsStoreTest, SaveWritesOnlyWhatChanged) {
+  PrefsStore p;
+  ASSERT_TRUE(p.open(path_));
+  for (int i = 0; i < 100; ++i) p.setInt("k" + std::to_string(i), i);
+  ASSERT_TRUE(p.save());
+  EXPECT_EQ(p.lastSaveWrites(), 100);
+
+  Raw other(path_);
+  const int64_t version = other.number("PRAGMA data_version");
+
+  // Nothing changed, or only values set to what they already hold: no transaction at all.
+  EXPECT_TRUE(p.save());
+  EXPECT_EQ(p.lastSaveWrites(), 0);
+  p.setInt("k5", 5);
+  EXPECT_FALSE(p.hasUnsavedChanges());
+  EXPECT_TRUE(p.save());
+  EXPECT_EQ(p.lastSaveWrites(), 0);
+  EXPECT_EQ(other.number("PRAGMA data_version"), version);
+
+  p.setInt("k1", 1001);
+  p.setInt("k2", 1002);
+  p.setFloat("k3", 3.5f);
+  p.setInt("k2", 2002);  // twice before one save: one write
+  p.deleteKey("k4");
+  p.setInt("k6", 6);  // unchanged
+  ASSERT_TRUE(p.save());
+  EXPECT_EQ(p.lastSaveWrites(), 4);
+  EXPECT_NE(other.number("PRAGMA data_version"), version);
+
+  // The other rows are untouched and the new ones are in the file.
+  EXPECT_EQ(other.number("SELECT count(*) FROM prefs"), 99);
+  EXPECT_EQ(other.number("SELECT int_value FROM prefs WHERE key = 'k2'"), 2002);
+  EXPECT_EQ(other.text("SELECT float_value FROM prefs WHERE key = 'k3'"), "3.5");
+  EXPECT_EQ(other.number("SELECT int_value FROM prefs WHERE key = 'k99'"), 99);
+}
+
+TEST_F(PrefsStoreTest, ValuesAndOddKeysSurviveReopen) {
+  const std::string nulKey("nul\0key", 7);
+  const std::string nulText("a\0b", 3);
+  const std::string longKey(1000, 'k');
+  const std::string bigText(100000, 'x');
+  struct IntCase { std::string key; int32_t v; };
+  struct FloatCase { std::string key; float v; };
+  struct TextCase { std::string key; std::string v; };
+  const std::vector<IntCase> ints = {
+      {"", 1},
+      {" ", std::numeric_limits<int32_t>::min()},
+      {"with space", std::numeric_limits<int32_t>::max()},
+      {"a.b.c", -1},
+      {"!", 0},
+      {nulKey, 5},
+  };
+  const std::vector<FloatCase> floats = {
+      {"ünïcødé 🏏", 3.14159f},
+      {"quote'\"; DROP TABLE prefs;--", -1e30f},
+      {"inf", std::numeric_limits<float>::infinity()},
+      {"nan", std::numeric_limits<float>::quiet_NaN()},
+      {"denormal", std::numeric_limits<float>::denorm_min()},
+      {"negzero", -0.f},
+  };
+  const std::vector<TextCase> texts = {
+      {"empty", ""},
+      {"unicode", "Grüße, 日本語 🏏"},
+      {"nul", nulText},
+      {longKey, bigText},
+      {"Key?With=Odd&Chars%", "'); DELETE FROM prefs; --"},
+  };
+  {
+    PrefsStore p;
+    ASSERT_TRUE(p.open(path_));
+    for (const auto& c : ints) p.setInt(c.key, c.v);
+    for (const auto& c : floats) p.setFloat(c.key, c.v);
+    for (const auto& c : texts) p.setString(c.key, c.v);
+    // close() saves
+  }
+  PrefsStore p;
+  ASSERT_TRUE(p.open(path_));
+  EXPECT_EQ(p.size(), ints.size() + floats.size() + texts.size());
+  for (const auto& c : ints) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(p.getInt(c.key, 77), c.v);
+  }
+  for (const auto& c : floats) {
+    SCOPED_TRACE(c.key);
+    EXPECT_TRUE(sameBits(p.getFloat(c.key, 77.f), c.v)) << p.getFloat(c.key, 77.f);
+  }
+  for (const auto& c : texts) {
+    SCOPED_TRACE(c.key.substr(0, 20));
+    EXPECT_EQ(p.getString(c.key, "?"), c.v);
+  }
+  // Reloaded values compare equal to themselves: nothing dirty, NaN included.
+  p.setFloat("nan", std::numeric_limits<float>::quiet_NaN());
+  p.setString(longKey, bigText);
+  EXPECT_FALSE(p.hasUnsavedChanges());
+}
+
+TEST_F(PrefsStoreTest, ChangesBeforeOpenApplyOnTopOfTheFile) {
+  {
+    PrefsStore p;
+    ASSERT_TRUE(p.open(path_));
+    p.setInt("kept", 1);
+    p.setInt("overridden", 1);
+    p.setInt("deleted", 1);
+  }
+  PrefsStore p;
+  p.setInt("overridden", 2);
+  p.setInt("deleted", 0);
+  p.deleteKey("deleted");
+  p.setString("new", "n");
+  EXPECT_FALSE(p.save());  // not open yet: nothing reaches a file
+  ASSERT_TRUE(p.open(path_));
+  EXPECT_EQ(p.getInt("kept"), 1);
+  EXPECT_EQ(p.getInt("overridden"), 2);
+  EXPECT_FALSE(p.hasKey("deleted"));
+  EXPECT_EQ(p.getString("new"), "n");
+  ASSERT_TRUE(p.save());
+  p.close();
+  ASSERT_TRUE(p.open(path_));
+  EXPECT_EQ(p.size(), 3u);
+  EXPECT_EQ(p.getInt("overridden"), 2);
+}
+
+TEST_F(PrefsStoreTest, UnusableFileKeepsWorkingInMemory) {
+  struct Case {
+    const char* name;
+    std::string path;
+    std::string contents;  // written first when not empty
+  };
+  const std::string garbage(8192, '\x5a');
+  std::string badHeader = "SQLite format 3";
+  badHeader.push_back('\0');
+  badHeader += std::string(4096, '\xff');
+  fs::create_directories(dir_ / "a_directory");
+  const Case cases[] = {
+      {"garbage", (dir_ / "garbage.sqlite").string(), garbage},
+      {"bad header", (dir_ / "header.sqlite").string(), badHeader},
+      {"directory", (dir_ / "a_directory").string(), ""},
+      {"missing folder", (dir_ / "no" / "such" / "prefs.sqlite").string(), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.contents.empty()) std::ofstream(c.path, std::ios::binary) << c.contents;
+    LogCapture cap;
+    PrefsStore p;
+    EXPECT_FALSE(p.open(c.path));
+    EXPECT_FALSE(p.isOpen());
+    EXPECT_TRUE(cap.contains("prefs: cannot use"));
+    p.setInt("a", 3);
+    p.setString("b", "x");
+    EXPECT_EQ(p.getInt("a"), 3);
+    EXPECT_FALSE(p.save());
+    EXPECT_TRUE(p.hasUnsavedChanges());
+    p.close();
+    EXPECT_EQ(p.getString("b"), "x");
+    if (!c.contents.empty()) {
+      // The unreadable file is left as it was.
+      std::ifstream in(c.path, std::ios::binary);
+      std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      EXPECT_EQ(now, c.contents);
+    }
+  }
+}
+
+TEST_F(PrefsStoreTest, CorruptPagesAreDetectedAtOpen) {
+  {
+    PrefsStore p;
+    ASSERT_TRUE(p.open(path_));
+    for (int i = 0; i < 2000; ++i) p.setString("key" + std::to_string(i), std::string(50, 'v'));
+  }
+  {
+    // Overwrite a stretch in the middle of the file (checkpointed at close).
+    std::fstream f(path_, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(fs::file_size(path_) / 2));
+    f << std::string(9000, '\x13');
+  }
+  LogCapture cap;
+  PrefsStore p;
+  EXPECT_FALSE(p.open(path_));
+  EXPECT_TRUE(cap.contains("prefs: cannot"));
+  p.setInt("a", 1);
+  EXPECT_EQ(p.getInt("a"), 1);
+}
+
+TEST_F(PrefsStoreTest, FailedSaveKeepsChangesAndRetries) {
+  PrefsStore p;
+  ASSERT_TRUE(p.open(path_));
+  p.setInt("a", 1);
+  ASSERT_TRUE(p.save());
+
+  Raw other(path_);
+  ASSERT_EQ(sqlite3_exec(other.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  LogCapture cap;
+  p.setInt("a", 2);
+  p.deleteKey("a");
+  p.setInt("b", 3);
+  EXPECT_FALSE(p.save());
+  EXPECT_FALSE(p.save());
+  EXPECT_TRUE(p.hasUnsavedChanges());
+  EXPECT_EQ(cap.count("save to"), 1u);  // a failing save on every GUI pass logs once
+  sqlite3_exec(other.db, "ROLLBACK", nullptr, nullptr, nullptr);
+
+  ASSERT_TRUE(p.save());
+  EXPECT_EQ(p.lastSaveWrites(), 2);
+  EXPECT_FALSE(p.hasUnsavedChanges());
+  EXPECT_EQ(other.number("SELECT count(*) FROM prefs WHERE key = 'a'"), 0);
+  EXPECT_EQ(other.number("SELECT int_value FROM prefs WHERE key = 'b'"), 3);
+}
+
+TEST_F(PrefsStoreTest, StaticFacadeForwardsToTheDefaultStore) {
+  ASSERT_FALSE(prefs().isOpen());
+  Prefs::setInt("facade int", 4);
+  Prefs::setFloat("facade float", 0.25f);
+  Prefs::setString("facade text", "t");
+  ASSERT_TRUE(prefs().open(path_));  // earlier changes carry over
+  EXPECT_TRUE(Prefs::hasKey("facade int"));
+  EXPECT_EQ(Prefs::getInt("facade int"), 4);
+  EXPECT_EQ(Prefs::getFloat("facade float"), 0.25f);
+  EXPECT_EQ(Prefs::getString("facade text"), "t");
+  Prefs::deleteKey("facade int");
+  EXPECT_TRUE(Prefs::save());
+  prefs().close();
+  {
+    PrefsStore p;
+    ASSERT_TRUE(p.open(path_));
+    EXPECT_EQ(p.size(), 2u);
+    EXPECT_EQ(p.getString("facade text"), "t");
+  }
+  Prefs::deleteAll();
+  EXPECT_FALSE(Prefs::hasKey("facade text"));
+}
+
+// A writer killed at random moments must leave the state of some complete save:
+// every key holds the same generation, never older than the last acknowledged save.
+TEST_F(PrefsStoreTest, KilledWriterLeavesLastSavedStateIntact) {
+  constexpr int kKeys = 30;
+  constexpr int kRounds = 8;
+  std::mt19937 rng(12345);
+  int32_t lastKnown = 0;  // generation the file must hold at least
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE(round);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(fds[0]);
+      log::setQuiet(true);
+      PrefsStore p;
+      if (!p.open(path_)) _exit(2);
+      for (int32_t gen = p.getInt("gen") + 1;; ++gen) {
+        for (int k = 0; k < kKeys; ++k) {
+          const std::string n = std::to_string(k);
+          p.setInt("i " + n, gen);
+          p.setFloat("f." + n, static_cast<float>(gen) + 0.5f);
+          p.setString("s!" + n, "gen " + std::to_string(gen));
+        }
+        p.setInt("gen", gen);
+        if (!p.save()) _exit(3);
+        if (write(fds[1], &gen, sizeof gen) != sizeof gen) _exit(4);
+      }
+    }
+    close(fds[1]);
+    usleep(std::uniform_int_distribution<useconds_t>(2000, 60000)(rng));
+    ASSERT_EQ(kill(pid, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
+    int32_t acked = lastKnown, g;
+    while (read(fds[0], &g, sizeof g) == sizeof g) acked = g;
+    close(fds[0]);
+
+    Raw raw(path_);
+    ASSERT_EQ(raw.text("PRAGMA integrity_check"), "ok");
+    PrefsStore p;
+    ASSERT_TRUE(p.open(path_));
+    const int32_t gen = p.getInt("gen");
+    EXPECT_GE(gen, acked);
+    EXPECT_LE(gen, acked + 1);  // at most the save in flight when killed
+    if (gen == 0) {
+      EXPECT_EQ(p.size(), 0u);
+      continue;
+    }
+    EXPECT_EQ(p.size(), 3u * kKeys + 1);
+    for (int k = 0; k < kKeys; ++k) {
+      const std::string n = std::to_string(k);
+      ASSERT_EQ(p.getInt("i " + n), gen) << k;
+      ASSERT_EQ(p.getFloat("f." + n), static_cast<float>(gen) + 0.5f) << k;
+      ASSERT_EQ(p.getString("s!" + n), "gen " + std::to_string(gen)) << k;
+    }
+    lastKnown = gen;
+  }
+  EXPECT_GT(lastKnown, 0);
+}
+
+}  // namespace
+}  // namespace eng
