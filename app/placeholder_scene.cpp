@@ -10,6 +10,11 @@
 #include "platform/gui/gui.h"
 #include "platform/gui/gui_style.h"
 #include "platform/math/matrix.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/primitives.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/renderer.h"
 #include "platform/resources/texture.h"
 
 namespace app {
@@ -60,7 +65,7 @@ class PlaceholderScreen : public eng::Behaviour {
     const float sx = static_cast<float>(eng::Screen::width()) / 960.0f;
     const float sy = static_cast<float>(eng::Screen::height()) / 640.0f;
     eng::Gui::setMatrix(eng::Mat4::scale({sx, sy, 1}));
-    eng::Gui::box({0, 0, 960, 640});
+    eng::Gui::box({200, 110, 560, 360});
     eng::Gui::label({0, 140, 960, 90}, "Cricket", title_);
     eng::Gui::label({0, 230, 960, 40}, "The game's screens are on their way.", text_);
     if (eng::Gui::button({360, 320, 240, 80}, "PLAY", button_)) ++presses_;
@@ -77,8 +82,38 @@ class PlaceholderScreen : public eng::Behaviour {
 
 }  // namespace
 
+// A ground under a sky, seen from behind the bowler's end, with a ball on the pitch.
+void buildBackdrop() {
+  eng::RenderSettings::setSkybox(eng::RenderSettings::makeGradientSky(
+      {0.25f, 0.45f, 0.85f, 1}, {0.75f, 0.85f, 0.95f, 1}, {0.3f, 0.5f, 0.3f, 1}));
+  auto* cam = eng::GameObject::create("Main Camera");
+  cam->setTag("MainCamera");
+  cam->transform().setPosition({0, 6, -18});
+  cam->transform().setEulerAngles({15, 0, 0});
+  cam->addComponent<eng::Camera>()->setFieldOfView(50);
+
+  auto* ground = eng::GameObject::create("Ground");
+  auto* gr = ground->addComponent<eng::MeshRenderer>();
+  gr->setMesh(eng::primitives::plane(120, 120, 4));
+  gr->setSharedMaterial(eng::Material::create("Grass", {0.25f, 0.6f, 0.25f, 1}));
+
+  auto* pitch = eng::GameObject::create("Pitch");
+  pitch->transform().setPosition({0, 0.01f, 0});
+  auto* pr = pitch->addComponent<eng::MeshRenderer>();
+  pr->setMesh(eng::primitives::plane(3, 20, 1));
+  pr->setSharedMaterial(eng::Material::create("Pitch", {0.8f, 0.72f, 0.5f, 1}));
+
+  auto* ball = eng::GameObject::create("Ball");
+  ball->transform().setPosition({0, 0.6f, 2});
+  auto* br = ball->addComponent<eng::MeshRenderer>();
+  br->setMesh(eng::primitives::sphere(0.6f));
+  br->setSharedMaterial(eng::Material::create("Leather", {0.75f, 0.1f, 0.1f, 1}));
+  br->setBlobShadow(true, 1.4f);
+}
+
 void registerPlaceholderScene() {
   eng::SceneManager::registerScene(kPlaceholderScene, [](eng::Scene&) {
+    buildBackdrop();
     eng::GameObject::create("Placeholder")->addComponent<PlaceholderScreen>();
   });
 }

@@ -23,6 +23,7 @@
 #include "platform/input/input_system.h"
 #include "platform/prefs/prefs_saver.h"
 #include "platform/prefs/prefs_store.h"
+#include "platform/render/render_system.h"
 #include "platform/resources/image_io.h"
 #include "platform/resources/resources.h"
 
@@ -47,6 +48,7 @@ struct Services {
   eng::GuiSystem gui;
   eng::PrefsSaver prefsSaver;
   std::unique_ptr<eng::AudioSystem> audio;
+  std::unique_ptr<eng::RenderSystem> render;
   std::unique_ptr<eng::Window> window;
   std::unique_ptr<eng::GlGuiRenderer> guiRenderer;
 };
@@ -79,6 +81,7 @@ int run(const Options& options) {
   if (options.headless) {
     eng::Application::setOpenUrlRecordOnly(true);
     s.audio = eng::AudioSystem::createNull();
+    s.render = eng::RenderSystem::createNull();
   } else {
     eng::WindowOptions wo;
     wo.width = options.width;
@@ -91,6 +94,8 @@ int run(const Options& options) {
       return 1;
     }
     eng::Screen::setSize(s.window->width(), s.window->height());
+    s.render = eng::RenderSystem::createGl();
+    if (!s.render) s.render = eng::RenderSystem::createNull();
     s.guiRenderer = std::make_unique<eng::GlGuiRenderer>();
     s.gui.setRenderer(s.guiRenderer.get());
     s.audio = eng::AudioSystem::createMixer();
@@ -109,6 +114,7 @@ int run(const Options& options) {
   auto& engine = eng::Engine::get();
   engine.addSubsystem(&s.input);
   engine.addSubsystem(s.audio.get());
+  engine.addSubsystem(s.render.get());
   engine.addSubsystem(&s.prefsSaver);
   engine.setGuiDriver(&s.gui);
 
@@ -141,12 +147,13 @@ int run(const Options& options) {
   }
 
   engine.shutdown();
-  for (auto* sub : std::initializer_list<eng::FrameSubsystem*>{&s.input, s.audio.get(), &s.prefsSaver})
+  for (auto* sub : std::initializer_list<eng::FrameSubsystem*>{&s.input, s.audio.get(), s.render.get(), &s.prefsSaver})
     engine.removeSubsystem(sub);
   engine.setGuiDriver(nullptr);
   eng::prefs().close();
   const bool hadWindow = s.window != nullptr;
   s.guiRenderer.reset();  // GL objects go before the context
+  s.render.reset();
   s.window.reset();
   if (hadWindow) SDL_Quit();
   return 0;

@@ -1,0 +1,679 @@
+#include "platform/render/gl_renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/render/blur_effect.h"
+#include "platform/render/camera.h"
+#include "platform/render/gl_shaders.h"
+#include "platform/render/gl_texture.h"
+#include "platform/render/glyph_atlas.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/particle_emitter.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/renderer.h"
+#include "platform/render/text_mesh.h"
+#include "platform/render/trail_renderer.h"
+#include "platform/resources/texture.h"
+
+namespace eng {
+
+namespace {
+
+// Buffers of one mesh, kept in Mesh::gpuData. They are only deleted while
+// the backend that made them (and so its context) is alive.
+struct GlMesh {
+  GLuint vao = 0, vbo = 0, ibo = 0;
+  GLsizei indexCount = 0;
+  std::shared_ptr<bool> contextAlive;
+  unsigned backendId = 0;
+  ~GlMesh() {
+    if (!contextAlive || !*contextAlive) return;
+    glDeleteVertexArrays(1, &vao);
+    glDeleteBuffers(1, &vbo);
+    glDeleteBuffers(1, &ibo);
+  }
+};
+
+struct DynVertex {
+  float x, y, z, u, v, r, g, b, a;
+};
+
+GLuint compile(GLenum type, const char* body, const char* what) {
+  const char* sources[] = {gl_shaders::glslHeader(), body};
+  GLuint s = glCreateShader(type);
+  glShaderSource(s, 2, sources, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char info[2048] = {};
+    glGetShaderInfoLog(s, sizeof(info) - 1, nullptr, info);
+    log::error(std::string("Renderer: shader '") + what + "' does not compile: " + info);
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+GLuint link(const char* vs, const char* fs, const char* what) {
+  GLuint v = compile(GL_VERTEX_SHADER, vs, what), f = compile(GL_FRAGMENT_SHADER, fs, what);
+  if (!v || !f) {
+    if (v) glDeleteShader(v);
+    if (f) glDeleteShader(f);
+    return 0;
+  }
+  GLuint p = glCreateProgram();
+  glAttachShader(p, v);
+  glAttachShader(p, f);
+  glLinkProgram(p);
+  glDeleteShader(v);
+  glDeleteShader(f);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char info[2048] = {};
+    glGetProgramInfoLog(p, sizeof(info) - 1, nullptr, info);
+    log::error(std::string("Renderer: program '") + what + "' does not link: " + info);
+    glDeleteProgram(p);
+    return 0;
+  }
+  return p;
+}
+
+std::array<float, 9> normalMatrix(const Mat4& model) {
+  const Mat4 n = model.inverse().transpose();
+  return {n(0, 0), n(1, 0), n(2, 0), n(0, 1), n(1, 1), n(2, 1), n(0, 2), n(1, 2), n(2, 2)};
+}
+
+// A soft round spot: blob shadows and untextured particles.
+std::shared_ptr<Texture> makeSoftDisc() {
+  constexpr int n = 64;
+  std::vector<uint8_t> px(n * n * 4);
+  for (int y = 0; y < n; ++y) {
+    for (int x = 0; x < n; ++x) {
+      const float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+      const float r = std::sqrt(dx * dx + dy * dy);
+      const float a = clamp01(1.0f - r);
+      uint8_t* p = &px[(y * n + x) * 4];
+      p[0] = p[1] = p[2] = 255;
+      p[3] = static_cast<uint8_t>(std::lround(255 * a * a * (3 - 2 * a)));
+    }
+  }
+  return Texture::create("SoftDisc", n, n, std::move(px));
+}
+
+class GlBackend : public RenderBackend {
+ public:
+  bool init();
+  ~GlBackend() override;
+  bool drawsPixels() const override { return true; }
+  void beginFrame(int w, int h) override;
+  void drawCamera(const CameraPass& pass) override;
+  void endFrame() override;
+  bool readPixels(std::vector<unsigned char>& rgba, int& width, int& height) override;
+
+ private:
+  struct MeshProgram {
+    GLuint id = 0;
+    GLint model, viewProj, normalMat, uvST, tex, color, lit, toSun, sunColor, ambient;
+  };
+  struct DynProgram {
+    GLuint id = 0;
+    GLint viewProj, tex;
+  };
+  struct SkyProgram {
+    GLuint id = 0;
+    GLint invViewProj, cube, cubeTex, tint, top, horizon, bottom;
+  };
+  struct BlurProgram {
+    GLuint id = 0;
+    GLint tex, step;
+  };
+  struct RenderTarget {
+    GLuint fbo = 0, tex = 0;
+  };
+
+  const GlMesh* upload(const Mesh& mesh);
+  GLuint textureOf(const Texture* t) { return t ? glTextureFor(*t) : glTextureFor(*white_); }
+  void setViewport(const CameraPass& pass);
+  void drawSky(const CameraPass& pass);
+  GLuint cubeFor(const Material& sky);
+  void drawMesh(Renderer& r, const Mat4& viewProj);
+  void drawShadows(const CameraPass& pass, const Mat4& viewProj);
+  void drawEffect(Renderer& r, const CameraPass& pass, const Mat4& viewProj);
+  void drawDynamic(const std::vector<DynVertex>& verts, GLuint texture, GLuint sampler, BlendMode blend,
+                   const Mat4& viewProj);
+  void applyBlur(const CameraPass& pass);
+  void ensureTargets(int w, int h);
+
+  MeshProgram mesh_;
+  DynProgram dyn_;
+  SkyProgram sky_;
+  BlurProgram blur_;
+  GLuint dynVao_ = 0, dynVbo_ = 0, emptyVao_ = 0;
+  GLuint repeatSampler_ = 0, clampSampler_ = 0;
+  std::shared_ptr<Texture> white_, softDisc_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  unsigned id_ = 0;
+  int screenW_ = 1, screenH_ = 1;
+  // The sky cube is rebuilt when the sky material or any face changes.
+  struct {
+    const Material* material = nullptr;
+    std::array<const Texture*, 6> faces{};
+    std::array<unsigned, 6> versions{};
+    GLuint tex = 0;
+  } cube_;
+  RenderTarget targets_[2];
+  int targetW_ = 0, targetH_ = 0;
+  std::vector<DynVertex> scratch_;
+};
+
+unsigned nextBackendId() {
+  static unsigned n = 0;
+  return ++n;
+}
+
+bool GlBackend::init() {
+  if (epoxy_gl_version() < 30) {
+    log::error("Renderer: no OpenGL 3 context is current");
+    return false;
+  }
+  id_ = nextBackendId();
+  mesh_.id = link(gl_shaders::kMeshVertex, gl_shaders::kMeshFragment, "mesh");
+  dyn_.id = link(gl_shaders::kDynamicVertex, gl_shaders::kDynamicFragment, "dynamic");
+  sky_.id = link(gl_shaders::kFullscreenVertex, gl_shaders::kSkyFragment, "sky");
+  blur_.id = link(gl_shaders::kFullscreenVertex, gl_shaders::kBlurFragment, "blur");
+  if (!mesh_.id || !dyn_.id || !sky_.id || !blur_.id) return false;
+
+  auto u = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
+  mesh_.model = u(mesh_.id, "uModel");
+  mesh_.viewProj = u(mesh_.id, "uViewProj");
+  mesh_.normalMat = u(mesh_.id, "uNormalMat");
+  mesh_.uvST = u(mesh_.id, "uUvST");
+  mesh_.tex = u(mesh_.id, "uTex");
+  mesh_.color = u(mesh_.id, "uColor");
+  mesh_.lit = u(mesh_.id, "uLit");
+  mesh_.toSun = u(mesh_.id, "uToSun");
+  mesh_.sunColor = u(mesh_.id, "uSunColor");
+  mesh_.ambient = u(mesh_.id, "uAmbient");
+  dyn_.viewProj = u(dyn_.id, "uViewProj");
+  dyn_.tex = u(dyn_.id, "uTex");
+  sky_.invViewProj = u(sky_.id, "uInvViewProj");
+  sky_.cube = u(sky_.id, "uCube");
+  sky_.cubeTex = u(sky_.id, "uCubeTex");
+  sky_.tint = u(sky_.id, "uTint");
+  sky_.top = u(sky_.id, "uTop");
+  sky_.horizon = u(sky_.id, "uHorizon");
+  sky_.bottom = u(sky_.id, "uBottom");
+  blur_.tex = u(blur_.id, "uTex");
+  blur_.step = u(blur_.id, "uStep");
+
+  glGenVertexArrays(1, &emptyVao_);
+  glGenVertexArrays(1, &dynVao_);
+  glGenBuffers(1, &dynVbo_);
+  glBindVertexArray(dynVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, dynVbo_);
+  const auto stride = static_cast<GLsizei>(sizeof(DynVertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
+  glBindVertexArray(0);
+
+  glGenSamplers(1, &repeatSampler_);
+  glSamplerParameteri(repeatSampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glSamplerParameteri(repeatSampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glSamplerParameteri(repeatSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glSamplerParameteri(repeatSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glGenSamplers(1, &clampSampler_);
+  glSamplerParameteri(clampSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(clampSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(clampSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glSamplerParameteri(clampSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+
+  white_ = Texture::create("White", 1, 1, {255, 255, 255, 255});
+  softDisc_ = makeSoftDisc();
+  const GLenum err = glGetError();
+  if (err != GL_NO_ERROR) {
+    log::error("Renderer: GL error " + std::to_string(err) + " while setting up");
+    return false;
+  }
+  return true;
+}
+
+GlBackend::~GlBackend() {
+  *alive_ = false;
+  if (!id_) return;
+  for (GLuint p : {mesh_.id, dyn_.id, sky_.id, blur_.id})
+    if (p) glDeleteProgram(p);
+  glDeleteVertexArrays(1, &emptyVao_);
+  glDeleteVertexArrays(1, &dynVao_);
+  glDeleteBuffers(1, &dynVbo_);
+  glDeleteSamplers(1, &repeatSampler_);
+  glDeleteSamplers(1, &clampSampler_);
+  if (cube_.tex) glDeleteTextures(1, &cube_.tex);
+  for (auto& t : targets_) {
+    if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
+    if (t.tex) glDeleteTextures(1, &t.tex);
+  }
+  for (auto* t : {white_.get(), softDisc_.get()})
+    if (t) glReleaseTexture(*t);
+}
+
+const GlMesh* GlBackend::upload(const Mesh& mesh) {
+  auto* gm = static_cast<GlMesh*>(mesh.gpuData.get());
+  if (gm && gm->backendId == id_ && mesh.gpuVersion == mesh.version()) return gm;
+  if (!gm || gm->backendId != id_) {
+    auto fresh = std::make_shared<GlMesh>();
+    fresh->contextAlive = alive_;
+    fresh->backendId = id_;
+    glGenVertexArrays(1, &fresh->vao);
+    glGenBuffers(1, &fresh->vbo);
+    glGenBuffers(1, &fresh->ibo);
+    gm = fresh.get();
+    mesh.gpuData = std::move(fresh);
+  }
+  const size_t n = mesh.vertexCount();
+  std::vector<float> data(n * 8);
+  for (size_t i = 0; i < n; ++i) {
+    const Vec3 p = mesh.vertices()[i], nn = mesh.normals()[i];
+    const Vec2 uv = mesh.uvs()[i];
+    float* d = &data[i * 8];
+    d[0] = p.x, d[1] = p.y, d[2] = p.z, d[3] = nn.x, d[4] = nn.y, d[5] = nn.z, d[6] = uv.x, d[7] = uv.y;
+  }
+  glBindVertexArray(gm->vao);
+  glBindBuffer(GL_ARRAY_BUFFER, gm->vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gm->ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(uint32_t)),
+               mesh.indices().data(), GL_STATIC_DRAW);
+  const GLsizei stride = 8 * sizeof(float);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+  glBindVertexArray(0);
+  gm->indexCount = static_cast<GLsizei>(mesh.indices().size());
+  mesh.gpuVersion = mesh.version();
+  return gm;
+}
+
+void GlBackend::beginFrame(int w, int h) {
+  screenW_ = std::max(w, 1);
+  screenH_ = std::max(h, 1);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, screenW_, screenH_);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glFrontFace(GL_CW);  // our front faces wind clockwise on screen
+  glCullFace(GL_BACK);
+  glDepthFunc(GL_LEQUAL);
+}
+
+void GlBackend::endFrame() {
+  // Leave plain state for the GUI that draws next.
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glFrontFace(GL_CCW);
+  glViewport(0, 0, screenW_, screenH_);
+  glBindVertexArray(0);
+  glUseProgram(0);
+  glBindSampler(0, 0);
+}
+
+void GlBackend::setViewport(const CameraPass& p) {
+  const int x = static_cast<int>(std::lround(p.pixelRect.x)), y = static_cast<int>(std::lround(p.pixelRect.y));
+  const int w = static_cast<int>(std::lround(p.pixelRect.xMax())) - x;
+  const int h = static_cast<int>(std::lround(p.pixelRect.yMax())) - y;
+  glViewport(x, y, w, h);
+  glScissor(x, y, w, h);
+  glEnable(GL_SCISSOR_TEST);
+}
+
+void GlBackend::drawCamera(const CameraPass& p) {
+  if (p.pixelRect.width < 1 || p.pixelRect.height < 1) return;
+  setViewport(p);
+  const Camera& cam = *p.camera;
+  glDepthMask(GL_TRUE);
+  const Color bg = cam.backgroundColor();
+  glClearColor(bg.r, bg.g, bg.b, bg.a);
+  switch (cam.clearFlags()) {
+    case CameraClearFlags::Skybox:
+      glClear(p.sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClearFlags::SolidColor: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
+    case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case CameraClearFlags::Nothing: break;
+  }
+  if (p.sky) drawSky(p);
+
+  const Mat4 viewProj = p.projection * p.view;
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  for (Renderer* r : p.opaque) drawMesh(*r, viewProj);
+  drawShadows(p, viewProj);
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  for (Renderer* r : p.transparent) drawMesh(*r, viewProj);
+  glDisable(GL_CULL_FACE);
+  for (Renderer* r : p.effects) drawEffect(*r, p, viewProj);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  if (p.blur) applyBlur(p);
+}
+
+GLuint GlBackend::cubeFor(const Material& sky) {
+  static const char* const kFaces[6] = {"_RightTex", "_LeftTex", "_UpTex", "_DownTex", "_FrontTex", "_BackTex"};
+  std::array<const Texture*, 6> faces{};
+  std::array<unsigned, 6> versions{};
+  for (int i = 0; i < 6; ++i) {
+    faces[i] = sky.getTexture(kFaces[i]).get();
+    versions[i] = faces[i] ? faces[i]->version() : 0;
+  }
+  if (cube_.tex && cube_.material == &sky && cube_.faces == faces && cube_.versions == versions) return cube_.tex;
+  if (!cube_.tex) glGenTextures(1, &cube_.tex);
+  glBindTexture(GL_TEXTURE_CUBE_MAP, cube_.tex);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  // Face order +x -x +y -y +z -z; in our left-handed world the direction
+  // itself picks the texel with each image upright, top row first.
+  for (int i = 0; i < 6; ++i)
+    glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + i, 0, GL_RGBA8, faces[i]->width(), faces[i]->height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, faces[i]->pixels().data());
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
+  cube_.material = &sky;
+  cube_.faces = faces;
+  cube_.versions = versions;
+  return cube_.tex;
+}
+
+void GlBackend::drawSky(const CameraPass& p) {
+  const Material& sky = *p.sky;
+  Mat4 viewRot = p.view;
+  viewRot.m[12] = viewRot.m[13] = viewRot.m[14] = 0;  // directions only
+  const Mat4 inv = (p.projection * viewRot).inverse();
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  glUseProgram(sky_.id);
+  glUniformMatrix4fv(sky_.invViewProj, 1, GL_FALSE, inv.data());
+  const bool cube = RenderSettings::isCubeSky(sky);
+  glUniform1i(sky_.cube, cube ? 1 : 0);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_CUBE_MAP, cube ? cubeFor(sky) : 0);
+  glBindSampler(1, 0);
+  glUniform1i(sky_.cubeTex, 1);
+  glActiveTexture(GL_TEXTURE0);
+  auto set = [](GLint loc, const Color& c) { glUniform4f(loc, c.r, c.g, c.b, c.a); };
+  set(sky_.tint, sky.color());
+  set(sky_.top, sky.hasColor("_SkyTop") ? sky.getColor("_SkyTop") : Color{0.25f, 0.45f, 0.85f, 1});
+  set(sky_.horizon, sky.hasColor("_SkyHorizon") ? sky.getColor("_SkyHorizon") : Color{0.75f, 0.85f, 0.95f, 1});
+  set(sky_.bottom, sky.hasColor("_SkyBottom") ? sky.getColor("_SkyBottom") : Color{0.35f, 0.35f, 0.3f, 1});
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthMask(GL_TRUE);
+}
+
+void GlBackend::drawMesh(Renderer& r, const Mat4& viewProj) {
+  const Mesh* mesh = r.kind() == RendererKind::Mesh ? static_cast<MeshRenderer&>(r).mesh().get()
+                                                    : static_cast<SkinnedMeshRenderer&>(r).sharedMesh().get();
+  const GlMesh* gm = upload(*mesh);
+  const Material* m = r.sharedMaterial().get();
+  const Mat4 model = r.transform().localToWorldMatrix();
+  const bool mirrored = model.determinant() < 0;
+
+  if (m && m->doubleSided()) glDisable(GL_CULL_FACE);
+  else glEnable(GL_CULL_FACE);
+  glFrontFace(mirrored ? GL_CCW : GL_CW);
+  const BlendMode blend = m ? m->blendMode() : BlendMode::Opaque;
+  if (blend == BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+
+  glUseProgram(mesh_.id);
+  glUniformMatrix4fv(mesh_.model, 1, GL_FALSE, model.data());
+  glUniformMatrix4fv(mesh_.viewProj, 1, GL_FALSE, viewProj.data());
+  const auto nm = normalMatrix(model);
+  glUniformMatrix3fv(mesh_.normalMat, 1, GL_FALSE, nm.data());
+  const Vec2 s = m ? m->mainTextureScale() : Vec2{1, 1}, o = m ? m->mainTextureOffset() : Vec2{0, 0};
+  glUniform4f(mesh_.uvST, s.x, s.y, o.x, o.y);
+  const Color c = m ? m->color() : Color::white();
+  glUniform4f(mesh_.color, c.r, c.g, c.b, c.a);
+  glUniform1i(mesh_.lit, m && !m->lit() ? 0 : 1);
+  const Vec3 toSun = -RenderSettings::sunDirection();
+  glUniform3f(mesh_.toSun, toSun.x, toSun.y, toSun.z);
+  const Color sun = RenderSettings::sunColor(), amb = RenderSettings::ambientLight();
+  glUniform3f(mesh_.sunColor, sun.r, sun.g, sun.b);
+  glUniform3f(mesh_.ambient, amb.r, amb.g, amb.b);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, textureOf(m ? m->mainTexture().get() : nullptr));
+  glBindSampler(0, repeatSampler_);
+  glUniform1i(mesh_.tex, 0);
+  glBindVertexArray(gm->vao);
+  glDrawElements(GL_TRIANGLES, gm->indexCount, GL_UNSIGNED_INT, nullptr);
+  glFrontFace(GL_CW);
+}
+
+void GlBackend::drawShadows(const CameraPass& p, const Mat4& viewProj) {
+  if (p.shadows.empty()) return;
+  scratch_.clear();
+  const float ground = RenderSettings::shadowPlaneHeight() + 0.01f;
+  for (Renderer* r : p.shadows) {
+    const Vec3 pos = r->transform().position();
+    const float size = r->blobShadowSize();
+    const float height = pos.y - ground;
+    if (height < -size) continue;  // well below the ground: no shadow
+    // Fainter the higher the object floats.
+    const float a = 0.55f * clamp(1.0f - height / (size * 6.0f), 0.15f, 1.0f);
+    const float h = size * 0.5f;
+    const DynVertex q[4] = {{pos.x - h, ground, pos.z - h, 0, 0, 0, 0, 0, a},
+                            {pos.x - h, ground, pos.z + h, 0, 1, 0, 0, 0, a},
+                            {pos.x + h, ground, pos.z + h, 1, 1, 0, 0, 0, a},
+                            {pos.x + h, ground, pos.z - h, 1, 0, 0, 0, 0, a}};
+    scratch_.insert(scratch_.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
+  }
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1, -1);
+  drawDynamic(scratch_, textureOf(softDisc_.get()), clampSampler_, BlendMode::AlphaBlend, viewProj);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void GlBackend::drawDynamic(const std::vector<DynVertex>& verts, GLuint texture, GLuint sampler, BlendMode blend,
+                            const Mat4& viewProj) {
+  if (verts.empty()) return;
+  if (blend == BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(dyn_.id);
+  glUniformMatrix4fv(dyn_.viewProj, 1, GL_FALSE, viewProj.data());
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glBindSampler(0, sampler);
+  glUniform1i(dyn_.tex, 0);
+  glBindVertexArray(dynVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, dynVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(DynVertex)), verts.data(),
+               GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(verts.size()));
+}
+
+void GlBackend::drawEffect(Renderer& r, const CameraPass& p, const Mat4& viewProj) {
+  const Material* m = r.sharedMaterial().get();
+  const Color tint = m ? m->color() : Color::white();
+  const BlendMode blend = m && m->blendMode() == BlendMode::Additive ? BlendMode::Additive : BlendMode::AlphaBlend;
+  scratch_.clear();
+  auto push = [&](const Vec3& v, float u, float t, const Color& c) {
+    scratch_.push_back({v.x, v.y, v.z, u, t, c.r, c.g, c.b, c.a});
+  };
+  auto quad = [&](const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, Rect uv, const Color& ca, const Color& cb) {
+    // a b c d clockwise; colour ca on a and b, cb on c and d.
+    push(a, uv.x, uv.yMax(), ca), push(b, uv.x, uv.y, ca), push(c, uv.xMax(), uv.y, cb);
+    push(a, uv.x, uv.yMax(), ca), push(c, uv.xMax(), uv.y, cb), push(d, uv.xMax(), uv.yMax(), cb);
+  };
+
+  GLuint texture = 0, sampler = clampSampler_;
+  switch (r.kind()) {
+    case RendererKind::Trail: {
+      auto& t = static_cast<TrailRenderer&>(r);
+      const auto& pts = t.points();
+      const size_t n = pts.size();
+      // Newest point (at the object) has the start width and colour.
+      std::vector<Vec3> left(n), right(n);
+      std::vector<Color> colors(n);
+      for (size_t i = 0; i < n; ++i) {
+        const Vec3 prev = pts[i > 0 ? i - 1 : i].position, next = pts[i + 1 < n ? i + 1 : i].position;
+        const Vec3 side = cross(next - prev, p.position - pts[i].position).normalized();
+        const float k = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 1.0f;  // 0 tail .. 1 head
+        const float w = lerp(t.endWidth(), t.startWidth(), k) * 0.5f;
+        left[i] = pts[i].position - side * w;
+        right[i] = pts[i].position + side * w;
+        colors[i] = lerp(t.endColor(), t.startColor(), k) * tint;
+      }
+      for (size_t i = 0; i + 1 < n; ++i) {
+        const float u0 = 1.0f - static_cast<float>(i) / static_cast<float>(n - 1);
+        const float u1 = 1.0f - static_cast<float>(i + 1) / static_cast<float>(n - 1);
+        push(left[i], u0, 1, colors[i]), push(left[i + 1], u1, 1, colors[i + 1]), push(right[i + 1], u1, 0, colors[i + 1]);
+        push(left[i], u0, 1, colors[i]), push(right[i + 1], u1, 0, colors[i + 1]), push(right[i], u0, 0, colors[i]);
+      }
+      texture = textureOf(m ? m->mainTexture().get() : nullptr);
+      sampler = repeatSampler_;
+      break;
+    }
+    case RendererKind::Particles: {
+      auto& e = static_cast<ParticleEmitter&>(r);
+      for (const auto& pt : e.particles()) {
+        const float h = pt.size * 0.5f;
+        const float a = pt.rotation * kDeg2Rad;
+        const Vec3 rx = (p.right * std::cos(a) + p.up * std::sin(a)) * h;
+        const Vec3 ry = (p.up * std::cos(a) - p.right * std::sin(a)) * h;
+        const Color c = pt.color * tint;
+        quad(pt.position - rx - ry, pt.position - rx + ry, pt.position + rx + ry, pt.position + rx - ry, {0, 0, 1, 1}, c, c);
+      }
+      texture = textureOf(m && m->mainTexture() ? m->mainTexture().get() : softDisc_.get());
+      break;
+    }
+    case RendererKind::Text: {
+      auto& tm = static_cast<TextMesh&>(r);
+      auto atlas = tm.atlas();
+      if (!atlas) return;
+      const Mat4 model = r.transform().localToWorldMatrix();
+      const Color c = tm.color() * tint;
+      for (const auto& g : tm.layout()) {
+        auto at = [&](float x, float y) { return model.multiplyPoint3x4({x, y, 0}); };
+        quad(at(g.min.x, g.min.y), at(g.min.x, g.max.y), at(g.max.x, g.max.y), at(g.max.x, g.min.y), g.uv, c, c);
+      }
+      texture = textureOf(atlas->texture().get());
+      break;
+    }
+    default: return;
+  }
+  drawDynamic(scratch_, texture, sampler, blend, viewProj);
+}
+
+void GlBackend::ensureTargets(int w, int h) {
+  if (w == targetW_ && h == targetH_ && targets_[0].fbo) return;
+  for (auto& t : targets_) {
+    if (!t.fbo) glGenFramebuffers(1, &t.fbo);
+    if (!t.tex) glGenTextures(1, &t.tex);
+    glBindTexture(GL_TEXTURE_2D, t.tex);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.tex, 0);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  targetW_ = w;
+  targetH_ = h;
+}
+
+void GlBackend::applyBlur(const CameraPass& p) {
+  const int x = static_cast<int>(std::lround(p.pixelRect.x)), y = static_cast<int>(std::lround(p.pixelRect.y));
+  const int w = static_cast<int>(std::lround(p.pixelRect.xMax())) - x;
+  const int h = static_cast<int>(std::lround(p.pixelRect.yMax())) - y;
+  if (w <= 0 || h <= 0) return;
+  ensureTargets(w, h);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  // Copy what the camera drew, then ping-pong between the two targets.
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targets_[0].fbo);
+  glBlitFramebuffer(x, y, x + w, y + h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glUseProgram(blur_.id);
+  glUniform1i(blur_.tex, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindSampler(0, clampSampler_);
+  glBindVertexArray(emptyVao_);
+  glViewport(0, 0, w, h);
+  const float spread = p.blur->spread();
+  for (int i = 0; i < p.blur->iterations(); ++i) {
+    glBindFramebuffer(GL_FRAMEBUFFER, targets_[1].fbo);
+    glBindTexture(GL_TEXTURE_2D, targets_[0].tex);
+    glUniform2f(blur_.step, spread / static_cast<float>(w), 0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindFramebuffer(GL_FRAMEBUFFER, targets_[0].fbo);
+    glBindTexture(GL_TEXTURE_2D, targets_[1].tex);
+    glUniform2f(blur_.step, 0, spread / static_cast<float>(h));
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(x, y, w, h);
+  glBindTexture(GL_TEXTURE_2D, targets_[0].tex);
+  glUniform2f(blur_.step, 0, 0);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glEnable(GL_SCISSOR_TEST);
+}
+
+bool GlBackend::readPixels(std::vector<unsigned char>& rgba, int& width, int& height) {
+  width = screenW_;
+  height = screenH_;
+  std::vector<unsigned char> raw(static_cast<size_t>(width) * height * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+  // GL gives the bottom row first.
+  rgba.resize(raw.size());
+  const size_t row = static_cast<size_t>(width) * 4;
+  for (int r = 0; r < height; ++r)
+    std::copy_n(&raw[static_cast<size_t>(height - 1 - r) * row], row, &rgba[static_cast<size_t>(r) * row]);
+  return glGetError() == GL_NO_ERROR;
+}
+
+}  // namespace
+
+std::unique_ptr<RenderBackend> makeGlBackend() {
+  auto b = std::make_unique<GlBackend>();
+  if (!b->init()) return nullptr;
+  return b;
+}
+
+}  // namespace eng

@@ -1,0 +1,133 @@
+#include "platform/render/gl_shaders.h"
+
+namespace eng::gl_shaders {
+
+const char* glslHeader() {
+#ifdef ENG_GLES
+  return "#version 300 es\nprecision highp float;\n";
+#else
+  return "#version 330 core\n";
+#endif
+}
+
+// Meshes: colour x texture, optionally lit by one sun plus ambient light.
+// uUvST is (scale.xy, offset.xy); v is turned over because textures are
+// uploaded top row first.
+const char* const kMeshVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMat;
+uniform vec4 uUvST;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+  gl_Position = uViewProj * (uModel * vec4(aPos, 1.0));
+  vNormal = uNormalMat * aNormal;
+  vec2 uv = aUv * uUvST.xy + uUvST.zw;
+  vUv = vec2(uv.x, 1.0 - uv.y);
+}
+)";
+
+const char* const kMeshFragment = R"(
+in vec3 vNormal;
+in vec2 vUv;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform int uLit;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+out vec4 fragColor;
+void main() {
+  vec4 c = texture(uTex, vUv) * uColor;
+  if (uLit == 1) {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    c.rgb *= uAmbient + uSunColor * max(dot(n, uToSun), 0.0);
+  }
+  fragColor = c;
+}
+)";
+
+// Trails, particles, text and shadows: world-space vertices with uv and colour.
+const char* const kDynamicVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  gl_Position = uViewProj * vec4(aPos, 1.0);
+  vUv = aUv;
+  vColor = aColor;
+}
+)";
+
+const char* const kDynamicFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() {
+  fragColor = texture(uTex, vUv) * vColor;
+}
+)";
+
+// One triangle that covers the viewport, from the vertex id alone.
+const char* const kFullscreenVertex = R"(
+out vec2 vNdc;
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vNdc = p;
+  vUv = p * 0.5 + 0.5;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+// The view direction of each pixel picks a gradient colour or a cube texel.
+const char* const kSkyFragment = R"(
+in vec2 vNdc;
+in vec2 vUv;
+uniform mat4 uInvViewProj;
+uniform int uCube;
+uniform samplerCube uCubeTex;
+uniform vec4 uTint;
+uniform vec4 uTop;
+uniform vec4 uHorizon;
+uniform vec4 uBottom;
+out vec4 fragColor;
+void main() {
+  vec4 p = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+  vec3 d = normalize(p.xyz / p.w);
+  if (uCube == 1) {
+    fragColor = texture(uCubeTex, d) * uTint;
+  } else if (d.y >= 0.0) {
+    fragColor = mix(uHorizon, uTop, pow(d.y, 0.6));
+  } else {
+    fragColor = mix(uHorizon, uBottom, pow(-d.y, 0.4));
+  }
+}
+)";
+
+// A 5-tap Gaussian along uStep (texels); uStep zero copies.
+const char* const kBlurFragment = R"(
+in vec2 vNdc;
+in vec2 vUv;
+uniform sampler2D uTex;
+uniform vec2 uStep;
+out vec4 fragColor;
+void main() {
+  vec2 a = uStep * 1.3846154;
+  vec2 b = uStep * 3.2307692;
+  fragColor = texture(uTex, vUv) * 0.2270270
+            + (texture(uTex, vUv + a) + texture(uTex, vUv - a)) * 0.3162162
+            + (texture(uTex, vUv + b) + texture(uTex, vUv - b)) * 0.0702703;
+}
+)";
+
+}  // namespace eng::gl_shaders

@@ -1,0 +1,51 @@
+#pragma once
+// The seam between the frame logic (which cameras draw what, in which order)
+// and the pixels: the GL backend draws a CameraPass, the null backend does
+// nothing with it.
+#include <vector>
+
+#include "platform/math/matrix.h"
+#include "platform/math/rect.h"
+
+namespace eng {
+
+class BlurEffect;
+class Camera;
+class Material;
+class Renderer;
+
+// Everything one camera draws this frame, already filtered by enabled flags,
+// active objects and the culling mask.
+struct CameraPass {
+  Camera* camera = nullptr;
+  Rect pixelRect;  // bottom-left origin, clipped to the screen
+  Mat4 view, projection;
+  Vec3 position, right, up, forward;
+  const Material* sky = nullptr;  // set when the clear flags ask for the sky and there is one
+  std::vector<Renderer*> opaque;       // mesh renderers with opaque materials
+  std::vector<Renderer*> transparent;  // mesh renderers with blended materials, far to near
+  std::vector<Renderer*> shadows;      // renderers that want a blob shadow
+  std::vector<Renderer*> effects;      // trails, particles, text, far to near
+  BlurEffect* blur = nullptr;          // enabled blur on the camera
+};
+
+class RenderBackend {
+ public:
+  virtual ~RenderBackend() = default;
+  virtual bool drawsPixels() const = 0;
+  virtual void beginFrame(int screenWidth, int screenHeight) {
+    (void)screenWidth;
+    (void)screenHeight;
+  }
+  virtual void drawCamera(const CameraPass& pass) { (void)pass; }
+  virtual void endFrame() {}
+  // The frame buffer as RGBA rows, top row first; false when there are no pixels.
+  virtual bool readPixels(std::vector<unsigned char>& rgba, int& width, int& height) {
+    (void)rgba;
+    (void)width;
+    (void)height;
+    return false;
+  }
+};
+
+}  // namespace eng
