@@ -112,86 +112,72 @@ double currentGameTime();
 double currentRealTime();
 }  // namespace detail
 
-struct WaitForSeconds {
+// Shared by the waits below: never ready at once, nothing to return.
+struct WaitBase {
+  bool await_ready() const noexcept { return false; }
+  void await_resume() const noexcept {}
+
+ protected:
+  // The suspending routine's wait, cleared and stamped with this frame.
+  template <class P>
+  static WaitState& waitOf(std::coroutine_handle<P> h, WaitKind kind) {
+    auto& w = h.promise().state->wait;
+    w = WaitState{};
+    w.kind = kind;
+    w.frame = detail::currentFrame();
+    return w;
+  }
+};
+
+struct WaitForSeconds : WaitBase {
   float seconds;
-  bool await_ready() const noexcept { return false; }
+  explicit WaitForSeconds(float s) : seconds(s) {}
   template <class P>
   void await_suspend(std::coroutine_handle<P> h) const {
-    auto& w = h.promise().state->wait;
-    w = WaitState{};
-    w.kind = WaitKind::GameSeconds;
-    w.until = detail::currentGameTime() + seconds;
-    w.frame = detail::currentFrame();
+    waitOf(h, WaitKind::GameSeconds).until = detail::currentGameTime() + seconds;
   }
-  void await_resume() const noexcept {}
 };
 
-struct WaitForSecondsRealtime {
+struct WaitForSecondsRealtime : WaitBase {
   float seconds;
-  bool await_ready() const noexcept { return false; }
+  explicit WaitForSecondsRealtime(float s) : seconds(s) {}
   template <class P>
   void await_suspend(std::coroutine_handle<P> h) const {
-    auto& w = h.promise().state->wait;
-    w = WaitState{};
-    w.kind = WaitKind::RealSeconds;
-    w.until = detail::currentRealTime() + seconds;
-    w.frame = detail::currentFrame();
+    waitOf(h, WaitKind::RealSeconds).until = detail::currentRealTime() + seconds;
   }
-  void await_resume() const noexcept {}
 };
 
-struct NextFrame {
-  bool await_ready() const noexcept { return false; }
+struct NextFrame : WaitBase {
   template <class P>
   void await_suspend(std::coroutine_handle<P> h) const {
-    auto& w = h.promise().state->wait;
-    w = WaitState{};
-    w.kind = WaitKind::NextFrame;
-    w.frame = detail::currentFrame();
+    waitOf(h, WaitKind::NextFrame);
   }
-  void await_resume() const noexcept {}
 };
 
-struct WaitForEndOfFrame {
-  bool await_ready() const noexcept { return false; }
+struct WaitForEndOfFrame : WaitBase {
   template <class P>
   void await_suspend(std::coroutine_handle<P> h) const {
-    auto& w = h.promise().state->wait;
-    w = WaitState{};
-    w.kind = WaitKind::EndOfFrame;
-    w.frame = detail::currentFrame();
+    waitOf(h, WaitKind::EndOfFrame);
   }
-  void await_resume() const noexcept {}
 };
 
 // Resumes in the first frame (after this one) in which the condition holds.
-struct WaitUntil {
+struct WaitUntil : WaitBase {
   std::function<bool()> condition;
-  bool await_ready() const noexcept { return false; }
+  explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
   template <class P>
   void await_suspend(std::coroutine_handle<P> h) const {
-    auto& w = h.promise().state->wait;
-    w = WaitState{};
-    w.kind = WaitKind::Until;
-    w.condition = condition;
-    w.frame = detail::currentFrame();
+    waitOf(h, WaitKind::Until).condition = condition;
   }
-  void await_resume() const noexcept {}
 };
 
-struct WaitWhile {
+struct WaitWhile : WaitBase {
   std::function<bool()> condition;
-  bool await_ready() const noexcept { return false; }
+  explicit WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
   template <class P>
   void await_suspend(std::coroutine_handle<P> h) const {
-    auto& w = h.promise().state->wait;
-    w = WaitState{};
-    w.kind = WaitKind::Until;
-    auto c = condition;
-    w.condition = [c] { return !c(); };
-    w.frame = detail::currentFrame();
+    waitOf(h, WaitKind::Until).condition = [c = condition] { return !c(); };
   }
-  void await_resume() const noexcept {}
 };
 
 }  // namespace eng

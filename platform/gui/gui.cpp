@@ -19,32 +19,38 @@ GuiSystem* sys() { return GuiSystem::current(); }
 
 // --- Buttons ---
 
+bool Gui::pressReleased(GuiSystem& s, GuiControlId id, bool over) {
+  switch (s.eventType()) {
+    case GuiEventType::PointerDown:
+      if (over && s.enabled_) {
+        s.hot_ = id;
+        s.useEvent();
+      }
+      return false;
+    case GuiEventType::PointerDrag:
+      if (s.hot_ == id) s.useEvent();
+      return false;
+    case GuiEventType::PointerUp:
+      if (s.hot_ != id) return false;
+      s.hot_ = {};
+      s.useEvent();
+      if (over && s.enabled_ && s.takeClick()) {
+        s.changed_ = true;
+        return true;
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
 bool Gui::button(const Rect& r, const GuiContent& content, const GuiStyle& style) {
   GuiSystem* s = sys();
   if (!s) return false;
   const GuiControlId id = s->nextId();
   const bool over = s->pointerOver(r);
-  bool clicked = false;
+  const bool clicked = pressReleased(*s, id, over);
   switch (s->eventType()) {
-    case GuiEventType::PointerDown:
-      if (over && s->enabled_) {
-        s->hot_ = id;
-        s->useEvent();
-      }
-      break;
-    case GuiEventType::PointerDrag:
-      if (s->hot_ == id) s->useEvent();
-      break;
-    case GuiEventType::PointerUp:
-      if (s->hot_ == id) {
-        s->hot_ = {};
-        s->useEvent();
-        if (over && s->enabled_ && s->takeClick()) {
-          clicked = true;
-          s->changed_ = true;
-        }
-      }
-      break;
     case GuiEventType::Repaint: {
       const bool held = s->hot_ == id;
       const StyleStateKind state = held && over ? StyleStateKind::Active
@@ -109,26 +115,8 @@ bool Gui::toggle(const Rect& r, bool value, const GuiContent& content, const Gui
   if (!s) return value;
   const GuiControlId id = s->nextId();
   const bool over = s->pointerOver(r);
+  if (pressReleased(*s, id, over)) value = !value;
   switch (s->eventType()) {
-    case GuiEventType::PointerDown:
-      if (over && s->enabled_) {
-        s->hot_ = id;
-        s->useEvent();
-      }
-      break;
-    case GuiEventType::PointerDrag:
-      if (s->hot_ == id) s->useEvent();
-      break;
-    case GuiEventType::PointerUp:
-      if (s->hot_ == id) {
-        s->hot_ = {};
-        s->useEvent();
-        if (over && s->enabled_ && s->takeClick()) {
-          value = !value;
-          s->changed_ = true;
-        }
-      }
-      break;
     case GuiEventType::Repaint: {
       const bool pressed = s->hot_ == id && over;
       const bool hover = over && !s->hot_ && s->enabled_;

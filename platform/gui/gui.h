@@ -125,6 +125,9 @@ class Gui {
   static void acceptReleasedTap();
 
  private:
+  // Press-and-release handling shared by button and toggle: true on the pass
+  // in which a press that began on this control is released over it.
+  static bool pressReleased(GuiSystem& s, GuiControlId id, bool over);
   static float scrollbar(GuiSystem& s, GuiControlId id, bool vertical, const Rect& track, float value,
                          float visible, float total, float maxValue, const GuiStyle& trackStyle,
                          const GuiStyle& thumbStyle);
