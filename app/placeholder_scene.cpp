@@ -10,6 +10,8 @@
 #include "platform/gui/gui.h"
 #include "platform/gui/gui_style.h"
 #include "platform/math/matrix.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/primitives.h"
@@ -96,6 +98,9 @@ void buildBackdrop() {
   auto* gr = ground->addComponent<eng::MeshRenderer>();
   gr->setMesh(eng::primitives::plane(120, 120, 4));
   gr->setSharedMaterial(eng::Material::create("Grass", {0.25f, 0.6f, 0.25f, 1}));
+  auto* groundCollider = ground->addComponent<eng::BoxCollider>();
+  groundCollider->setSize({120, 1, 120});
+  groundCollider->setCenter({0, -0.5f, 0});
 
   auto* pitch = eng::GameObject::create("Pitch");
   pitch->transform().setPosition({0, 0.01f, 0});
@@ -104,11 +109,15 @@ void buildBackdrop() {
   pr->setSharedMaterial(eng::Material::create("Pitch", {0.8f, 0.72f, 0.5f, 1}));
 
   auto* ball = eng::GameObject::create("Ball");
-  ball->transform().setPosition({0, 0.6f, 2});
+  ball->transform().setPosition({0, 6, 2});  // dropped onto the pitch
   auto* br = ball->addComponent<eng::MeshRenderer>();
   br->setMesh(eng::primitives::sphere(0.6f));
   br->setSharedMaterial(eng::Material::create("Leather", {0.75f, 0.1f, 0.1f, 1}));
   br->setBlobShadow(true, 1.4f);
+  auto* ballCollider = ball->addComponent<eng::SphereCollider>();
+  ballCollider->setRadius(0.6f);
+  ballCollider->setBounciness(0.6f);
+  ball->addComponent<eng::Rigidbody>()->setMass(0.16f);
 }
 
 void registerPlaceholderScene() {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/placeholder_scene.h"
+#include "platform/animation/animation_system.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -21,6 +22,7 @@
 #include "platform/gui/gui_system.h"
 #include "platform/input/input_script.h"
 #include "platform/input/input_system.h"
+#include "platform/physics/physics_world.h"
 #include "platform/prefs/prefs_saver.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/render_system.h"
@@ -46,6 +48,8 @@ std::string assetDir(const Options& o) {
 struct Services {
   eng::InputSystem input;
   eng::GuiSystem gui;
+  eng::PhysicsWorld physics;
+  eng::AnimationSystem animation;
   eng::PrefsSaver prefsSaver;
   std::unique_ptr<eng::AudioSystem> audio;
   std::unique_ptr<eng::RenderSystem> render;
@@ -113,6 +117,8 @@ int run(const Options& options) {
 
   auto& engine = eng::Engine::get();
   engine.addSubsystem(&s.input);
+  engine.addSubsystem(&s.physics);
+  engine.addSubsystem(&s.animation);
   engine.addSubsystem(s.audio.get());
   engine.addSubsystem(s.render.get());
   engine.addSubsystem(&s.prefsSaver);
@@ -147,7 +153,8 @@ int run(const Options& options) {
   }
 
   engine.shutdown();
-  for (auto* sub : std::initializer_list<eng::FrameSubsystem*>{&s.input, s.audio.get(), s.render.get(), &s.prefsSaver})
+  for (auto* sub : std::initializer_list<eng::FrameSubsystem*>{&s.input, &s.physics, &s.animation, s.audio.get(),
+                                                                   s.render.get(), &s.prefsSaver})
     engine.removeSubsystem(sub);
   engine.setGuiDriver(nullptr);
   eng::prefs().close();

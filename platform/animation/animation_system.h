@@ -1,0 +1,20 @@
+#pragma once
+// Advances every active Animation by the frame's game time after the timed
+// steps, so clips stand still while the time scale is 0. Register exactly one
+// with Engine::get().addSubsystem(&system). Making one also registers the
+// clip loader with Resources.
+#include "platform/core/subsystem.h"
+
+namespace eng {
+
+class AnimationSystem : public FrameSubsystem {
+ public:
+  AnimationSystem();
+  ~AnimationSystem() override;
+  AnimationSystem(const AnimationSystem&) = delete;
+  AnimationSystem& operator=(const AnimationSystem&) = delete;
+
+  void onAfterUpdate(float deltaTime) override;
+};
+
+}  // namespace eng

@@ -1,0 +1,127 @@
+#pragma once
+// Collision shapes on a scene object. A collider on an object with a
+// Rigidbody moves with that body; any other collider follows its transform
+// (so colliders moved by animation or by code still produce contacts). A
+// trigger reports onTriggerEnter/Exit instead of colliding. Switch a collider
+// off with setEnabled(false): it then takes no part at all.
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/object.h"
+#include "platform/math/vector.h"
+
+namespace eng {
+
+class Rigidbody;
+
+class Collider : public Component {
+ public:
+  enum class Shape { Box, Sphere, Capsule, Mesh, Controller };
+
+  explicit Collider(Shape shape);
+  ~Collider() override;
+
+  Shape shape() const { return shape_; }
+  uint64_t id() const { return id_; }
+
+  bool isTrigger() const { return isTrigger_; }
+  void setIsTrigger(bool t);
+  // Offset of the shape from the object's origin, in local space.
+  Vec3 center() const { return center_; }
+  void setCenter(const Vec3& c);
+  // Surface response; Bullet multiplies the two sides' values.
+  float friction() const { return friction_; }
+  void setFriction(float f);
+  float bounciness() const { return bounciness_; }
+  void setBounciness(float b);
+
+  // The Rigidbody on this object or the nearest ancestor, or null.
+  Rigidbody* attachedRigidbody() const;
+  int layer() const { return gameObject().layer(); }
+
+  // Bumped by every change that needs the physics shape rebuilt.
+  uint32_t version() const { return version_; }
+
+ protected:
+  void changed() { ++version_; }
+
+ private:
+  Shape shape_;
+  uint64_t id_;
+  bool isTrigger_ = false;
+  Vec3 center_{0, 0, 0};
+  float friction_ = 0.6f;
+  float bounciness_ = 0.0f;
+  uint32_t version_ = 0;
+};
+
+class BoxCollider : public Collider {
+ public:
+  BoxCollider() : Collider(Shape::Box) {}
+  Vec3 size() const { return size_; }
+  void setSize(const Vec3& s) {
+    size_ = s;
+    changed();
+  }
+
+ private:
+  Vec3 size_{1, 1, 1};
+};
+
+class SphereCollider : public Collider {
+ public:
+  SphereCollider() : Collider(Shape::Sphere) {}
+  float radius() const { return radius_; }
+  void setRadius(float r) {
+    radius_ = r;
+    changed();
+  }
+
+ private:
+  float radius_ = 0.5f;
+};
+
+// Direction: the local axis the capsule runs along (0 = x, 1 = y, 2 = z).
+class CapsuleCollider : public Collider {
+ public:
+  CapsuleCollider() : Collider(Shape::Capsule) {}
+  float radius() const { return radius_; }
+  void setRadius(float r) {
+    radius_ = r;
+    changed();
+  }
+  // Total height, caps included; never less than twice the radius in effect.
+  float height() const { return height_; }
+  void setHeight(float h) {
+    height_ = h;
+    changed();
+  }
+  int direction() const { return direction_; }
+  void setDirection(int axis) {
+    direction_ = (axis >= 0 && axis <= 2) ? axis : 1;
+    changed();
+  }
+
+ private:
+  float radius_ = 0.5f;
+  float height_ = 2.0f;
+  int direction_ = 1;
+};
+
+// A triangle mesh in local space: three vertices per triangle (or indexed).
+// On a dynamic body its convex hull is used instead.
+class MeshCollider : public Collider {
+ public:
+  MeshCollider() : Collider(Shape::Mesh) {}
+  // Every three vertices make a triangle.
+  void setTriangles(std::vector<Vec3> vertices);
+  void setMesh(std::vector<Vec3> vertices, std::vector<int> indices);
+  const std::vector<Vec3>& vertices() const { return vertices_; }
+  const std::vector<int>& indices() const { return indices_; }
+
+ private:
+  std::vector<Vec3> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace eng
