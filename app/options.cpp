@@ -26,6 +26,7 @@ const char* usage() {
          "  --seconds S              run S seconds of real time, then quit cleanly\n"
          "  --seed N                 seed the random numbers (repeatable runs)\n"
          "  --input FILE             play an input script\n"
+         "  --scene NAME             start in the named scene (e.g. TestScene3D)\n"
          "  --screenshot-at S FILE   save the frame at S seconds as PNG (window runs)\n"
          "  --width W --height H     window or canvas size (default 960x640)\n"
          "  --fullscreen             fill the screen\n"
@@ -55,6 +56,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--asset-dir") {
       if (!need(i, 1)) return std::nullopt;
       o.assetDir = args[++i];
+    } else if (a == "--scene") {
+      if (!need(i, 1)) return std::nullopt;
+      o.scene = args[++i];
     } else if (a == "--input") {
       if (!need(i, 1)) return std::nullopt;
       o.inputFile = args[++i];

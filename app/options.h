@@ -13,6 +13,7 @@ struct Options {
   double seconds = -1;       // < 0: run until quit
   std::optional<unsigned> seed;
   std::string inputFile;
+  std::string scene;         // empty: the game's first scene
   double screenshotAt = -1;
   std::string screenshotFile;
   int width = 960;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/placeholder_scene.h"
+#include "content/test_scene_3d.h"
 #include "platform/animation/animation_system.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
@@ -21,6 +22,8 @@
 #include "platform/gui/gl_gui_renderer.h"
 #include "platform/gui/gui_system.h"
 #include "platform/input/input_script.h"
+#include "platform/net/curl_web_client.h"
+#include "platform/net/web_client.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/physics_world.h"
 #include "platform/prefs/prefs_saver.h"
@@ -28,9 +31,14 @@
 #include "platform/render/render_system.h"
 #include "platform/resources/image_io.h"
 #include "platform/resources/resources.h"
+#include "platform/settings/settings.h"
+#include "platform/vendor/vendors.h"
 
 #ifndef ENG_DEFAULT_ASSET_DIR
 #define ENG_DEFAULT_ASSET_DIR "assets"
+#endif
+#ifndef ENG_DEFAULT_SETTINGS_FILE
+#define ENG_DEFAULT_SETTINGS_FILE "settings.json"
 #endif
 
 namespace app {
@@ -51,6 +59,8 @@ struct Services {
   eng::PhysicsWorld physics;
   eng::AnimationSystem animation;
   eng::PrefsSaver prefsSaver;
+  eng::CurlWebClient web;
+  eng::DesktopVendors vendors;
   std::unique_ptr<eng::AudioSystem> audio;
   std::unique_ptr<eng::RenderSystem> render;
   std::unique_ptr<eng::Window> window;
@@ -75,6 +85,7 @@ int run(const Options& options) {
   if (!options.dataDir.empty()) eng::Application::setPersistentDataPath(options.dataDir);
   const std::string dataDir = eng::Application::persistentDataPath();
   eng::Resources::setAssetRoot(assetDir(options));
+  eng::Settings::load(ENG_DEFAULT_SETTINGS_FILE);
   eng::prefs().open((std::filesystem::path(dataDir) / "prefs.sqlite").string());
 
   // Toasts expire on the game's real-time clock (virtual in headless runs).
@@ -122,10 +133,20 @@ int run(const Options& options) {
   engine.addSubsystem(s.audio.get());
   engine.addSubsystem(s.render.get());
   engine.addSubsystem(&s.prefsSaver);
+  engine.addSubsystem(&s.web);
+  eng::Web::setClient(&s.web);
+  s.vendors.install();
   engine.setGuiDriver(&s.gui);
 
   registerPlaceholderScene();
-  eng::SceneManager::loadScene(kPlaceholderScene);
+  registerTestScene3D();
+  const std::string first = options.scene.empty() ? kPlaceholderScene : options.scene;
+  if (!eng::SceneManager::hasScene(first)) {
+    std::fprintf(stderr, "cricket: no scene named '%s'\n", first.c_str());
+    eng::prefs().close();
+    return 2;
+  }
+  eng::SceneManager::loadScene(first);
 
   bool screenshotTaken = options.screenshotAt < 0;
   uint64_t last = SDL_GetPerformanceCounter();
@@ -154,8 +175,10 @@ int run(const Options& options) {
 
   engine.shutdown();
   for (auto* sub : std::initializer_list<eng::FrameSubsystem*>{&s.input, &s.physics, &s.animation, s.audio.get(),
-                                                                   s.render.get(), &s.prefsSaver})
+                                                                   s.render.get(), &s.prefsSaver, &s.web})
     engine.removeSubsystem(sub);
+  s.vendors.uninstall();
+  eng::Web::setClient(nullptr);
   engine.setGuiDriver(nullptr);
   eng::prefs().close();
   const bool hadWindow = s.window != nullptr;

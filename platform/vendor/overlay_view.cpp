@@ -1,0 +1,34 @@
+#include "platform/vendor/overlay_view.h"
+
+namespace eng {
+
+void OverlayView::awake() { setGuiDepth(kGuiDepth); }
+
+void OverlayView::onGUI() {
+  if (draw) {
+    auto fn = draw;  // the draw may hide the overlay (clearing `draw`) while it runs
+    fn();
+  }
+}
+
+OverlaySlot::~OverlaySlot() { hide(); }
+
+void OverlaySlot::show(std::function<void()> draw) {
+  if (!view_) {
+    GameObject* go = GameObject::create(name_);
+    dontDestroyOnLoad(go);
+    view_ = go->addComponent<OverlayView>();
+  }
+  if (auto* v = view_.get()) v->draw = std::move(draw);
+}
+
+void OverlaySlot::hide() {
+  if (auto* v = view_.get()) v->draw = nullptr;
+}
+
+bool OverlaySlot::showing() const {
+  auto* v = view_.get();
+  return v && v->draw;
+}
+
+}  // namespace eng
