@@ -54,7 +54,7 @@ void Engine::tickTimedSteps(bool endOfFrame) {
 void Engine::runGuiPasses() {
   if (!gui_) return;
   const int passes = gui_->beginFrame();
-  std::vector<Component*> list;
+  auto& list = guiScratch_;
   for (int i = 0; i < passes; ++i) {
     const bool inputOrder = gui_->beginPass(i);
     list.clear();

@@ -40,6 +40,7 @@ class Engine {
   std::vector<FrameSubsystem*> subsystems_;
   GuiDriver* gui_ = nullptr;
   std::vector<Component*> scratch_;
+  std::vector<Component*> guiScratch_;
   bool paused_ = false;
   bool shutDown_ = false;
 };
