@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/placeholder_scene.h"
+#include "content/game_scenes.h"
 #include "content/test_scene_3d.h"
 #include "platform/animation/animation_system.h"
 #include "platform/audio/audio_system.h"
@@ -138,9 +138,9 @@ int run(const Options& options) {
   s.vendors.install();
   engine.setGuiDriver(&s.gui);
 
-  registerPlaceholderScene();
+  content::registerGameScenes();
   registerTestScene3D();
-  const std::string first = options.scene.empty() ? kPlaceholderScene : options.scene;
+  const std::string first = options.scene.empty() ? std::string(content::kFirstScene) : options.scene;
   if (!eng::SceneManager::hasScene(first)) {
     std::fprintf(stderr, "cricket: no scene named '%s'\n", first.c_str());
     eng::prefs().close();

@@ -188,6 +188,13 @@ void ObjectWorld::attach(GameObject& go, std::unique_ptr<Component> c) {
   raw->order_ = nextOrder_++;
   go.components_.push_back(std::move(c));
   components_.push_back(raw);
+  if (go.isDestroying()) {
+    // Added to an object on its way out: it goes with it, without callbacks.
+    raw->destroying_ = true;
+    raw->lifeToken()->alive = false;
+    anyDead_ = true;
+    return;
+  }
   if (constructionDepth_ > 0)
     pendingAwake_.push_back(raw);
   else
@@ -317,7 +324,12 @@ void ObjectWorld::destroyNow(GameObject& go) {
     for (Component* c : comps)
       if (c->awoken_) c->onDestroy();
   }
-  for (Component* c : comps) c->lifeToken()->alive = false;
+  // Every component goes with its object, also one whose own destroy is under way.
+  for (GameObject* o : subtree)
+    for (auto& c : o->components_) {
+      c->destroying_ = true;
+      c->lifeToken()->alive = false;
+    }
   go.transform().detachFromParent();
   for (GameObject* o : subtree) o->lifeToken()->alive = false;
   anyDead_ = true;
@@ -365,7 +377,8 @@ void ObjectWorld::destroyScene(const Scene* scene) {
 void ObjectWorld::releaseDead() {
   if (!anyDead_) return;
   anyDead_ = false;
-  components_.erase(std::remove_if(components_.begin(), components_.end(), [](Component* c) { return !c->alive(); }),
+  components_.erase(std::remove_if(components_.begin(), components_.end(),
+                                   [](Component* c) { return !c->alive() || !c->owner_->alive(); }),
                     components_.end());
   for (auto& o : objects_) {
     auto& cs = o->components_;

@@ -224,3 +224,28 @@ TEST_F(CoreTest, ShutdownRunsQuitHooksBeforeDestroyHooks) {
   Engine::get().shutdown();
   EXPECT_EQ(order, (std::vector<std::string>{"quit", "destroy"}));
 }
+
+TEST_F(CoreTest, ComponentsAddedToADyingObjectGoWithIt) {
+  // The first component's awake destroys the object; the second is added anyway,
+  // as a builder adding several components does.
+  struct Quitter : Behaviour {
+    void awake() override { destroy(&gameObject()); }
+  };
+  struct Other : Behaviour {
+    int awakes = 0;
+    void awake() override { ++awakes; }
+  };
+  auto* go = GameObject::create("dup");
+  go->addComponent<Quitter>();
+  EXPECT_EQ(go->addComponent<Other>(), nullptr);
+  // Also while a component's own destroy is running.
+  struct DestroysOwnerOnDestroy : Behaviour {
+    void onDestroy() override { destroyImmediate(&gameObject()); }
+  };
+  auto* b = GameObject::create("b");
+  auto* c = b->addComponent<DestroysOwnerOnDestroy>();
+  destroyImmediate(c);
+  frames(2);
+  EXPECT_TRUE(findObjectsOfType<Other>(true).empty());
+  EXPECT_EQ(findObjectOfType<DestroysOwnerOnDestroy>(true), nullptr);
+}

@@ -1,0 +1,183 @@
+#include "framework/gui_manager.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "framework/game_states.h"
+#include "framework/gui.h"
+#include "framework/i_game_loading.h"
+#include "platform/core/random.h"
+#include "platform/device/application.h"
+#include "platform/gui/gui.h"
+#include "platform/input/input.h"
+#include "platform/prefs/prefs_store.h"
+#include "services/ad_placement_names_video.h"
+#include "services/intestitial_ads_handler.h"
+#include "shell/game_manager.h"
+
+using eng::Prefs;
+
+const std::array<const char*, 7> GUIManager::LoadingMessages = {
+    "Visit the Leaderboard & see where you stand against your friends.",
+    "Spice it up by Surprising your Opposition by changing your Batting order!",
+    "The bright side of Advertisements in a Mobile Cricket game is the Skip Option!",
+    "Play Extraordinary shots by adding Power Packs from the Store.",
+    "Show your Cricketing Skills by Unlocking In-game Achievements.",
+    "An average Cricket Fan plays more than 3 Matches on mobile. We know you aren\u2019t average!",
+    "Bowl Good Length Deliveries on Off to make the batsman uncomfortable!",
+};
+
+namespace {
+
+bool oneOf(GAME_STATE s, std::initializer_list<GAME_STATE> states) {
+  return std::find(states.begin(), states.end(), s) != states.end();
+}
+
+}  // namespace
+
+GUIManager* GUIManager::SharedInstance() {
+  if (!_instance) _instance = eng::findObjectOfType<GUIManager>();
+  return _instance.get();
+}
+
+void GUIManager::start() { gui::setup(); }
+
+void GUIManager::update() {
+  if (eng::Input::getKeyDown(eng::Key::Escape) && ExtraBackCondionPass()) {
+    gui::isBackKeyPressed = true;
+    ++gui::backKeycount;
+  }
+}
+
+void GUIManager::onGUI() { ScreenDispatch(); }
+
+bool GUIManager::ExtraBackCondionPass() {
+  return !(GameManager::SharedInstance() && GameStates::currentState == GAME_STATE::PAUSE_MENU);
+}
+
+void GUIManager::ScreenDispatch() {
+  gui::setGUIScale();
+  GameManager* shell = GameManager::SharedInstance();
+
+  if (store_popup_exit) eng::Gui::setEnabled(false);
+
+  if (GameStates::_currentState) {
+    // A copy: the handler may switch screens, which replaces the stored one.
+    const GameStates::CurrentState handler = GameStates::_currentState;
+    handler();
+  } else {
+    GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
+  }
+
+  bool questionShown = false;
+  if (gui::isBackKeyPressed) {
+    const GAME_STATE s = GameStates::currentState;
+    const bool editor = eng::Application::isEditor();
+    if (!editor && oneOf(s, {GAME_STATE::LOADING, GAME_STATE::TRIBUTE_SCREEN, GAME_STATE::LOGO_SCREEN,
+                             GAME_STATE::MAINMENU_FBLOGIN, GAME_STATE::SETTINGS, GAME_STATE::CUSTOMLOGIN})) {
+      // Left pending for the screen's own back button.
+      store_popup_exit = false;
+    } else if (s == GAME_STATE::MAIN_MENU) {
+      ++backkeypresscount;
+      if (backkeypresscount == 1) {
+        if (IntestitialAdsHandler* ads = IntestitialAdsHandler::instance())
+          ads->ShowInterstitialAd(toString(AdPlacementNamesVideo::GameExit));
+      }
+      store_popup_exit = true;
+      gui::isBackKeyPressed = false;
+      if (shell) shell->setTimeScale(0);
+    } else if (!oneOf(s, {GAME_STATE::LOADING, GAME_STATE::MAIN_MENU, GAME_STATE::HELP,
+                          GAME_STATE::PAUSE_TO_MAIN_MENU, GAME_STATE::SETTINGS, GAME_STATE::CUSTOMLOGIN,
+                          GAME_STATE::TERMS, GAME_STATE::COMPETITION_DETAILS_SCREEN})) {
+      if (shell && shell->_CurrGameState == GAME_STATE::STORE && HandleStoreBackButton()) {
+        returnQuestionUp_ = false;
+        return;
+      }
+      if (shell) shell->setTimeScale(0);
+      // The question counts only the presses made while it is up, so presses
+      // left over from earlier screens cannot close it on its first pass.
+      if (!returnQuestionUp_) gui::backKeycount = 1;
+      questionShown = true;
+      if (shell) shell->GoTO_Main_Menu_Popup();
+      GameManager::currentPopUp(POP_TYPE::NONE);
+    }
+  }
+  returnQuestionUp_ = questionShown;
+
+  if (GameManager::currentPopUp() != POP_TYPE::NONE && shell) {
+    shell->PopUpManager();
+    shell->setTimeScale(0);
+  }
+
+  if (store_popup_exit) {
+    eng::Gui::setEnabled(true);
+    PopUp_Exit();
+    if (store_popup_exit && backkeypresscount >= 2) {
+      GameManager::isPop = false;
+      backkeypresscount = 0;
+      store_popup_exit = false;
+      if (shell) shell->setTimeScale(0);
+    }
+  }
+
+  if (shell && shell->isLoading) {
+    if (IGameLoading* spinner = IGameLoading::_loadingmanager.get()) {
+      spinner->SetLoaderForIPL(false);
+      spinner->SetLoader(false);
+    }
+    gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::TEX_LOADING_SCREEN);
+    const int tip = std::clamp(_CurrLoadingTextIndex, 0, static_cast<int>(LoadingMessages.size()) - 1);
+    gui::Label(200, 450, 600, 200, LoadingMessages[static_cast<size_t>(tip)], 22, eng::Color::white(),
+               eng::TextAnchor::MiddleCenter);
+  }
+
+  if (!OnWelcome.empty()) OnWelcome.invoke();
+}
+
+void GUIManager::PopUp_Exit() {
+  GameManager* shell = GameManager::SharedInstance();
+  gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::TEX_QUIT_GAME_BG);
+  gui::Label(350, 225, 500, 250, "Do you want to exit \n\n   from the game ? ", 30);
+  if (gui::Button(420, 345, 152, 68, IMAGE_TYPE::BTN_YES_NORMAL, IMAGE_TYPE::BTN_YES_NORMAL, false, nullptr, "")) {
+    if (Prefs::getInt("isLoginAsGuest") == 1) {
+      // A guest's saved matches go with the guest.
+      for (const char* key : {"QisShowGameSaveDataPopup", "TisShowGameSaveDataPopup", "HisShowGameSaveDataPopup",
+                              "isPlayingTournamentSET", "isFunModeSET"})
+        Prefs::setInt(key, 0);
+      if (shell) {
+        shell->IngameFlag = false;
+        shell->ResetNormalMatchPrefs();
+        shell->ResetWeeklyMatchPrefs();
+      }
+    }
+    if (shell && shell->isLoginAsFacebookUser) Prefs::setString("isSucessfulLogin", "no");
+    // Written right before quitting: on the store now, whatever the quit does.
+    Prefs::save();
+    eng::Application::quit();
+    store_popup_exit = false;
+  }
+  if (gui::Button(420, 415, 152, 68, IMAGE_TYPE::BTN_NO_NORMAL, IMAGE_TYPE::BTN_NO_ACTIVE, false, nullptr, "")) {
+    backkeypresscount = 0;
+    store_popup_exit = false;
+    if (shell) shell->setTimeScale(1);
+  }
+}
+
+bool GUIManager::HandleStoreBackButton() {
+  GameManager* shell = GameManager::SharedInstance();
+  if (!shell) return false;
+  if (shell->store_popup_insufficient_coins || shell->store_popup || shell->store_popup_success ||
+      shell->store_popup_Not_Succesfull || shell->noADsAvailable) {
+    gui::isBackKeyPressed = false;
+    return true;
+  }
+  return false;
+}
+
+void GUIManager::SetRandomLoadingText() {
+  _CurrLoadingTextIndex = eng::Random::range(0, static_cast<int>(LoadingMessages.size()));
+}
+
+void GUIManager::displayMessage() {
+  if (++msgIndex >= static_cast<int>(LoadingMessages.size())) msgIndex = 0;
+}

@@ -1,0 +1,6 @@
+#include "framework/i_game_loading.h"
+
+void IGameLoading::awake() {
+  if (!_loadingmanager) _loadingmanager = this;
+  SetLoader(false);
+}

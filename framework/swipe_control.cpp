@@ -1,0 +1,238 @@
+#include "framework/swipe_control.h"
+
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+#include "platform/device/screen.h"
+#include "platform/gui/gui.h"
+#include "platform/input/input.h"
+#include "platform/math/mathf.h"
+#include "shell/game_manager.h"
+
+namespace {
+
+enum class ShellFreeze { None, TouchDebounce, StorePopup };
+
+// The shell's touch debounce and its store popups hold every paging control.
+ShellFreeze shellFreeze() {
+  const GameManager* shell = GameManager::SharedInstance();
+  if (!shell) return ShellFreeze::None;
+  if (shell->isTouchedorNot) return ShellFreeze::TouchDebounce;
+  if (shell->store_popup || shell->store_popup_success || shell->store_popup_Not_Succesfull ||
+      shell->store_popup_insufficient_coins)
+    return ShellFreeze::StorePopup;
+  return ShellFreeze::None;
+}
+
+}  // namespace
+
+void SwipeControlBase::Setup() {
+  // A zero width would make the factor infinite; such a control does not drag.
+  partFactor = partWidth != 0 ? 1.0f / partWidth : 0.0f;
+  smoothValue = static_cast<float>(currentValue);
+  currentValue = startValue;
+  if (leftEdgeRectForClickSwitch == eng::Rect::zero()) CalculateEdgeRectsFromMouseRect();
+  if (matrix == eng::Mat4{}) matrix = eng::Mat4::identity();
+}
+
+void SwipeControlBase::CalculateEdgeRectsFromMouseRect(const eng::Rect& rect) {
+  leftEdgeRectForClickSwitch = {rect.x, rect.y, rect.width * 0.5f, rect.height};
+  rightEdgeRectForClickSwitch = {rect.x + rect.width * 0.5f, rect.y, rect.width * 0.5f, rect.height};
+}
+
+void SwipeControlBase::SetEdgeRects(const eng::Rect& left, const eng::Rect& right) {
+  leftEdgeRectForClickSwitch = left;
+  rightEdgeRectForClickSwitch = right;
+}
+
+float SwipeControlBase::GetAvgValue(std::span<const float> values) {
+  if (values.empty()) return 0;
+  float sum = 0;
+  for (float v : values) sum += v;
+  return sum / static_cast<float>(values.size());
+}
+
+void SwipeControlBase::FillArrayWithValue(std::span<float> values, float value) {
+  for (float& v : values) v = value;
+}
+
+void SwipeControlBase::start() {
+  if (clickEdgeToSwitch && !allowInput) eng::log::warning(std::string(kClickEdgeWarning) + " (" + describe() + ")");
+  startRoutine(startStep());
+}
+
+eng::Routine SwipeControlBase::startStep() {
+  co_await eng::WaitForSeconds{0.2f};
+  if (!skipAutoSetup) Setup();
+}
+
+void SwipeControlBase::mapPoint(eng::Vec2 raw) {
+  pos = {raw.x, static_cast<float>(eng::Screen::height()) - raw.y, 0};
+  eng::Mat4 inverse;
+  const eng::Vec3 mapped = matrix.tryInverse(inverse) ? inverse.multiplyPoint3x4(pos) : pos;
+  tPos = {mapped.x, mapped.y};
+}
+
+void SwipeControlBase::beginDrag() {
+  smoothStartPos = smoothValue + tPos.x * partFactor;
+  FillArrayWithValue(prevSmoothValue, smoothValue);
+}
+
+void SwipeControlBase::drag() {
+  smoothValue = smoothStartPos - tPos.x * partFactor;
+  if (smoothValue < -kOverDrag)
+    smoothValue = -kOverDrag;
+  else if (smoothValue > static_cast<float>(maxValue) + kOverDrag)
+    smoothValue = static_cast<float>(maxValue) + kOverDrag;
+}
+
+void SwipeControlBase::flickProjection(VelocityRule rule) {
+  const float avg = GetAvgValue(prevSmoothValue);
+  const float projected = smoothValue + (smoothValue - avg);
+  const float distance = static_cast<float>(currentValue) - projected;
+  if (distance > smoothDragOffset || distance < -smoothDragOffset) {
+    currentValue = eng::roundToInt(projected);
+    // The pointer rule is a weighted sum, not a difference; kept as the game has it.
+    xVelocity = rule == VelocityRule::Pointer ? smoothValue + 0.01f * avg : smoothValue - avg;
+    if (currentValue > maxValue)
+      currentValue = maxValue;
+    else if (currentValue < 0)
+      currentValue = 0;
+  }
+}
+
+void SwipeControlBase::updateHistory() {
+  for (int i = 0; i + 1 < kHistoryLength; ++i) prevSmoothValue[i + 1] = prevSmoothValue[i];
+  prevSmoothValue[0] = smoothValue;
+}
+
+void SwipeControlBase::resetValues() {
+  startValue = 0;
+  currentValue = 0;
+  mouseStartArea = 0;
+  smoothValue = 0;
+}
+
+void SwipeControlBase::update() {
+  switch (shellFreeze()) {
+    case ShellFreeze::TouchDebounce:
+      mouseStartArea = 0;
+      return;
+    case ShellFreeze::StorePopup:
+      return;
+    case ShellFreeze::None:
+      break;
+  }
+  if (!controlEnabled) return;
+  touched = false;
+  if (allowInput) {
+    if (eng::Input::getMouseButton(0) || eng::Input::getMouseButtonUp(0)) {
+      const eng::Vec3 mouse = eng::Input::mousePosition();
+      mapPoint({mouse.x, mouse.y});
+      const bool pressed = eng::Input::getMouseButtonDown(0);
+      if (pressed && mouseRect.contains(tPos)) mouseStartArea = 1;
+      if (mouseStartArea == 1) {
+        touched = true;
+        if (pressed) {
+          mStartPos = tPos;
+          beginDrag();
+        }
+        drag();
+        if (eng::Input::getMouseButtonUp(0)) {
+          const eng::Vec2 moved{tPos.x - mStartPos.x, tPos.y - mStartPos.y};
+          if (moved.sqrMagnitude() < kTapSquaredDistance) {
+            if (clickEdgeToSwitch) {
+              if (leftEdgeRectForClickSwitch.contains(tPos))
+                currentValue = currentValue - 1 > 0 ? currentValue - 1 : 0;
+              else if (rightEdgeRectForClickSwitch.contains(tPos))
+                currentValue = currentValue + 1 < maxValue ? currentValue + 1 : maxValue;
+            }
+          } else {
+            flickProjection(VelocityRule::Pointer);
+          }
+          mouseStartArea = 0;
+        }
+        updateHistory();
+      }
+    }
+    touchPath();
+  }
+  const float now = static_cast<float>(eng::Time::realtimeSinceStartup());
+  if (!touched)
+    smoothValue = eng::smoothDamp(smoothValue, static_cast<float>(currentValue), xVelocity, kSmoothTime, maxSpeed,
+                                  now - realtimeStamp);
+  realtimeStamp = now;
+}
+
+void SwipeControlBase::onGUI() {
+  if (!debug) return;
+  if (eng::Input::touchCount() > 0) {
+    const eng::Touch t = eng::Input::getTouch(0);
+    eng::Gui::label({t.position.x + 15, static_cast<float>(eng::Screen::height()) - t.position.y - 60, 200, 100},
+                    "pos : " + pos.toString() + "\ntPos: " + tPos.toString());
+  }
+  eng::Gui::setMatrix(matrix);
+  eng::Gui::box(mouseRect);
+}
+
+void SwipeControl1::touchPath() {
+  for (const eng::Touch& touch : eng::Input::touches()) {
+    // The latch table has five entries; other finger ids take no part.
+    if (touch.fingerId < 0 || touch.fingerId >= kFingerLatches) continue;
+    int& latch = fingerStartArea[static_cast<size_t>(touch.fingerId)];
+    mapPoint(touch.position);
+    const bool began = touch.phase == eng::TouchPhase::Began;
+    if (began && mouseRect.contains(tPos)) latch = 1;
+    if (latch == 1) {
+      touched = true;
+      if (began) beginDrag();
+      drag();
+      if (touch.phase == eng::TouchPhase::Ended) flickProjection(VelocityRule::Touch);
+      updateHistory();
+    }
+    if (touch.phase == eng::TouchPhase::Ended || touch.phase == eng::TouchPhase::Canceled) latch = 0;
+  }
+}
+
+SwipeControl1* SwipeControl1::SharedInstance() {
+  if (!instance) instance = eng::findObjectOfType<SwipeControl1>();
+  return instance.get();
+}
+
+SwipeControl2* SwipeControl2::SharedInstance() {
+  if (!instance) instance = eng::findObjectOfType<SwipeControl2>();
+  return instance.get();
+}
+
+void SwipeControl2::ResetValues() {
+  resetValues();
+  Setup();
+}
+
+void SwipeControl2::onEnable() {
+  resetValues();
+  controlEnabled = true;
+  Setup();
+}
+
+void SwipeControl2::onDisable() {
+  instance.reset();
+  resetValues();
+  controlEnabled = false;
+}
+
+SwipeControl3* SwipeControl3::SharedInstance() {
+  if (!instance) instance = eng::findObjectOfType<SwipeControl3>();
+  return instance.get();
+}
+
+void SwipeControl3::onEnable() {
+  instance.reset();
+  resetValues();
+  controlEnabled = true;
+}
+
+void SwipeControl3::onDisable() {
+  instance.reset();
+  resetValues();
+  controlEnabled = false;
+}

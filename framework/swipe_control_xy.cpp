@@ -1,0 +1,181 @@
+#include "framework/swipe_control_xy.h"
+
+#include <string>
+
+#include "framework/swipe_control.h"
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+#include "platform/device/screen.h"
+#include "platform/gui/gui.h"
+#include "platform/input/input.h"
+#include "platform/math/mathf.h"
+
+namespace {
+
+constexpr float kSmoothTime = SwipeControlBase::kSmoothTime;
+constexpr float kOverDrag = SwipeControlBase::kOverDrag;
+
+float inverseOrZero(float v) { return v != 0 ? 1.0f / v : 0.0f; }
+
+float clampDrag(float v, float maxValue) {
+  if (v < -kOverDrag) return -kOverDrag;
+  if (v > maxValue + kOverDrag) return maxValue + kOverDrag;
+  return v;
+}
+
+}  // namespace
+
+void SwipeControlXY::Setup() {
+  partFactor = {inverseOrZero(pxDistBetweenValues.x), inverseOrZero(pxDistBetweenValues.y)};
+  smoothValue = {eng::roundHalfEven(currentValue.x), eng::roundHalfEven(currentValue.y)};
+  currentValue = startValue;
+  if (leftEdgeRectForClickSwitch == eng::Rect::zero()) CalculateEdgeRectsFromActiveArea();
+  if (matrix == eng::Mat4{}) matrix = eng::Mat4::identity();
+}
+
+void SwipeControlXY::CalculateEdgeRectsFromActiveArea(const eng::Rect& rect) {
+  leftEdgeRectForClickSwitch = {rect.x, rect.y, rect.width * 0.5f, rect.height};
+  rightEdgeRectForClickSwitch = {rect.x + rect.width * 0.5f, rect.y, rect.width * 0.5f, rect.height};
+}
+
+void SwipeControlXY::SetEdgeRects(const eng::Rect& left, const eng::Rect& right) {
+  leftEdgeRectForClickSwitch = left;
+  rightEdgeRectForClickSwitch = right;
+}
+
+float SwipeControlXY::GetAvgValue(const std::array<float, kHistoryLength>& values) {
+  return SwipeControlBase::GetAvgValue(values);
+}
+
+void SwipeControlXY::FillArrayWithValue(std::array<float, kHistoryLength>& values, float value) {
+  SwipeControlBase::FillArrayWithValue(values, value);
+}
+
+void SwipeControlXY::start() {
+  if (clickEdgeToSwitch && !allowInput)
+    eng::log::warning(std::string(SwipeControlBase::kClickEdgeWarning) + " (" + describe() + ")");
+  if (pxDistBetweenValues.x == 0 && pxDistBetweenValues.y == 0)
+    eng::log::warning(std::string(kZeroDistanceWarning) + " (" + describe() + ")");
+  startRoutine(startStep());
+}
+
+eng::Routine SwipeControlXY::startStep() {
+  co_await eng::WaitForSeconds{0.2f};
+  if (!skipAutoSetup) Setup();
+}
+
+void SwipeControlXY::mapPoint(eng::Vec2 raw) {
+  pos = {raw.x, static_cast<float>(eng::Screen::height()) - raw.y, 0};
+  eng::Mat4 inverse;
+  const eng::Vec3 mapped = matrix.tryInverse(inverse) ? inverse.multiplyPoint3x4(pos) : pos;
+  tPos = {mapped.x, mapped.y};
+}
+
+void SwipeControlXY::beginDrag() {
+  smoothStartPos = {smoothValue.x + tPos.x * partFactor.x, smoothValue.y + tPos.y * partFactor.y};
+  FillArrayWithValue(prevSmoothValueX, smoothValue.x);
+  FillArrayWithValue(prevSmoothValueY, smoothValue.y);
+}
+
+void SwipeControlXY::drag() {
+  smoothValue.x = clampDrag(smoothStartPos.x - tPos.x * partFactor.x, maxValue.x);
+  smoothValue.y = clampDrag(smoothStartPos.y - tPos.y * partFactor.y, maxValue.y);
+}
+
+void SwipeControlXY::flickProjection() {
+  auto axis = [](float smooth, const std::array<float, kHistoryLength>& history, float offset, float maxValue,
+                 float& current, float& velocity) {
+    const float avg = GetAvgValue(history);
+    const float projected = smooth + (smooth - avg);
+    const float distance = current - projected;
+    if (distance > offset || distance < -offset) {
+      current = eng::roundHalfEven(projected);
+      velocity = smooth - avg;
+      if (current > maxValue)
+        current = maxValue;
+      else if (current < 0)
+        current = 0;
+    }
+  };
+  axis(smoothValue.x, prevSmoothValueX, smoothDragOffset.x, maxValue.x, currentValue.x, xVelocity);
+  axis(smoothValue.y, prevSmoothValueY, smoothDragOffset.y, maxValue.y, currentValue.y, yVelocity);
+}
+
+void SwipeControlXY::updateHistory() {
+  for (size_t i = 0; i + 1 < prevSmoothValueX.size(); ++i) {
+    prevSmoothValueX[i + 1] = prevSmoothValueX[i];
+    prevSmoothValueY[i + 1] = prevSmoothValueY[i];
+  }
+  prevSmoothValueX[0] = smoothValue.x;
+  prevSmoothValueY[0] = smoothValue.y;
+}
+
+void SwipeControlXY::update() {
+  if (!controlEnabled) return;
+  touched = false;
+  if (allowInput) {
+    if (eng::Input::getMouseButton(0) || eng::Input::getMouseButtonUp(0)) {
+      const eng::Vec3 mouse = eng::Input::mousePosition();
+      mapPoint({mouse.x, mouse.y});
+      const bool pressed = eng::Input::getMouseButtonDown(0);
+      if (pressed && activeArea.contains(tPos)) mouseStartArea = 1;
+      if (mouseStartArea == 1) {
+        touched = true;
+        if (pressed) {
+          mStartPos = tPos;
+          beginDrag();
+        }
+        drag();
+        if (eng::Input::getMouseButtonUp(0)) {
+          const eng::Vec2 moved{tPos.x - mStartPos.x, tPos.y - mStartPos.y};
+          if (moved.sqrMagnitude() < SwipeControlBase::kTapSquaredDistance) {
+            if (clickEdgeToSwitch) {
+              if (leftEdgeRectForClickSwitch.contains(tPos))
+                currentValue.x = currentValue.x - 1 > 0 ? currentValue.x - 1 : 0;
+              else if (rightEdgeRectForClickSwitch.contains(tPos))
+                currentValue.x = currentValue.x + 1 < maxValue.x ? currentValue.x + 1 : maxValue.x;
+            }
+          } else {
+            flickProjection();
+          }
+          mouseStartArea = 0;
+        }
+        updateHistory();
+      }
+    }
+    for (const eng::Touch& touch : eng::Input::touches()) {
+      // Finger ids outside the latch table take no part.
+      if (touch.fingerId < 0 || touch.fingerId >= kFingerLatches) continue;
+      int& latch = fingerStartArea[static_cast<size_t>(touch.fingerId)];
+      mapPoint(touch.position);
+      const bool began = touch.phase == eng::TouchPhase::Began;
+      if (began && activeArea.contains(tPos)) latch = 1;
+      if (latch == 1) {
+        touched = true;
+        if (began) beginDrag();
+        drag();
+        if (touch.phase == eng::TouchPhase::Ended) flickProjection();
+        updateHistory();
+      }
+      if (touch.phase == eng::TouchPhase::Ended || touch.phase == eng::TouchPhase::Canceled) latch = 0;
+    }
+  }
+  const float now = static_cast<float>(eng::Time::realtimeSinceStartup());
+  if (!touched) {
+    const float elapsed = now - realtimeStamp;
+    smoothValue.x = eng::smoothDamp(smoothValue.x, currentValue.x, xVelocity, kSmoothTime, maxSpeed.x, elapsed);
+    smoothValue.y = eng::smoothDamp(smoothValue.y, currentValue.y, yVelocity, kSmoothTime, maxSpeed.y, elapsed);
+  }
+  realtimeStamp = now;
+}
+
+void SwipeControlXY::onGUI() {
+  if (!debug) return;
+  if (eng::Input::touchCount() > 0) {
+    const eng::Touch t = eng::Input::getTouch(0);
+    eng::Gui::label({t.position.x + 15, static_cast<float>(eng::Screen::height()) - t.position.y - 60, 200, 100},
+                    "pos : " + pos.toString() + "\ntPos: " + tPos.toString());
+  }
+  eng::Gui::setMatrix(matrix);
+  eng::Gui::box(activeArea);
+}

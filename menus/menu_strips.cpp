@@ -1,0 +1,146 @@
+// Pieces shared by the front-end screens: the power strip, the sliding
+// message banner, the coin popups, the back-key return question and a few
+// small resets.
+#include <string>
+
+#include "framework/game_states.h"
+#include "framework/gui.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "platform/gui/gui.h"
+#include "platform/prefs/prefs_store.h"
+#include "shell/game_manager.h"
+
+using eng::Prefs;
+using I = IMAGE_TYPE;
+
+namespace {
+
+void whiteLabel(float x, float y, float w, float h, const std::string& text, int size,
+                eng::TextAnchor anchor = eng::TextAnchor::MiddleCenter) {
+  gui::Label(x, y, w, h, text, size, eng::Color::white(), anchor);
+}
+
+// One pass of the banner animation shared by every banner; `flag` is the
+// banner's own flag, cleared once the plate is back below the edge.
+void bannerStep(GameManager& gm, bool& flag) {
+  if (gm.PlateOffset <= gm.PlateMovement && !gm.reverse) {
+    gm.PlateOffset += 4;
+  } else {
+    if (!gm.reverse) {
+      gm.reverse = true;
+      gm.StartTime = eng::Time::time();
+    }
+    if (gm.reverse && gm.PlateOffset >= 0 && eng::Time::time() - gm.StartTime >= 3) {
+      gm.PlateOffset -= 4;
+      return;
+    }
+  }
+  if (gm.reverse && gm.PlateOffset <= 0 && flag) {
+    flag = false;
+    gm.reverse = false;
+    gm.PlateOffset = 0;
+  }
+}
+
+}  // namespace
+
+void GameManager::DrawPowerStrip() {
+  Total_Coins = Prefs::getInt("Initial_coin");
+  Total_PowerUp = Prefs::getInt("Total_PowerUp");
+  Total_Runs = Prefs::getInt("Total_Runs");
+  Weekly_Total_PowerUp = Prefs::getInt("WTotal_PowerUp");
+  Weekly_Tournament_TotalRuns(Prefs::getInt("Weekly_Tournament_TotalRuns"));
+  IPL_TotalRuns = Prefs::getInt("IPL_TotalRuns");
+  IPL_Total_PowerUp = Prefs::getInt("IPLTotal_PowerUp");
+
+  gui::DrawTexture(498, 0, 681, 42, I::TEX_STRIP_POWERUP);
+  const GameManager* shared = SharedInstance();
+  int runs = Total_Runs, powerUps = Total_PowerUp;
+  if (shared && shared->isPlayingIPL) {
+    runs = Prefs::getInt("IPLCurrentMatchRunsSET");
+    powerUps = IPL_Total_PowerUp;
+  } else if (isPlayingWeekly_Tournament) {
+    runs = Weekly_Tournament_TotalRuns();
+    powerUps = Weekly_Total_PowerUp;
+  }
+  whiteLabel(554, 9, 200, 50, std::to_string(runs), 20, eng::TextAnchor::UpperLeft);
+  whiteLabel(698, 9, 200, 50, std::to_string(powerUps), 20, eng::TextAnchor::UpperLeft);
+  whiteLabel(695, -2, 250, 50, std::to_string(Total_Coins), 20);
+  whiteLabel(931, 9, 250, 50, std::to_string(isPlayingQuickChallenges ? 10 : Total_level), 20,
+             eng::TextAnchor::UpperLeft);
+}
+
+void GameManager::moveBanner() { bannerStep(*this, isInsufficientBal); }
+void GameManager::moveBannerForWeekly() { bannerStep(*this, isInsufficientBal2); }
+void GameManager::moveBannerIPL() { bannerStep(*this, isNotAllowToPlay_IPL); }
+
+void GameManager::ResetBannerFlags() {
+  isInsufficientBal = false;
+  isInsufficientBal1 = false;
+  isInsufficientBal2 = false;
+}
+
+void GameManager::InsufficientBal_PopUp() {
+  gui::DrawTexture(0, 0, 960, 640, I::TEX_FACEBOOK_BG);
+  gui::DrawTexture(75, 170, 807, 352, I::TEX_POP_UP_BG);
+  const char* text = isInsufficientBal1            ? "You Need To Have Mininum 500 Coins To Play Tournament "
+                     : isPlayingWeekly_Tournament ? "You Need To Have Mininum 5000 Coins To Play Weekly Tournament"
+                                                  : "You Need To Have Mininum 50 Coins To Play Quick Match ";
+  whiteLabel(200, 278, 520, 60, text, 28);
+  if (gui::Button(840, 174, 38, 37, I::BTN_NORMAL_HITPLAY_CLOSE_SYMBOL, I::BTN_ACTIVE_HITPLAY_CLOSE_SYMBOL, false,
+                  nullptr, ""))
+    GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
+}
+
+void GameManager::PopUp_Insufficient_Coins_Quick_Challenges() {
+  gui::isBackKeyPressed = false;
+  gui::DrawTexture(0, 0, 960, 670, I::TEX_PAUSE_MENU_BG);
+  gui::Label(355, 270, 600, 150, "  Insufficient coins !\n\nBuy or Win more Coins ! ", 26, eng::Color::white());
+  if (gui::Button(400, 370, 151, 69, I::BTN_OK_NORMAL, I::BTN_OK_ACTIVE, false, nullptr, "")) {
+    GameStates::SetCurrent_State_TO(GAME_STATE::STORE);
+    showppopupflag = false;
+  }
+}
+
+void GameManager::GoTO_Main_Menu_Popup() {
+  isPop = true;
+  eng::Gui::setEnabled(true);
+  gui::DrawTexture(0, 0, 960, 640, I::TEX_QUIT_GAME_BG);
+  whiteLabel(285, 140, 390, 280, "DO YOU WANT TO RETURN \nTO\nMAIN MENU?", 24);
+  if (gui::Button(420, 345, 152, 68, I::BTN_YES_NORMAL, I::BTN_YES_NORMAL, false, nullptr, "")) {
+    eng::Gui::setDepth(-120);
+    GoTOMainMenu();
+    return;
+  }
+  const bool no = gui::Button(420, 415, 152, 68, I::BTN_NO_NORMAL, I::BTN_NO_ACTIVE, false, nullptr, "");
+  if (no || gui::backKeycount >= 2) {
+    eng::Gui::setDepth(-120);
+    setTimeScale(1);
+    gui::isBackKeyPressed = false;
+    gui::backKeycount = 0;
+    GameStates::SetCurrent_State_TO(GameStates::currentState);
+    isPop = false;
+  }
+}
+
+void GameManager::None() {}
+
+void GameManager::SetScroll_Position() {
+  scrollPosition.y = 0;
+  scrollPosition_Player.y = 0;
+  scrollPosition_PlayerAfterOut.y = 0;
+  scrollPosition_PlayerBowling.y = 0;
+  scrollPosition_PlayerScoreCard.y = 0;
+  scrollPosition_PlayerScoreCardBowling.y = 0;
+}
+
+void GameManager::resetOtherButtons(int ignoreThisNumber) {
+  // The spin-pack rows come with the spin-to-win screen; until then the list is empty.
+  (void)ignoreThisNumber;
+}
+
+eng::Routine GameManager::WaitForLoadingScreen(std::string LevelName) {
+  co_await eng::WaitForSeconds{1};
+  eng::SceneManager::loadScene(LevelName);
+}

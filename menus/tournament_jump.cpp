@@ -1,0 +1,11 @@
+// The champions cup's jump to the semi-final, which the main menu offers
+// while a cup is in progress and the store item is owned.
+#include "platform/prefs/prefs_store.h"
+#include "shell/game_manager.h"
+
+void GameManager::setJumpToSemiFinal_From_Menu() {
+  playerTournamentWinCount = 3;
+  playerTournamentRoundIndex = 3;
+  eng::Prefs::setInt("playerTournamentWinCount", 3);
+  eng::Prefs::setInt("playerTournamentRoundIndex", 3);
+}

@@ -1,0 +1,66 @@
+#include "services/admob_adapter.h"
+
+#include "platform/core/log.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/settings/settings.h"
+#include "shell/game_manager.h"
+
+AdmobAdapter* AdmobAdapter::Instance() {
+  if (!sInstance) {
+    sInstance = eng::findObjectOfType<AdmobAdapter>();
+    if (sInstance) eng::dontDestroyOnLoad(&sInstance->gameObject());
+  }
+  return sInstance.get();
+}
+
+void AdmobAdapter::DestroyInstance() {
+  if (auto* a = sInstance.get()) eng::destroy(&a->gameObject());
+  sInstance.reset();
+}
+
+void AdmobAdapter::awake() {
+  if (sInstance && sInstance.get() != this) {
+    eng::destroyImmediate(&gameObject());
+    return;
+  }
+  sInstance = this;
+  eng::dontDestroyOnLoad(&gameObject());
+  const auto ids = eng::Settings::getMap("admob_ad_unit_ids");
+  auto id = [&](const char* name) {
+    auto it = ids.find(name);
+    return it == ids.end() ? std::string() : it->second;
+  };
+  adUnitIdSettings = id("adUnitIdSettings");
+  adUnitIdStore = id("adUnitIdStore");
+  adUnitIdQuickChallenge = id("adUnitIdQuickChallenge");
+  adUnitIdHitAndScore = id("adUnitIdHitAndScore");
+  adUnitIdHitAndScoreRestart = id("adUnitIdHitAndScoreRestart");
+  adUnitIdPauseMenu = id("adUnitIdPauseMenu");
+  adUnitIdLearn = id("adUnitIdLearn");
+  adUnitIdBatsmenExit2Wickets = id("adUnitIdBatsmenExit2Wickets");
+  adUnitIdGameDecision = id("adUnitIdGameDecision");
+  adUnitIdGameExit = id("adUnitIdGameExit");
+  adUnitIdHitAndScoreSubMenu = id("adUnitIdHitAndScoreSubMenu");
+  adUnitIdSpinToWin = id("adUnitIdSpinToWin");
+  adUnitIdFreeCoins = id("adUnitIdFreeCoins");
+  adUnitIdRewardDoubler = id("adUnitIdRewardDoubler");
+  adUnitIdBanner = id("adUnitIdBanner");
+  adUnitIdLaunch = id("adUnitIdLaunch");
+}
+
+void AdmobAdapter::start() {
+  // The balance is read from the store; every coin change writes the store in
+  // the same step, so this only ever re-reads the value the shell holds.
+  if (auto* gm = GameManager::SharedInstance()) gm->Total_Coins = eng::Prefs::getInt("Initial_coin");
+}
+
+void AdmobAdapter::update() {
+  if (!misUpadteCoins) return;
+  misUpadteCoins = false;
+  if (auto* gm = GameManager::SharedInstance()) {
+    gm->Total_Coins += 100;
+    eng::Prefs::setInt("Initial_coin", gm->Total_Coins);
+  }
+}
+
+void AdmobAdapter::HandleRewardDoublerVideoClosed() { eng::log::info("User rewarded with: "); }

@@ -1,0 +1,243 @@
+#include "services/ads_manager.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "framework/show_toast.h"
+#include "platform/core/log.h"
+#include "platform/device/application.h"
+#include "services/iron_source_video_ads_wrapper.h"
+#include "services/static_game_data.h"
+
+namespace {
+
+constexpr const char* kNoAds = "NO ADS AVAILABLE";
+
+// The toast bridge may be missing (then no toast); it refuses a toast while one is pending.
+void ShowServiceToast(const std::string& text) {
+  if (auto* toast = ShowToast::Instance()) toast->ShowToastOnUiThread(text);
+}
+
+std::string joinInts(const std::vector<int>& v) {
+  std::string s;
+  for (size_t i = 0; i < v.size(); ++i) s += (i ? "." : "") + std::to_string(v[i]);
+  return s;
+}
+
+}  // namespace
+
+AdsManager* AdsManager::Instance() {
+  if (!sInstance) {
+    sInstance = eng::findObjectOfType<AdsManager>();
+    if (sInstance) eng::dontDestroyOnLoad(&sInstance->gameObject());
+  }
+  return sInstance.get();
+}
+
+void AdsManager::awake() {
+  if (sInstance && sInstance.get() != this) {
+    eng::destroyImmediate(&gameObject());
+    return;
+  }
+  sInstance = this;
+  eng::dontDestroyOnLoad(&gameObject());
+}
+
+void AdsManager::start() {
+  startRoutine(GetAdsRelatedInfo());
+  startRoutine(InitalizeAdsRelatedInfo());
+}
+
+eng::Routine AdsManager::GetAdsRelatedInfo() {
+  eng::WaitUntil rowsReady([] {
+    auto* data = StaticGameData::Instance();
+    return data && data->isInitialDataFetched;
+  });
+  co_await rowsReady;
+  auto* data = StaticGameData::Instance();
+  if (!data) co_return;
+  std::vector<CAdData> rows;
+  for (const AdsPriority& row : data->pAdsPriorityData()) {
+    auto network = parseAdsNetworkPriority(row._NetworkName);
+    if (!network) {
+      // An unknown network spoils the document: nothing is listed.
+      eng::log::warning("Get Ads Related Data :: unknown network " + row._NetworkName);
+      co_return;
+    }
+    CAdData d;
+    d.pMemorySize = eng::Application::systemMemorySize();
+    d.mAdNetworkPriority = *network;
+    d.mPriority = row._Priority;
+    d.mRam = row._Ram;
+    eng::log::info("Get Ads Related Data :: " + row._NetworkName + " :: priority : " + std::to_string(d.mPriority) +
+                   " :: Ram : " + std::to_string(d.mRam));
+    rows.push_back(d);
+  }
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const CAdData& a, const CAdData& b) { return a.mPriority < b.mPriority; });
+  mAdsData = std::move(rows);
+  isListFilled = !mAdsData.empty();
+}
+
+eng::Routine AdsManager::InitalizeAdsRelatedInfo() {
+  eng::WaitUntil listFilled([this] { return isListFilled; });
+  co_await listFilled;
+  InitializeAdsNetwork();
+}
+
+const AdsPriority* AdsManager::configuredRow(AdsNetworkPriority network) const {
+  auto* data = StaticGameData::Instance();
+  if (!data) return nullptr;
+  for (const AdsPriority& row : data->pAdsPriorityData())
+    if (parseAdsNetworkPriority(row._NetworkName) == network) return &row;
+  return nullptr;
+}
+
+bool AdsManager::CAdData::ShouldInit(AdsNetworkPriority network) const {
+  auto* manager = AdsManager::Instance();
+  if (!manager) return false;
+  const AdsPriority* row = manager->configuredRow(network);
+  if (!row) return false;
+  if (!(pMemorySize > row->_Ram)) return false;
+  if (!manager->CheckAdAllow(manager->GetOsValues(), row->_OS, 0)) return false;
+  return mPriority != -1;
+}
+
+bool AdsManager::Admits(int deviceMemoryMb, const std::vector<int>& deviceVersion, const AdsPriority& row,
+                        int priority) {
+  return deviceMemoryMb > row._Ram && VersionGreater(deviceVersion, row._OS) && priority != -1;
+}
+
+void AdsManager::InitializeAdsNetwork() {
+  auto supersonic = std::find_if(mAdsData.begin(), mAdsData.end(), [](const CAdData& d) {
+    return d.mAdNetworkPriority == AdsNetworkPriority::SUPERSONIC;
+  });
+  if (supersonic != mAdsData.end() && supersonic->ShouldInit(AdsNetworkPriority::SUPERSONIC)) {
+    eng::log::info("Get Ads Related Data :: network name :: Supersonic :: Meets Config of RAM & OS and Priority");
+    if (!aIronSourceClassObj) aIronSourceClassObj = gameObject().addComponent<IronSourceVideoAdsWrapper>();
+  } else {
+    eng::log::info("Get Ads Related Data :: network name :: supersonic :: does not Meet Config of RAM & OS and Priority");
+  }
+  for (const CAdData& row : mAdsData) {
+    for (const AdNetworkClientRef* slot : {&aZAPRClassObj, &aFBClassObj, &aIronSourceClassObj, &aZedoClassObj}) {
+      if (auto* client = slot->get(); client && client->GetIdentifierForAdsNetwork() == row.mAdNetworkPriority)
+        aAdsNetworkList.push_back(*slot);
+    }
+  }
+  eng::log::info("Get Ads Related Data :: " + std::to_string(aAdsNetworkList.size()));
+  for (const auto& c : aAdsNetworkList)
+    if (auto* client = c.get()) client->InitMethod();
+  eng::log::info("Get Ads Related Data :: " + std::to_string(aAdsNetworkList.size()));
+}
+
+void AdsManager::ShowRewardedAds(std::function<void(bool)> aAdCompletedCallback, const std::string& aPlacementName) {
+  if (aAdsNetworkList.empty()) {
+    isShowAdsCalled = false;
+    eng::log::info("no ads");
+    ShowServiceToast(kNoAds);
+    return;
+  }
+  if (isShowAdsCalled) return;
+  isShowAdsCalled = true;
+  while (mAdIndex < static_cast<int>(aAdsNetworkList.size())) {
+    IAdNetworksBaseClass* client = aAdsNetworkList[static_cast<size_t>(mAdIndex)].get();
+    eng::log::info("AdsManager :: trying index " + std::to_string(mAdIndex));
+    if (client && client->DoesAdsMeetConfig()) {
+      client->ShowMethod(std::move(aAdCompletedCallback), aPlacementName);
+      isShowAdsCalled = false;
+      return;
+    }
+    ++mAdIndex;
+  }
+  isShowAdsCalled = false;
+  eng::log::info("AdsManager :: no client ready at index " + std::to_string(mAdIndex));
+  mAdIndex = 0;
+  ShowServiceToast(kNoAds);
+}
+
+bool AdsManager::CanShowAds() {
+  for (const auto& c : aAdsNetworkList) {
+    const bool meets = c && c->DoesAdsMeetConfig();
+    eng::log::info(std::string("aAdsNetworkList[j].DoesAdsMeetConfig() ") + (meets ? "True" : "False"));
+    if (meets) return true;
+  }
+  return false;
+}
+
+bool AdsManager::IsAdsPlacementCappedForIronSource(const std::string& aPlacementName) {
+  auto* client = IronSourceVideoAdsWrapper::Instance();
+  return client && client->IsAdsPlacementCapped(aPlacementName);
+}
+
+std::string AdsManager::RemoveBetween(const std::string& s, char begin, char end) {
+  std::string out;
+  size_t i = 0;
+  while (i < s.size()) {
+    if (s[i] == begin) {
+      const size_t close = s.find(end, i + 1);
+      if (close != std::string::npos) {
+        i = close + 1;
+        continue;
+      }
+    }
+    out += s[i++];
+  }
+  return out;
+}
+
+std::vector<int> AdsManager::OsVersionValues(const std::string& osText) {
+  std::string cut = RemoveBetween(osText, '/', ')');
+  if (!cut.empty()) cut.pop_back();
+  std::string kept;
+  for (char c : cut)
+    if ((c >= '0' && c <= '9') || c == '.') kept += c;
+  std::vector<std::string> parts(1);
+  for (char c : kept) {
+    if (c == '.')
+      parts.emplace_back();
+    else
+      parts.back() += c;
+  }
+  std::vector<int> values(parts.size(), 0);
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (parts[i].empty()) break;
+    int v = 0;
+    auto [ptr, ec] = std::from_chars(parts[i].data(), parts[i].data() + parts[i].size(), v);
+    (void)ptr;
+    values[i] = ec == std::errc::result_out_of_range ? INT32_MAX : v;
+  }
+  return values;
+}
+
+std::vector<int> AdsManager::GetOsValues() {
+  if (!osValuesComputed_) {
+    const std::string os = eng::Application::operatingSystem();
+    eng::log::info("Get Ads Related Data :: OS : " + os);
+    osValues = OsVersionValues(os);
+    eng::log::info("Get Ads Related Data :: OS values : " + joinInts(osValues));
+    osValuesComputed_ = true;
+  }
+  return osValues;
+}
+
+std::vector<int> AdsManager::GetDBValues(int IndexValue) {
+  auto* data = StaticGameData::Instance();
+  if (!data || IndexValue < 0 || static_cast<size_t>(IndexValue) >= data->pAdsPriorityData().size()) return {};
+  DBValues = data->pAdsPriorityData()[static_cast<size_t>(IndexValue)]._OS;
+  return DBValues;
+}
+
+bool AdsManager::VersionGreater(const std::vector<int>& actual, const std::vector<int>& configured, size_t index) {
+  if (index >= actual.size()) return false;
+  if (index >= configured.size()) return true;
+  if (actual[index] != configured[index]) return actual[index] > configured[index];
+  const bool actualMore = index + 1 < actual.size();
+  const bool configuredMore = index + 1 < configured.size();
+  if (actualMore && configuredMore) return VersionGreater(actual, configured, index + 1);
+  return actualMore;
+}
+
+bool AdsManager::CheckAdAllow(const std::vector<int>& actualValue, const std::vector<int>& DbValue, size_t index) {
+  isAdAllow = VersionGreater(actualValue, DbValue, index);
+  return isAdAllow;
+}

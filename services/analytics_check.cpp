@@ -1,0 +1,259 @@
+#include "services/analytics_check.h"
+
+#include <random>
+
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+#include "platform/device/application.h"
+#include "platform/net/reachability_checker.h"
+#include "platform/net/web_client.h"
+#include "platform/settings/settings.h"
+#include "services/ads_manager.h"
+#include "shell/game_manager.h"
+
+namespace {
+
+std::string sessionId() {
+  auto* gm = GameManager::SharedInstance();
+  return gm ? gm->UniquesessionId : std::string();
+}
+
+std::string timeStamp() {
+  const std::time_t now = AnalyticsCheck::clock ? AnalyticsCheck::clock() : std::time(nullptr);
+  return AnalyticsCheck::FormatLocalTime(now, "%Y-%m-%d %H:%M:%S");
+}
+
+std::string baseUrl() {
+  std::string base = eng::Settings::get(AnalyticsCheck::kBaseUrlSetting);
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  return base;
+}
+
+}  // namespace
+
+AnalyticsCheck* AnalyticsCheck::Instance() {
+  if (!sInstance) {
+    sInstance = eng::findObjectOfType<AnalyticsCheck>();
+    if (sInstance) eng::dontDestroyOnLoad(&sInstance->gameObject());
+  }
+  return sInstance.get();
+}
+
+void AnalyticsCheck::awake() {
+  if (sInstance && sInstance.get() != this) {
+    eng::destroyImmediate(&gameObject());
+    return;
+  }
+  sInstance = this;
+  eng::dontDestroyOnLoad(&gameObject());
+}
+
+void AnalyticsCheck::start() {
+  startRoutine("StartSession", StartSession());
+  checker();
+}
+
+void AnalyticsCheck::InitAnalytic() { startRoutine("StartSession", StartSession()); }
+
+eng::ReachabilityChecker* AnalyticsCheck::checker() {
+  // Looked up lazily (and not every frame while absent): it may come later.
+  if (!internetcheck && eng::Time::frameCount() >= nextCheckerLookup_) {
+    internetcheck = eng::findObjectOfType<eng::ReachabilityChecker>();
+    nextCheckerLookup_ = eng::Time::frameCount() + 30;
+  }
+  return internetcheck.get();
+}
+
+void AnalyticsCheck::update() {
+  if (flushStarted_ || !Configured()) return;
+  if (auto* c = checker(); c && c->verified()) CheckForOfflineEntry();
+}
+
+bool AnalyticsCheck::Configured() { return eng::isWebUrl(baseUrl()); }
+std::string AnalyticsCheck::SessionURL() { return baseUrl() + kSessionPath; }
+std::string AnalyticsCheck::EventURL() { return baseUrl() + kEventPath; }
+std::string AnalyticsCheck::AnalyticKey() { return "key=" + eng::Settings::get(kApiKeySetting); }
+
+std::string AnalyticsCheck::SystemLanguage() { return eng::Application::systemLanguage(); }
+
+std::string AnalyticsCheck::RemoveBetween(const std::string& s, char begin, char end) {
+  return AdsManager::RemoveBetween(s, begin, end);
+}
+
+std::string AnalyticsCheck::OsVersionText(const std::string& osText) {
+  std::string cut = RemoveBetween(osText, '(', ')');
+  if (!cut.empty()) cut.pop_back();
+  return cut;
+}
+
+std::string AnalyticsCheck::FormatLocalTime(std::time_t t, const char* format) {
+  std::tm local{};
+  localtime_r(&t, &local);
+  char buf[64];
+  const size_t n = std::strftime(buf, sizeof buf, format, &local);
+  return std::string(buf, n);
+}
+
+std::string AnalyticsCheck::NewUuid() {
+  if (uuidSource) return uuidSource();
+  static std::mt19937_64 rng{std::random_device{}()};
+  uint8_t b[16];
+  for (int i = 0; i < 16; i += 8) {
+    const uint64_t v = rng();
+    for (int j = 0; j < 8; ++j) b[i + j] = static_cast<uint8_t>(v >> (8 * j));
+  }
+  b[6] = static_cast<uint8_t>((b[6] & 0x0f) | 0x40);  // version 4
+  b[8] = static_cast<uint8_t>((b[8] & 0x3f) | 0x80);  // RFC 4122 variant
+  static const char* hex = "0123456789abcdef";
+  std::string s;
+  for (int i = 0; i < 16; ++i) {
+    if (i == 4 || i == 6 || i == 8 || i == 10) s += '-';
+    s += hex[b[i] >> 4];
+    s += hex[b[i] & 0xf];
+  }
+  return s;
+}
+
+bool AnalyticsCheck::IsPermanentFailure(const eng::WebRequest& request) {
+  if (request.errorKind() == eng::WebErrorKind::InvalidRequest) return true;
+  if (request.errorKind() != eng::WebErrorKind::HttpStatus) return false;
+  const long code = request.responseCode();
+  return code >= 400 && code < 500 && code != 408 && code != 429;
+}
+
+eng::WebForm AnalyticsCheck::SessionStartForm() const {
+  eng::WebForm form;
+  form.addField("time_stamp", timeStamp());
+  form.addField("device_id", eng::Application::deviceUniqueIdentifier());
+  form.addField("session_id", sessionId());
+  form.addField("user_code", "");
+  form.addField("country", "NA");
+  form.addField("city", "NA");
+  form.addField("make_model", eng::Application::deviceModel());
+  form.addField("OS", eng::Application::platformName());
+  form.addField("language", eng::Application::systemLanguage());
+  form.addField("os_version", OsVersionText(eng::Application::operatingSystem()));
+  form.addField("game_id", eng::Application::identifier());
+  form.addField("game_version", eng::Application::version());
+  form.addField("source_of_acquisition", "");
+  return form;
+}
+
+eng::WebForm AnalyticsCheck::EventForm(const std::string& eventName, const std::array<std::string, 15>& params) const {
+  eng::WebForm form;
+  form.addField("event_name", eventName);
+  form.addField("time_stamp", timeStamp());
+  form.addField("device_id", eng::Application::deviceUniqueIdentifier());
+  form.addField("session_id", sessionId());
+  form.addField("user_code", "");
+  form.addField("game_id", eng::Application::identifier());
+  form.addField("game_version", eng::Application::version());
+  for (size_t i = 0; i < params.size(); ++i) form.addField("param" + std::to_string(i + 1), params[i]);
+  return form;
+}
+
+eng::Routine AnalyticsCheck::StartSession() {
+  co_await eng::WaitForSeconds{kSessionDelay};
+  sendSessionStart();
+}
+
+void AnalyticsCheck::sendSessionStart() {
+  if (!Configured()) return;
+  const eng::WebForm form = SessionStartForm();
+  sTitle = OsVersionText(eng::Application::operatingSystem());
+  eng::WebHeaders headers = form.headers();
+  headers["Authorization"] = AnalyticKey();
+  SendWWWRequest(SessionURL(), form.data(), headers, WebRequestType::SESSION, NewUuid(), false);
+}
+
+void AnalyticsCheck::LogEvent(const std::string& EventName, const std::string& Param1, const std::string& Param2,
+                              const std::string& Param3, const std::string& Param4, const std::string& Param5,
+                              const std::string& Param6, const std::string& Param7, const std::string& Param8,
+                              const std::string& Param9, const std::string& Param10, const std::string& Param11,
+                              const std::string& Param12, const std::string& Param13, const std::string& Param14,
+                              const std::string& Param15) {
+  if (!Configured()) return;
+  eng::log::info("GetLocation.Country Event");
+  const eng::WebForm form =
+      EventForm(EventName, {Param1, Param2, Param3, Param4, Param5, Param6, Param7, Param8, Param9, Param10, Param11,
+                            Param12, Param13, Param14, Param15});
+  eng::WebHeaders headers = form.headers();
+  headers["Authorization"] = AnalyticKey();
+  SendWWWRequest(EventURL(), form.data(), headers, WebRequestType::EVENT, NewUuid(), false);
+}
+
+void AnalyticsCheck::SendWWWRequest(const std::string& url_, const eng::Bytes& formdata_,
+                                    const eng::WebHeaders& headers_, WebRequestType webRequestType,
+                                    const std::string& uniqueId_, bool isOfflineRequest_) {
+  eng::WebRequestPtr request = eng::Web::post(url_, formdata_, headers_);
+  // The address path only: the service address is configuration, kept out of logs.
+  eng::log::info(std::string("GetLocation.Country Event") +
+                 (webRequestType == WebRequestType::EVENT ? kEventPath : kSessionPath));
+  wwwBody = formdata_;
+  startRoutine(WaitForRequest(std::move(request), formdata_, headers_, webRequestType, uniqueId_, isOfflineRequest_));
+}
+
+eng::Routine AnalyticsCheck::WaitForRequest(eng::WebRequestPtr request, eng::Bytes body, eng::WebHeaders headers,
+                                            WebRequestType type, std::string key, bool offline) {
+  // A named awaiter: g++ 12 destroys a co_await's temporaries twice when a
+  // routine is stopped at that wait, which would release the capture twice.
+  eng::WaitUntil finished([request] { return request->isDone(); });
+  co_await finished;
+  if (request->error().empty()) {
+    eng::log::info("Analytics reply: " + request->text().substr(0, 200));
+    if (offline) RemoveOfflineEntry(key);
+    co_return;
+  }
+  eng::log::info("WWW Error: " + request->error());
+  if (IsPermanentFailure(*request)) {
+    // Resending cannot fix it: do not queue it, or keep it, forever.
+    eng::log::warning("Analytics: the service refused a record (" + std::to_string(request->responseCode()) +
+                      "); dropped");
+    if (offline) RemoveOfflineEntry(key);
+    co_return;
+  }
+  if (offline) {
+    eng::log::error("Offline Enry Also Not Send");
+    co_return;
+  }
+  SaveOffLineAnalytic(type, body, headers, key);
+}
+
+void AnalyticsCheck::SaveOffLineAnalytic(WebRequestType webRequestType_, const eng::Bytes& formdata_,
+                                         const eng::WebHeaders& headers_, const std::string& uniqueId_) {
+  if (!Configured()) return;
+  OfflineAnalyticConatainerObject record;
+  record.uniqueKey = uniqueId_;
+  record.webRequestType = static_cast<int>(webRequestType_);
+  record.formData = formdata_;
+  record.headers = headers_;
+  record.headers.erase("Authorization");
+  queue_.append(std::move(record));
+}
+
+void AnalyticsCheck::RemoveOfflineEntry(const std::string& guid_) { queue_.remove(guid_); }
+
+void AnalyticsCheck::CheckForOfflineEntry() {
+  if (flushStarted_ || !Configured()) return;
+  auto* c = checker();
+  if (!c || !c->verified()) return;
+  flushStarted_ = true;
+  startRoutine("UpdateOfflineAnalyticRequest", UpdateOfflineAnalyticRequest());
+}
+
+eng::Routine AnalyticsCheck::UpdateOfflineAnalyticRequest() {
+  for (int n = 0; n < OfflineAnalyticsQueue::kFileLimit; ++n) {
+    const SaveData::Loaded snapshot = queue_.load(n);
+    if (snapshot.state == SaveData::FileState::Unreadable)
+      eng::log::warning("Analytics: " + queue_.fileName(n) + ".bin cannot be read; left as it is");
+    if (snapshot.state != SaveData::FileState::Ok) continue;
+    for (const auto& record : snapshot.list.OfflineAnalyticConatainerObjectlist) {
+      const auto type = record.webRequestType == 1 ? WebRequestType::EVENT : WebRequestType::SESSION;
+      eng::WebHeaders headers = record.headers;
+      headers["Authorization"] = AnalyticKey();
+      SendWWWRequest(type == WebRequestType::EVENT ? EventURL() : SessionURL(), record.formData, headers, type,
+                     record.uniqueKey, true);
+      co_await eng::WaitForEndOfFrame{};
+    }
+  }
+}

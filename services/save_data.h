@@ -1,0 +1,45 @@
+#pragma once
+// The records of the offline analytics queue and SaveData, which stores them
+// in local files of the persistent data folder (<folder>/<name>.bin).
+//
+// File layout (little-endian): "CQF1", u32 record count, then per record:
+// u32 key length + key bytes, i32 request type, u32 body length + body bytes,
+// u32 header count, then per header u32 length + name, u32 length + value.
+// Every length is checked against what is left, so a damaged file reads as
+// unreadable, never as a shorter list.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One queued request.
+struct OfflineAnalyticConatainerObject {
+  std::string uniqueKey;
+  int webRequestType = 0;              // 0 session start, 1 event
+  std::vector<uint8_t> formData;       // the body exactly as first sent
+  std::map<std::string, std::string> headers;  // never "Authorization"
+};
+
+struct OfflineAnalyticConatainerList {
+  std::vector<OfflineAnalyticConatainerObject> OfflineAnalyticConatainerObjectlist;
+};
+
+class SaveData {
+ public:
+  enum class FileState { Missing, Unreadable, Ok };
+  struct Loaded {
+    FileState state = FileState::Missing;
+    OfflineAnalyticConatainerList list;
+  };
+
+  // Writes the list (to a temporary file, then renamed over the old one, so a
+  // crash leaves the old or the new content). False when it cannot be written.
+  static bool StoreLocalFile(const std::string& fileName, const OfflineAnalyticConatainerList& list);
+  static Loaded LoadLocalFile(const std::string& fileName);
+  static void DeleteLocalFile(const std::string& fileName);
+  static std::string PathOf(const std::string& fileName);
+
+  static std::string Serialize(const OfflineAnalyticConatainerList& list);
+  static std::optional<OfflineAnalyticConatainerList> Deserialize(const std::string& bytes);
+};

@@ -1,0 +1,482 @@
+// Resuming a saved match, or discarding it and starting the mode anew.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/prefs/prefs_store.h"
+#include "services/intestitial_ads_handler.h"
+#include "shell/framework_calls.h"
+#include "shell/game_manager.h"
+
+using eng::Prefs;
+using framework_calls::SetCurrent_State_TO;
+
+namespace {
+
+using Records = std::vector<PlayerDetailsRecord::Restored>;
+
+// The stored records of one side, one per squad entry; nullopt when any is
+// missing or malformed (the store is outside input: it can be truncated).
+std::optional<Records> readRecords(const std::string& prefix, const char* word, size_t count) {
+  Records out;
+  for (size_t i = 0; i < count; ++i) {
+    const std::string key = prefix + word + std::to_string(i);
+    if (!Prefs::hasKey(key)) return std::nullopt;
+    auto r = PlayerDetailsRecord::Parse(Prefs::getString(key));
+    if (!r) return std::nullopt;
+    out.push_back(std::move(*r));
+  }
+  return out;
+}
+
+void applyRecords(const Records& records, Squad& squad) {
+  for (size_t i = 0; i < squad.size() && i < records.size(); ++i) {
+    if (!squad[i]) continue;
+    Player_Details& p = *squad[i];
+    const auto& r = records[i];
+    p.BatsmanRuns = r.BatsmanRuns;
+    p.Fours = r.Fours;
+    p.Sixes = r.Sixes;
+    p.BallsPlayed = r.BallsPlayed;
+    p.isOut = r.isOut;
+    p.isAvailable = r.isAvailable;
+    p.Name = r.Name;
+    p.outStatus = r.outStatus;
+    p.BowlerBowlingType = r.BowlerBowlingType;
+    p.Wickets = r.Wickets;
+    p.Maidens = r.Maidens;
+    p.BowlerRuns = r.BowlerRuns;
+    p.goodBallsThrown = r.goodBallsThrown;
+    p.Overs = r.Overs;
+    p.OverCount = r.OverCount;
+    p.isBowlerAvailable = r.isBowlerAvailable;
+  }
+}
+
+// A saved side: its squad rebuilt from the tables and its stored records.
+struct SavedSide {
+  Squad squad;
+  Records records;
+};
+
+std::optional<SavedSide> readSide(GameManager& gm, int teamIndex, const std::string& prefix, const char* word) {
+  if (teamIndex < 0 || teamIndex >= static_cast<int>(gm.TEAMS.size())) return std::nullopt;
+  SavedSide side;
+  side.squad = gm.GetTeamInfo(teamIndex);
+  auto records = readRecords(prefix, word, side.squad.size());
+  if (!records) return std::nullopt;
+  side.records = std::move(*records);
+  return side;
+}
+
+}  // namespace
+
+// ---- Normal modes (quick match, champions cup, hit-and-score, challenge) ----
+
+bool GameManager::GetData() {
+  const std::string P = DataPrefix;
+  const bool tournament = Prefs::getInt("isPlayingTournamentSET") != 0 && P == "T";
+  const bool fun = Prefs::getInt("isFunModeSET") != 0 && P == "H";
+
+  // Everything the resume reads back is read first: an unreadable save then
+  // changes nothing, and the hit-and-score relaunch below cannot overwrite
+  // the save before it is read.
+  int playerIndex = Prefs::getInt(P + "playerTeamIndexSET");
+  int opponentIndex = Prefs::getInt(P + "opponentTeamIndexSET");
+  if (tournament) {
+    playerIndex = Prefs::getInt("TournamentplayerTeamIndex");
+    opponentIndex = Prefs::getInt("TournamentOppenentTeamIndex");
+  }
+  if (fun) {
+    playerIndex = 0;  // the hit-and-score launch always plays team 0 against team 1
+    opponentIndex = 1;
+  }
+  auto players = readSide(*this, playerIndex, P, "player");
+  auto opponents = readSide(*this, opponentIndex, P, "opponent");
+  if (!players || !opponents) {
+    eng::log::warning("Saved match under \"" + P + "\" cannot be read; starting the mode anew");
+    Prefs::setInt(P + "isShowGameSaveDataPopup", 0);
+    Prefs::setInt(P + "FistSaveData", 0);
+    Prefs::save();
+    ResetMatchData();
+    return false;
+  }
+  const int savedBatsman = Prefs::getInt(P + "BatsmanIndexSET");
+  const int savedRunner = Prefs::getInt(P + "RunnerIndexSET");
+  const int savedBowler = Prefs::getInt(P + "BowlerIndexSET");
+
+  isBackview = cameraCount != 0;
+  controlCount = Prefs::getInt("controlCount");
+  soundCount = Prefs::getInt("soundON") == 0 ? 1 : 0;
+  commentraryCount = Prefs::getInt("commentaryON") == 0 ? 1 : 0;
+  Bat0 = Prefs::getString("Bat0");
+  Bat1 = Prefs::getString("Bat1");
+  Bat2 = Prefs::getString("Bat2");
+
+  isBattingOnly = Prefs::getInt(P + "isBattingOnlySET") != 0;
+  isBowlingOnly = Prefs::getInt(P + "isBowlingOnlySET") != 0;
+  isBattingBowling = Prefs::getInt(P + "isBattingBowlingSET") != 0;
+  isPlayerBatting = Prefs::getInt(P + "isPlayerBattingSET") != 0;
+  OverChange = Prefs::getInt(P + "OverChange") == 1;
+  Prefs::setInt(P + "isPlayerBatting", isPlayerBatting ? 1 : 0);
+
+  isInsufficientBal = isInsufficientBal1 = isInsufficientBal2 = false;
+
+  isPlayingTournament = tournament;
+  isPlayingWeekly_Tournament = false;
+  Prefs::setInt("isPlayingWeekly_Tournament", 0);
+  isPlayingIPL = false;
+
+  playerTeamIndex = playerIndex;
+  opponentTeamIndex = opponentIndex;
+  PlayerTeam = players->squad;
+  OpponentTeam = opponents->squad;
+  if (tournament) {
+    TournamentplayerTeamIndex = playerIndex;
+    TournamentOppenentTeamIndex = opponentIndex;
+    setTournamentParameters();
+  }
+
+  isFunMode = fun;
+  if (fun) setFunModeParameters();  // builds fresh squads for teams 0 and 1 and loads "FunGame"
+
+  BatsManIndex = savedBatsman;
+  RunnerIndex = savedRunner;
+  BowlerIndex = savedBowler;
+  Prefs::setInt("WisPlayingWeekly_TournamentSET", 0);
+  Prefs::setInt("IPLisPlaying_IPLSET", 0);
+
+  applyRecords(players->records, PlayerTeam);
+  applyRecords(opponents->records, OpponentTeam);
+
+  IngameFlag = true;
+  if (fun) {
+    // The launch saved its fresh squads; put the resumed ones back in the store.
+    SaveData();
+  } else {
+    SetCurrent_State_TO(GAME_STATE::INGAME);
+    LoadLevel("InGame");
+  }
+  Prefs::save();
+  return true;
+}
+
+void GameManager::GetTotal_Runs_InGame() {
+  const std::string& P = DataPrefix;
+  if (P == "H" && Prefs::getInt("isFunModeSET") == 1) {
+    Total_Runs += Prefs::getInt("FunModeCurrentMatchRunsSET");
+  } else {
+    isBowlingOnly = Prefs::getInt(P + "isBowlingOnlySET") != 0;
+    isBattingOnly = Prefs::getInt(P + "isBattingOnlySET") != 0;
+    isBattingBowling = Prefs::getInt(P + "isBattingBowlingSET") != 0;
+    if (isBattingOnly) {
+      Total_Runs += Prefs::getInt(P + "CurrentMatchRunsSET");
+    } else if (isBattingBowling) {
+      isPlayerBatting = Prefs::getInt(P + "isPlayerBattingSET") != 0;
+      Prefs::setInt(P + "isPlayerBatting", isPlayerBatting ? 1 : 0);
+      if (isPlayerBatting) Total_Runs += Prefs::getInt(P + "CurrentMatchRunsSET");
+    }
+  }
+  Prefs::setInt("Total_Runs", Total_Runs);
+}
+
+void GameManager::ResetMatchData() {
+  framework_calls::clearBackKey();
+  Total_Coins = Prefs::getInt("Initial_coin");
+  if (Prefs::getInt(DataPrefix + "CoinsAdded") == 0) GetTotal_Runs_InGame();
+  SetGameLevel();
+  ResetNormalMatchPrefs();
+  Prefs::setInt(DataPrefix + "isShowGameSaveDataPopup", 0);
+  if (DataPrefix == "T") {
+    Prefs::setInt("isPlayingTournamentSET", 0);
+    Prefs::setInt("ShowTournamentTeamSelectScreen", 0);
+    TournamentplayerTeamIndex = 0;
+  }
+  if (DataPrefix == "H" && Prefs::getInt("isFunModeSET") == 1) {
+    Prefs::setInt("FunModeCurrentMatchRunsSET", 0);
+    Prefs::setInt("no_FunBallsPlayedSET", 0);
+  }
+  const bool wasFun = DataPrefix == "H";
+  LoadSelectedPlayMode();
+  if (wasFun) Prefs::setInt("isFunModeSET", 0);
+  Prefs::setInt("QuickMatchSelected", 0);
+  Prefs::setInt("TournamentSelected", 0);
+  Prefs::save();
+}
+
+void GameManager::LoadSelectedPlayMode() {
+  if (DataPrefix == "Q" && Prefs::getInt("QuickMatchSelected") == 1) {
+    isPlayingWeekly_Tournament = isInsufficientBal2 = IngameFlag = isVunglePlayedForFreeCoins = isFunMode =
+        isPlayingIPL = false;
+    DataPrefix = "Q";
+    Prefs::setInt("isPlayingWeekly_Tournament", 0);
+    SetCurrent_State_TO(Total_Coins >= 100 ? GAME_STATE::SELECT_TEAM : GAME_STATE::MAIN_MENU);
+  } else if (DataPrefix == "T" && Prefs::getInt("TournamentSelected") == 1) {
+    isFunMode = isInsufficientBal2 = IngameFlag = isVunglePlayedForFreeCoins = isPlayingWeekly_Tournament =
+        isPlayingIPL = false;
+    DataPrefix = "T";
+    Prefs::setInt("isPlayingWeekly_Tournament", 0);
+    ResetBets();
+    if (Total_Coins >= 1000) {
+      isPlayingTournament = true;
+      Prefs::setInt(DataPrefix + "isBattingOnly", 0);
+      Prefs::setInt(DataPrefix + "isBowlingOnly", 0);
+      Prefs::setInt(DataPrefix + "isBattingBowling", 1);
+      Prefs::setInt("ShowTournamentTeamSelectScreen", 0);
+      Tournament_PopUp_Flag = false;
+      SetCurrent_State_TO(GAME_STATE::SELECT_TEAM_TOUR);
+    } else {
+      SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
+    }
+  } else if (DataPrefix == "H" && Prefs::getInt("isFunModeSET") == 1) {
+    isPlayingWeekly_Tournament = isVunglePlayedForFreeCoins = IngameFlag = isPlayingTournament = isPlayingIPL =
+        isInsufficientBal2 = false;
+    DataPrefix = "H";
+    Prefs::setInt("isPlayingWeekly_Tournament", 0);
+    setFunModeParameters();
+  }
+}
+
+// ---- Weekly tournament and T20 league -----------------------------------
+
+bool GameManager::W_GetData() {
+  const std::string P = "W";
+  auto players = readSide(*this, Prefs::getInt(P + "playerTeamIndexSET"), P, "player");
+  auto opponents = readSide(*this, Prefs::getInt(P + "opponentTeamIndexSET"), P, "opponent");
+  if (!players || !opponents) {
+    eng::log::warning("Saved weekly match cannot be read; starting the weekly tournament anew");
+    isPlayingWeekly_Tournament = true;
+    ResetWeeklyMatchPrefs();
+    Prefs::setInt("WisShowGameSaveDataPopup", 0);
+    Prefs::setInt("WisPlayingWeekly_TournamentSET", 0);
+    Prefs::save();
+    LoadWeeklyTournament();
+    return false;
+  }
+  isInsufficientBal = isInsufficientBal1 = isInsufficientBal2 = false;
+  Bat0 = Prefs::getString("Bat0");
+  Bat1 = Prefs::getString("Bat1");
+  Bat2 = Prefs::getString("Bat2");
+  Weekly_Total_PowerUp = Prefs::getInt("WPowerUp");
+  Prefs::setInt("WisPlayingWeekly_TournamentSET", 1);
+  isPlayingWeekly_Tournament = true;
+  isPlayingIPL = false;
+  Prefs::setInt("isPlayingWeekly_Tournament", 1);
+  isPlayingTournament = false;
+  isFunMode = false;
+  Weekly_Tournament_TotalRuns(Prefs::getInt("WWeekly_Tournament_TotalRuns"));
+  PlayerTeam = players->squad;
+  OpponentTeam = opponents->squad;
+  BatsManIndex = Prefs::getInt(P + "BatsmanIndexSET");
+  RunnerIndex = Prefs::getInt(P + "RunnerIndexSET");
+  BowlerIndex = Prefs::getInt(P + "BowlerIndexSET");
+  applyRecords(players->records, PlayerTeam);
+  applyRecords(opponents->records, OpponentTeam);
+  IngameFlag = true;
+  SetCurrent_State_TO(GAME_STATE::INGAME);
+  LoadLevel("InGame");
+  return true;
+}
+
+bool GameManager::IPL_GetData() {
+  eng::log::info("IPL _GetData>>>");
+  const std::string P = "IPL";
+  auto players = readSide(*this, Prefs::getInt(P + "playerTeamIndexSET"), P, "player");
+  auto opponents = readSide(*this, Prefs::getInt(P + "opponentTeamIndexSET"), P, "opponent");
+  if (!players || !opponents) {
+    eng::log::warning("Saved league match cannot be read; starting the league anew");
+    isPlayingWeekly_Tournament = false;
+    ResetWeeklyMatchPrefs();
+    Prefs::setInt("IPLisShowGameSaveDataPopup", 0);
+    Prefs::setInt("IPLisPlaying_IPLSET", 0);
+    Prefs::save();
+    LoadIPL_Tournament();
+    return false;
+  }
+  isInsufficientBal = isInsufficientBal1 = isInsufficientBal2 = false;
+  IPL_Total_PowerUp = Prefs::getInt("IPLTotal_PowerUp");
+  Prefs::setInt("IPLisPlaying_IPLSET", 1);
+  isPlayingWeekly_Tournament = false;
+  isPlayingIPL = true;
+  Prefs::setInt("isPlayingWeekly_Tournament", 0);
+  isPlayingTournament = false;
+  isFunMode = false;
+  IPL_TotalRuns = Prefs::getInt("IPL_TotalRuns");
+  PlayerTeam = players->squad;
+  OpponentTeam = opponents->squad;
+  BatsManIndex = Prefs::getInt(P + "BatsmanIndexSET");
+  RunnerIndex = Prefs::getInt(P + "RunnerIndexSET");
+  BowlerIndex = Prefs::getInt(P + "BowlerIndexSET");
+  applyRecords(players->records, PlayerTeam);
+  applyRecords(opponents->records, OpponentTeam);
+  IngameFlag = true;
+  SetCurrent_State_TO(GAME_STATE::INGAME);
+  LoadLevel("InGame");
+  return true;
+}
+
+void GameManager::LoadWeeklyTournament() {
+  isVunglePlayedForFreeCoins = IngameFlag = isFunMode = isPlayingTournament = isPlayingIPL = false;
+  DataPrefix = "W";
+  isPlayingWeekly_Tournament = true;
+  Prefs::setInt("isPlayingWeekly_Tournament", 1);
+  if (Total_Coins < 5000) {
+    SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
+  } else {
+    SetCurrent_State_TO(GAME_STATE::TERMS);
+    isAcceptedTerms = false;
+  }
+}
+
+void GameManager::LoadIPL_Tournament() {
+  isVunglePlayedForFreeCoins = IngameFlag = isFunMode = isPlayingTournament = isPlayingWeekly_Tournament = false;
+  DataPrefix = "IPL";
+  Prefs::setInt("isPlayingWeekly_Tournament", 0);
+  isPlayingIPL = true;
+  SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
+}
+
+void GameManager::creditLeagueRuns() {
+  if (Prefs::getInt("IPLCoinsAdded") != 0) return;
+  CurrentMatchRuns = Prefs::getInt("IPLCurrentMatchRunsSET");
+  IPL_TotalRuns = Prefs::getInt("IPL_TotalRuns") + CurrentMatchRuns;
+  Prefs::setInt("IPL_TotalRuns", IPL_TotalRuns);
+  Prefs::setInt("IPLCurrentMatchRunsSET", 0);
+}
+
+// ---- Popup buttons -------------------------------------------------------
+
+void GameManager::GameDataSaveYes() {
+  const std::string P = DataPrefix;
+  GetData();
+  Prefs::setInt(P + "isShowGameSaveDataPopup", 0);
+  framework_calls::hideBothSpinners();
+  Prefs::save();
+}
+
+void GameManager::GameDataSaveNo() {
+  if (auto* ads = IntestitialAdsHandler::instance()) ads->ShowInterstitialAd("HitAndScoreRestart");
+  framework_calls::clearBackKey();
+  ResetMatchData();
+  framework_calls::hideBothSpinners();
+  Prefs::save();
+}
+
+void GameManager::WeeklyResumeYes() {
+  DataPrefix = "";
+  W_GetData();
+  Prefs::setInt("WisShowGameSaveDataPopup", 0);
+  Prefs::save();
+}
+
+void GameManager::WeeklyResumeNo() {
+  framework_calls::clearBackKey();
+  SetCurrent_State_TO(GAME_STATE::WEEKLY_SURE_QUIT_POPUP);
+}
+
+void GameManager::LeagueResumeYes() {
+  IPL_GetData();
+  Prefs::setInt("IPLisShowGameSaveDataPopup", 0);
+  Prefs::save();
+}
+
+void GameManager::LeagueResumeNo() {
+  framework_calls::clearBackKey();
+  SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
+}
+
+void GameManager::WeeklyStartNewYes() {
+  framework_calls::clearBackKey();
+  GetBatIcon();
+  if (Prefs::getInt(DataPrefix + "CoinsAdded") == 0) {
+    CurrentMatchRuns = Prefs::getInt("WCurrentMatchRunsSET");
+    Weekly_Tournament_TotalRuns(Prefs::getInt("Weekly_Tournament_TotalRuns") + CurrentMatchRuns);
+    Prefs::setInt("Weekly_Tournament_TotalRuns", Weekly_Tournament_TotalRuns());
+    Prefs::setInt("WCurrentMatchRunsSET", 0);
+  }
+  ResetWeeklyMatchPrefs();
+  Prefs::setInt("WisShowGameSaveDataPopup", 0);
+  Prefs::setInt("WisPlayingWeekly_TournamentSET", 0);
+  LoadWeeklyTournament();
+  Prefs::save();
+}
+
+void GameManager::WeeklyStartNewNo() {
+  W_GetData();
+  Prefs::setInt("WisShowGameSaveDataPopup", 0);
+  Prefs::save();
+}
+
+void GameManager::LeagueStartNewYes() {
+  framework_calls::clearBackKey();
+  GetBatIcon();
+  creditLeagueRuns();
+  Prefs::setString("isPlayedCurrentT20", "yes");
+  ResetWeeklyMatchPrefs();
+  ResetIpl = true;
+  Prefs::setInt("IPLisShowGameSaveDataPopup", 0);
+  Prefs::setInt("IPLisPlaying_IPLSET", 0);
+  LoadIPL_Tournament();
+  Prefs::save();
+}
+
+void GameManager::LeagueStartNewNo() {
+  IPL_GetData();
+  Prefs::setInt("IPLisShowGameSaveDataPopup", 0);
+  Prefs::save();
+}
+
+void GameManager::LogOutYes() {
+  framework_calls::clearBackKey();
+  GetBatIcon();
+  creditLeagueRuns();
+  isPlayingIPL = false;
+  Prefs::setInt("IPLisShowGameSaveDataPopup", 0);
+  Prefs::setInt("IPLisPlaying_IPLSET", 0);
+  Prefs::setInt("isLoginAsFacebookUser", 0);
+  Prefs::setString("NewFacebookUser", "yes");
+  Prefs::setString("isSucessfulLogin", "no");
+  Prefs::setString("ServerLoginCredit", "no");
+  Prefs::setString("CheckFirstTimeForUser", "no");
+  Prefs::setString("PrevLoginFbID", "0");
+  SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
+  issavedata = false;
+  Prefs::setString("firstTimeUser", "yes");
+  IngameFlag = false;
+  ResetWeeklyMatchPrefs();
+  isTryToConnectServer = false;
+  Prefs::save();
+}
+
+void GameManager::LogOutNo() {
+  SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
+  Prefs::setInt("IPLisShowGameSaveDataPopup", 0);
+  Prefs::save();
+}
+
+void GameManager::SureQuitYes() {
+  framework_calls::clearBackKey();
+  Total_Coins = Prefs::getInt("Initial_coin");
+  if (Prefs::getInt(DataPrefix + "CoinsAdded") == 0) GetTotal_Runs_InGame();
+  SetGameLevel();
+  ResetNormalMatchPrefs();
+  if (Prefs::getInt("isFunModeSET") == 1) {
+    Prefs::setInt("FunModeCurrentMatchRunsSET", 0);
+    Prefs::setInt("no_FunBallsPlayedSET", 0);
+  }
+  Prefs::setInt(DataPrefix + "isShowGameSaveDataPopup", 0);
+  Prefs::setInt("isPlayingTournamentSET", 0);
+  Prefs::setInt("isFunModeSET", 0);
+  LoadSelectedPlayMode();
+  Prefs::setInt("QuickMatchSelected", 0);
+  Prefs::setInt("TournamentSelected", 0);
+  Prefs::save();
+}
+
+void GameManager::SureQuitNo() {
+  const std::string P = DataPrefix;
+  GetData();
+  Prefs::setInt(P + "isShowGameSaveDataPopup", 0);
+  Prefs::save();
+}

@@ -1,0 +1,216 @@
+// Saving a match for resuming, the group points table, and discarding saves.
+// Every path that writes ends with a flush of the store, so a kill right
+// after loses nothing.
+#include <string>
+
+#include "platform/prefs/prefs_store.h"
+#include "shell/game_manager.h"
+
+using eng::Prefs;
+
+namespace {
+
+int flag(bool b) { return b ? 1 : 0; }
+
+void writeSquad(const std::string& prefix, const char* word, const Squad& squad) {
+  for (const auto& p : squad)
+    if (p) Prefs::setString(prefix + word + std::to_string(p->PlayerId), PlayerDetailsRecord::Write(*p));
+}
+
+// The open over's deliveries of the score snapshot; the count must still hold
+// its old value while the entries go.
+void deleteBallTypes(const std::string& p) {
+  const int n = Prefs::getInt(p + "BallsTypeList.Count");
+  for (int i = 0; i < n; ++i) Prefs::deleteKey(p + "BallsTypeList.ToString()" + std::to_string(i));
+}
+
+void zero(const std::string& p, std::initializer_list<const char*> names) {
+  for (const char* n : names) Prefs::setInt(p + n, 0);
+}
+
+}  // namespace
+
+void GameManager::SaveData() {
+  const std::string& P = DataPrefix;
+  Prefs::setInt("soundONSET", soundCount);
+  Prefs::setInt("cameraCountSET", cameraCount);
+  Prefs::setInt("controlCountSET", controlCount);
+  Prefs::setInt("commentaryONSET", commentraryCount);
+  Prefs::setInt("Initial_coin", Total_Coins);
+  Prefs::setInt("PowerUp", Total_PowerUp);
+  Prefs::setInt("Total_Runs", Total_Runs);
+  Prefs::setString("Bat0", Bat0);
+  Prefs::setString("Bat1", Bat1);
+  Prefs::setString("Bat2", Bat2);
+  Prefs::setInt(P + "playerTeamIndexSET", Prefs::getInt(P + "playerTeamIndex"));
+  Prefs::setInt(P + "opponentTeamIndexSET", Prefs::getInt(P + "opponentTeamIndex"));
+  Prefs::setInt(P + "GroundIndexSET", GroundIndex);
+  Prefs::setInt(P + "DifficultyIndexSET", DifficultyIndex);
+  Prefs::setInt("isFunMode", flag(isFunMode));
+  Prefs::setInt(P + "BatsmanIndexSET", BatsManIndex);
+  Prefs::setInt(P + "RunnerIndexSET", RunnerIndex);
+  Prefs::setInt(P + "BowlerIndexSET", BowlerIndex);
+  Prefs::setInt("WisPlayingWeekly_TournamentSET", 0);
+  Prefs::setInt("IPLisPlaying_IPLSET", 0);
+  writeSquad(P, "player", PlayerTeam);
+  writeSquad(P, "opponent", OpponentTeam);
+  Prefs::setInt(P + "PlayerCount", static_cast<int>(PlayerTeam.size()));
+  Prefs::setInt(P + "OpponentCount", static_cast<int>(OpponentTeam.size()));
+  Prefs::setInt(P + "OverChange", flag(OverChange));
+  SetGameLevel();
+  Prefs::save();
+}
+
+void GameManager::W_SaveData() {
+  const bool league = isPlayingIPL;
+  const std::string P = league ? "IPL" : "W";
+  if (league)
+    Prefs::setInt("IPLTotal_PowerUp", IPL_Total_PowerUp);
+  else
+    Prefs::setInt("WPowerUp", Weekly_Total_PowerUp);
+  Prefs::setInt(P + "Initial_coin", Total_Coins);
+  Prefs::setInt(P + "Total_Runs", Total_Runs);
+  Prefs::setInt(P + "Total_level", Total_level);
+  Prefs::setString("Bat0", Bat0);
+  Prefs::setString("Bat1", Bat1);
+  Prefs::setString("Bat2", Bat2);
+  Prefs::setInt(P + "playerTeamIndexSET", playerTeamIndex);
+  Prefs::setInt(P + "opponentTeamIndexSET", opponentTeamIndex);
+  Prefs::setInt(P + "GroundIndexSET", GroundIndex);
+  Prefs::setInt(P + "DifficultyIndexSET", DifficultyIndex);
+  Prefs::setInt(P + "BatsmanIndexSET", BatsManIndex);
+  Prefs::setInt(P + "RunnerIndexSET", RunnerIndex);
+  Prefs::setInt(P + "BowlerIndexSET", BowlerIndex);
+  writeSquad(P, "player", PlayerTeam);
+  writeSquad(P, "opponent", OpponentTeam);
+  Prefs::setInt(P + "PlayerCount", static_cast<int>(PlayerTeam.size()));
+  Prefs::setInt(P + "OpponentCount", static_cast<int>(OpponentTeam.size()));
+  if (league)
+    Prefs::setInt("IPL_TotalRuns", IPL_TotalRuns);
+  else
+    Prefs::setInt("WWeekly_Tournament_TotalRuns", Weekly_Tournament_TotalRuns());
+  Prefs::setInt(league ? "IPLisShowGameSaveDataPopup" : "WisShowGameSaveDataPopup", 1);
+  Prefs::setInt(league ? "IPLisPlaying_IPLSET" : "WisPlayingWeekly_TournamentSET", 1);
+  Prefs::save();
+}
+
+void GameManager::SaveInGameData() {
+  Total_Runs = Prefs::getInt("Total_Runs");
+  Prefs::setInt("Initial_coin", Total_Coins);
+  Prefs::setInt("Total_PowerUp", Total_PowerUp);
+  Prefs::setInt("Total_Runs", Total_Runs);
+  Prefs::setInt("WTotal_PowerUp", Weekly_Total_PowerUp);
+  Prefs::setInt("IPLTotal_PowerUp", IPL_Total_PowerUp);
+  if (!isPlayingWeekly_Tournament && !isPlayingIPL) {
+    SaveData();
+  } else {
+    Prefs::setInt(DataPrefix + "isShowGameSaveDataPopup", 1);
+    W_SaveData();
+  }
+  Prefs::save();
+}
+
+void GameManager::OnApplicationKill() {
+  SetGameLevel();
+  saveGroupTable();
+  Prefs::save();
+
+  if (isPlayingWeekly_Tournament) {
+    Prefs::setInt("WisShowGameSaveDataPopup", 1);
+    Prefs::setInt("GroupNormal", 0);
+  } else if (isPlayingIPL) {
+    Prefs::setInt("IPLisShowGameSaveDataPopup", 1);
+    Prefs::setInt("GroupNormal", 0);
+  } else if (isPlayingTournament) {
+    Prefs::setInt("TisShowGameSaveDataPopup", 1);
+    Prefs::setInt("isPlayingTournamentSET", 1);
+    Prefs::setInt("GroupNormal", 1);
+  } else if (isFunMode) {
+    Prefs::setInt("HisShowGameSaveDataPopup", 1);
+    Prefs::setInt("isFunModeSET", 1);
+    Prefs::setInt("GroupNormal", 1);
+  } else {
+    Prefs::setInt("QisShowGameSaveDataPopup", 1);
+    Prefs::setInt("GroupNormal", 1);
+  }
+
+  const std::string P = isPlayingIPL ? "IPL" : isPlayingWeekly_Tournament ? "W" : DataPrefix;
+  Prefs::setInt(P + "isShowGameSaveDataPopup", 1);
+  if (isPlayingIPL || isPlayingWeekly_Tournament)
+    W_SaveData();
+  else
+    SaveData();
+
+  Prefs::setInt(P + "isBattingOnlySET", Prefs::getInt(DataPrefix + "isBattingOnly"));
+  Prefs::setInt(P + "isBowlingOnlySET", Prefs::getInt(DataPrefix + "isBowlingOnly"));
+  Prefs::setInt(P + "isBattingBowlingSET", Prefs::getInt(DataPrefix + "isBattingBowling"));
+  Prefs::setInt(P + "isPlayerBattingSET", Prefs::getInt(DataPrefix + "isPlayerBatting"));
+  Prefs::save();
+}
+
+void GameManager::onApplicationQuit() {
+  SetGameLevel();
+  saveGroupTable();
+  Prefs::save();
+}
+
+void GameManager::ResetGroupsPointTable() {
+  for (auto& row : GroupTable) row.fill(0);
+}
+
+void GameManager::saveGroupTable() {
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c)
+      Prefs::setInt("GroupTable" + std::to_string(r) + std::to_string(c),
+                    GroupTable[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+}
+
+void GameManager::getGroupTableData() {
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c)
+      GroupTable[static_cast<size_t>(r)][static_cast<size_t>(c)] =
+          Prefs::getInt("GroupTable" + std::to_string(r) + std::to_string(c));
+}
+
+void GameManager::resetnormalPrefs(const std::string& append) {
+  const std::string& P = append;
+  zero(P, {"isShowGameSaveDataPopup", "FistSaveData", "isPlayerBattingSET", "TotalOversToPlay",
+           "TotalOversToPlaySET", "CurrentMatchRuns", "CurrentMatchRunsSET", "TargetRuns", "TargetRunsSET",
+           "WicketCount", "WicketCountSET", "TotalWicketCountSET", "TotalGameExtras", "NoOfOversDone", "goodBallCnt",
+           "NoOfBallsThrown", "inningChange", "MatchEnd", "OverExtras"});
+  Prefs::setFloat(P + "RunRate", 0.f);
+  zero(P, {"runsRequireToWin", "ballsRemaining"});
+  deleteBallTypes(P);
+  zero(P, {"BallsTypeList.Count", "TotalGameExtrasSET", "NoOfOversDoneSET", "goodBallCntSET", "NoOfBallsThrownSET",
+           "InningChange", "OverExtrasSET"});
+  Prefs::setFloat(P + "RunRateSET", 0.f);
+  zero(P, {"runsRequireToWin", "isBattingOnlySET", "isBowlingOnlySET", "isBattingBowlingSET"});
+  Prefs::save();
+}
+
+void GameManager::ResetNormalMatchPrefs() {
+  if (Prefs::getInt("isLoginAsGuest") != 1 && IngameFlag) {
+    resetnormalPrefs(DataPrefix);
+  } else {
+    for (const char* prefix : {"Q", "T", "H"}) {
+      resetnormalPrefs(prefix);
+      Prefs::setInt("ShowTournamentTeamSelectScreen", 0);
+    }
+  }
+  Prefs::save();
+}
+
+void GameManager::ResetWeeklyMatchPrefs() {
+  const std::string P = isPlayingWeekly_Tournament ? "W" : "IPL";
+  if (isPlayingWeekly_Tournament) zero(P, {"CurrentMatchRuns", "CurrentMatchRunsSET"});
+  zero(P, {"TargetRuns", "TargetRunsSET", "WicketCount", "WicketCountSET", "TotalWicketCountSET", "TotalGameExtras",
+           "NoOfOversDone", "goodBallCnt", "NoOfBallsThrown", "inningChange", "OverExtras"});
+  Prefs::setFloat(P + "RunRate", 0.f);
+  zero(P, {"runsRequireToWin", "ballsRemaining"});
+  deleteBallTypes(P);
+  zero(P, {"BallsTypeList.Count", "TotalGameExtrasSET", "NoOfOversDoneSET", "goodBallCntSET", "NoOfBallsThrownSET",
+           "InningChange", "OverExtrasSET"});
+  Prefs::setFloat(P + "RunRateSET", 0.f);
+  zero(P, {"runsRequireToWin", "isBattingOnlySET", "isBowlingOnlySET", "isBattingBowlingSET"});
+  Prefs::save();
+}

@@ -1,0 +1,87 @@
+// GameManager::RegisterGameStates and its table.
+#include "shell/register_game_states.h"
+
+#include <array>
+
+#include "framework/game_states.h"
+#include "platform/core/ref.h"
+#include "shell/game_manager.h"
+
+namespace {
+
+using G = GAME_STATE;
+using GM = GameManager;
+
+// Screens of the match and of front-end modes that are not in the build yet
+// are left without a routine (nullptr); the registry then shows the main menu.
+constexpr std::array<ScreenRegistration, 54> kTable{{
+    {G::LOADING, &GM::Loading, "Loading"},
+    {G::SOUND_ONOFF, &GM::SoundOnOff, "SoundOnOff"},
+    {G::CELEBRATION_SCREEN, &GM::CelebrationScreen, "CelebrationScreen"},
+    {G::MAIN_MENU, &GM::MainMenu, "MainMenu"},
+    {G::SELECT_TEAM, nullptr, "SelectTeam"},
+    {G::OTHER_SELECTION, nullptr, "OtherSelectionGameMode"},
+    {G::PLAY_MODE, nullptr, "Playmode"},
+    {G::GAMECENTER, nullptr, "GameCenter"},
+    {G::ABOUT_US, nullptr, "AboutUs"},
+    {G::HELP, nullptr, "help"},
+    {G::INGAME, nullptr, "InGame"},
+    {G::PAUSE_MENU, nullptr, "PauseMenu"},
+    {G::SCORE_BOARD, nullptr, "ScoreBoard"},
+    {G::STORE, nullptr, "store"},
+    {G::ACHIEVEMENTS, nullptr, "Achievements"},
+    {G::SELECT_TEAM_TOUR, nullptr, "SelectTeamTour"},
+    {G::GROUP_POINTS_TABLE, nullptr, "GroupsPointTable"},
+    {G::OTHER_SELECTIONTOUR, nullptr, "OtherSelectionTour"},
+    {G::INNINGS_END, nullptr, "InningsEnd"},
+    {G::PAUSE_TO_MAIN_MENU, nullptr, "Pause_Main_Menu"},
+    {G::GAME_DECISION, nullptr, "GameDecision"},
+    {G::START_BATSMAN_SELECT_SCREEN, nullptr, "StartBatsmanSelectScreen"},
+    {G::BATSMAN_SELECT_SCREEN, nullptr, "BatsmanSelectScreen"},
+    {G::BOWLER_SELECT_SCREEN, nullptr, "BowlerSelectScreen"},
+    {G::POPUP_CONFIRMATION, nullptr, "PopUp_Confirmation"},
+    {G::POPUP_SUCCESS, nullptr, "PopUP_Success"},
+    {G::TOUR_TEAMS_MATCH, nullptr, "Tour_Teams_Match"},
+    {G::SETTINGS, &GM::settings, "settings"},
+    {G::TRIBUTE_SCREEN, &GM::Tribute_Screen, "Tribute_Screen"},
+    {G::LOGO_SCREEN, &GM::Logo_Screen, "Logo_Screen"},
+    {G::LEADERBOARD, &GM::LeaderBoard, "LeaderBoard"},
+    {G::MULTIPLAYER, &GM::MultiPlayer, "MultiPlayer"},
+    {G::MAINMENU_FBLOGIN, &GM::MainMenuFBLogin, "MainMenuFBLogin"},
+    {G::WEEKLY_TOURNAMENT, nullptr, "Weekly_Tournament"},
+    {G::CUSTOMLOGIN, &GM::CustomLoginPage, "CustomLoginPage"},
+    {G::REWARDHALL, nullptr, "RewardManager"},
+    {G::WEEKLY_TOURNAMENT_POPUP, &GM::W_GameDataSave_Popup, "W_GameDataSave_Popup"},
+    {G::GAMEDATASAVE_POPUP, &GM::GameDataSave_Popup, "GameDataSave_Popup"},
+    {G::TERMS, nullptr, "TermsCon"},
+    {G::WEEKLY_SURE_QUIT_POPUP, &GM::Weekly_Sure_Quit_Popup, "Weekly_Sure_Quit_Popup"},
+    {G::COMPETITION_DETAILS_SCREEN, nullptr, "Competition_Details_Screen"},
+    {G::IPL, nullptr, "Ipl_Tournament"},
+    {G::IPL_SURE_QUIT_POPUP, &GM::IPL_Sure_Quit_Popup, "IPL_Sure_Quit_Popup"},
+    {G::IPL_TOURNAMENT_POPUP, &GM::IPL_GameDataSave_Popup, "IPL_GameDataSave_Popup"},
+    {G::LOGOUT_POPUP, &GM::LogOutPopUp, "LogOutPopUp"},
+    {G::INSUFFICIENT_POPUP, &GM::InsufficientBal_PopUp, "InsufficientBal_PopUp"},
+    {G::QUICK_CHALLANGES, nullptr, "QuickChallenges"},
+    {G::SUB_CHALLANGES_ONE, nullptr, "SubChallenges_One"},
+    {G::SUB_CHALLANGES_TWO, nullptr, "SubChallenges_Two"},
+    {G::QUICK_CHALLANGES_LOAD, nullptr, "Quick_Challenge_Mode"},
+    {G::COMPLETE_PREVIOUS_QUICK_CHALLANGES, nullptr, "Complete_Previous_Quick_Challenge"},
+    {G::HIT_N_SCORE_SUB_MENU, nullptr, "Hit_N_Score_Sub_Menu"},
+    {G::SPIN_TO_WIN, nullptr, "Spin_To_Win"},
+    {G::NONE, &GM::None, "None"},
+}};
+
+}  // namespace
+
+std::span<const ScreenRegistration> ScreenRegistrationTable() { return kTable; }
+
+void GameManager::RegisterGameStates() {
+  const eng::Ref<GameManager> self(this);
+  for (const ScreenRegistration& row : kTable) {
+    if (!row.handler) continue;
+    // Bound to this shell object; a handler outliving it does nothing.
+    GameStates::RegisterStates(row.state, [self, h = row.handler] {
+      if (GameManager* gm = self.get()) (gm->*h)();
+    });
+  }
+}

@@ -1,0 +1,171 @@
+// The settings screen (camera, batting control, sound, commentary), its save
+// and cancel, and the sliding settings panel's state.
+#include <string>
+
+#include "framework/game_states.h"
+#include "framework/gui.h"
+#include "framework/my_sound.h"
+#include "match/in_gamecontroller.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "platform/gui/gui.h"
+#include "platform/prefs/prefs_store.h"
+#include "shell/game_manager.h"
+
+using eng::Prefs;
+using I = IMAGE_TYPE;
+
+namespace {
+
+// One step of a wrapping picker: n + step, wrapped into 0 .. last.
+int wrapStep(int n, int step, int last) {
+  n += step;
+  if (n < 0) return last;
+  if (n > last) return 0;
+  return n;
+}
+
+bool leftArrow(float x, float y) {
+  return gui::Button(x, y, 90, 90, I::BTN_BLACK_LEFTARROW_NORMAL, I::BTN_BLACK_LEFTARROW_ACTIVE, false, nullptr, "");
+}
+bool rightArrow(float x, float y) {
+  return gui::Button(x, y, 90, 90, I::BTN_BLACK_RIGHTARROW_NORMAL, I::BTN_BLACK_RIGHTARROW_ACTIVE, false, nullptr,
+                     "");
+}
+
+// One cell of a sprite strip: the strip drawn at -cell * k inside a clip one cell wide.
+void stripCell(float x, float y, float cellW, float h, IMAGE_TYPE strip, int cells, int k) {
+  gui::BeginGroup(x, y, cellW, h, "");
+  gui::DrawTexture(-cellW * static_cast<float>(k), 0, cellW * static_cast<float>(cells), h, strip);
+  gui::EndGroup();
+}
+
+void logLoadedLevel() {
+  eng::Scene* scene = eng::SceneManager::activeScene();
+  eng::log::info(std::string("Loaded Level ") + (scene ? scene->name() : std::string()));
+}
+
+void leaveSettings() {
+  GameStates::SetCurrent_State_TO(InGamecontroller::SharedInstance() ? GAME_STATE::INGAME : GAME_STATE::MAIN_MENU);
+}
+
+}  // namespace
+
+void GameManager::settings() {
+  gui::isBackKeyPressed = false;
+  gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
+  gui::DrawTexture(0, 0, 960, 640, I::TEX_SETTINGS_BG);
+
+  const InGamecontroller* match = InGamecontroller::SharedInstance();
+  const bool locked = match && (!isPlayerBatting || isFunMode || match->currentState == INGAME_STATES::START_BOWLING ||
+                                match->currentState == INGAME_STATES::READY_TO_PLAY);
+  if (locked) eng::Gui::setEnabled(false);
+
+  // Camera: a changed view is shown at once by the camera director, which
+  // comes with the on-field actors; until then only the field changes.
+  if (leftArrow(108, 172)) {
+    cameraCount = wrapStep(cameraCount, -1, 1);
+    isBackview = cameraCount != 0;
+  }
+  if (rightArrow(371, 172)) {
+    cameraCount = wrapStep(cameraCount, +1, 1);
+    isBackview = cameraCount != 0;
+  }
+  stripCell(203, 206, 162, 21, I::TEX_CAMERA_SPRITE, 2, isFunMode ? 1 : cameraCount);
+
+  if (leftArrow(521, 172)) controlCount = wrapStep(controlCount, -1, 2);
+  if (rightArrow(784, 172)) controlCount = wrapStep(controlCount, +1, 2);
+  stripCell(609, 206, 177, 21, I::TEX_CONTROLS_SPRITE, 3, isFunMode ? 1 : controlCount);
+
+  if (locked) {
+    gui::DrawTexture(203, 206, 162, 21, I::TEX_DISABLEPLATE);
+    gui::DrawTexture(609, 206, 177, 21, I::TEX_DISABLEPLATE);
+    eng::Gui::setEnabled(true);
+  }
+
+  if (leftArrow(108, 296)) soundCount = wrapStep(soundCount, -1, 1);
+  if (rightArrow(371, 296)) soundCount = wrapStep(soundCount, +1, 1);
+  stripCell(258, 329, 44, 20, I::TEX_SOUND_SPRITE, 2, soundCount);
+
+  if (leftArrow(521, 296)) commentraryCount = wrapStep(commentraryCount, -1, 1);
+  if (rightArrow(784, 296)) commentraryCount = wrapStep(commentraryCount, +1, 1);
+  stripCell(674, 329, 44, 20, I::TEX_SOUND_SPRITE, 2, commentraryCount);
+
+  if (gui::Button(111, 532, 165, 69, I::BTN_SETTINGS_CANCEL_NORMAL, I::BTN_SETTINGS_CANCEL_ACTIVE, false, nullptr,
+                  "")) {
+    setTimeScale(1);
+    if (!isFunMode) {
+      cameraCount = Prefs::getInt("cameraCount") - 1;
+      controlCount = Prefs::getInt("controlCount");
+      isBackview = cameraCount != 0;
+    }
+    soundCount = Prefs::getInt("soundON") == 0 ? 1 : 0;
+    commentraryCount = Prefs::getInt("commentaryON") == 0 ? 1 : 0;
+    logLoadedLevel();
+    leaveSettings();
+  }
+  if (gui::Button(621, 532, 258, 69, I::BTN_SETTINGS_SAVE_NORMAL, I::BTN_SETTINGS_SAVE_ACTIVE, false, nullptr, ""))
+    OnSettingButtonsaveChanges();
+}
+
+void GameManager::OnSettingButtonsaveChanges() {
+  setTimeScale(1);
+  if (MySound* sound = MySound::SharedInstance()) {
+    sound->setSoundMode(soundCount == 1);
+    sound->setCommentaryMode(commentraryCount == 1);
+  } else {
+    // No sound manager in this scene: store the switches it would have stored.
+    Prefs::setInt("soundON", soundCount == 1 ? 0 : 1);
+    Prefs::setInt("commentaryON", commentraryCount == 1 ? 0 : 1);
+  }
+  if (!isFunMode) {
+    Prefs::setInt("cameraCount", cameraCount + 1);
+    switch (controlCount) {
+      case 0:
+        isButtonMode = false;
+        isJoyStickMode = false;
+        break;
+      case 1:
+        isButtonMode = true;
+        isJoyStickMode = false;
+        break;
+      case 2:
+        isButtonMode = false;
+        isJoyStickMode = true;
+        break;
+      default:
+        break;
+    }
+    Prefs::setInt("controlCount", controlCount);
+  }
+  Prefs::setInt("LiveScoreON", LiveScoreCount);
+  // Settings are kept at once, so a kill on the way out loses nothing.
+  Prefs::save();
+  startRoutine("WaitFortap", WaitFortap());
+}
+
+eng::Routine GameManager::WaitFortap() {
+  co_await eng::WaitForSeconds{0.5f};
+  logLoadedLevel();
+  if (Prefs::getInt("soundON") == 0)
+    if (MySound* sound = MySound::SharedInstance()) sound->ResumeSound();
+  leaveSettings();
+}
+
+void GameManager::setSettingParameters() {
+  setX = -724;
+  moveOut = -1;
+}
+
+void GameManager::settingsSlideStep() {
+  if (moveOut == 0) {
+    setX -= 100;
+    if (setX <= -724) {
+      setX = -724;
+      moveOut = -1;
+    }
+  } else if (moveOut == 1) {
+    setX += 100;
+    if (setX > 0) setX = 0;
+  }
+}

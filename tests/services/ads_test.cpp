@@ -1,0 +1,408 @@
+// Ad-network admission, the rewarded-video walk and reward, interstitials and
+// the banner bridge.
+#include <optional>
+
+#include "platform/core/log.h"
+#include "services/admob_adapter.h"
+#include "services/ads_manager.h"
+#include "services/buzzcity_plugin.h"
+#include "services/intestitial_ads_handler.h"
+#include "services/iron_source_video_ads_wrapper.h"
+#include "services/json_helper.h"
+#include "services/static_game_data.h"
+#include "services_fixture.h"
+
+namespace {
+
+// ---- Pure rules -----------------------------------------------------------
+
+TEST(AdsAdmission, OsVersionParse) {
+  struct Case {
+    const char* os;
+    std::vector<int> values;
+  } cases[] = {
+      {"Android OS 8.1.0 / API-27 (OPM1)", {8, 1, 0}},
+      {"Android OS 8.1.0", {8, 1, 0}},  // no '/': the last char still goes, "8.1." ends in an empty part
+      {"Android OS 7.1.2 / API-25 (N2G47O)", {7, 1, 2}},
+      {"Android OS 10 / API-29 (QP1A)", {10}},
+      {"", {0}},  // an empty text stays empty
+      {"Linux 6.1.0-18-amd64 x86_64", {6, 1, 1864866}},
+      {"Android OS 4..4 / x)", {4, 0, 0}},  // reading stops at the first empty part
+      {"Android OS 99999999999.1 ", {INT32_MAX, 1}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AdsManager::OsVersionValues(c.os), c.values) << c.os;
+}
+
+TEST(AdsAdmission, RemoveBetweenTakesEveryShortestRun) {
+  EXPECT_EQ(AdsManager::RemoveBetween("a/x)b/y)c", '/', ')'), "abc");
+  EXPECT_EQ(AdsManager::RemoveBetween("a/b", '/', ')'), "a/b");
+  EXPECT_EQ(AdsManager::RemoveBetween("(a)(b) c", '(', ')'), " c");
+}
+
+TEST(AdsAdmission, AdmissionTable) {
+  auto row = [](int ram, std::vector<int> os) { return AdsPriority{1, "SUPERSONIC", ram, std::move(os)}; };
+  struct Case {
+    int memory;
+    std::vector<int> device;
+    AdsPriority row;
+    int priority;
+    bool admitted;
+    const char* why;
+  } cases[] = {
+      {2048, {8, 0, 0}, row(0, {0, 0, 0}), 1, true, "built-in document"},
+      {1024, {8, 0, 0}, row(1024, {0, 0, 0}), 1, false, "equal memory is refused"},
+      {1025, {8, 0, 0}, row(1024, {0, 0, 0}), 1, true, "more memory"},
+      {2048, {7, 1, 0}, row(0, {7, 1, 0}), 1, false, "equal version is refused"},
+      {2048, {7, 1, 2}, row(0, {7, 1}), 1, true, "longer equal prefix counts as greater"},
+      {2048, {7, 1}, row(0, {7, 1, 0}), 1, false, "shorter equal prefix is refused"},
+      {2048, {7, 0, 9}, row(0, {7, 1}), 1, false, "lower minor"},
+      {2048, {8}, row(0, {7, 9, 9}), 1, true, "higher major"},
+      {2048, {8, 0, 0}, row(0, {0, 0, 0}), -1, false, "priority -1 is refused"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(AdsManager::Admits(c.memory, c.device, c.row, c.priority), c.admitted) << c.why;
+}
+
+TEST(AdsAdmission, PriorityDocumentReading) {
+  struct Case {
+    std::string doc;
+    bool readable;
+    size_t rows;
+  } cases[] = {
+      {AdPriorityConfig, true, 1},
+      {"not json", false, 0},
+      {"{\"Items\":[]}", false, 0},
+      {R"({"Items":[{"_NetworkName":["SUPERSONIC","ZEDO"],"_PriorityAndroid":[1],"_AndroidRam":[0,0],"_AndroidOS":["0","0"]}]})",
+       false, 0},  // a column shorter than the names
+      {R"({"Items":[{"_NetworkName":["SUPERSONIC"],"_PriorityAndroid":[1],"_AndroidRam":[0],"_AndroidOS":["1.x"]}]})",
+       false, 0},
+      {R"({"Items":[{"_NetworkName":["SUPERSONIC"],"_PriorityAndroid":["1"],"_AndroidRam":[0],"_AndroidOS":["1"]}]})",
+       false, 0},  // a field of the wrong type
+      {R"({"Items":[{"_NetworkName":[]}]})", true, 0},
+  };
+  for (const auto& c : cases) {
+    eng::Engine::get().resetForTests();
+    auto* data = eng::GameObject::create()->addComponent<StaticGameData>();
+    data->priorityDocument = c.doc;
+    EXPECT_EQ(data->FillAdPriorityRelatedData(), c.readable) << c.doc;
+    EXPECT_EQ(data->isInitialDataFetched, c.readable) << c.doc;
+    EXPECT_EQ(data->pAdsPriorityData().size(), c.rows) << c.doc;
+  }
+  eng::Engine::get().resetForTests();
+}
+
+TEST(AdsAdmission, JsonObjectCutting) {
+  const std::string text = R"({"a": {"b": {"c": 1}, "d": 2}, "e": {"f": 3}, "list": [ {"x":1}, {"y":{"z":2}} ], "e": {"g": 4}})";
+  EXPECT_EQ(JsonHelper::GetJsonObject(text, "a"), std::optional<std::string>(R"({"b": {"c": 1}, "d": 2})"));
+  EXPECT_EQ(JsonHelper::GetJsonObject(text, "missing"), std::nullopt);
+  EXPECT_EQ(JsonHelper::GetJsonObjects(text, "e"), (std::optional<std::vector<std::string>>{{R"({"f": 3})", R"({"g": 4})"}}));
+  EXPECT_EQ(JsonHelper::GetJsonObjectArray(text, "list"),
+            (std::optional<std::vector<std::string>>{{R"({"x":1})", R"({"y":{"z":2}})"}}));
+  EXPECT_EQ(JsonHelper::GetJsonObjectArray(text, "a"), std::nullopt);
+  // The writer keeps the record's field order and reads back the same.
+  auto items = JsonHelper::FromJson(AdPriorityConfig);
+  ASSERT_TRUE(items);
+  auto again = JsonHelper::FromJson(JsonHelper::ToJson(*items));
+  ASSERT_TRUE(again);
+  EXPECT_EQ((*again)[0]._NetworkName, (*items)[0]._NetworkName);
+  EXPECT_EQ(JsonHelper::ToJson(*items).rfind("{\"Items\":[{\"_NetworkName\":[\"SUPERSONIC\"]", 0), 0u);
+}
+
+// ---- The start-up chain on the headless engine ----------------------------
+
+class AdsManagerTest : public ServicesTest {
+ protected:
+  // The first scene's ad objects with a document; frames until the chain is done.
+  AdsManager* boot(const std::string& document, const char* os = "Android OS 8.1.0 / API-27 (OPM1)") {
+    eng::Application::setOperatingSystemOverride(os);
+    auto* data = make<StaticGameData>("StaticGameData");
+    data->_AdsPriorityDBURL = "AdsPriority";
+    data->priorityDocument = document;
+    auto* manager = make<AdsManager>("AdsManager");
+    frames(5);
+    return manager;
+  }
+};
+
+TEST_F(AdsManagerTest, BuiltInDocumentListsTheVideoClientOnce) {
+  ASSERT_GT(eng::Application::systemMemorySize(), 0);
+  useAds();
+  AdsManager* manager = boot(AdPriorityConfig);
+  ASSERT_EQ(manager->aAdsNetworkList.size(), 1u);
+  EXPECT_EQ(manager->aAdsNetworkList[0].get(), static_cast<IAdNetworksBaseClass*>(IronSourceVideoAdsWrapper::Instance()));
+  EXPECT_EQ(manager->gameObject().getComponent<IronSourceVideoAdsWrapper>(), IronSourceVideoAdsWrapper::Instance());
+}
+
+TEST_F(AdsManagerTest, DocumentsDecideTheList) {
+  struct Case {
+    std::string doc;
+    const char* os;
+    size_t listed;
+    std::vector<int> priorities;
+  } cases[] = {
+      {R"({"Items":[{"_NetworkName":["SUPERSONIC","SUPERSONIC"],"_PriorityAndroid":[1,2],"_AndroidRam":[0,0],"_AndroidOS":["0.0.0","0.0.0"]}]})",
+       "Android OS 8.1.0 / API-27 (OPM1)", 2, {1, 2}},
+      {R"({"Items":[{"_NetworkName":["ZEDO","SUPERSONIC"],"_PriorityAndroid":[5,2],"_AndroidRam":[0,0],"_AndroidOS":["0","7.0"]}]})",
+       "Android OS 8.1.0 / API-27 (OPM1)", 1, {2, 5}},
+      {R"({"Items":[{"_NetworkName":["SUPERSONIC"],"_PriorityAndroid":[1],"_AndroidRam":[0],"_AndroidOS":["8.1.0"]}]})",
+       "Android OS 8.1.0 / API-27 (OPM1)", 0, {1}},  // equal version
+      {R"({"Items":[{"_NetworkName":["SUPERSONIC"],"_PriorityAndroid":[-1],"_AndroidRam":[0],"_AndroidOS":["0"]}]})",
+       "Android OS 8.1.0 / API-27 (OPM1)", 0, {-1}},
+      {R"({"Items":[{"_NetworkName":["SUPERSONIC"],"_PriorityAndroid":[1],"_AndroidRam":[2000000000],"_AndroidOS":["0"]}]})",
+       "Android OS 8.1.0 / API-27 (OPM1)", 0, {1}},  // not enough memory
+      {R"({"Items":[{"_NetworkName":["BANNERLAND"],"_PriorityAndroid":[1],"_AndroidRam":[0],"_AndroidOS":["0"]}]})",
+       "Android OS 8.1.0 / API-27 (OPM1)", 0, {}},  // unknown network
+      {"{broken", "Android OS 8.1.0 / API-27 (OPM1)", 0, {}},
+      {R"({"Items":[{"_NetworkName":[]}]})", "Android OS 8.1.0 / API-27 (OPM1)", 0, {}},
+  };
+  for (const auto& c : cases) {
+    eng::Engine::get().resetForTests();
+    AdsManager* manager = boot(c.doc, c.os);
+    EXPECT_EQ(manager->aAdsNetworkList.size(), c.listed) << c.doc;
+    std::vector<int> priorities;
+    for (const auto& d : manager->mAdsData) priorities.push_back(d.mPriority);
+    EXPECT_EQ(priorities, c.priorities) << c.doc;
+  }
+}
+
+TEST_F(AdsManagerTest, WithoutPriorityKeyNothingIsListed) {
+  eng::Application::setOperatingSystemOverride("Android OS 8.1.0");
+  make<StaticGameData>("StaticGameData");  // no key set
+  auto* manager = make<AdsManager>("AdsManager");
+  frames(5);
+  EXPECT_TRUE(manager->aAdsNetworkList.empty());
+  EXPECT_FALSE(manager->isListFilled);
+}
+
+TEST_F(AdsManagerTest, ASecondManagerRemovesItself) {
+  auto* first = make<AdsManager>("AdsManager");
+  auto* second = make<AdsManager>("AdsManager");
+  EXPECT_EQ(second, nullptr);
+  EXPECT_EQ(AdsManager::Instance(), first);
+}
+
+// ---- Rewarded videos --------------------------------------------------------
+
+// A scripted client for the walk.
+class ScriptedClient : public eng::Behaviour, public IAdNetworksBaseClass {
+ public:
+  bool ready = false;
+  int shown = 0;
+  std::function<void(bool)> callback;
+  AdsNetworkPriority GetIdentifierForAdsNetwork() override { return AdsNetworkPriority::ZEDO; }
+  void InitMethod() override {}
+  void ShowMethod(std::function<void(bool)> cb, const std::string&) override {
+    ++shown;
+    callback = std::move(cb);
+  }
+  bool DoesAdsMeetConfig() override { return ready; }
+};
+
+class RewardedTest : public ServicesTest {};
+
+TEST_F(RewardedTest, WalkResumesAtTheClientThatServedLast) {
+  make<ShowToast>("ShowToast");
+  auto* manager = make<AdsManager>("AdsManager");
+  auto* a = make<ScriptedClient>("A");
+  auto* b = make<ScriptedClient>("B");
+  manager->aAdsNetworkList = {a, b};
+  b->ready = true;
+
+  manager->ShowRewardedAds(giveReward, "FreeCoins");
+  EXPECT_EQ(b->shown, 1);
+  EXPECT_EQ(manager->mAdIndex, 1);
+
+  // B not ready: the walk starts at B and ends in the toast without trying A.
+  b->ready = false;
+  a->ready = true;
+  manager->ShowRewardedAds(giveReward, "FreeCoins");
+  EXPECT_EQ(a->shown, 0);
+  EXPECT_EQ(manager->mAdIndex, 0);
+  EXPECT_EQ(toastTexts(), std::vector<std::string>{"NO ADS AVAILABLE"});
+
+  // Then from A again.
+  eng::Engine::get().runFor(3.5);
+  manager->ShowRewardedAds(giveReward, "FreeCoins");
+  EXPECT_EQ(a->shown, 1);
+  EXPECT_FALSE(manager->isShowAdsCalled);
+}
+
+TEST_F(RewardedTest, NoClientShowsOneToastPerWindowAndNoCoins) {
+  GameManager* gm = makeGameManager(500);
+  make<ShowToast>("ShowToast");
+  auto* manager = make<AdsManager>("AdsManager");
+  manager->ShowRewardedAds(giveReward, "FreeCoins");
+  manager->ShowRewardedAds(giveReward, "FreeCoins");  // while the first toast is pending
+  EXPECT_EQ(toastTexts(), std::vector<std::string>{"NO ADS AVAILABLE"});
+  eng::Engine::get().runFor(3.2);
+  manager->ShowRewardedAds(giveReward, "FreeCoins");
+  EXPECT_EQ(toastTexts().size(), 2u);
+  EXPECT_EQ(gm->Total_Coins, 500);
+}
+
+TEST_F(RewardedTest, MissingToastBridgeOrManagerIsNoCrash) {
+  auto* manager = make<AdsManager>("AdsManager");
+  manager->ShowRewardedAds(giveReward, "FreeCoins");  // no ShowToast in the scene
+  EXPECT_TRUE(toastTexts().empty());
+  eng::Engine::get().resetForTests();
+  EXPECT_EQ(AdsManager::Instance(), nullptr);
+  EXPECT_EQ(IronSourceVideoAdsWrapper::Instance(), nullptr);
+}
+
+TEST_F(RewardedTest, EachEarnedRewardPaysExactly100Once) {
+  useAds();
+  GameManager* gm = makeGameManager(1000);
+  make<ShowToast>("ShowToast");
+  ads().setRewardedAvailable(true);
+  AdsManager* manager = nullptr;
+  {
+    eng::Application::setOperatingSystemOverride("Android OS 8.1.0 / API-27 (OPM1)");
+    make<StaticGameData>("StaticGameData")->_AdsPriorityDBURL = "AdsPriority";
+    manager = make<AdsManager>("AdsManager");
+    frames(5);
+  }
+  ASSERT_EQ(manager->aAdsNetworkList.size(), 1u);
+  // Availability was asked for when the client was made: no event needed.
+  EXPECT_TRUE(IronSourceVideoAdsWrapper::Instance()->isIronSorceAdsAvailable);
+
+  manager->ShowRewardedAds(giveReward, "FreeCoins");
+  frames(2);
+  EXPECT_EQ(ads().placements("showRewardedVideo"), std::vector<std::string>{"FreeCoins"});
+  EXPECT_EQ(gm->Total_Coins, 1100);
+  EXPECT_EQ(eng::Prefs::getInt("Initial_coin"), 1100);
+
+  // A stray second "rewarded" event pays nothing.
+  ads().fireRewarded("FreeCoins");
+  EXPECT_EQ(gm->Total_Coins, 1100);
+
+  manager->ShowRewardedAds(giveReward, "RewardDoubler");
+  frames(2);
+  EXPECT_EQ(gm->Total_Coins, 1200);
+
+  // Closed before the reward, or failed to show: nothing.
+  ads().setRewardedOutcome(eng::FakeAdNetwork::RewardedOutcome::Skip);
+  manager->ShowRewardedAds(giveReward, "FreeCoins");
+  frames(2);
+  ads().setRewardedOutcome(eng::FakeAdNetwork::RewardedOutcome::ShowFailed);
+  manager->ShowRewardedAds(giveReward, "FreeCoins");
+  frames(2);
+  EXPECT_EQ(gm->Total_Coins, 1200);
+  EXPECT_TRUE(toastTexts().empty());
+
+  // Availability follows the events.
+  ads().fireRewardedAvailability(false);
+  manager->ShowRewardedAds(giveReward, "FreeCoins");
+  EXPECT_EQ(toastTexts(), std::vector<std::string>{"NO ADS AVAILABLE"});
+}
+
+TEST_F(RewardedTest, PauseIsForwardedToTheNetwork) {
+  useAds();
+  make<IronSourceVideoAdsWrapper>("Client");
+  eng::Engine::get().setApplicationPaused(true);
+  eng::Engine::get().setApplicationPaused(false);
+  EXPECT_EQ(ads().placements("onApplicationPause"), (std::vector<std::string>{"true", "false"}));
+}
+
+// ---- Interstitials ----------------------------------------------------------
+
+class InterstitialTest : public ServicesTest {};
+
+TEST_F(InterstitialTest, StartUpSetsTheNetworkUpInOrder) {
+  eng::Settings::setForTests("ad_app_key", "0a1b2c3d");
+  useAds();
+  make<IntestitialAdsHandler>("IntestitialAdsHandler");
+  frames(1);
+  std::vector<std::string> names;
+  for (const auto& c : ads().calls()) names.push_back(c.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"setUserId", "setClientSideCallbacks", "shouldTrackNetworkState",
+                                             "setAdaptersDebug", "advertiserId", "validateIntegration", "init",
+                                             "loadInterstitial"}));
+  EXPECT_EQ(ads().placements("setUserId")[0], eng::Application::deviceUniqueIdentifier());
+  EXPECT_EQ(ads().placements("init")[0], "interstitial,rewardedvideo");
+  EXPECT_EQ(ads().appKey(), "0a1b2c3d");
+}
+
+TEST_F(InterstitialTest, EveryRequestReachesTheNetworkAndAClosedAdLoadsTheNext) {
+  useAds();
+  auto* handler = make<IntestitialAdsHandler>("IntestitialAdsHandler");
+  frames(2);  // loaded
+  handler->ShowInterstitialAd("QuickChallenge");
+  handler->ShowInterstitialAd("PauseMenu");  // nothing loaded until the first closes and reloads
+  frames(3);
+  EXPECT_EQ(ads().placements("showInterstitial"), (std::vector<std::string>{"QuickChallenge", "PauseMenu"}));
+  EXPECT_EQ(ads().count("loadInterstitial"), 2);  // start-up, then after the close
+  EXPECT_TRUE(ads().isInterstitialReady());
+}
+
+TEST_F(InterstitialTest, AFailedLoadDoesNotEndInterstitialsForTheRun) {
+  useAds();
+  ads().setFill(false);
+  auto* handler = make<IntestitialAdsHandler>("IntestitialAdsHandler");
+  frames(2);
+  EXPECT_EQ(ads().count("loadInterstitial"), 1);
+  ads().setFill(true);
+  handler->ShowInterstitialAd("Settings");  // nothing loaded: asks for a new load
+  EXPECT_EQ(ads().count("loadInterstitial"), 2);
+  handler->ShowInterstitialAd("Settings");  // that load is on its way: no third
+  EXPECT_EQ(ads().count("loadInterstitial"), 2);
+  frames(2);
+  handler->ShowInterstitialAd("Learn");
+  frames(2);
+  EXPECT_EQ(ads().placements("showInterstitial").back(), "Learn");
+  EXPECT_EQ(ads().count("showInterstitial"), 3);
+}
+
+TEST_F(InterstitialTest, OneHandlerPerRunAndNoNetworkIsNoAd) {
+  auto* first = make<IntestitialAdsHandler>("IntestitialAdsHandler");
+  EXPECT_EQ(make<IntestitialAdsHandler>("IntestitialAdsHandler"), nullptr);
+  EXPECT_EQ(IntestitialAdsHandler::instance(), first);
+  frames(1);
+  first->ShowInterstitialAd("Store");  // no network installed
+  EXPECT_EQ(first->lastPlacement, "Store");
+}
+
+TEST_F(InterstitialTest, DisabledHandlerHearsNoEvents) {
+  useAds();
+  auto* handler = make<IntestitialAdsHandler>("IntestitialAdsHandler");
+  frames(2);
+  handler->setEnabled(false);
+  ads().fireInterstitialClosed();
+  EXPECT_EQ(ads().count("loadInterstitial"), 1);
+  handler->setEnabled(true);
+  ads().fireInterstitialClosed();
+  EXPECT_EQ(ads().count("loadInterstitial"), 2);
+}
+
+// ---- Banner bridge ----------------------------------------------------------
+
+TEST_F(ServicesTest, CallAdsAtEachNewMultipleOfThreeOvers) {
+  std::optional<int> overs;  // no match controller yet
+  BuzzcityPlugin::NoOfOversDoneSource = [&] { return overs; };
+  make<BuzzcityPlugin>("BuzzcityPlugin");
+  frames(3);
+  EXPECT_TRUE(eng::PhoneBridge::activityCalls().empty());
+  for (int n : {0, 1, 2, 3, 3, 4, 5, 6, 6}) {  // first innings
+    overs = n;
+    frames(4);
+  }
+  for (int n : {0, 1, 2, 3, 4}) {  // second innings with the same component
+    overs = n;
+    frames(4);
+  }
+  EXPECT_EQ(eng::PhoneBridge::activityCalls(), (std::vector<std::string>{"CallAds", "CallAds"}));
+}
+
+TEST_F(ServicesTest, DormantAdmobAdapterOnlyTouchesCoinsOnRequest) {
+  GameManager* gm = makeGameManager(700);
+  auto* admob = make<AdmobAdapter>("AdmobAdapter");
+  frames(2);
+  EXPECT_EQ(gm->Total_Coins, 700);
+  admob->misUpadteCoins = true;
+  frames(1);
+  EXPECT_EQ(gm->Total_Coins, 800);
+  EXPECT_EQ(eng::Prefs::getInt("Initial_coin"), 800);
+  frames(2);
+  EXPECT_EQ(gm->Total_Coins, 800);
+}
+
+}  // namespace

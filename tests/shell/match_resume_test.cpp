@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/core/log.h"
+#include "shell_fixture.h"
+
+using eng::Prefs;
+using framework_calls::currentState;
+
+namespace {
+
+class MatchResume : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    boot();
+  }
+
+  // A match of mode prefix saved the way a match-scene load saves it.
+  void saveMatch(const std::string& prefix, int playerTeam, int opponentTeam) {
+    gm->DataPrefix = prefix;
+    gm->isFunMode = prefix == "H";
+    gm->isPlayingTournament = prefix == "T";
+    Prefs::setInt(prefix + "playerTeamIndex", playerTeam);
+    Prefs::setInt(prefix + "opponentTeamIndex", opponentTeam);
+    Prefs::setInt(prefix + "isBattingBowling", 1);
+    Prefs::setInt(prefix + "isPlayerBatting", 1);
+    gm->playerTeamIndex = playerTeam;
+    gm->opponentTeamIndex = opponentTeam;
+    gm->PlayerTeam = gm->GetTeamInfo(playerTeam);
+    gm->OpponentTeam = gm->GetTeamInfo(opponentTeam);
+    gm->PlayerTeam[0]->BatsmanRuns = 44;
+    gm->PlayerTeam[0]->isOut = true;
+    gm->PlayerTeam[0]->Name = "Q. STORED";
+    gm->PlayerTeam[0]->BowlerExtras = 3;
+    gm->OpponentTeam[5]->Wickets = 2;
+    gm->OpponentTeam[5]->OverCount = 3;
+    gm->BatsManIndex = 6;
+    gm->RunnerIndex = 1;
+    gm->BowlerIndex = 5;
+    gm->OnApplicationKill();
+    Prefs::setInt(prefix + "FistSaveData", 1);
+    step();
+    sceneBuilds.clear();
+  }
+
+  // Back on the menus: what a fresh run knows about the saved match.
+  void leaveForMenus() {
+    gm->PlayerTeam.clear();
+    gm->OpponentTeam.clear();
+    gm->BatsManIndex = 2;
+    gm->RunnerIndex = 0;
+    gm->BowlerIndex = 0;
+    gm->isFunMode = gm->isPlayingTournament = gm->IngameFlag = false;
+  }
+
+  void expectRestored() {
+    ASSERT_EQ(gm->PlayerTeam.size(), 11u);
+    ASSERT_EQ(gm->OpponentTeam.size(), 11u);
+    EXPECT_EQ(gm->PlayerTeam[0]->BatsmanRuns, 44);
+    EXPECT_TRUE(gm->PlayerTeam[0]->isOut);
+    EXPECT_EQ(gm->PlayerTeam[0]->Name, "Q. STORED");
+    EXPECT_EQ(gm->PlayerTeam[0]->BowlerExtras, 0);  // not stored
+    EXPECT_EQ(gm->OpponentTeam[5]->Wickets, 2);
+    EXPECT_FLOAT_EQ(gm->OpponentTeam[5]->OverCount, 3.f);
+    EXPECT_EQ(gm->BatsManIndex, 6);
+    EXPECT_EQ(gm->RunnerIndex, 1);
+    EXPECT_EQ(gm->BowlerIndex, 5);
+    EXPECT_TRUE(gm->IngameFlag);
+  }
+};
+
+}  // namespace
+
+TEST_F(MatchResume, AQuickMatchComesBackWithItsSquadsAndPlayers) {
+  saveMatch("Q", 5, 6);
+  leaveForMenus();
+  gm->DataPrefix = "Q";
+  ASSERT_TRUE(gm->GetData());
+  expectRestored();
+  EXPECT_EQ(gm->playerTeamIndex, 5);
+  EXPECT_EQ(gm->opponentTeamIndex, 6);
+  EXPECT_TRUE(gm->isBattingBowling);
+  EXPECT_TRUE(gm->isPlayerBatting);
+  EXPECT_FALSE(gm->isPlayingTournament);
+  EXPECT_EQ(currentState(), GAME_STATE::INGAME);
+  EXPECT_EQ(Prefs::getString("DataPrefix"), "Q");
+  step();
+  EXPECT_EQ(sceneBuilds["InGame"], 1);
+  EXPECT_EQ(sceneBuilds["FunGame"], 0);
+}
+
+TEST_F(MatchResume, ACupMatchRebuildsItsSquadsFromTheCupTeams) {
+  saveMatch("T", 2, 3);
+  Prefs::setInt("TournamentplayerTeamIndex", 2);
+  Prefs::setInt("TournamentOppenentTeamIndex", 3);
+  // The index copies under "T" are not what the cup reads back.
+  Prefs::setInt("TplayerTeamIndexSET", 7);
+  Prefs::setInt("TopponentTeamIndexSET", 7);
+  leaveForMenus();
+  gm->DataPrefix = "T";
+  ASSERT_TRUE(gm->GetData());
+  expectRestored();
+  EXPECT_TRUE(gm->isPlayingTournament);
+  EXPECT_EQ(gm->playerTeamIndex, 2);
+  EXPECT_EQ(gm->opponentTeamIndex, 3);
+  EXPECT_EQ(gm->TournamentOppenentTeamIndex, 3);
+  EXPECT_EQ(gm->PlayerTeam[1]->Name, gm->GetTeamInfo(2)[1]->Name);
+}
+
+TEST_F(MatchResume, AHitAndScoreMatchKeepsItsSaveAndLoadsItsSceneOnce) {
+  saveMatch("H", 0, 1);
+  leaveForMenus();
+  gm->DataPrefix = "H";
+  ASSERT_TRUE(gm->GetData());
+  expectRestored();
+  EXPECT_TRUE(gm->isFunMode);
+  EXPECT_EQ(currentState(), GAME_STATE::INGAME);
+  // The launch's own save must not have replaced the resumed records.
+  EXPECT_EQ(Prefs::getString("Hplayer0"), PlayerDetailsRecord::Write(*gm->PlayerTeam[0]));
+  EXPECT_EQ(Prefs::getInt("HBatsmanIndexSET"), 6);
+  step();
+  EXPECT_EQ(sceneBuilds["FunGame"], 1);
+  EXPECT_EQ(sceneBuilds["InGame"], 0);
+}
+
+TEST_F(MatchResume, AnUnreadableSaveCountsAsAbsentAndOpensTheSetUp) {
+  struct Case {
+    const char* name;
+    const char* key;
+    const char* value;  // nullptr: delete the key
+  };
+  const Case cases[] = {
+      {"short record", "Qplayer3", "RH_BATSMAN-3-0-0"},
+      {"number that does not parse", "Qopponent7",
+       "RH_BATSMAN-7-abc-0-0-0-0-0-False-True-N--RH--True-NONE-x-0-0-0-0-0-0-0-0-True"},
+      {"empty record", "Qplayer0", ""},
+      {"missing record", "Qplayer10", nullptr},
+      {"team index out of range", "QplayerTeamIndexSET", "99"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    saveMatch("Q", 5, 6);
+    if (std::string(c.key) == "QplayerTeamIndexSET")
+      Prefs::setInt(c.key, 99);
+    else if (c.value)
+      Prefs::setString(c.key, c.value);
+    else
+      Prefs::deleteKey(c.key);
+    leaveForMenus();
+    gm->DataPrefix = "Q";
+    Prefs::setInt("QuickMatchSelected", 1);
+    gm->Total_Coins = 500;
+    Prefs::setInt("Initial_coin", 500);
+    eng::LogCapture log;
+    EXPECT_FALSE(gm->GetData());
+    EXPECT_TRUE(log.contains("cannot be read"));
+    EXPECT_EQ(Prefs::getInt("QisShowGameSaveDataPopup"), 0);
+    EXPECT_EQ(Prefs::getInt("QFistSaveData"), 0);
+    EXPECT_EQ(currentState(), GAME_STATE::SELECT_TEAM);
+    EXPECT_FALSE(gm->IngameFlag);
+    EXPECT_TRUE(gm->PlayerTeam.empty());
+    step();
+    EXPECT_EQ(sceneBuilds["InGame"], 0);
+  }
+}
+
+TEST_F(MatchResume, StartingAnewCreditsRunsOnlyWhenThePlayerBatted) {
+  struct Case {
+    const char* name;
+    int battingOnly, battingBowling, playerBattingSet, coinsAdded;
+    int credited;
+  };
+  const Case cases[] = {
+      {"batting only", 1, 0, 0, 0, 37},
+      {"full match, player batting", 0, 1, 1, 0, 37},
+      {"full match, player bowling", 0, 1, 0, 0, 0},
+      {"bowling only", 0, 0, 1, 0, 0},
+      {"result already booked", 1, 0, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Prefs::setInt("Total_Runs", 100);
+    gm->Total_Runs = 100;
+    Prefs::setInt("Initial_coin", 150);
+    gm->DataPrefix = "Q";
+    Prefs::setInt("QuickMatchSelected", 1);
+    Prefs::setInt("QisShowGameSaveDataPopup", 1);
+    Prefs::setInt("QCoinsAdded", c.coinsAdded);
+    Prefs::setInt("QisBattingOnlySET", c.battingOnly);
+    Prefs::setInt("QisBowlingOnlySET", c.battingOnly || c.battingBowling ? 0 : 1);
+    Prefs::setInt("QisBattingBowlingSET", c.battingBowling);
+    Prefs::setInt("QisPlayerBattingSET", c.playerBattingSet);
+    Prefs::setInt("QCurrentMatchRunsSET", 37);
+    gm->GameDataSaveNo();
+    EXPECT_EQ(Prefs::getInt("Total_Runs"), 100 + c.credited);
+    EXPECT_EQ(gm->Total_Runs, 100 + c.credited);
+    EXPECT_EQ(Prefs::getInt("QisShowGameSaveDataPopup"), 0);
+    EXPECT_EQ(Prefs::getInt("QCurrentMatchRunsSET"), 0);
+    EXPECT_EQ(Prefs::getInt("QuickMatchSelected"), 0);
+    EXPECT_EQ(currentState(), GAME_STATE::SELECT_TEAM);
+    EXPECT_FALSE(eng::prefs().hasUnsavedChanges());
+  }
+}
+
+TEST_F(MatchResume, StartingAnewOpensTheSetUpOnlyWithEnoughCoins) {
+  struct Case {
+    std::string prefix;
+    const char* selectedKey;
+    int coins;
+    GAME_STATE next;
+  };
+  const Case cases[] = {
+      {"Q", "QuickMatchSelected", 150, GAME_STATE::SELECT_TEAM},
+      {"Q", "QuickMatchSelected", 100, GAME_STATE::SELECT_TEAM},
+      {"Q", "QuickMatchSelected", 60, GAME_STATE::MAIN_MENU},
+      {"T", "TournamentSelected", 1000, GAME_STATE::SELECT_TEAM_TOUR},
+      {"T", "TournamentSelected", 900, GAME_STATE::MAIN_MENU},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prefix + " " + std::to_string(c.coins));
+    framework_calls::SetCurrent_State_TO(GAME_STATE::GAMEDATASAVE_POPUP);
+    gm->DataPrefix = c.prefix;
+    gm->isPlayingTournament = false;
+    Prefs::setInt(c.selectedKey, 1);
+    Prefs::setInt("Initial_coin", c.coins);
+    Prefs::setInt("isPlayingTournamentSET", 1);
+    Prefs::setInt("ShowTournamentTeamSelectScreen", 1);
+    gm->ResetMatchData();
+    EXPECT_EQ(gm->Total_Coins, c.coins);
+    EXPECT_EQ(currentState(), c.next);
+    if (c.prefix == "T") {
+      EXPECT_EQ(Prefs::getInt("isPlayingTournamentSET"), 0);
+      EXPECT_EQ(Prefs::getInt("ShowTournamentTeamSelectScreen"), 0);
+      EXPECT_EQ(gm->isPlayingTournament, c.coins >= 1000);
+      EXPECT_EQ(Prefs::getInt("TBetValue"), c.coins >= 1000 ? 50 : 50);  // the stake resets before the flag
+    }
+  }
+}
+
+TEST_F(MatchResume, StartingAHitAndScoreAnewLaunchesAFreshMatch) {
+  gm->DataPrefix = "H";
+  Prefs::setInt("isFunModeSET", 1);
+  Prefs::setInt("FunModeCurrentMatchRunsSET", 25);
+  Prefs::setInt("no_FunBallsPlayedSET", 9);
+  gm->Total_Runs = 10;
+  gm->ResetMatchData();
+  EXPECT_EQ(Prefs::getInt("Total_Runs"), 35);
+  EXPECT_EQ(Prefs::getInt("FunModeCurrentMatchRunsSET"), 0);
+  EXPECT_EQ(Prefs::getInt("no_FunBallsPlayedSET"), 0);
+  EXPECT_EQ(Prefs::getInt("isFunModeSET"), 0);
+  EXPECT_TRUE(gm->isFunMode);
+  EXPECT_EQ(currentState(), GAME_STATE::INGAME);
+  step();
+  EXPECT_EQ(sceneBuilds["FunGame"], 1);
+}
+
+TEST_F(MatchResume, WeeklyAndLeagueEntriesNeedTheirCoins) {
+  gm->Total_Coins = 4999;
+  gm->LoadWeeklyTournament();
+  EXPECT_EQ(currentState(), GAME_STATE::MAIN_MENU);
+  EXPECT_EQ(gm->DataPrefix, "W");
+  EXPECT_TRUE(gm->isPlayingWeekly_Tournament);
+  gm->Total_Coins = 5000;
+  gm->isAcceptedTerms = true;
+  gm->LoadWeeklyTournament();
+  EXPECT_EQ(currentState(), GAME_STATE::TERMS);
+  EXPECT_FALSE(gm->isAcceptedTerms);
+
+  gm->LoadIPL_Tournament();
+  EXPECT_EQ(gm->DataPrefix, "IPL");
+  EXPECT_TRUE(gm->isPlayingIPL);
+  EXPECT_FALSE(gm->isPlayingWeekly_Tournament);
+  EXPECT_EQ(Prefs::getInt("isPlayingWeekly_Tournament"), 0);
+}
+
+TEST_F(MatchResume, AWeeklyMatchComesBackUnderItsOwnPrefix) {
+  gm->isPlayingWeekly_Tournament = true;
+  gm->playerTeamIndex = 0;
+  gm->opponentTeamIndex = 1;
+  gm->PlayerTeam = gm->GetTeamInfo(0);
+  gm->OpponentTeam = gm->GetTeamInfo(1);
+  gm->PlayerTeam[2]->Sixes = 4;
+  gm->BatsManIndex = 3;
+  gm->Weekly_Tournament_TotalRuns(120);
+  gm->W_SaveData();
+  leaveForMenus();
+  gm->isPlayingWeekly_Tournament = false;
+  gm->Weekly_Tournament_TotalRuns(0);
+
+  gm->WeeklyResumeYes();
+  EXPECT_EQ(gm->DataPrefix, "");
+  EXPECT_TRUE(gm->isPlayingWeekly_Tournament);
+  EXPECT_EQ(gm->PlayerTeam[2]->Sixes, 4);
+  EXPECT_EQ(gm->BatsManIndex, 3);
+  EXPECT_EQ(gm->Weekly_Tournament_TotalRuns(), 120);
+  EXPECT_EQ(Prefs::getInt("WisShowGameSaveDataPopup"), 0);
+  EXPECT_EQ(currentState(), GAME_STATE::INGAME);
+  step();
+  EXPECT_EQ(sceneBuilds["InGame"], 1);
+}
+
+TEST_F(MatchResume, LeagueRunsAreCreditedOnceEvenWhenStartedAnewTwice) {
+  Prefs::setInt("IPL_TotalRuns", 200);
+  Prefs::setInt("IPLCurrentMatchRunsSET", 30);
+  gm->LeagueStartNewYes();
+  EXPECT_EQ(Prefs::getInt("IPL_TotalRuns"), 230);
+  EXPECT_EQ(Prefs::getString("isPlayedCurrentT20"), "yes");
+  EXPECT_EQ(Prefs::getInt("IPLisShowGameSaveDataPopup"), 0);
+  EXPECT_TRUE(gm->ResetIpl);
+  gm->LeagueStartNewYes();
+  EXPECT_EQ(Prefs::getInt("IPL_TotalRuns"), 230);
+
+  // A booked league result is never credited again.
+  Prefs::setInt("IPLCoinsAdded", 1);
+  Prefs::setInt("IPLCurrentMatchRunsSET", 30);
+  gm->LogOutYes();
+  EXPECT_EQ(Prefs::getInt("IPL_TotalRuns"), 230);
+  EXPECT_EQ(currentState(), GAME_STATE::MAIN_MENU);
+  EXPECT_EQ(Prefs::getString("PrevLoginFbID"), "0");
+  EXPECT_FALSE(gm->isPlayingIPL);
+}
+
+TEST_F(MatchResume, WeeklyStartNewCreditsTheRunsWhenNotBooked) {
+  gm->DataPrefix = "W";
+  Prefs::setInt("Weekly_Tournament_TotalRuns", 40);
+  Prefs::setInt("WCurrentMatchRunsSET", 15);
+  Prefs::setInt("WisShowGameSaveDataPopup", 1);
+  gm->Total_Coins = 6000;
+  gm->WeeklyStartNewYes();
+  EXPECT_EQ(Prefs::getInt("Weekly_Tournament_TotalRuns"), 55);
+  EXPECT_EQ(Prefs::getInt("WCurrentMatchRunsSET"), 0);
+  EXPECT_EQ(Prefs::getInt("WisShowGameSaveDataPopup"), 0);
+  EXPECT_EQ(currentState(), GAME_STATE::TERMS);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// A headless engine with one shell object and a preferences store on a fresh
+// file, plus the two match scenes (counting how often each is built).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "framework/game_states.h"
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/prefs/prefs_store.h"
+#include "shell/framework_calls.h"
+#include "shell/game_manager.h"
+
+class ShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::Engine::get().resetForTests();
+    GameStates::resetForTests();
+    GameManager::current.reset();
+    GameManager::_instance.reset();
+    GameManager::isPop = false;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    path_ = ::testing::TempDir() + "shell_" + info->test_suite_name() + "_" + info->name() + ".db";
+    for (char& c : path_)
+      if (c == '/' && &c > path_.data() + ::testing::TempDir().size() - 1) c = '_';
+    std::remove(path_.c_str());
+    eng::prefs().close();
+    eng::prefs().deleteAll();
+    ASSERT_TRUE(eng::prefs().open(path_));
+    for (const char* scene : {"InGame", "FunGame", "MainMenu"})
+      eng::SceneManager::registerScene(scene, [this, scene](eng::Scene&) { ++sceneBuilds[scene]; });
+    auto* go = eng::GameObject::create("GameManager");
+    eng::dontDestroyOnLoad(go);
+    gm = go->addComponent<GameManager>();
+    ASSERT_NE(gm, nullptr);
+  }
+
+  void TearDown() override {
+    eng::prefs().close();
+    std::remove(path_.c_str());
+  }
+
+  // Runs one frame so requested scene loads happen.
+  void step() { eng::Engine::get().frame(1.0 / 60); }
+
+  // The built-in tables and profile, as at start.
+  void boot() { gm->setGameData(); }
+
+  GameManager* gm = nullptr;
+  std::map<std::string, int> sceneBuilds;
+
+ private:
+  std::string path_;
+};
