@@ -16,9 +16,20 @@ namespace {
 constexpr double kMaxFrameSeconds = 0.25;
 }  // namespace
 
+namespace {
+bool g_engineAlive = false;
+}  // namespace
+
 Engine& Engine::get() {
   static Engine e;
+  g_engineAlive = true;
   return e;
+}
+
+Engine::~Engine() { g_engineAlive = false; }
+
+FrameSubsystem::~FrameSubsystem() {
+  if (g_engineAlive) Engine::get().removeSubsystem(this);
 }
 
 void Engine::addSubsystem(FrameSubsystem* s) {

@@ -14,6 +14,7 @@ class Component;
 class Engine {
  public:
   static Engine& get();
+  ~Engine();
 
   void addSubsystem(FrameSubsystem* s);
   void removeSubsystem(FrameSubsystem* s);

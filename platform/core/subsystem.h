@@ -9,7 +9,8 @@ class Component;
 
 class FrameSubsystem {
  public:
-  virtual ~FrameSubsystem() = default;
+  // Leaves the Engine's list, so a service destroyed early is never called again.
+  virtual ~FrameSubsystem();
   // Step 1: turn platform events (or scripted input) into this frame's input.
   virtual void onInput(double realTime) { (void)realTime; }
   // Step 2: once per fixed step, after the behaviours' fixedUpdate (physics step + contact dispatch).

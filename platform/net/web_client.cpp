@@ -17,6 +17,10 @@ bool isTokenChar(unsigned char c) {
 }
 }  // namespace
 
+WebClient::~WebClient() {
+  if (Web::client() == this) Web::setClient(nullptr);
+}
+
 WebClient* Web::client() { return current(); }
 void Web::setClient(WebClient* client) { current() = client; }
 

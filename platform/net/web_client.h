@@ -11,7 +11,8 @@ namespace eng {
 
 class WebClient {
  public:
-  virtual ~WebClient() = default;
+  // Stops being the current client, so Web:: never calls a destroyed one.
+  virtual ~WebClient();
   virtual WebRequestPtr post(const std::string& url, const Bytes& body, const WebHeaders& headers) = 0;
   virtual WebRequestPtr get(const std::string& url, const WebHeaders& headers = {}) = 0;
 };

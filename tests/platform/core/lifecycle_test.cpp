@@ -249,3 +249,19 @@ TEST_F(CoreTest, ComponentsAddedToADyingObjectGoWithIt) {
   EXPECT_TRUE(findObjectsOfType<Other>(true).empty());
   EXPECT_EQ(findObjectOfType<DestroysOwnerOnDestroy>(true), nullptr);
 }
+
+TEST_F(CoreTest, ASubsystemDestroyedFirstIsNeverCalledAgain) {
+  struct Counting : FrameSubsystem {
+    int* frames;
+    explicit Counting(int* f) : frames(f) {}
+    void onInput(double) override { ++*frames; }
+  };
+  int n = 0;
+  {
+    Counting c(&n);
+    Engine::get().addSubsystem(&c);
+    frames(1);
+  }
+  frames(2);  // would call the destroyed one without the self-removal (ASan checks)
+  EXPECT_EQ(n, 1);
+}
