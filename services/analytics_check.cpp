@@ -195,9 +195,8 @@ void AnalyticsCheck::SendWWWRequest(const std::string& url_, const eng::Bytes& f
 
 eng::Routine AnalyticsCheck::WaitForRequest(eng::WebRequestPtr request, eng::Bytes body, eng::WebHeaders headers,
                                             WebRequestType type, std::string key, bool offline) {
-  // A named awaiter: g++ 12 destroys a co_await's temporaries twice when a
-  // routine is stopped at that wait, which would release the capture twice.
-  eng::WaitUntil finished([request] { return request->isDone(); });
+  // The request lives in this routine's frame; the condition only points at it.
+  eng::WaitUntil finished([r = request.get()] { return r->isDone(); });
   co_await finished;
   if (request->error().empty()) {
     eng::log::info("Analytics reply: " + request->text().substr(0, 200));

@@ -16,9 +16,8 @@ eng::Routine Shop::CallShop() {
     co_return;
   }
   eng::WebRequestPtr request = eng::Web::get(url);
-  // A named awaiter: g++ 12 destroys a co_await's temporaries twice when a
-  // routine is stopped at that wait, which would release the capture twice.
-  eng::WaitUntil finished([request] { return request->isDone(); });
+  // The request lives in this routine's frame; the condition only points at it.
+  eng::WaitUntil finished([r = request.get()] { return r->isDone(); });
   co_await finished;
   eng::log::info(">>>" + request->text().substr(0, 2000));
 }

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace eng {
 
@@ -161,19 +162,32 @@ struct WaitForEndOfFrame : WaitBase {
   }
 };
 
+// g++ 12 destroys the temporaries of a co_await expression twice when the
+// routine is destroyed while suspended there (stopped, or its owner destroyed).
+// So the conditions below must be trivially destructible: capture `this`,
+// pointers and plain values, and keep owned things (a shared_ptr, a string) in
+// the routine's own locals or parameters, captured by pointer.
+template <class F>
+constexpr void checkConditionCapture() {
+  static_assert(std::is_trivially_destructible_v<std::decay_t<F>>,
+                "a wait condition may capture only pointers and plain values (see routine.h)");
+}
+
 // Resumes in the first frame (after this one) in which the condition holds.
+template <class F>
 struct WaitUntil : WaitBase {
-  std::function<bool()> condition;
-  explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+  F condition;
+  explicit WaitUntil(F c) : condition(c) { checkConditionCapture<F>(); }
   template <class P>
   void await_suspend(std::coroutine_handle<P> h) const {
     waitOf(h, WaitKind::Until).condition = condition;
   }
 };
 
+template <class F>
 struct WaitWhile : WaitBase {
-  std::function<bool()> condition;
-  explicit WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
+  F condition;
+  explicit WaitWhile(F c) : condition(c) { checkConditionCapture<F>(); }
   template <class P>
   void await_suspend(std::coroutine_handle<P> h) const {
     waitOf(h, WaitKind::Until).condition = [c = condition] { return !c(); };

@@ -31,6 +31,14 @@ struct Stepper : Behaviour {
     co_await child();
     log.push_back("parent done");
   }
+  bool ready = false;
+  Routine waitsForFlag() {
+    // A large capture, so a condition held in a std::function would sit on the heap.
+    const char* a = "a";
+    const char* b = "b";
+    co_await WaitUntil{[this, a, b] { return ready && a != b; }};
+    log.push_back("flag");
+  }
 };
 }  // namespace
 
@@ -128,6 +136,21 @@ TEST_F(CoreTest, RoutinesDieWithTheirOwner) {
   destroy(go);
   frames(3);  // the frame is released without resuming (ASan checks the rest)
   SUCCEED();
+}
+
+TEST_F(CoreTest, WaitUntilPollsOnceAFrameAndCanBeStoppedWhileWaiting) {
+  auto* s = GameObject::create()->addComponent<Stepper>();
+  s->startRoutine("flag", s->waitsForFlag());
+  frames(3);
+  EXPECT_TRUE(s->log.empty());
+  s->ready = true;
+  frames(1);
+  EXPECT_EQ(s->log, (std::vector<std::string>{"flag"}));
+  s->ready = false;
+  s->startRoutine("flag", s->waitsForFlag());
+  s->stopRoutine("flag");  // destroyed at its wait (ASan checks nothing is freed twice)
+  frames(2);
+  EXPECT_EQ(s->runningRoutineCount(), 0);
 }
 
 TEST(EventTest, HandlerMayRemoveItselfWhileInvoked) {

@@ -1,0 +1,97 @@
+// The analytics client against a real HTTP peer on 127.0.0.1 (cpp-httplib):
+// a run delivers its session start; with the peer down the records land in
+// the queue files; a later run with the peer back delivers them and the files
+// empty. Every wait is bounded in wall time.
+#include "../platform/net/local_server.h"
+#include "platform/net/curl_web_client.h"
+#include "services/analytics_check.h"
+#include "services/service_objects.h"
+#include "services_fixture.h"
+
+namespace {
+
+class EndToEndTest : public ServicesTest {
+ protected:
+  // One run of the game's first scene with the analytics service at `base`.
+  struct Run {
+    EndToEndTest& t;
+    eng::CurlWebClient client;
+    Run(EndToEndTest& test, const std::string& base) : t(test) {
+      eng::Engine::get().resetForTests();
+      eng::Settings::setForTests("analytics_service_base_url", base);
+      eng::Settings::setForTests("analytics_api_key", "e2ekey0123456789abcdefghijklmnopqrs");
+      eng::Web::setClient(&client);
+      eng::Engine::get().addSubsystem(&client);
+      addServiceObjects();
+    }
+    ~Run() {
+      eng::Engine::get().resetForTests();
+      eng::Engine::get().removeSubsystem(&client);
+      eng::Web::setClient(nullptr);
+    }
+    // Frames (with a little wall time for the transfers) until `done`, at most 10 s.
+    bool until(const std::function<bool()>& done) {
+      return pumpUntil(done, [] { eng::Engine::get().frame(1.0 / 60.0); });
+    }
+  };
+
+  int queuedOnDisk() const { return OfflineAnalyticsQueue().size(); }
+  static size_t postsTo(LocalServer& s, const std::string& path) {
+    size_t n = 0;
+    for (const auto& r : s.received()) n += r.method == "POST" && r.path == path;
+    return n;
+  }
+};
+
+TEST_F(EndToEndTest, SessionStartDeliveredQueuedWhileDownAndResentLater) {
+  const std::string session = AnalyticsCheck::kSessionPath;
+  const std::string events = AnalyticsCheck::kEventPath;
+  {
+    LocalServer up;
+    up.server().Post(session, [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+    Run run(*this, up.url());
+    eng::Engine::get().runFor(7.5);
+    EXPECT_EQ(postsTo(up, session), 0u);
+    ASSERT_TRUE(run.until([&] { return postsTo(up, session) == 1; }));
+    const auto got = up.received();
+    const ReceivedRequest* post = nullptr;
+    for (const auto& r : got)
+      if (r.method == "POST") post = &r;
+    ASSERT_NE(post, nullptr);
+    EXPECT_EQ(post->body.rfind("time_stamp=", 0), 0u);
+    EXPECT_NE(post->body.find("&country=NA&city=NA&"), std::string::npos);
+    EXPECT_EQ(post->headers.find("Authorization")->second, "key=e2ekey0123456789abcdefghijklmnopqrs");
+    EXPECT_EQ(post->headers.find("Content-Type")->second, "application/x-www-form-urlencoded");
+    EXPECT_TRUE(run.until([&] { return run.client.pendingCount() == 0; }));  // the reply has landed
+  }
+  EXPECT_EQ(queuedOnDisk(), 0);
+
+  // The service is down for a whole run: its records go to the files.
+  const int port = closedPort();
+  {
+    Run run(*this, "http://127.0.0.1:" + std::to_string(port));
+    AnalyticsCheck::Instance()->LogEvent("GAMELAUNCH", "GAMELAUNCH");
+    eng::Engine::get().runFor(8.2);
+    ASSERT_TRUE(run.until([&] { return queuedOnDisk() == 2; }));
+  }
+  EXPECT_TRUE(std::filesystem::exists(dataDir_ / "OfflineData0.bin"));
+
+  // Back again: a later run delivers them, and the files empty.
+  LocalServer back;
+  back.server().Post(session, [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+  back.server().Post(events, [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+  {
+    Run run(*this, back.url());
+    ASSERT_TRUE(run.until([&] { return queuedOnDisk() == 0 && postsTo(back, events) == 1; }));
+    EXPECT_TRUE(AnalyticsCheck::Instance()->offlineFlushStarted());
+    EXPECT_EQ(postsTo(back, session), 1u);  // the queued one; this run's own comes at 8 s
+    bool resentEvent = false;
+    for (const auto& r : back.received())
+      resentEvent |= r.path == events && r.body.rfind("event_name=GAMELAUNCH&", 0) == 0 &&
+                     r.headers.find("Authorization")->second == "key=e2ekey0123456789abcdefghijklmnopqrs";
+    EXPECT_TRUE(resentEvent);
+  }
+  EXPECT_EQ(queuedOnDisk(), 0);
+}
+
+}  // namespace
