@@ -15,6 +15,7 @@
 #include "platform/render/camera.h"
 #include "platform/settings/settings.h"
 #include "services/analytics_check.h"
+#include "services/flurry_integration.h"
 #include "services/game_social_adapter.h"
 #include "services/intestitial_ads_handler.h"
 #include "shell/game_manager.h"
@@ -30,6 +31,11 @@ void interstitial(const char* placement) {
 
 void modeSelection(const char* mode) {
   if (AnalyticsCheck* analytics = AnalyticsCheck::Instance()) analytics->LogEvent("MODE_SELECTION", mode);
+}
+
+// The second analytics facade takes the event's member name.
+void facadeEvent(ANALYTICS_EVENTS event) {
+  if (FlurryIntegration* facade = FlurryIntegration::SharedInstance()) facade->LogEventsFlurry(event);
 }
 
 bool exitPopupUp() {
@@ -102,6 +108,7 @@ void resetChallengeStake(GameManager& gm) {
 void challengeModePressed(GameManager& gm) {
   gm.isQuickChallnege = true;
   modeSelection("QUICK_CHALLENGE");
+  facadeEvent(ANALYTICS_EVENTS::QUICK_CHALLANGES);
   interstitial("QuickChallenge");
   gm.isgatchGame = false;
   gm.isInsufficientBal2 = false;
@@ -130,6 +137,7 @@ void challengeModePressed(GameManager& gm) {
 void championsCupPressed(GameManager& gm) {
   gm.isChampionsCup = true;
   modeSelection("CHAMPIONS_CUP");
+  facadeEvent(ANALYTICS_EVENTS::TOURNAMENT);
   interstitial("GameExit");
   gm.DataPrefix = "T";
   GAME_STATE next;
@@ -203,6 +211,7 @@ void GameManager::MainMenu() {
       !isallowFbshare) {
     const std::string page = eng::Settings::get("social_page_url");
     if (!page.empty() && eng::Application::openURL(page)) {
+      facadeEvent(ANALYTICS_EVENTS::FACEBOOK_PAGE_LIKE);
       if (Prefs::getInt("isLikePage") == 0) {
         Total_Coins += 500;
         Prefs::setInt("Initial_coin", Total_Coins);
