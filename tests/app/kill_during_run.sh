@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# A kill at any moment leaves the saved profile intact: boot once (accept the
+# consent panel), then start the game again and again and SIGKILL it at varied
+# moments; every time the store opens clean and still holds the profile.
+set -euo pipefail
+bin="$1"
+command -v sqlite3 >/dev/null 2>&1 || { echo "sqlite3 missing (make test installs it)"; exit 1; }
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+printf 'at 1 tap 480 470\n' > "$dir/accept.txt"
+"$bin" --headless --seconds 8 --data-dir "$dir/data" --input "$dir/accept.txt" 2> "$dir/log0"
+db="$dir/data/prefs.sqlite"
+q() { sqlite3 "$db" "$1"; }
+[ "$(q "select int_value from prefs where key='consent'")" = "1" ] || { echo "first run did not save consent"; exit 1; }
+coins=$(q "select int_value from prefs where key='Initial_coin'")
+[ "$coins" = "4000" ] || { echo "first-run coins are '$coins'"; exit 1; }
+for delay in 0.05 0.2 0.4 0.7 1.1 1.6; do
+  "$bin" --headless --seconds 7200 --data-dir "$dir/data" 2> "$dir/log" &
+  pid=$!
+  sleep "$delay"
+  kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  [ "$(q "pragma integrity_check")" = "ok" ] || { echo "store damaged after a kill at ${delay}s"; exit 1; }
+  [ "$(q "select int_value from prefs where key='Initial_coin'")" = "$coins" ] || { echo "coins lost at ${delay}s"; exit 1; }
+  [ "$(q "select int_value from prefs where key='consent'")" = "1" ] || { echo "consent lost at ${delay}s"; exit 1; }
+done
+launches=$(q "select int_value from prefs where key='UniqueSessionAnalytics'")
+[ "$launches" -ge 1 ] || { echo "launch count lost"; exit 1; }
+echo "kills ok (launch count $launches)"
