@@ -9,6 +9,7 @@
 #include "platform/device/application.h"
 #include "platform/device/screen.h"
 #include "platform/input/input_system.h"
+#include "platform/resources/texture.h"
 
 namespace eng {
 
@@ -41,6 +42,11 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     return nullptr;  // the destructor closes the window
   }
   SDL_GL_MakeCurrent(win->window_, win->context_);
+  // While this context lives, dying textures free their GL copies.
+  Texture::setGpuRelease([](unsigned handle) {
+    GLuint id = handle;
+    glDeleteTextures(1, &id);
+  });
   if (SDL_GL_SetSwapInterval(1) != 0) log::info(std::string("Window: vsync unavailable: ") + SDL_GetError());
 
   Screen::setSize(win->width(), win->height());
@@ -51,7 +57,10 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
 }
 
 Window::~Window() {
-  if (context_) SDL_GL_DeleteContext(context_);
+  if (context_) {
+    Texture::setGpuRelease(nullptr);
+    SDL_GL_DeleteContext(context_);
+  }
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

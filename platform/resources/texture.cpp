@@ -27,6 +27,17 @@ std::shared_ptr<Texture> Texture::create(std::string name, int width, int height
   return texture;
 }
 
+namespace {
+Texture::GpuRelease g_gpuRelease = nullptr;
+}  // namespace
+
+void Texture::setGpuRelease(GpuRelease release) { g_gpuRelease = release; }
+
+Texture::~Texture() {
+  // Screens reload their textures on every switch; without this each switch would leak GL memory.
+  if (glHandle != 0 && g_gpuRelease) g_gpuRelease(glHandle);
+}
+
 std::array<uint8_t, 4> Texture::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
   size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;

@@ -40,6 +40,12 @@ class Texture : public Asset {
   // The version() that the GL texture holds; the uploader sets it.
   mutable unsigned uploadedVersion = 0;
 
+  // Frees the GL texture of a dying Texture. Set by whoever owns the GL context
+  // while it is current (the window); null: nothing to free.
+  using GpuRelease = void (*)(unsigned glHandle);
+  static void setGpuRelease(GpuRelease release);
+  ~Texture() override;
+
  private:
   Texture() = default;
   int width_ = 0;

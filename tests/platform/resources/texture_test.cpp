@@ -67,3 +67,24 @@ TEST(AudioClip, CreateRejectsBadFormats) {
 
 }  // namespace
 }  // namespace eng
+
+namespace {
+std::vector<unsigned> g_released;
+}  // namespace
+
+TEST(TextureGpuRelease, ADyingTextureFreesItsGlCopyOnlyWhileAContextIsThere) {
+  g_released.clear();
+  eng::Texture::setGpuRelease([](unsigned handle) { g_released.push_back(handle); });
+  {
+    auto uploaded = eng::Texture::create("a", 1, 1, std::vector<uint8_t>(4, 255));
+    auto never = eng::Texture::create("b", 1, 1, std::vector<uint8_t>(4, 255));
+    uploaded->glHandle = 7;
+  }
+  EXPECT_EQ(g_released, (std::vector<unsigned>{7}));
+  eng::Texture::setGpuRelease(nullptr);
+  {
+    auto late = eng::Texture::create("c", 1, 1, std::vector<uint8_t>(4, 255));
+    late->glHandle = 9;  // the context is gone: nothing to call
+  }
+  EXPECT_EQ(g_released, (std::vector<unsigned>{7}));
+}
