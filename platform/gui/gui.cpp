@@ -289,7 +289,18 @@ void Gui::useEvent() {
 
 bool Gui::releasedTapAvailable() {
   GuiSystem* s = sys();
+  if (s && s->blockRest_) return false;
   return s && s->tapReleased_ && (s->tapAcceptedPass_ < 0 || s->tapAcceptedPass_ == s->passIndex_);
+}
+
+void Gui::setModal() {
+  GuiSystem* s = sys();
+  if (!s || !s->owner_) return;
+  s->modal_ = true;
+  if (s->tapReleased_ && s->tapAcceptedPass_ < 0) {
+    s->tapAcceptedPass_ = s->passIndex_;
+    s->tapOwner_ = s->owner_;
+  }
 }
 
 void Gui::acceptReleasedTap() {

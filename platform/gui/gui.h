@@ -123,6 +123,10 @@ class Gui {
   // Claims the tap for this pass; later passes of the frame then see no tap,
   // and a button's click from the same tap in a later pass is refused.
   static void acceptReleasedTap();
+  // Makes the current callback modal for this pass (a full-screen overlay):
+  // it claims a released tap, and every callback after it in this pass sees the
+  // event as used and no released tap. Its own controls still take the tap.
+  static void setModal();
 
  private:
   // Press-and-release handling shared by button and toggle: true on the pass

@@ -68,6 +68,7 @@ int GuiSystem::beginFrame(const std::vector<InputEvent>& events, const std::vect
   event_ = nullptr;
   tapReleased_ = !touches.empty() && touches[0].phase == TouchPhase::Ended && touches[0].tapCount == 1;
   tapAcceptedPass_ = -1;
+  tapOwner_ = nullptr;
   recording_.clear();
   return passCount_;
 }
@@ -75,6 +76,8 @@ int GuiSystem::beginFrame(const std::vector<InputEvent>& events, const std::vect
 bool GuiSystem::beginPass(int index) {
   passIndex_ = index;
   used_ = false;
+  modal_ = false;
+  blockRest_ = false;
   focusTaken_ = false;
   event_ = nullptr;
   const int eventPasses = static_cast<int>(events_.size()) * 2;
@@ -101,11 +104,14 @@ bool GuiSystem::beginPass(int index) {
   }
   owner_ = nullptr;
   controlSeq_ = 0;
-  return passType_ != GuiEventType::Layout && passType_ != GuiEventType::Repaint;
+  // Layout passes run top-most first too, so a modal overlay claims a released tap first.
+  return passType_ != GuiEventType::Repaint;
 }
 
 void GuiSystem::beginCallback(Component& component, int& depth) {
   owner_ = &component;
+  // Below a modal callback nothing takes input for the rest of the pass.
+  if (blockRest_ && passType_ != GuiEventType::Repaint) used_ = true;
   controlSeq_ = 0;
   depthSlot_ = &depth;
   setMatrix(Mat4::identity());
@@ -122,6 +128,8 @@ void GuiSystem::endCallback() {
   }
   depthSlot_ = &fallbackDepth_;
   owner_ = nullptr;
+  if (modal_ && passType_ != GuiEventType::Repaint) blockRest_ = true;
+  modal_ = false;
 }
 
 void GuiSystem::endPass() {
@@ -159,7 +167,7 @@ bool GuiSystem::pointerOver(const Rect& r) const {
 }
 
 bool GuiSystem::takeClick() {
-  if (tapAcceptedPass_ >= 0 && tapAcceptedPass_ < passIndex_) return false;
+  if (tapAcceptedPass_ >= 0 && tapAcceptedPass_ < passIndex_ && (!tapOwner_ || owner_ != tapOwner_)) return false;
   if (tapReleased_ && tapAcceptedPass_ < 0) tapAcceptedPass_ = passIndex_;
   return true;
 }

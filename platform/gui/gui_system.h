@@ -123,6 +123,9 @@ class GuiSystem : public GuiDriver {
   bool used_ = false;
   bool tapReleased_ = false;  // touch 0 ended this frame with one tap
   int tapAcceptedPass_ = -1;
+  const void* tapOwner_ = nullptr;  // the modal callback that claimed the tap
+  bool modal_ = false;      // the current callback made itself modal
+  bool blockRest_ = false;  // a modal callback ran earlier in this pass
   uint64_t passesRun_ = 0, framesRun_ = 0;
   bool focusTaken_ = false;  // a text field took the keyboard this pass
 

@@ -1,11 +1,14 @@
 #include "platform/vendor/overlay_view.h"
 
+#include "platform/gui/gui.h"
+
 namespace eng {
 
 void OverlayView::awake() { setGuiDepth(kGuiDepth); }
 
 void OverlayView::onGUI() {
   if (draw) {
+    Gui::setModal();  // nothing under an overlay takes the tap, even one that closes it
     auto fn = draw;  // the draw may hide the overlay (clearing `draw`) while it runs
     fn();
   }

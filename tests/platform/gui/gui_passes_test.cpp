@@ -192,5 +192,30 @@ TEST_F(GuiTest, UsedEventAndEventPositionInGroupSpace) {
   EXPECT_EQ(posInGroup, (Vec2{20, 10}));
 }
 
+TEST_F(GuiTest, AModalOverlayTakesTheTapAndNothingBelowSeesIt) {
+  int overlayClicks = 0, buttonClicks = 0, tapsBelow = 0;
+  bool modal = true;
+  layer([&] {  // a screen button and a released-tap test under the overlay
+    if (Gui::button({0, 0, 200, 200}, "PLAY")) ++buttonClicks;
+    if (Gui::releasedTapAvailable()) ++tapsBelow;
+  });
+  layer(
+      [&] {
+        if (!modal) return;
+        Gui::setModal();
+        if (Gui::button({0, 0, 960, 640}, GuiContent::none(), GuiStyle::none())) {
+          ++overlayClicks;
+          modal = false;  // the card closes on this tap
+        }
+      },
+      -1000);
+  tap(100, 100);
+  EXPECT_EQ(overlayClicks, 1);
+  EXPECT_EQ(buttonClicks, 0);
+  EXPECT_EQ(tapsBelow, 0) << "the tap that closed the overlay fell through";
+  tap(100, 100);  // with the overlay gone the screen takes taps again
+  EXPECT_EQ(buttonClicks, 1);
+}
+
 }  // namespace
 }  // namespace eng::testing
