@@ -26,6 +26,14 @@ GuiStyle& fallbackLabelStyle() {
   return style;
 }
 
+// The shared button style with its normal and pressed faces set.
+GuiStyle& faceStyle(std::shared_ptr<eng::Texture> normal, std::shared_ptr<eng::Texture> active) {
+  GuiStyle& style = gui::style_Gui();
+  style.normal.background = std::move(normal);
+  style.active.background = std::move(active);
+  return style;
+}
+
 }  // namespace
 
 eng::GuiStyle& gui::style_Gui() {
@@ -133,9 +141,7 @@ void gui::playClick(eng::GameObject* audioSource) {
 bool gui::Button(float x, float y, float width, float height, IMAGE_TYPE normalImage_Id, IMAGE_TYPE activeImage_Id,
                  bool isTouchEnable, eng::GameObject* audioSource, const std::string& str_text) {
   setRect(x, y, width, height);
-  GuiStyle& style = style_Gui();
-  style.normal.background = Images::getTexture(normalImage_Id);
-  style.active.background = Images::getTexture(activeImage_Id);
+  GuiStyle& style = faceStyle(Images::getTexture(normalImage_Id), Images::getTexture(activeImage_Id));
   const bool clicked = Gui::button(rect, str_text, style);
 
   bool accepted = false;
@@ -160,9 +166,7 @@ bool gui::Button(float x, float y, float width, float height, IMAGE_TYPE normalI
 bool gui::Button(float x, float y, float width, float height, std::shared_ptr<eng::Texture> texturenormal,
                  std::shared_ptr<eng::Texture> textactive, const std::string& str_text) {
   setRect(x, y, width, height);
-  GuiStyle& style = style_Gui();
-  style.normal.background = std::move(texturenormal);
-  style.active.background = std::move(textactive);
+  GuiStyle& style = faceStyle(std::move(texturenormal), std::move(textactive));
   return Gui::button(rect, str_text, style);
 }
 
@@ -186,9 +190,7 @@ bool gui::Button(float x, float y, float width, float height, const std::string&
 bool gui::RepeatButton(float x, float y, float width, float height, IMAGE_TYPE normalImage_Id,
                        IMAGE_TYPE activeImage_Id, const std::string& str_text) {
   setRect(x, y, width, height);
-  GuiStyle& style = style_Gui();
-  style.normal.background = Images::getTexture(normalImage_Id);
-  style.active.background = Images::getTexture(activeImage_Id);
+  GuiStyle& style = faceStyle(Images::getTexture(normalImage_Id), Images::getTexture(activeImage_Id));
   return Gui::repeatButton(rect, str_text, style);
 }
 

@@ -1,9 +1,8 @@
 #include "framework/swipe_control.h"
 
+#include "framework/swipe_steps.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
-#include "platform/device/screen.h"
-#include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/math/mathf.h"
 #include "shell/game_manager.h"
@@ -35,8 +34,7 @@ void SwipeControlBase::Setup() {
 }
 
 void SwipeControlBase::CalculateEdgeRectsFromMouseRect(const eng::Rect& rect) {
-  leftEdgeRectForClickSwitch = {rect.x, rect.y, rect.width * 0.5f, rect.height};
-  rightEdgeRectForClickSwitch = {rect.x + rect.width * 0.5f, rect.y, rect.width * 0.5f, rect.height};
+  swipe_steps::halves(rect, leftEdgeRectForClickSwitch, rightEdgeRectForClickSwitch);
 }
 
 void SwipeControlBase::SetEdgeRects(const eng::Rect& left, const eng::Rect& right) {
@@ -65,12 +63,7 @@ eng::Routine SwipeControlBase::startStep() {
   if (!skipAutoSetup) Setup();
 }
 
-void SwipeControlBase::mapPoint(eng::Vec2 raw) {
-  pos = {raw.x, static_cast<float>(eng::Screen::height()) - raw.y, 0};
-  eng::Mat4 inverse;
-  const eng::Vec3 mapped = matrix.tryInverse(inverse) ? inverse.multiplyPoint3x4(pos) : pos;
-  tPos = {mapped.x, mapped.y};
-}
+void SwipeControlBase::mapPoint(eng::Vec2 raw) { swipe_steps::mapPoint(matrix, raw, pos, tPos); }
 
 void SwipeControlBase::beginDrag() {
   smoothStartPos = smoothValue + tPos.x * partFactor;
@@ -78,11 +71,7 @@ void SwipeControlBase::beginDrag() {
 }
 
 void SwipeControlBase::drag() {
-  smoothValue = smoothStartPos - tPos.x * partFactor;
-  if (smoothValue < -kOverDrag)
-    smoothValue = -kOverDrag;
-  else if (smoothValue > static_cast<float>(maxValue) + kOverDrag)
-    smoothValue = static_cast<float>(maxValue) + kOverDrag;
+  smoothValue = swipe_steps::clampDrag(smoothStartPos - tPos.x * partFactor, static_cast<float>(maxValue), kOverDrag);
 }
 
 void SwipeControlBase::flickProjection(VelocityRule rule) {
@@ -100,10 +89,7 @@ void SwipeControlBase::flickProjection(VelocityRule rule) {
   }
 }
 
-void SwipeControlBase::updateHistory() {
-  for (int i = 0; i + 1 < kHistoryLength; ++i) prevSmoothValue[i + 1] = prevSmoothValue[i];
-  prevSmoothValue[0] = smoothValue;
-}
+void SwipeControlBase::updateHistory() { swipe_steps::pushHistory(prevSmoothValue, smoothValue); }
 
 void SwipeControlBase::resetValues() {
   startValue = 0;
@@ -142,9 +128,9 @@ void SwipeControlBase::update() {
           if (moved.sqrMagnitude() < kTapSquaredDistance) {
             if (clickEdgeToSwitch) {
               if (leftEdgeRectForClickSwitch.contains(tPos))
-                currentValue = currentValue - 1 > 0 ? currentValue - 1 : 0;
+                currentValue = swipe_steps::stepBack(currentValue);
               else if (rightEdgeRectForClickSwitch.contains(tPos))
-                currentValue = currentValue + 1 < maxValue ? currentValue + 1 : maxValue;
+                currentValue = swipe_steps::stepOn(currentValue, maxValue);
             }
           } else {
             flickProjection(VelocityRule::Pointer);
@@ -164,14 +150,7 @@ void SwipeControlBase::update() {
 }
 
 void SwipeControlBase::onGUI() {
-  if (!debug) return;
-  if (eng::Input::touchCount() > 0) {
-    const eng::Touch t = eng::Input::getTouch(0);
-    eng::Gui::label({t.position.x + 15, static_cast<float>(eng::Screen::height()) - t.position.y - 60, 200, 100},
-                    "pos : " + pos.toString() + "\ntPos: " + tPos.toString());
-  }
-  eng::Gui::setMatrix(matrix);
-  eng::Gui::box(mouseRect);
+  if (debug) swipe_steps::drawDebug(pos, tPos, matrix, mouseRect);
 }
 
 void SwipeControl1::touchPath() {

@@ -3,10 +3,9 @@
 #include <string>
 
 #include "framework/swipe_control.h"
+#include "framework/swipe_steps.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
-#include "platform/device/screen.h"
-#include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/math/mathf.h"
 
@@ -16,12 +15,6 @@ constexpr float kSmoothTime = SwipeControlBase::kSmoothTime;
 constexpr float kOverDrag = SwipeControlBase::kOverDrag;
 
 float inverseOrZero(float v) { return v != 0 ? 1.0f / v : 0.0f; }
-
-float clampDrag(float v, float maxValue) {
-  if (v < -kOverDrag) return -kOverDrag;
-  if (v > maxValue + kOverDrag) return maxValue + kOverDrag;
-  return v;
-}
 
 }  // namespace
 
@@ -34,8 +27,7 @@ void SwipeControlXY::Setup() {
 }
 
 void SwipeControlXY::CalculateEdgeRectsFromActiveArea(const eng::Rect& rect) {
-  leftEdgeRectForClickSwitch = {rect.x, rect.y, rect.width * 0.5f, rect.height};
-  rightEdgeRectForClickSwitch = {rect.x + rect.width * 0.5f, rect.y, rect.width * 0.5f, rect.height};
+  swipe_steps::halves(rect, leftEdgeRectForClickSwitch, rightEdgeRectForClickSwitch);
 }
 
 void SwipeControlXY::SetEdgeRects(const eng::Rect& left, const eng::Rect& right) {
@@ -64,12 +56,7 @@ eng::Routine SwipeControlXY::startStep() {
   if (!skipAutoSetup) Setup();
 }
 
-void SwipeControlXY::mapPoint(eng::Vec2 raw) {
-  pos = {raw.x, static_cast<float>(eng::Screen::height()) - raw.y, 0};
-  eng::Mat4 inverse;
-  const eng::Vec3 mapped = matrix.tryInverse(inverse) ? inverse.multiplyPoint3x4(pos) : pos;
-  tPos = {mapped.x, mapped.y};
-}
+void SwipeControlXY::mapPoint(eng::Vec2 raw) { swipe_steps::mapPoint(matrix, raw, pos, tPos); }
 
 void SwipeControlXY::beginDrag() {
   smoothStartPos = {smoothValue.x + tPos.x * partFactor.x, smoothValue.y + tPos.y * partFactor.y};
@@ -78,8 +65,8 @@ void SwipeControlXY::beginDrag() {
 }
 
 void SwipeControlXY::drag() {
-  smoothValue.x = clampDrag(smoothStartPos.x - tPos.x * partFactor.x, maxValue.x);
-  smoothValue.y = clampDrag(smoothStartPos.y - tPos.y * partFactor.y, maxValue.y);
+  smoothValue.x = swipe_steps::clampDrag(smoothStartPos.x - tPos.x * partFactor.x, maxValue.x, kOverDrag);
+  smoothValue.y = swipe_steps::clampDrag(smoothStartPos.y - tPos.y * partFactor.y, maxValue.y, kOverDrag);
 }
 
 void SwipeControlXY::flickProjection() {
@@ -102,12 +89,8 @@ void SwipeControlXY::flickProjection() {
 }
 
 void SwipeControlXY::updateHistory() {
-  for (size_t i = 0; i + 1 < prevSmoothValueX.size(); ++i) {
-    prevSmoothValueX[i + 1] = prevSmoothValueX[i];
-    prevSmoothValueY[i + 1] = prevSmoothValueY[i];
-  }
-  prevSmoothValueX[0] = smoothValue.x;
-  prevSmoothValueY[0] = smoothValue.y;
+  swipe_steps::pushHistory(prevSmoothValueX, smoothValue.x);
+  swipe_steps::pushHistory(prevSmoothValueY, smoothValue.y);
 }
 
 void SwipeControlXY::update() {
@@ -131,9 +114,9 @@ void SwipeControlXY::update() {
           if (moved.sqrMagnitude() < SwipeControlBase::kTapSquaredDistance) {
             if (clickEdgeToSwitch) {
               if (leftEdgeRectForClickSwitch.contains(tPos))
-                currentValue.x = currentValue.x - 1 > 0 ? currentValue.x - 1 : 0;
+                currentValue.x = swipe_steps::stepBack(currentValue.x);
               else if (rightEdgeRectForClickSwitch.contains(tPos))
-                currentValue.x = currentValue.x + 1 < maxValue.x ? currentValue.x + 1 : maxValue.x;
+                currentValue.x = swipe_steps::stepOn(currentValue.x, maxValue.x);
             }
           } else {
             flickProjection();
@@ -170,12 +153,5 @@ void SwipeControlXY::update() {
 }
 
 void SwipeControlXY::onGUI() {
-  if (!debug) return;
-  if (eng::Input::touchCount() > 0) {
-    const eng::Touch t = eng::Input::getTouch(0);
-    eng::Gui::label({t.position.x + 15, static_cast<float>(eng::Screen::height()) - t.position.y - 60, 200, 100},
-                    "pos : " + pos.toString() + "\ntPos: " + tPos.toString());
-  }
-  eng::Gui::setMatrix(matrix);
-  eng::Gui::box(activeArea);
+  if (debug) swipe_steps::drawDebug(pos, tPos, matrix, activeArea);
 }

@@ -64,6 +64,13 @@ void bannerPlate(float x, float plateOffset, const char* text) {
   gui::EndGroup();
 }
 
+// The plain insufficient-balance popup (neither balance flag set).
+void openInsufficientPopup(GameManager& gm) {
+  gm.isInsufficientBal1 = false;
+  gm.isInsufficientBal2 = false;
+  GameStates::SetCurrent_State_TO(GAME_STATE::INSUFFICIENT_POPUP);
+}
+
 void quickMatchPressed(GameManager& gm) {
   gm.isQuickMatch = true;
   modeSelection("QUICK_MATCH");
@@ -88,9 +95,7 @@ void quickMatchPressed(GameManager& gm) {
   if (gm.Total_Coins >= 50) {
     GameStates::SetCurrent_State_TO(GAME_STATE::SELECT_TEAM);
   } else {
-    gm.isInsufficientBal1 = false;
-    gm.isInsufficientBal2 = false;
-    GameStates::SetCurrent_State_TO(GAME_STATE::INSUFFICIENT_POPUP);
+    openInsufficientPopup(gm);
   }
 }
 
@@ -125,9 +130,7 @@ void challengeModePressed(GameManager& gm) {
   Prefs::setInt("isPlayingWeekly_Tournament", 0);
   resetChallengeStake(gm);
   if (gm.Total_Coins < 0) {
-    gm.isInsufficientBal1 = false;
-    gm.isInsufficientBal2 = false;
-    GameStates::SetCurrent_State_TO(GAME_STATE::INSUFFICIENT_POPUP);
+    openInsufficientPopup(gm);
   } else {
     GameStates::SetCurrent_State_TO(GAME_STATE::SELECT_TEAM_TOUR);
     SwipeScrollableObjects1::currentSelectedOption = 0;

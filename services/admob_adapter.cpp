@@ -3,15 +3,10 @@
 #include "platform/core/log.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/settings/settings.h"
+#include "services/kept_instance.h"
 #include "shell/game_manager.h"
 
-AdmobAdapter* AdmobAdapter::Instance() {
-  if (!sInstance) {
-    sInstance = eng::findObjectOfType<AdmobAdapter>();
-    if (sInstance) eng::dontDestroyOnLoad(&sInstance->gameObject());
-  }
-  return sInstance.get();
-}
+AdmobAdapter* AdmobAdapter::Instance() { return kept_instance::find(sInstance); }
 
 void AdmobAdapter::DestroyInstance() {
   if (auto* a = sInstance.get()) eng::destroy(&a->gameObject());
@@ -19,12 +14,7 @@ void AdmobAdapter::DestroyInstance() {
 }
 
 void AdmobAdapter::awake() {
-  if (sInstance && sInstance.get() != this) {
-    eng::destroyImmediate(&gameObject());
-    return;
-  }
-  sInstance = this;
-  eng::dontDestroyOnLoad(&gameObject());
+  if (!kept_instance::claim(sInstance, *this)) return;
   const auto ids = eng::Settings::getMap("admob_ad_unit_ids");
   auto id = [&](const char* name) {
     auto it = ids.find(name);

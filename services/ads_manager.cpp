@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/device/application.h"
 #include "services/iron_source_video_ads_wrapper.h"
+#include "services/kept_instance.h"
 #include "services/static_game_data.h"
 
 namespace {
@@ -26,22 +27,9 @@ std::string joinInts(const std::vector<int>& v) {
 
 }  // namespace
 
-AdsManager* AdsManager::Instance() {
-  if (!sInstance) {
-    sInstance = eng::findObjectOfType<AdsManager>();
-    if (sInstance) eng::dontDestroyOnLoad(&sInstance->gameObject());
-  }
-  return sInstance.get();
-}
+AdsManager* AdsManager::Instance() { return kept_instance::find(sInstance); }
 
-void AdsManager::awake() {
-  if (sInstance && sInstance.get() != this) {
-    eng::destroyImmediate(&gameObject());
-    return;
-  }
-  sInstance = this;
-  eng::dontDestroyOnLoad(&gameObject());
-}
+void AdsManager::awake() { kept_instance::claim(sInstance, *this); }
 
 void AdsManager::start() {
   startRoutine(GetAdsRelatedInfo());

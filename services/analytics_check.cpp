@@ -9,6 +9,7 @@
 #include "platform/net/web_client.h"
 #include "platform/settings/settings.h"
 #include "services/ads_manager.h"
+#include "services/kept_instance.h"
 #include "shell/game_manager.h"
 
 namespace {
@@ -31,22 +32,9 @@ std::string baseUrl() {
 
 }  // namespace
 
-AnalyticsCheck* AnalyticsCheck::Instance() {
-  if (!sInstance) {
-    sInstance = eng::findObjectOfType<AnalyticsCheck>();
-    if (sInstance) eng::dontDestroyOnLoad(&sInstance->gameObject());
-  }
-  return sInstance.get();
-}
+AnalyticsCheck* AnalyticsCheck::Instance() { return kept_instance::find(sInstance); }
 
-void AnalyticsCheck::awake() {
-  if (sInstance && sInstance.get() != this) {
-    eng::destroyImmediate(&gameObject());
-    return;
-  }
-  sInstance = this;
-  eng::dontDestroyOnLoad(&gameObject());
-}
+void AnalyticsCheck::awake() { kept_instance::claim(sInstance, *this); }
 
 void AnalyticsCheck::start() {
   startRoutine("StartSession", StartSession());

@@ -1,28 +1,16 @@
 #include "services/game_social_adapter.h"
 
 #include "services/gpgs_adapter.h"
+#include "services/kept_instance.h"
 
 GameSocialAdapter* GameSocialAdapter::Instance() {
-  if (!sInstance) {
-    sInstance = eng::findObjectOfType<GameSocialAdapter>();
-    if (sInstance) {
-      eng::dontDestroyOnLoad(&sInstance->gameObject());
-    } else {
-      // Its creation step registers it.
-      eng::GameObject::create("GameSocialAdapter")->addComponent<GameSocialAdapter>();
-    }
-  }
+  // A new adapter registers itself in its awake.
+  if (!kept_instance::find(sInstance))
+    eng::GameObject::create("GameSocialAdapter")->addComponent<GameSocialAdapter>();
   return sInstance.get();
 }
 
-void GameSocialAdapter::awake() {
-  if (sInstance && sInstance.get() != this) {
-    eng::destroyImmediate(&gameObject());
-    return;
-  }
-  sInstance = this;
-  eng::dontDestroyOnLoad(&gameObject());
-}
+void GameSocialAdapter::awake() { kept_instance::claim(sInstance, *this); }
 
 bool GameSocialAdapter::Authenicated() const {
   auto* binding = GPGSAdapter::Instance();

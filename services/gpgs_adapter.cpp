@@ -5,6 +5,7 @@
 #include "platform/vendor/vendors.h"
 #include "services/game_social_adapter.h"
 #include "services/gpgs_ids.h"
+#include "services/kept_instance.h"
 #include "shell/game_manager.h"
 
 namespace {
@@ -13,22 +14,9 @@ const char* boolText(bool b) { return b ? "True" : "False"; }
 
 }  // namespace
 
-GPGSAdapter* GPGSAdapter::Instance() {
-  if (!sInstance) {
-    sInstance = eng::findObjectOfType<GPGSAdapter>();
-    if (sInstance) eng::dontDestroyOnLoad(&sInstance->gameObject());
-  }
-  return sInstance.get();
-}
+GPGSAdapter* GPGSAdapter::Instance() { return kept_instance::find(sInstance); }
 
-void GPGSAdapter::awake() {
-  if (sInstance && sInstance.get() != this) {
-    eng::destroyImmediate(&gameObject());
-    return;
-  }
-  sInstance = this;
-  eng::dontDestroyOnLoad(&gameObject());
-}
+void GPGSAdapter::awake() { kept_instance::claim(sInstance, *this); }
 
 void GPGSAdapter::start() {
   if (auto* service = eng::Vendors::gameService()) service->activate();
@@ -111,22 +99,9 @@ void GPGSAdapter::UnlockAchievement(const std::string& achievementId_) {
   });
 }
 
-GPGSMediator* GPGSMediator::Instance() {
-  if (!sInstance) {
-    sInstance = eng::findObjectOfType<GPGSMediator>();
-    if (sInstance) eng::dontDestroyOnLoad(&sInstance->gameObject());
-  }
-  return sInstance.get();
-}
+GPGSMediator* GPGSMediator::Instance() { return kept_instance::find(sInstance); }
 
-void GPGSMediator::awake() {
-  if (sInstance && sInstance.get() != this) {
-    eng::destroyImmediate(&gameObject());
-    return;
-  }
-  sInstance = this;
-  eng::dontDestroyOnLoad(&gameObject());
-}
+void GPGSMediator::awake() { kept_instance::claim(sInstance, *this); }
 
 void GPGSMediator::ShowLeaderBoard() {
   if (auto* binding = GPGSAdapter::Instance()) binding->ShowLeaderboardUI(GPGSIds::leaderboard_global_runs());

@@ -11,6 +11,7 @@
 #include "platform/vendor/receipt.h"
 #include "platform/vendor/vendors.h"
 #include "services/flurry_integration.h"
+#include "services/kept_instance.h"
 #include "shell/game_manager.h"
 
 namespace {
@@ -29,13 +30,7 @@ std::vector<std::string> splitLines(const std::string& s) {
 
 }  // namespace
 
-IAPAdapter* IAPAdapter::Instance() {
-  if (!sInstance) {
-    sInstance = eng::findObjectOfType<IAPAdapter>();
-    if (sInstance) eng::dontDestroyOnLoad(&sInstance->gameObject());
-  }
-  return sInstance.get();
-}
+IAPAdapter* IAPAdapter::Instance() { return kept_instance::find(sInstance); }
 
 void IAPAdapter::DestroyInstance() {
   if (auto* a = sInstance.get()) eng::destroy(&a->gameObject());
@@ -43,12 +38,7 @@ void IAPAdapter::DestroyInstance() {
 }
 
 void IAPAdapter::awake() {
-  if (sInstance && sInstance.get() != this) {
-    eng::destroyImmediate(&gameObject());
-    return;
-  }
-  sInstance = this;
-  eng::dontDestroyOnLoad(&gameObject());
+  if (!kept_instance::claim(sInstance, *this)) return;
   InitializePurchasing();
 }
 

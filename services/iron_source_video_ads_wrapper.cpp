@@ -4,18 +4,13 @@
 
 #include "platform/core/log.h"
 #include "platform/vendor/vendors.h"
+#include "services/kept_instance.h"
 
 namespace {
 constexpr const char* kPrefix = "Get Ads Related Data :: network name :: Supersonic :: ";
 }
 
-IronSourceVideoAdsWrapper* IronSourceVideoAdsWrapper::Instance() {
-  if (!sInstance) {
-    sInstance = eng::findObjectOfType<IronSourceVideoAdsWrapper>();
-    if (sInstance) eng::dontDestroyOnLoad(&sInstance->gameObject());
-  }
-  return sInstance.get();
-}
+IronSourceVideoAdsWrapper* IronSourceVideoAdsWrapper::Instance() { return kept_instance::find(sInstance); }
 
 void IronSourceVideoAdsWrapper::awake() {
   if (sInstance && sInstance.get() != this) {

@@ -197,6 +197,19 @@ void GameManager::fillBuiltInTables() {
   }
 }
 
+void GameManager::readSettingCounts() {
+  isBackview = cameraCount != 0;
+  controlCount = Prefs::getInt("controlCount");
+  soundCount = Prefs::getInt("soundON") == 0 ? 1 : 0;
+  commentraryCount = Prefs::getInt("commentaryON") == 0 ? 1 : 0;
+}
+
+void GameManager::readOwnedBats() {
+  Bat0 = Prefs::getString("Bat0");
+  Bat1 = Prefs::getString("Bat1");
+  Bat2 = Prefs::getString("Bat2");
+}
+
 void GameManager::setGameData() {
   // Once per installation: start signed out.
   if (Prefs::getInt("checkForLeaderBoard") == 0) {
@@ -287,18 +300,13 @@ void GameManager::setGameData() {
   if (!Prefs::hasKey("controlCount")) Prefs::setInt("controlCount", 1);
   if (Prefs::getInt("cameraCount") < 1) Prefs::setInt("cameraCount", 1);
   cameraCount = Prefs::getInt("cameraCount") - 1;
-  isBackview = cameraCount != 0;
-  controlCount = Prefs::getInt("controlCount");
-  soundCount = Prefs::getInt("soundON") == 0 ? 1 : 0;
-  commentraryCount = Prefs::getInt("commentaryON") == 0 ? 1 : 0;
+  readSettingCounts();
 
   Total_Coins = Prefs::getInt("Initial_coin");
   Total_PowerUp = Prefs::getInt("Total_PowerUp");
   Total_Runs = Prefs::getInt("Total_Runs");
   Match_Runs = Prefs::getInt("Match_Runs");
-  Bat0 = Prefs::getString("Bat0");
-  Bat1 = Prefs::getString("Bat1");
-  Bat2 = Prefs::getString("Bat2");
+  readOwnedBats();
   Weekly_Total_PowerUp = Prefs::getInt("WTotal_PowerUp");
   Weekly_Tournament_TotalRuns(Prefs::getInt("Weekly_Tournament_TotalRuns"));
 

@@ -612,6 +612,15 @@ class GameManager : public eng::Behaviour {
   void fillBuiltInTables();
   // Credits the league's current-match runs once (only while "IPLCoinsAdded" is 0).
   void creditLeagueRuns();
+  // A guest's fresh start: 4000 coins, level 1, no runs or power-ups, out of
+  // any match; stored and flushed (shell/sign_in.cpp).
+  void resetGuestProfile();
+  // The account flags every log-out writes back (shell/sign_in_flags.cpp).
+  void clearSignInFlags();
+  // The camera, controls, sound and commentary settings as stored.
+  void readSettingCounts();
+  // Which bats are owned, as stored.
+  void readOwnedBats();
 
   // ---- Boot screens and menus (shell/boot_screens.cpp, menus/) ----------
  public:

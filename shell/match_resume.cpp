@@ -32,25 +32,7 @@ std::optional<Records> readRecords(const std::string& prefix, const char* word, 
 
 void applyRecords(const Records& records, Squad& squad) {
   for (size_t i = 0; i < squad.size() && i < records.size(); ++i) {
-    if (!squad[i]) continue;
-    Player_Details& p = *squad[i];
-    const auto& r = records[i];
-    p.BatsmanRuns = r.BatsmanRuns;
-    p.Fours = r.Fours;
-    p.Sixes = r.Sixes;
-    p.BallsPlayed = r.BallsPlayed;
-    p.isOut = r.isOut;
-    p.isAvailable = r.isAvailable;
-    p.Name = r.Name;
-    p.outStatus = r.outStatus;
-    p.BowlerBowlingType = r.BowlerBowlingType;
-    p.Wickets = r.Wickets;
-    p.Maidens = r.Maidens;
-    p.BowlerRuns = r.BowlerRuns;
-    p.goodBallsThrown = r.goodBallsThrown;
-    p.Overs = r.Overs;
-    p.OverCount = r.OverCount;
-    p.isBowlerAvailable = r.isBowlerAvailable;
+    if (squad[i]) PlayerDetailsRecord::Apply(records[i], *squad[i]);
   }
 }
 
@@ -68,6 +50,40 @@ std::optional<SavedSide> readSide(GameManager& gm, int teamIndex, const std::str
   if (!records) return std::nullopt;
   side.records = std::move(*records);
   return side;
+}
+
+// The saved sides on the field and the match on from where it was saved
+// (the weekly and league resumes; P is the mode's prefix).
+void enterSavedMatch(GameManager& gm, const std::string& P, const SavedSide& players, const SavedSide& opponents) {
+  gm.PlayerTeam = players.squad;
+  gm.OpponentTeam = opponents.squad;
+  gm.BatsManIndex = Prefs::getInt(P + "BatsmanIndexSET");
+  gm.RunnerIndex = Prefs::getInt(P + "RunnerIndexSET");
+  gm.BowlerIndex = Prefs::getInt(P + "BowlerIndexSET");
+  applyRecords(players.records, gm.PlayerTeam);
+  applyRecords(opponents.records, gm.OpponentTeam);
+  gm.IngameFlag = true;
+  SetCurrent_State_TO(GAME_STATE::INGAME);
+  gm.LoadLevel("InGame");
+}
+
+// A weekly or league save given up: its score snapshot cleared, its popup
+// and its playing flag off. The caller flushes.
+void dropSavedMatch(GameManager& gm, const char* popupKey, const char* playingKey) {
+  gm.ResetWeeklyMatchPrefs();
+  Prefs::setInt(popupKey, 0);
+  Prefs::setInt(playingKey, 0);
+}
+
+// A normal-mode match given up: the balance as stored, its runs credited
+// once (while the mode's "CoinsAdded" is 0), the level from them, and the
+// normal modes' saves cleared.
+void settleNormalMatch(GameManager& gm) {
+  framework_calls::clearBackKey();
+  gm.Total_Coins = Prefs::getInt("Initial_coin");
+  if (Prefs::getInt(gm.DataPrefix + "CoinsAdded") == 0) gm.GetTotal_Runs_InGame();
+  gm.SetGameLevel();
+  gm.ResetNormalMatchPrefs();
 }
 
 }  // namespace
@@ -106,13 +122,8 @@ bool GameManager::GetData() {
   const int savedRunner = Prefs::getInt(P + "RunnerIndexSET");
   const int savedBowler = Prefs::getInt(P + "BowlerIndexSET");
 
-  isBackview = cameraCount != 0;
-  controlCount = Prefs::getInt("controlCount");
-  soundCount = Prefs::getInt("soundON") == 0 ? 1 : 0;
-  commentraryCount = Prefs::getInt("commentaryON") == 0 ? 1 : 0;
-  Bat0 = Prefs::getString("Bat0");
-  Bat1 = Prefs::getString("Bat1");
-  Bat2 = Prefs::getString("Bat2");
+  readSettingCounts();
+  readOwnedBats();
 
   isBattingOnly = Prefs::getInt(P + "isBattingOnlySET") != 0;
   isBowlingOnly = Prefs::getInt(P + "isBowlingOnlySET") != 0;
@@ -182,11 +193,7 @@ void GameManager::GetTotal_Runs_InGame() {
 }
 
 void GameManager::ResetMatchData() {
-  framework_calls::clearBackKey();
-  Total_Coins = Prefs::getInt("Initial_coin");
-  if (Prefs::getInt(DataPrefix + "CoinsAdded") == 0) GetTotal_Runs_InGame();
-  SetGameLevel();
-  ResetNormalMatchPrefs();
+  settleNormalMatch(*this);
   Prefs::setInt(DataPrefix + "isShowGameSaveDataPopup", 0);
   if (DataPrefix == "T") {
     Prefs::setInt("isPlayingTournamentSET", 0);
@@ -247,17 +254,13 @@ bool GameManager::W_GetData() {
   if (!players || !opponents) {
     eng::log::warning("Saved weekly match cannot be read; starting the weekly tournament anew");
     isPlayingWeekly_Tournament = true;
-    ResetWeeklyMatchPrefs();
-    Prefs::setInt("WisShowGameSaveDataPopup", 0);
-    Prefs::setInt("WisPlayingWeekly_TournamentSET", 0);
+    dropSavedMatch(*this, "WisShowGameSaveDataPopup", "WisPlayingWeekly_TournamentSET");
     Prefs::save();
     LoadWeeklyTournament();
     return false;
   }
   isInsufficientBal = isInsufficientBal1 = isInsufficientBal2 = false;
-  Bat0 = Prefs::getString("Bat0");
-  Bat1 = Prefs::getString("Bat1");
-  Bat2 = Prefs::getString("Bat2");
+  readOwnedBats();
   Weekly_Total_PowerUp = Prefs::getInt("WPowerUp");
   Prefs::setInt("WisPlayingWeekly_TournamentSET", 1);
   isPlayingWeekly_Tournament = true;
@@ -266,16 +269,7 @@ bool GameManager::W_GetData() {
   isPlayingTournament = false;
   isFunMode = false;
   Weekly_Tournament_TotalRuns(Prefs::getInt("WWeekly_Tournament_TotalRuns"));
-  PlayerTeam = players->squad;
-  OpponentTeam = opponents->squad;
-  BatsManIndex = Prefs::getInt(P + "BatsmanIndexSET");
-  RunnerIndex = Prefs::getInt(P + "RunnerIndexSET");
-  BowlerIndex = Prefs::getInt(P + "BowlerIndexSET");
-  applyRecords(players->records, PlayerTeam);
-  applyRecords(opponents->records, OpponentTeam);
-  IngameFlag = true;
-  SetCurrent_State_TO(GAME_STATE::INGAME);
-  LoadLevel("InGame");
+  enterSavedMatch(*this, P, *players, *opponents);
   return true;
 }
 
@@ -287,9 +281,7 @@ bool GameManager::IPL_GetData() {
   if (!players || !opponents) {
     eng::log::warning("Saved league match cannot be read; starting the league anew");
     isPlayingWeekly_Tournament = false;
-    ResetWeeklyMatchPrefs();
-    Prefs::setInt("IPLisShowGameSaveDataPopup", 0);
-    Prefs::setInt("IPLisPlaying_IPLSET", 0);
+    dropSavedMatch(*this, "IPLisShowGameSaveDataPopup", "IPLisPlaying_IPLSET");
     Prefs::save();
     LoadIPL_Tournament();
     return false;
@@ -303,16 +295,7 @@ bool GameManager::IPL_GetData() {
   isPlayingTournament = false;
   isFunMode = false;
   IPL_TotalRuns = Prefs::getInt("IPL_TotalRuns");
-  PlayerTeam = players->squad;
-  OpponentTeam = opponents->squad;
-  BatsManIndex = Prefs::getInt(P + "BatsmanIndexSET");
-  RunnerIndex = Prefs::getInt(P + "RunnerIndexSET");
-  BowlerIndex = Prefs::getInt(P + "BowlerIndexSET");
-  applyRecords(players->records, PlayerTeam);
-  applyRecords(opponents->records, OpponentTeam);
-  IngameFlag = true;
-  SetCurrent_State_TO(GAME_STATE::INGAME);
-  LoadLevel("InGame");
+  enterSavedMatch(*this, P, *players, *opponents);
   return true;
 }
 
@@ -395,9 +378,7 @@ void GameManager::WeeklyStartNewYes() {
     Prefs::setInt("Weekly_Tournament_TotalRuns", Weekly_Tournament_TotalRuns());
     Prefs::setInt("WCurrentMatchRunsSET", 0);
   }
-  ResetWeeklyMatchPrefs();
-  Prefs::setInt("WisShowGameSaveDataPopup", 0);
-  Prefs::setInt("WisPlayingWeekly_TournamentSET", 0);
+  dropSavedMatch(*this, "WisShowGameSaveDataPopup", "WisPlayingWeekly_TournamentSET");
   LoadWeeklyTournament();
   Prefs::save();
 }
@@ -413,19 +394,14 @@ void GameManager::LeagueStartNewYes() {
   GetBatIcon();
   creditLeagueRuns();
   Prefs::setString("isPlayedCurrentT20", "yes");
-  ResetWeeklyMatchPrefs();
   ResetIpl = true;
-  Prefs::setInt("IPLisShowGameSaveDataPopup", 0);
-  Prefs::setInt("IPLisPlaying_IPLSET", 0);
+  dropSavedMatch(*this, "IPLisShowGameSaveDataPopup", "IPLisPlaying_IPLSET");
   LoadIPL_Tournament();
   Prefs::save();
 }
 
-void GameManager::LeagueStartNewNo() {
-  IPL_GetData();
-  Prefs::setInt("IPLisShowGameSaveDataPopup", 0);
-  Prefs::save();
-}
+// Declining a fresh league is resuming the saved one.
+void GameManager::LeagueStartNewNo() { LeagueResumeYes(); }
 
 void GameManager::LogOutYes() {
   framework_calls::clearBackKey();
@@ -434,12 +410,7 @@ void GameManager::LogOutYes() {
   isPlayingIPL = false;
   Prefs::setInt("IPLisShowGameSaveDataPopup", 0);
   Prefs::setInt("IPLisPlaying_IPLSET", 0);
-  Prefs::setInt("isLoginAsFacebookUser", 0);
-  Prefs::setString("NewFacebookUser", "yes");
-  Prefs::setString("isSucessfulLogin", "no");
-  Prefs::setString("ServerLoginCredit", "no");
-  Prefs::setString("CheckFirstTimeForUser", "no");
-  Prefs::setString("PrevLoginFbID", "0");
+  clearSignInFlags();
   SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
   issavedata = false;
   Prefs::setString("firstTimeUser", "yes");
@@ -456,11 +427,7 @@ void GameManager::LogOutNo() {
 }
 
 void GameManager::SureQuitYes() {
-  framework_calls::clearBackKey();
-  Total_Coins = Prefs::getInt("Initial_coin");
-  if (Prefs::getInt(DataPrefix + "CoinsAdded") == 0) GetTotal_Runs_InGame();
-  SetGameLevel();
-  ResetNormalMatchPrefs();
+  settleNormalMatch(*this);
   if (Prefs::getInt("isFunModeSET") == 1) {
     Prefs::setInt("FunModeCurrentMatchRunsSET", 0);
     Prefs::setInt("no_FunBallsPlayedSET", 0);

@@ -28,6 +28,21 @@ void zero(const std::string& p, std::initializer_list<const char*> names) {
   for (const char* n : names) Prefs::setInt(p + n, 0);
 }
 
+// The score snapshot under prefix p, from the target on, then a flush; the
+// normal, weekly and league resets all end with it.
+void resetScoreSnapshot(const std::string& p) {
+  zero(p, {"TargetRuns", "TargetRunsSET", "WicketCount", "WicketCountSET", "TotalWicketCountSET", "TotalGameExtras",
+           "NoOfOversDone", "goodBallCnt", "NoOfBallsThrown", "inningChange", "OverExtras"});
+  Prefs::setFloat(p + "RunRate", 0.f);
+  zero(p, {"runsRequireToWin", "ballsRemaining"});
+  deleteBallTypes(p);
+  zero(p, {"BallsTypeList.Count", "TotalGameExtrasSET", "NoOfOversDoneSET", "goodBallCntSET", "NoOfBallsThrownSET",
+           "InningChange", "OverExtrasSET"});
+  Prefs::setFloat(p + "RunRateSET", 0.f);
+  zero(p, {"runsRequireToWin", "isBattingOnlySET", "isBowlingOnlySET", "isBattingBowlingSET"});
+  Prefs::save();
+}
+
 }  // namespace
 
 void GameManager::SaveData() {
@@ -174,18 +189,11 @@ void GameManager::getGroupTableData() {
 
 void GameManager::resetnormalPrefs(const std::string& append) {
   const std::string& P = append;
+  // The normal modes also drop the save itself and the match length; only
+  // they keep a match-end flag.
   zero(P, {"isShowGameSaveDataPopup", "FistSaveData", "isPlayerBattingSET", "TotalOversToPlay",
-           "TotalOversToPlaySET", "CurrentMatchRuns", "CurrentMatchRunsSET", "TargetRuns", "TargetRunsSET",
-           "WicketCount", "WicketCountSET", "TotalWicketCountSET", "TotalGameExtras", "NoOfOversDone", "goodBallCnt",
-           "NoOfBallsThrown", "inningChange", "MatchEnd", "OverExtras"});
-  Prefs::setFloat(P + "RunRate", 0.f);
-  zero(P, {"runsRequireToWin", "ballsRemaining"});
-  deleteBallTypes(P);
-  zero(P, {"BallsTypeList.Count", "TotalGameExtrasSET", "NoOfOversDoneSET", "goodBallCntSET", "NoOfBallsThrownSET",
-           "InningChange", "OverExtrasSET"});
-  Prefs::setFloat(P + "RunRateSET", 0.f);
-  zero(P, {"runsRequireToWin", "isBattingOnlySET", "isBowlingOnlySET", "isBattingBowlingSET"});
-  Prefs::save();
+           "TotalOversToPlaySET", "CurrentMatchRuns", "CurrentMatchRunsSET", "MatchEnd"});
+  resetScoreSnapshot(P);
 }
 
 void GameManager::ResetNormalMatchPrefs() {
@@ -203,14 +211,5 @@ void GameManager::ResetNormalMatchPrefs() {
 void GameManager::ResetWeeklyMatchPrefs() {
   const std::string P = isPlayingWeekly_Tournament ? "W" : "IPL";
   if (isPlayingWeekly_Tournament) zero(P, {"CurrentMatchRuns", "CurrentMatchRunsSET"});
-  zero(P, {"TargetRuns", "TargetRunsSET", "WicketCount", "WicketCountSET", "TotalWicketCountSET", "TotalGameExtras",
-           "NoOfOversDone", "goodBallCnt", "NoOfBallsThrown", "inningChange", "OverExtras"});
-  Prefs::setFloat(P + "RunRate", 0.f);
-  zero(P, {"runsRequireToWin", "ballsRemaining"});
-  deleteBallTypes(P);
-  zero(P, {"BallsTypeList.Count", "TotalGameExtrasSET", "NoOfOversDoneSET", "goodBallCntSET", "NoOfBallsThrownSET",
-           "InningChange", "OverExtrasSET"});
-  Prefs::setFloat(P + "RunRateSET", 0.f);
-  zero(P, {"runsRequireToWin", "isBattingOnlySET", "isBowlingOnlySET", "isBattingBowlingSET"});
-  Prefs::save();
+  resetScoreSnapshot(P);
 }

@@ -107,18 +107,8 @@ void GameManager::PopUpManager() {
     if (gui::Button(503, 377, 152, 68, I::BTN_OK_NORMAL, I::BTN_OK_ACTIVE, false, nullptr, "")) {
       setSpinner(true);
       Prefs::setInt("isLoginAsGuest", 1);
-      Weekly_Total_PowerUp = 0;
       isAllowWeeklyTornament = false;
-      IngameFlag = false;
-      Total_PowerUp = 0;
-      Total_Runs = 0;
-      Total_level = 1;
-      Total_Coins = 4000;
-      Prefs::setInt("Initial_coin", 4000);
-      Prefs::setInt("Total_PowerUp", 0);
-      Prefs::setInt("Total_Runs", 0);
-      Prefs::setInt("WTotal_PowerUp", 0);
-      Prefs::save();
+      resetGuestProfile();
       GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
       closeBox();
     }

@@ -152,25 +152,29 @@ std::optional<Restored> Parse(std::string_view line) {
   return r;
 }
 
+void Apply(const Restored& r, Player_Details& p) {
+  p.BatsmanRuns = r.BatsmanRuns;
+  p.Fours = r.Fours;
+  p.Sixes = r.Sixes;
+  p.BallsPlayed = r.BallsPlayed;
+  p.isOut = r.isOut;
+  p.isAvailable = r.isAvailable;
+  p.Name = r.Name;
+  p.outStatus = r.outStatus;
+  p.BowlerBowlingType = r.BowlerBowlingType;
+  p.Wickets = r.Wickets;
+  p.Maidens = r.Maidens;
+  p.BowlerRuns = r.BowlerRuns;
+  p.goodBallsThrown = r.goodBallsThrown;
+  p.Overs = r.Overs;
+  p.OverCount = r.OverCount;
+  p.isBowlerAvailable = r.isBowlerAvailable;
+}
+
 bool Read(std::string_view line, Player_Details& p) {
-  auto r = Parse(line);
+  const auto r = Parse(line);
   if (!r) return false;
-  p.BatsmanRuns = r->BatsmanRuns;
-  p.Fours = r->Fours;
-  p.Sixes = r->Sixes;
-  p.BallsPlayed = r->BallsPlayed;
-  p.isOut = r->isOut;
-  p.isAvailable = r->isAvailable;
-  p.Name = std::move(r->Name);
-  p.outStatus = std::move(r->outStatus);
-  p.BowlerBowlingType = r->BowlerBowlingType;
-  p.Wickets = r->Wickets;
-  p.Maidens = r->Maidens;
-  p.BowlerRuns = r->BowlerRuns;
-  p.goodBallsThrown = r->goodBallsThrown;
-  p.Overs = r->Overs;
-  p.OverCount = r->OverCount;
-  p.isBowlerAvailable = r->isBowlerAvailable;
+  Apply(*r, p);
   return true;
 }
 

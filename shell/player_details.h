@@ -66,6 +66,9 @@ struct Restored {
 };
 std::optional<Restored> Parse(std::string_view line);
 
+// Overwrites the restored fields of player with r.
+void Apply(const Restored& r, Player_Details& player);
+
 // Parses line and, when it is well formed, overwrites the restored fields of
 // player. Returns false (player untouched) for a malformed line.
 bool Read(std::string_view line, Player_Details& player);

@@ -32,6 +32,20 @@ void markSocialSignIn(GameManager& self) {
 
 }  // namespace
 
+void GameManager::resetGuestProfile() {
+  Weekly_Total_PowerUp = 0;
+  IngameFlag = false;
+  Total_PowerUp = 0;
+  Total_Runs = 0;
+  Total_level = 1;
+  Total_Coins = 4000;
+  Prefs::setInt("Initial_coin", 4000);
+  Prefs::setInt("Total_PowerUp", 0);
+  Prefs::setInt("Total_Runs", 0);
+  Prefs::setInt("WTotal_PowerUp", 0);
+  Prefs::save();
+}
+
 void GameManager::MainMenuFBLogin() {
   gui::isBackKeyPressed = false;
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
@@ -60,17 +74,7 @@ void GameManager::MainMenuFBLogin() {
     }
     Prefs::setInt("WisShowGameSaveDataPopup", 0);
     Prefs::setInt("IPLisShowGameSaveDataPopup", 0);
-    Weekly_Total_PowerUp = 0;
-    IngameFlag = false;
-    Total_PowerUp = 0;
-    Total_Runs = 0;
-    Total_level = 1;
-    Total_Coins = 4000;
-    Prefs::setInt("Initial_coin", 4000);
-    Prefs::setInt("Total_PowerUp", 0);
-    Prefs::setInt("Total_Runs", 0);
-    Prefs::setInt("WTotal_PowerUp", 0);
-    Prefs::save();
+    resetGuestProfile();
     isLoginAsFacebookUser = false;
     isPop = false;
     GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);

@@ -5,6 +5,15 @@
 
 using eng::Prefs;
 
+void GameManager::clearSignInFlags() {
+  Prefs::setInt("isLoginAsFacebookUser", 0);
+  Prefs::setString("NewFacebookUser", "yes");
+  Prefs::setString("isSucessfulLogin", "no");
+  Prefs::setString("ServerLoginCredit", "no");
+  Prefs::setString("CheckFirstTimeForUser", "no");
+  Prefs::setString("PrevLoginFbID", "0");
+}
+
 void GameManager::settingsLogOut() {
   // A signed-in player leaving during today's league match.
   const bool leavingLeagueMatch =
@@ -17,12 +26,7 @@ void GameManager::settingsLogOut() {
   Prefs::setInt("UniqueUser", 0);
   Prefs::setInt("UserPreviousIPlRuns", 0);
   IsIPLRewarded = false;
-  Prefs::setInt("isLoginAsFacebookUser", 0);
-  Prefs::setString("NewFacebookUser", "yes");
-  Prefs::setString("isSucessfulLogin", "no");
-  Prefs::setString("ServerLoginCredit", "no");
-  Prefs::setString("CheckFirstTimeForUser", "no");
-  Prefs::setString("PrevLoginFbID", "0");
+  clearSignInFlags();
   Prefs::setInt("WCurrentMatchRunsSET", 0);
   Prefs::setInt("Weekly_Tournament_TotalRuns", 0);
   Prefs::setInt("WTotal_PowerUp", 0);

@@ -438,6 +438,14 @@ void buttonFace(Canvas& c, float x, float y, float w, float h, Tone tone, bool p
 }
 
 
+// The table's words for n, else n with its underscores as spaces.
+std::string wordOrSpaced(const std::unordered_map<std::string, std::string>& words, std::string n) {
+  const auto it = words.find(n);
+  if (it != words.end()) return it->second;
+  std::replace(n.begin(), n.end(), '_', ' ');
+  return n;
+}
+
 // Caption words from a member name: BTN_QUICK_MATCH_NORMAL -> "QUICK MATCH".
 std::string captionFromName(std::string n) {
   for (const char* p : {"BTN_NORMAL_", "BTN_ACTIVE_", "BTN_"})
@@ -462,10 +470,7 @@ std::string captionFromName(std::string n) {
       {"T20_HYDERABAD_SR", "HYDERABAD"}, {"T20_KOLKATA_KR", "KOLKATA"}, {"T20_MUMBAI_I", "MUMBAI"},
       {"T20_PUNJAB_KXI", "PUNJAB"}, {"T20_RAJASTHAN_R", "RAJASTHAN"}, {"MULTIPLAYER", "MULTIPLAYER"},
       {"SOUND_OFF", "SOUND OFF"}, {"SOUND_ON", "SOUND ON"}, {"SHARE", "SHARE"}, {"REFRESH", "REFRESH"}};
-  const auto it = words.find(n);
-  if (it != words.end()) return it->second;
-  std::replace(n.begin(), n.end(), '_', ' ');
-  return n;
+  return wordOrSpaced(words, std::move(n));
 }
 
 // Icon-only buttons not listed in the table.
@@ -990,10 +995,7 @@ std::string wordsFromName(std::string n) {
       {"SUBCHALLENGE_TITLE_STAR", "ROUND"}, {"DIFFICULTY_TEXT", "DIFFICULTY"}, {"DIFFICULTY_LEVEL", "DIFFICULTY"},
       {"GROUND_NAMES", "GROUNDS"}, {"LIVE_SCORE", "LIVE SCORE"}, {"COINS_EARNED", "COINS EARNED"},
       {"TOTAL_COINS", "TOTAL COINS"}, {"COINS", "COINS"}, {"TUTORIAL", "TUTORIAL"}, {"INDIA", "INDIA"}};
-  const auto it = words.find(n);
-  if (it != words.end()) return it->second;
-  std::replace(n.begin(), n.end(), '_', ' ');
-  return n;
+  return wordOrSpaced(words, std::move(n));
 }
 
 bool isBackgroundName(const std::string& n) {

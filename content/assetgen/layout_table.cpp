@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "content/assetgen/split.h"
+
 namespace assetgen {
 
 namespace {
@@ -437,15 +439,7 @@ const std::vector<std::string>& teamNames() {
 std::vector<std::string> cellTexts(const Layout& l) {
   const std::string shows = l.shows;
   if (shows == "@teams") return teamNames();
-  std::vector<std::string> out;
-  size_t start = 0;
-  for (;;) {
-    const size_t bar = shows.find('|', start);
-    out.push_back(shows.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-    if (bar == std::string::npos) break;
-    start = bar + 1;
-  }
-  return out;
+  return splitAt(shows, '|');
 }
 
 }  // namespace assetgen

@@ -7,6 +7,8 @@
 
 #include <stb/stb_truetype.h>
 
+#include "content/assetgen/split.h"
+
 namespace assetgen {
 
 struct TextFace::Impl {
@@ -47,17 +49,7 @@ std::vector<int> decode(const std::string& s) {
   return out;
 }
 
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (;;) {
-    const size_t nl = text.find('\n', start);
-    lines.push_back(text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
-    if (nl == std::string::npos) break;
-    start = nl + 1;
-  }
-  return lines;
-}
+std::vector<std::string> splitLines(const std::string& text) { return splitAt(text, '\n'); }
 }  // namespace
 
 float TextFace::ascent(float px) const {
