@@ -202,8 +202,9 @@ bool gui::ToggleButton(float x, float y, float width, float height, IMAGE_TYPE o
   const GuiContent face(Images::getTexture(toggleFlag ? onImage_Id : offImage_Id));
   bool value = Gui::toggle(rect, toggleFlag, face, GuiStyle::none());
   // The hit test took the tap before the toggle's own click could see it;
-  // flip here so a tap still flips the toggle once.
-  if (tapped && value == toggleFlag) value = !toggleFlag;
+  // flip here so a tap still flips the toggle once. A disabled GUI (a lock,
+  // or a popup on top) keeps the value, as the toggle itself would.
+  if (tapped && Gui::enabled() && value == toggleFlag) value = !toggleFlag;
   return value;
 }
 
@@ -213,7 +214,7 @@ bool gui::ToggleButton(float x, float y, float width, float height, const std::s
   const bool tapped = getTouch(x, y, width, height);
   if (tapped) playClick(audioSource);
   bool value = Gui::toggle(rect, toggleFlag, toggleFlag ? On_text : OFF_text);
-  if (tapped && value == toggleFlag) value = !toggleFlag;
+  if (tapped && Gui::enabled() && value == toggleFlag) value = !toggleFlag;
   return value;
 }
 

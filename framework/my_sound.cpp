@@ -69,11 +69,13 @@ AudioSource* MySound::prepareAndPlay(MySound& self, SOUND_CLIP clipIndex, eng::G
   // Read before the new flag is written: only a source already playing a
   // looping clip is left alone by a looping request.
   const bool wasLooping = source->loop();
-  source->setLoop(loop);
   source->setEnabled(true);
 
   std::shared_ptr<AudioClip> clip = self.lookUp(clipIndex);
+  // A missing clip leaves the source's loop flag as it was, so a running
+  // one-shot never turns into an endless loop (nor a loop into a one-shot).
   if (!clip) return nullptr;
+  source->setLoop(loop);
 
   const bool keepRunningLoop = loop && wasLooping;
   if (!keepRunningLoop) source->stop();

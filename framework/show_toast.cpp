@@ -17,13 +17,14 @@ void ShowToast::awake() { sInstance = this; }
 
 void ShowToast::ShowToastOnUiThread(const std::string& toastString) {
   if (!hasPhoneBridge() || !mToastString.empty()) return;
-  mToastString = toastString;
   // The release is a timed step of this component on the main thread,
   // started as the toast is posted, so the lock is freed whatever the UI
-  // thread does.
+  // thread does. The lock is taken only when that step really runs: an
+  // inactive object cannot start it, and a lock nothing releases would drop
+  // every later toast.
   stopRoutine("ResetToast");
-  startRoutine("ResetToast", ResetToast());
-  showToast(mToastString);
+  if (!startRoutine("ResetToast", ResetToast()).done()) mToastString = toastString;
+  showToast(toastString);
 }
 
 void ShowToast::showToast(std::string text) {

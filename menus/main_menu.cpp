@@ -17,6 +17,7 @@
 #include "services/analytics_check.h"
 #include "services/flurry_integration.h"
 #include "services/game_social_adapter.h"
+#include "services/gpgs_ids.h"
 #include "services/intestitial_ads_handler.h"
 #include "shell/game_manager.h"
 
@@ -52,8 +53,16 @@ void gameServiceScreen(bool achievements) {
   } else if (achievements) {
     social->ShowAchievementsUI();
   } else {
-    social->ShowLeaderboardUI(eng::Settings::get("game_service_leaderboard_id"));
+    social->ShowLeaderboardUI(GPGSIds::leaderboard_global_runs());
   }
+}
+
+// Opens the social page in the browser; the reason it could not, else null.
+const char* openSocialPage() {
+  const std::string page = eng::Settings::get("social_page_url");
+  if (page.empty()) return "no social page address is set";
+  if (!eng::Application::openURL(page)) return "the address was refused or no browser could be started";
+  return nullptr;
 }
 
 // The banner plate: TEX_QUICKMATCH_POPUP in a group rising from the bottom edge.
@@ -113,7 +122,6 @@ void resetChallengeStake(GameManager& gm) {
 void challengeModePressed(GameManager& gm) {
   gm.isQuickChallnege = true;
   modeSelection("QUICK_CHALLENGE");
-  facadeEvent(ANALYTICS_EVENTS::QUICK_CHALLANGES);
   interstitial("QuickChallenge");
   gm.isgatchGame = false;
   gm.isInsufficientBal2 = false;
@@ -127,6 +135,7 @@ void challengeModePressed(GameManager& gm) {
   gm.isVunglePlayedForFreeCoins = false;
   gm.Tournament_PopUp_Flag = false;
   if (eng::GameObject* ground = gm.GroundObject.get(); ground && ground->activeSelf()) ground->setActive(false);
+  facadeEvent(ANALYTICS_EVENTS::QUICK_CHALLANGES);
   Prefs::setInt("isPlayingWeekly_Tournament", 0);
   resetChallengeStake(gm);
   if (gm.Total_Coins < 0) {
@@ -140,7 +149,6 @@ void challengeModePressed(GameManager& gm) {
 void championsCupPressed(GameManager& gm) {
   gm.isChampionsCup = true;
   modeSelection("CHAMPIONS_CUP");
-  facadeEvent(ANALYTICS_EVENTS::TOURNAMENT);
   interstitial("GameExit");
   gm.DataPrefix = "T";
   GAME_STATE next;
@@ -180,6 +188,7 @@ void championsCupPressed(GameManager& gm) {
     }
   }
   GameStates::SetCurrent_State_TO(next);
+  facadeEvent(ANALYTICS_EVENTS::TOURNAMENT);
 }
 
 }  // namespace
@@ -212,17 +221,14 @@ void GameManager::MainMenu() {
 
   if (gui::Button(-4, 80, 85, 85, I::BTN_FB_NORMAL, I::BTN_FB_ACTIVE, false, nullptr, "") && !isFBShare &&
       !isallowFbshare) {
-    const std::string page = eng::Settings::get("social_page_url");
-    if (!page.empty() && eng::Application::openURL(page)) {
-      facadeEvent(ANALYTICS_EVENTS::FACEBOOK_PAGE_LIKE);
-      if (Prefs::getInt("isLikePage") == 0) {
-        Total_Coins += 500;
-        Prefs::setInt("Initial_coin", Total_Coins);
-        Prefs::setInt("isLikePage", 1);
-        Prefs::save();
-      }
-    } else {
-      eng::log::warning("Exception in FB OpenURL the social page could not be opened");
+    facadeEvent(ANALYTICS_EVENTS::FACEBOOK_PAGE_LIKE);
+    if (const char* failure = openSocialPage()) {
+      eng::log::warning(std::string("Exception in FB OpenURL ") + failure);
+    } else if (Prefs::getInt("isLikePage") == 0) {
+      Total_Coins += 500;
+      Prefs::setInt("Initial_coin", Total_Coins);
+      Prefs::setInt("isLikePage", 1);
+      Prefs::save();
     }
   }
 

@@ -74,6 +74,12 @@ void GameManager::DrawPowerStrip() {
 void GameManager::moveBanner() { bannerStep(*this, isInsufficientBal); }
 void GameManager::moveBannerForWeekly() { bannerStep(*this, isInsufficientBal2); }
 void GameManager::moveBannerIPL() { bannerStep(*this, isNotAllowToPlay_IPL); }
+void GameManager::moveBanner1() { bannerStep(*this, isInsufficientBal1); }
+
+// The live-score plate has no flag of its own: it only rises, it never sinks back.
+void GameManager::moveBannerIPL_LiveScore() {
+  if (PlateOffset <= PlateMovement && !reverse) PlateOffset += 4;
+}
 
 void GameManager::ResetBannerFlags() {
   isInsufficientBal = false;

@@ -19,12 +19,6 @@ void ShowServiceToast(const std::string& text) {
   if (auto* toast = ShowToast::Instance()) toast->ShowToastOnUiThread(text);
 }
 
-std::string joinInts(const std::vector<int>& v) {
-  std::string s;
-  for (size_t i = 0; i < v.size(); ++i) s += (i ? "." : "") + std::to_string(v[i]);
-  return s;
-}
-
 }  // namespace
 
 AdsManager* AdsManager::Instance() { return kept_instance::find(sInstance); }
@@ -173,12 +167,16 @@ std::string AdsManager::RemoveBetween(const std::string& s, char begin, char end
   return out;
 }
 
-std::vector<int> AdsManager::OsVersionValues(const std::string& osText) {
+std::vector<int> AdsManager::OsVersionValues(const std::string& osText, bool logTexts) {
   std::string cut = RemoveBetween(osText, '/', ')');
   if (!cut.empty()) cut.pop_back();
   std::string kept;
   for (char c : cut)
     if ((c >= '0' && c <= '9') || c == '.') kept += c;
+  if (logTexts) {
+    eng::log::info("Get Ads Related Data :: OS cut : " + cut);
+    eng::log::info("Get Ads Related Data :: OS digits : " + kept);
+  }
   std::vector<std::string> parts(1);
   for (char c : kept) {
     if (c == '.')
@@ -201,8 +199,7 @@ std::vector<int> AdsManager::GetOsValues() {
   if (!osValuesComputed_) {
     const std::string os = eng::Application::operatingSystem();
     eng::log::info("Get Ads Related Data :: OS : " + os);
-    osValues = OsVersionValues(os);
-    eng::log::info("Get Ads Related Data :: OS values : " + joinInts(osValues));
+    osValues = OsVersionValues(os, true);
     osValuesComputed_ = true;
   }
   return osValues;

@@ -65,8 +65,9 @@ class AdsManager : public eng::Behaviour {
   static std::string RemoveBetween(const std::string& s, char begin, char end);
   // The system text cut to version components: '/'..')' runs removed, the
   // last char dropped (an empty text stays empty), [0-9.] kept, split at '.',
-  // read up to the first empty part (later places 0).
-  static std::vector<int> OsVersionValues(const std::string& osText);
+  // read up to the first empty part (later places 0). Optionally logs the cut
+  // text and its digits.
+  static std::vector<int> OsVersionValues(const std::string& osText, bool logTexts = false);
   // Strictly greater, component-wise from `index`; a longer equal prefix counts as greater.
   // The admission rule: memory and version strictly above the row's, priority not -1.
   static bool Admits(int deviceMemoryMb, const std::vector<int>& deviceVersion, const AdsPriority& row,

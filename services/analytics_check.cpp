@@ -235,12 +235,13 @@ eng::Routine AnalyticsCheck::UpdateOfflineAnalyticRequest() {
       eng::log::warning("Analytics: " + queue_.fileName(n) + ".bin cannot be read; left as it is");
     if (snapshot.state != SaveData::FileState::Ok) continue;
     for (const auto& record : snapshot.list.OfflineAnalyticConatainerObjectlist) {
+      // Waiting first paces the sends at one per frame, the flush's own frame included.
+      co_await eng::WaitForEndOfFrame{};
       const auto type = record.webRequestType == 1 ? WebRequestType::EVENT : WebRequestType::SESSION;
       eng::WebHeaders headers = record.headers;
       headers["Authorization"] = AnalyticKey();
       SendWWWRequest(type == WebRequestType::EVENT ? EventURL() : SessionURL(), record.formData, headers, type,
                      record.uniqueKey, true);
-      co_await eng::WaitForEndOfFrame{};
     }
   }
 }

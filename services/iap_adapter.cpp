@@ -88,6 +88,9 @@ eng::StoreController* IAPAdapter::controller() const {
 }
 
 void IAPAdapter::onInitialized(eng::StoreController& controller, eng::StoreExtensions& extensions) {
+  // The Apple extension lives in the store; it is used only while that store is the one installed.
+  m_Store = eng::Vendors::store();
+  m_AppleExtensions = &extensions.apple;
   eng::Ref<IAPAdapter> self(this);
   extensions.apple.registerPurchaseDeferredListener([self](const eng::Product& p) {
     if (auto* a = self.get()) a->OnDeferred(p);
@@ -115,13 +118,11 @@ void IAPAdapter::onInitialized(eng::StoreController& controller, eng::StoreExten
     _Currency.push_back(m.localizedPriceString);
   }
   if (!controller.products().all().empty()) m_SelectedItemIndex = 0;
-  LogProductDefinitions();
+  LogProductDefinitions(controller);
 }
 
-void IAPAdapter::LogProductDefinitions() {
-  eng::StoreController* c = controller();
-  if (!c) return;
-  for (const eng::Product& p : c->products().all()) {
+void IAPAdapter::LogProductDefinitions(const eng::StoreController& controller) {
+  for (const eng::Product& p : controller.products().all()) {
     eng::log::info("id: " + p.definition.id + "\nstore-specific id: " + p.definition.storeSpecificId +
                    "\ntype: " + eng::productTypeName(p.definition.type) +
                    "\nenabled: " + (p.definition.enabled ? "enabled" : "disabled") + "\n");
@@ -243,6 +244,7 @@ eng::PurchaseProcessingResult IAPAdapter::processPurchase(const eng::PurchaseEve
   if (!eng::Prefs::save()) {
     // Not on disk: keep the purchase pending so a restart credits it from the saved balance.
     eng::log::warning("ProcessPurchase: the balance could not be saved; purchase kept pending");
+    failurePopup();
     return eng::PurchaseProcessingResult::Pending;
   }
   if (gm) gm->store_popup_success = true;
@@ -270,12 +272,13 @@ void IAPAdapter::RestorePurchases() {
     return;
   }
   eng::log::info("RestorePurchases started ...");
-  eng::Ref<IAPAdapter> self(this);
-  eng::AppleStoreExtensions apple;
-  apple.restoreTransactions([self](bool result) {
+  if (!m_AppleExtensions || !m_Store || eng::Vendors::store() != m_Store) {
+    eng::log::info("RestorePurchases FAIL. The store is not initialised");
+    return;
+  }
+  m_AppleExtensions->restoreTransactions([](bool result) {
     eng::log::info(std::string("RestorePurchases continuing: ") + (result ? "True" : "False") +
                    ". If no further messages, no purchases available to restore.");
-    if (auto* a = self.get()) a->OnTransactionsRestored(result);
   });
 }
 

@@ -60,7 +60,7 @@ class IAPAdapter : public eng::Behaviour, public eng::StoreListener {
   void onPurchaseFailed(const eng::Product& product, eng::PurchaseFailureReason reason) override;
 
   void OnDeferred(const eng::Product& product);
-  void LogProductDefinitions();
+  void LogProductDefinitions(const eng::StoreController& controller);
   void RestorePurchases();
   void OnTransactionsRestored(bool success);
   void LoginResult(int state, const std::string& errorMsg);
@@ -76,6 +76,10 @@ class IAPAdapter : public eng::Behaviour, public eng::StoreListener {
   bool alreadyCredited(const std::string& transactionId) const;
   void rememberCredited(const std::string& transactionId);
   void failurePopup();
+
+  // The Apple extension handed over at initialisation, and the store it belongs to.
+  eng::PurchasingStore* m_Store = nullptr;
+  eng::AppleStoreExtensions* m_AppleExtensions = nullptr;
 
   static inline eng::Ref<IAPAdapter> sInstance;
 };

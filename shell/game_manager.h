@@ -260,6 +260,10 @@ class GameManager : public eng::Behaviour {
   static inline std::map<int, std::vector<std::string>> groupTeams;
   static inline std::string GroupATeamTime, GroupBTeamTime;
   static inline int SelectedGroup = 0;
+  static bool isActiveLeaderBoard() { return _isActiveLeaderBoard; }
+  static void isActiveLeaderBoard(bool value) { _isActiveLeaderBoard = value; }
+  static bool isLoadedLiveScoreAPICallerData() { return _isLoadedLiveScoreAPICallerData; }
+  static void isLoadedLiveScoreAPICallerData(bool value) { _isLoadedLiveScoreAPICallerData = value; }
   float T20_FIXTURE_SCREEN_YPos = 0;
   bool isAcceptedTerms = false;
   bool isAcceptedTerms_T20 = true;
@@ -374,6 +378,19 @@ class GameManager : public eng::Behaviour {
   static std::string ReplaceString(const std::string& p);
   void GetTotalRuns_isBattingBowling();
   void TouchScroll();
+  // Nothing calls these: the league server's hooks (empty) and the fixture
+  // list's offset.
+  void CallMapRequest();
+  // Sets T20_FIXTURE_SCREEN_YPos from groupTeams; returns no step.
+  eng::Routine Loader();
+  void PushWeekly_TournamentMessage() {}
+  void GetRewardCoinsInfo() {}
+  void GetTimeTableOfIPL() {}
+  void UpdateTimeFromServer() {}
+  void PostTotalRunIplToServer() {}
+  void FindObjectByMapReduce(const std::string&, const std::string&, int) {}
+  void CallBeforeSettingT20_FIXTURE_SCREEN() {}
+  void AddPopupMessage(const std::string&, float) {}
 
   // Screen registration.
   void RegisterGameStates();
@@ -520,6 +537,8 @@ class GameManager : public eng::Behaviour {
   void moveBanner();
   void moveBannerForWeekly();
   void moveBannerIPL();
+  void moveBanner1();
+  void moveBannerIPL_LiveScore();
   void ResetBannerFlags();
   void resetOtherButtons(int ignoreThisNumber);
   void SetScroll_Position();
@@ -617,6 +636,8 @@ class GameManager : public eng::Behaviour {
   void resetGuestProfile();
   // The account flags every log-out writes back (shell/sign_in_flags.cpp).
   void clearSignInFlags();
+  // Behind isActiveLeaderBoard and isLoadedLiveScoreAPICallerData; nothing uses them.
+  static inline bool _isActiveLeaderBoard = false, _isLoadedLiveScoreAPICallerData = false;
   // The camera, controls, sound and commentary settings as stored.
   void readSettingCounts();
   // Which bats are owned, as stored.

@@ -11,9 +11,10 @@ namespace {
 
 using I = IMAGE_TYPE;
 
-// What every popup of this family draws first.
+// What every popup of this family draws first. Only the flag is dropped
+// here; the press count is zeroed by the buttons that clear the back key.
 void popupBackground() {
-  framework_calls::clearBackKey();
+  gui::isBackKeyPressed = false;
   eng::Gui::setEnabled(true);
   gui::DrawTexture(0, 0, 960, 640, I::TEX_FACEBOOK_BG);
   gui::DrawTexture(0, 0, 960, 640, I::TEX_QUIT_GAME_BG);

@@ -1,10 +1,16 @@
 // The main menu's mode buttons: coin thresholds, resume offers, the stake
-// reset, and the guards of the loading picture and the message box.
+// reset, and the guards of the loading picture and the message box; the
+// social-page bonus and the leaderboard button.
 #include <utility>
 #include <vector>
 
 #include "boot_fixture.h"
+#include "platform/core/log.h"
 #include "platform/prefs/prefs_store.h"
+#include "platform/settings/settings.h"
+#include "platform/vendor/fake_game_service.h"
+#include "platform/vendor/vendors.h"
+#include "services/gpgs_adapter.h"
 
 namespace {
 
@@ -15,7 +21,7 @@ struct Point {
   float x, y;
 };
 constexpr Point kQuickMatch{289, 279}, kChampionsCup{286, 199}, kChallenge{289, 360}, kHitAndScore{289, 440},
-    kSettings{888, 222};
+    kSettings{888, 222}, kSocialPage{38, 122}, kLeaderboard{65, 569};
 
 class MainMenuTest : public BootTest {
  protected:
@@ -31,6 +37,11 @@ class MainMenuTest : public BootTest {
     StadiumRotation::IS_MAINMENU_LOADED = true;
     GameStates::SetCurrent_State_TO(G::MAIN_MENU);
     step();
+  }
+  void TearDown() override {
+    eng::Vendors::reset();
+    eng::Settings::reset();
+    BootTest::TearDown();
   }
   void press(Point p) { tap(p.x, p.y); }
   GameManager* gm = nullptr;
@@ -136,6 +147,63 @@ TEST_F(MainMenuTest, AMessageBoxHoldsTheGuardedButtons) {
   GameManager::currentPopUp(POP_TYPE::NONE);
   press(kSettings);
   EXPECT_EQ(G::SETTINGS, GameStates::currentState);
+}
+
+TEST_F(MainMenuTest, SocialPagePaysItsBonusOnlyWhenThePageOpens) {
+  struct Case {
+    const char* address;
+    const char* failure;  // logged after "Exception in FB OpenURL ", or null when the page opens
+    int coinsAfter;
+  };
+  const std::vector<Case> cases{
+      {"", "no social page address is set", 1000},
+      {"ftp://example.org/page", "the address was refused or no browser could be started", 1000},
+      {"https://example.org/page", nullptr, 1500},
+      {"https://example.org/page", nullptr, 1500},  // the bonus is paid once
+  };
+  gm->Total_Coins = 1000;
+  Prefs::setInt("Initial_coin", 1000);
+  for (const Case& c : cases) {
+    eng::Settings::setForTests("social_page_url", c.address);
+    eng::LogCapture log;
+    press(kSocialPage);
+    EXPECT_EQ(c.coinsAfter, gm->Total_Coins) << c.address;
+    EXPECT_EQ(c.coinsAfter, Prefs::getInt("Initial_coin")) << c.address;
+    if (c.failure) {
+      EXPECT_TRUE(log.contains(std::string("Exception in FB OpenURL ") + c.failure)) << c.address;
+    } else {
+      EXPECT_FALSE(log.contains("Exception in FB OpenURL")) << c.address;
+      EXPECT_EQ(1, Prefs::getInt("isLikePage"));
+    }
+  }
+  EXPECT_EQ(2u, eng::Application::openedUrls().size()) << "the page opens again on the second press";
+  EXPECT_EQ(G::MAIN_MENU, GameStates::currentState);
+}
+
+TEST_F(MainMenuTest, LeaderboardButtonOpensTheBoardTheRunsAreReportedTo) {
+  for (const char* setting : {"", "board-of-runs"}) {
+    eng::FakeGameService games;
+    eng::Vendors::setGameService(&games);
+    eng::Settings::setForTests("game_service_leaderboard_id", setting);
+    auto* adapter = eng::GameObject::create("GPGSAdapter")->addComponent<GPGSAdapter>();
+    const std::string board = *setting ? setting : "leaderboard_global_runs";
+
+    press(kLeaderboard);  // signed out: a sign-in, which reports the runs on success
+    EXPECT_EQ(1, games.count("authenticate")) << board;
+    games.deliver();
+    const auto reports = games.callsNamed("reportScore");
+    ASSERT_EQ(1u, reports.size()) << board;
+    EXPECT_EQ(board, reports[0].id);
+
+    games.clearCalls();
+    press(kLeaderboard);  // signed in: the board itself
+    const auto shown = games.callsNamed("showLeaderboardUI");
+    ASSERT_EQ(1u, shown.size()) << board;
+    EXPECT_EQ(board, shown[0].id);
+
+    eng::destroyImmediate(&adapter->gameObject());
+    eng::Vendors::reset();
+  }
 }
 
 }  // namespace

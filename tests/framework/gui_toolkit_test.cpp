@@ -217,6 +217,33 @@ TEST_F(GuiToolkitTest, ToggleFlipsOncePerTapAndShowsItsFace) {
   EXPECT_TRUE(speaker->getComponent<eng::AudioSource>()->isPlaying());
 }
 
+TEST_F(GuiToolkitTest, ToggleKeepsItsValueWhileTheGuiIsDisabledButStillClicks) {
+  addTexture("BTN_SOUND_ON");
+  addTexture("BTN_SOUND_OFF");
+  for (bool imageForm : {true, false}) {
+    for (bool enabled : {true, false}) {
+      SCOPED_TRACE(std::string(imageForm ? "image form" : "text form") + (enabled ? ", enabled" : ", disabled"));
+      eng::Engine::get().resetForTests();
+      input_.reset();
+      eng::GameObject::create("Sound")->addComponent<MySound>();
+      eng::GameObject* speaker = eng::GameObject::create("Speaker");
+      bool on = false;
+      addGui([&] {
+        eng::Gui::setEnabled(enabled);
+        on = imageForm ? gui::ToggleButton(kX, kY, kW, kH, IMAGE_TYPE::BTN_SOUND_OFF, IMAGE_TYPE::BTN_SOUND_ON, on,
+                                           speaker)
+                       : gui::ToggleButton(kX, kY, kW, kH, "On", "Off", on, speaker);
+      });
+      tap(150, 150);
+      step();
+      EXPECT_EQ(on, enabled);
+      auto* source = speaker->getComponent<eng::AudioSource>();
+      ASSERT_TRUE(source);
+      EXPECT_TRUE(source->isPlaying()) << "the click plays on a released tap either way";
+    }
+  }
+}
+
 TEST_F(GuiToolkitTest, LabelSettingsCarryOverThroughTheSharedSkin) {
   eng::Resources::registerBuiltin<eng::GuiSkin>("FontSkin/FontSkin", [] {
     auto skin = std::make_shared<eng::GuiSkin>();

@@ -48,6 +48,7 @@ TEST_F(MySoundTest, PlayRulesBySourceState) {
     bool loop;
     bool restarted;  // the requested clip is now on the source
     bool loopAfter;
+    bool clipMissing = false;  // the request names a clip with no resource
   };
   const Case cases[] = {
       {"idle, one-shot", Before::Idle, false, true, false},
@@ -57,6 +58,9 @@ TEST_F(MySoundTest, PlayRulesBySourceState) {
       {"one-shot replaced by a loop", Before::OneShot, true, true, true},
       {"running loop left alone by a loop", Before::Loop, true, false, true},
       {"running loop cut by a one-shot", Before::Loop, false, true, false},
+      // A request that finds no clip must not touch the running sound's loop flag.
+      {"missing clip leaves a one-shot a one-shot", Before::OneShot, true, false, false, true},
+      {"missing clip leaves a running loop looping", Before::Loop, false, false, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -65,11 +69,17 @@ TEST_F(MySoundTest, PlayRulesBySourceState) {
     eng::GameObject* obj = eng::GameObject::create("Actor");
     if (c.before == Before::OneShot) MySound::playSound(SOUND_CLIP::BALL_HIT, obj, false);
     if (c.before == Before::Loop) MySound::playSound(SOUND_CLIP::CROWD_HIGH, obj, true);
-    MySound::playSound(SOUND_CLIP::UMPIRE_SIX, obj, c.loop);
+    auto* before = obj->getComponent<AudioSource>();
+    const auto clipBefore = before ? before->clip() : nullptr;
+    const SOUND_CLIP request = c.clipMissing ? SOUND_CLIP::GACHA_SIX : SOUND_CLIP::UMPIRE_SIX;
+    MySound::playSound(request, obj, c.loop);
     auto* source = obj->getComponent<AudioSource>();
     ASSERT_TRUE(source);
     EXPECT_TRUE(source->isPlaying());
-    EXPECT_EQ(clipOf(obj) == "clip" && source->clip() == MySound::getClip(SOUND_CLIP::UMPIRE_SIX), c.restarted);
+    EXPECT_EQ(clipOf(obj) == "clip" && source->clip() == MySound::getClip(request), c.restarted);
+    if (!c.restarted) {
+      EXPECT_EQ(source->clip(), clipBefore) << "the running sound is left as it was";
+    }
     EXPECT_EQ(source->loop(), c.loopAfter);
   }
 }

@@ -37,6 +37,24 @@ TEST_F(ShowToastTest, ToastLockDropsRequestsForThreeSecondsThenTheTimedStepRelea
   EXPECT_EQ(PhoneBridge::toasts()[1].text, "third");
 }
 
+TEST_F(ShowToastTest, AnInactiveObjectShowsToastsWithoutTakingALockItCouldNotRelease) {
+  ShowToast* toast = make();
+  toast->gameObject().setActive(false);
+  toast->ShowToastOnUiThread("first");
+  EXPECT_TRUE(toast->mToastString.empty()) << "no timed release could start";
+  toast->ShowToastOnUiThread("second");
+  ASSERT_EQ(PhoneBridge::toasts().size(), 2u);
+  EXPECT_EQ(PhoneBridge::toasts()[1].text, "second");
+
+  // Active again: the lock and its release work as usual.
+  toast->gameObject().setActive(true);
+  toast->ShowToastOnUiThread("third");
+  toast->ShowToastOnUiThread("dropped");
+  EXPECT_EQ(PhoneBridge::toasts().size(), 3u);
+  seconds(3.05);
+  EXPECT_TRUE(toast->mToastString.empty());
+}
+
 TEST_F(ShowToastTest, ClipboardCopyWithinTheLockCopiesWithoutConfirmation) {
   ShowToast* toast = make();
   toast->ToAndroidClipBoard("CODE-1");

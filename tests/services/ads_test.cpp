@@ -31,6 +31,12 @@ TEST(AdsAdmission, OsVersionParse) {
       {"Android OS 99999999999.1 ", {INT32_MAX, 1}},
   };
   for (const auto& c : cases) EXPECT_EQ(AdsManager::OsVersionValues(c.os), c.values) << c.os;
+
+  eng::LogCapture log;  // the two intermediate texts are logged
+  AdsManager::OsVersionValues("Android OS 8.1.0 / API-27 (OPM1)", true);
+  EXPECT_TRUE(log.contains("Get Ads Related Data :: OS cut : Android OS 8.1.0"));
+  EXPECT_FALSE(log.contains("Get Ads Related Data :: OS cut : Android OS 8.1.0 "));  // the last char dropped
+  EXPECT_TRUE(log.contains("Get Ads Related Data :: OS digits : 8.1.0"));
 }
 
 TEST(AdsAdmission, RemoveBetweenTakesEveryShortestRun) {

@@ -262,14 +262,21 @@ TEST_F(AnalyticsTest, FlushSendsOneRecordPerFrameFromEveryReadableFile) {
   web().setHolding(false);
   web().deliver();  // the checker's answer
   web().setHolding(true);
-  frames(1);
-  ASSERT_TRUE(client->offlineFlushStarted());
+  ASSERT_TRUE(posts().empty());
+  // Posts per frame, from the frame in which the flush starts: 25 + 1 records
+  // on 26 consecutive frames, then nothing.
   std::vector<size_t> perFrame;
   for (int f = 0; f < 30; ++f) {
-    perFrame.push_back(posts().size());
+    const size_t before = posts().size();
     frames(1);
+    if (f == 0) {
+      ASSERT_TRUE(client->offlineFlushStarted());
+    }
+    perFrame.push_back(posts().size() - before);
   }
-  for (size_t f = 1; f < 25; ++f) EXPECT_EQ(perFrame[f] - perFrame[f - 1], 1u) << "frame " << f << " " << ::testing::PrintToString(perFrame);
+  std::vector<size_t> expected(26, 1);
+  expected.resize(30, 0);
+  EXPECT_EQ(perFrame, expected);
   EXPECT_EQ(posts().size(), 26u);
   EXPECT_EQ(posts()[1].url, kEventUrl);    // type 1
   EXPECT_EQ(posts()[0].url, kSessionUrl);  // type 0

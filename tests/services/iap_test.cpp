@@ -147,6 +147,7 @@ TEST_F(IapTest, AnUnsavedCreditIsKeptPending) {
   EXPECT_TRUE(store().consumed().empty());
   EXPECT_EQ(store().pending().size(), 1u);
   EXPECT_FALSE(gm_->store_popup_success);
+  EXPECT_TRUE(gm_->store_popup_Not_Succesfull);  // the player is told it did not go through
   // Offered again in the same run: not paid twice.
   const eng::Product again = *store().products().withID("coins");
   iap->processPurchase({again});
@@ -191,7 +192,10 @@ TEST_F(IapTest, CaptionsFromTheDescriptions) {
 }
 
 TEST_F(IapTest, TheCatalogueAndItsPrices) {
+  eng::LogCapture log;
   IAPAdapter* iap = ready(0);
+  EXPECT_TRUE(log.contains(
+      "id: coins1\nstore-specific id: com.quillmont.zephyrinnings.5000coins\ntype: Consumable\nenabled: enabled\n"));
   EXPECT_EQ(iap->_Coinlist, (std::vector<int>{1000, 5000, 10000}));
   EXPECT_EQ(iap->_Currency.size(), 3u);
   const auto config = IAPAdapter::Configuration();
@@ -215,6 +219,35 @@ TEST_F(IapTest, BuyingBeforeTheStoreIsReadyChangesNothing) {
   iap->BuyConsumableCoins2();  // initialisation not delivered yet
   frames(2);
   EXPECT_TRUE(store().purchaseAttempts().empty());
+}
+
+TEST_F(IapTest, RestoringAsksTheExtensionOfTheStore) {
+  eng::Application::setPlatformNameOverride("IPhonePlayer");
+  auto* early = make<IAPAdapter>("IAPAdapter");  // no store yet: nothing kept to ask
+  {
+    eng::LogCapture log;
+    early->RestorePurchases();
+    EXPECT_TRUE(log.contains("RestorePurchases FAIL. The store is not initialised"));
+  }
+  eng::Engine::get().resetForTests();
+  IAPAdapter* iap = ready(0);
+  {
+    eng::LogCapture log;
+    iap->RestorePurchases();
+    EXPECT_TRUE(log.contains("RestorePurchases started ..."));
+    EXPECT_TRUE(log.contains("RestorePurchases continuing: False. If no further messages, no purchases available to restore."));
+    EXPECT_FALSE(log.contains("Transactions restored."));
+  }
+  eng::Vendors::setStore(nullptr);  // the store it came from is gone
+  {
+    eng::LogCapture log;
+    iap->RestorePurchases();
+    EXPECT_TRUE(log.contains("RestorePurchases FAIL. The store is not initialised"));
+  }
+  eng::Application::setPlatformNameOverride("Android");
+  eng::LogCapture log;
+  iap->RestorePurchases();
+  EXPECT_TRUE(log.contains("RestorePurchases FAIL. Not supported on this platform. Current = Android"));
 }
 
 TEST_F(IapTest, InitialisationFailuresAreLogged) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/gui.h"
 #include "platform/core/log.h"
 #include "shell_fixture.h"
 
@@ -333,4 +334,15 @@ TEST_F(MatchResume, WeeklyStartNewCreditsTheRunsWhenNotBooked) {
   EXPECT_EQ(Prefs::getInt("WCurrentMatchRunsSET"), 0);
   EXPECT_EQ(Prefs::getInt("WisShowGameSaveDataPopup"), 0);
   EXPECT_EQ(currentState(), GAME_STATE::TERMS);
+}
+
+TEST_F(MatchResume, APopupDropsTheBackPressAndItsAnswersZeroTheCount) {
+  gm->DataPrefix = "Q";
+  gui::isBackKeyPressed = true;
+  gui::backKeycount = 2;
+  gm->GameDataSave_Popup();
+  EXPECT_FALSE(gui::isBackKeyPressed);
+  EXPECT_EQ(gui::backKeycount, 2) << "drawing the popup leaves the count";
+  gm->GameDataSaveNo();
+  EXPECT_EQ(gui::backKeycount, 0);
 }

@@ -181,8 +181,12 @@ TEST_F(SquadTables, EverySquadHasElevenPlayersWhoseRecordsRoundTrip) {
     for (size_t i = 0; i < squad.size(); ++i) {
       const Player_Details& p = *squad[i];
       EXPECT_EQ(p.PlayerId, static_cast<int>(i));
-      EXPECT_EQ(p.Name.find('-'), std::string::npos) << p.Name;
-      EXPECT_FALSE(p.Name.empty());
+      // An initial, a full stop, a blank and an upper-case surname: no '-' (the
+      // record's separator) and no second blank.
+      const auto upper = [](char ch) { return ch >= 'A' && ch <= 'Z'; };
+      EXPECT_TRUE(p.Name.size() > 3 && upper(p.Name[0]) && p.Name.compare(1, 2, ". ") == 0 &&
+                  std::all_of(p.Name.begin() + 3, p.Name.end(), upper))
+          << p.Name;
       Player_Details back = p;
       back.Name.clear();
       ASSERT_TRUE(PlayerDetailsRecord::Read(PlayerDetailsRecord::Write(p), back));

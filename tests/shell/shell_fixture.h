@@ -31,12 +31,19 @@ class ShellTest : public ::testing::Test {
     eng::prefs().close();
     eng::prefs().deleteAll();
     ASSERT_TRUE(eng::prefs().open(path_));
-    for (const char* scene : {"InGame", "FunGame", "MainMenu"})
-      eng::SceneManager::registerScene(scene, [this, scene](eng::Scene&) { ++sceneBuilds[scene]; });
-    auto* go = eng::GameObject::create("GameManager");
-    eng::dontDestroyOnLoad(go);
-    gm = go->addComponent<GameManager>();
-    ASSERT_NE(gm, nullptr);
+    createShell();
+  }
+
+  // As a new run: the store saved, closed and read back from its file (open
+  // replaces what was in memory), the scenes and objects gone, a new shell object.
+  void restart() {
+    eng::prefs().close();
+    eng::Engine::get().resetForTests();
+    GameStates::resetForTests();
+    GameManager::current.reset();
+    GameManager::_instance.reset();
+    ASSERT_TRUE(eng::prefs().open(path_));
+    createShell();
   }
 
   void TearDown() override {
@@ -54,5 +61,14 @@ class ShellTest : public ::testing::Test {
   std::map<std::string, int> sceneBuilds;
 
  private:
+  void createShell() {
+    for (const char* scene : {"InGame", "FunGame", "MainMenu"})
+      eng::SceneManager::registerScene(scene, [this, scene](eng::Scene&) { ++sceneBuilds[scene]; });
+    auto* go = eng::GameObject::create("GameManager");
+    eng::dontDestroyOnLoad(go);
+    gm = go->addComponent<GameManager>();
+    ASSERT_NE(gm, nullptr);
+  }
+
   std::string path_;
 };

@@ -1,10 +1,7 @@
-// Front-end operations the shell's resume calls, kept here until their menus
-// come into the build: the hit-and-score launch and the cup draw. Move each
-// to menus/ with the rest of its screen; a second definition there will not
-// link, so none can be left behind.
-#include "platform/core/log.h"
+// The hit-and-score launch: fixed teams 0 and 1, batting only, the shortest
+// match, on ground 2, in the "FunGame" scene.
+#include "framework/game_states.h"
 #include "platform/prefs/prefs_store.h"
-#include "shell/framework_calls.h"
 #include "shell/game_manager.h"
 
 using eng::Prefs;
@@ -27,10 +24,6 @@ void GameManager::setFunModeParameters() {
   Prefs::setInt(DataPrefix + "TotalOversToPlay", overs[0]);
   OverLimit = OversLimit[0];
   Prefs::setInt("DifficultyIndex", DifficultyIndex);
-  framework_calls::SetCurrent_State_TO(GAME_STATE::INGAME);
+  GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
   LoadLevel("FunGame");
 }
-
-// The champions-cup draw lives with the cup screens; until they are in the
-// build a resumed cup match keeps the round and opponent it was saved with.
-void GameManager::setTournamentParameters() { eng::log::debug("setTournamentParameters: cup screens not in build"); }

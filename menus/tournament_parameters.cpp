@@ -1,0 +1,156 @@
+// The champions cup's progress: which round the player's side is in, whom it
+// meets there and on which ground, and the draws for the semi-final and final.
+// Group positions are not stored; every call works them out again from the
+// stored team and round, so a resumed or restarted cup books the right rows.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/prefs/prefs_store.h"
+#include "services/flurry_integration.h"
+#include "shell/game_manager.h"
+
+using eng::Prefs;
+
+namespace {
+
+// Position of name in list, -1 when absent.
+int indexIn(const std::vector<std::string>& list, const std::string& name) {
+  const auto it = std::find(list.begin(), list.end(), name);
+  return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+std::vector<std::string> splitOnHash(const std::string& text) {
+  std::vector<std::string> parts;
+  size_t from = 0;
+  for (size_t at; (at = text.find('#', from)) != std::string::npos; from = at + 1)
+    parts.push_back(text.substr(from, at - from));
+  parts.push_back(text.substr(from));
+  return parts;
+}
+
+// TEAMS index of the team at pos in list; 0 when there is none.
+int teamAt(const std::vector<std::string>& teams, const std::vector<std::string>& list, int pos) {
+  if (pos < 0 || pos >= static_cast<int>(list.size())) return 0;
+  return std::max(0, indexIn(teams, list[static_cast<size_t>(pos)]));
+}
+
+// One uniform draw of 0..99, "above 50" picking the higher index of a pair.
+bool drawHigher() { return eng::Random::range(0, 100) > 50; }
+
+// A stored draw (a position 0-3 in a group list); -1 when not drawn. A value
+// outside 0-3 (a damaged store) counts as not drawn, so it is drawn again.
+int storedDraw(const char* key) {
+  const int v = Prefs::getInt(key, -1);
+  return v >= 0 && v <= 3 ? v : -1;
+}
+
+}  // namespace
+
+int GameManager::GetTournamentOpponentTeam(const std::string& Player) {
+  const int r = playerTournamentRoundIndex;
+  std::vector<std::string>& own = isPlayerInGroupA ? Group_A : Group_B;
+  std::vector<std::string>& other = isPlayerInGroupA ? Group_B : Group_A;
+
+  if (r >= 0 && r <= 2) {
+    const auto fixture = Matches.find(Player);
+    const std::vector<std::string> f = fixture == Matches.end() ? std::vector<std::string>{} : splitOnHash(fixture->second);
+    const int opponent = f.size() == 6 ? indexIn(TEAMS, f[static_cast<size_t>(r)]) : -1;
+    if (opponent < 0) {
+      eng::log::warning("GetTournamentOpponentTeam: no fixture for " + Player);
+      resetTournament();
+      return 0;
+    }
+    static constexpr int kOtherPairing[3][2] = {{1, 2}, {2, 0}, {0, 1}};
+    // Positions are used as table rows, so a name missing from the tables maps to row 0.
+    const auto position = [](const std::vector<std::string>& list, const std::string& name) {
+      return std::max(0, indexIn(list, name));
+    };
+    TourGroundIndex = position(GROUND, f[static_cast<size_t>(r + 3)]);
+    opponentTeamGroupindex = position(own, f[static_cast<size_t>(r)]);
+    otherGroupTeam_1 = position(own, f[static_cast<size_t>(kOtherPairing[r][0])]);
+    otherGroupTeam_2 = position(own, f[static_cast<size_t>(kOtherPairing[r][1])]);
+    Prefs::setInt("SemiFinalTeamIndex", -1);
+    Prefs::setInt("FinalTeamIndex", -1);
+    return opponent;
+  }
+
+  if (r == 3) {
+    if (storedDraw("SemiFinalTeamIndex") < 0) {
+      if (FlurryIntegration* facade = FlurryIntegration::SharedInstance())
+        facade->LogEventsFlurry(ANALYTICS_EVENTS::SEMIFINAL);
+      if (drawHigher())
+        selectFromPart2(other);
+      else
+        selectFromPart1(other);
+    }
+    const int semi = storedDraw("SemiFinalTeamIndex");
+    TourGroundIndex = semi > 1 ? 2 : 0;
+    return teamAt(TEAMS, other, semi);
+  }
+
+  if (r == 4) {
+    TourGroundIndex = 1;
+    if (storedDraw("FinalTeamIndex") < 0) {
+      if (storedDraw("SemiFinalTeamIndex") <= 1)
+        selectFromFinalPart2();
+      else
+        SelectFromFinalPart1();
+    }
+    return teamAt(TEAMS, other, storedDraw("FinalTeamIndex"));
+  }
+
+  resetTournament();
+  return 0;
+}
+
+void GameManager::setTournamentParameters() {
+  playerTournamentRoundIndex = Prefs::getInt("playerTournamentRoundIndex");
+  playerTournamentWinCount = Prefs::getInt("playerTournamentWinCount");
+  if (TEAMS.empty()) {
+    eng::log::warning("setTournamentParameters: built-in tables not loaded");
+    return;
+  }
+  if (TournamentplayerTeamIndex < 0 || TournamentplayerTeamIndex >= static_cast<int>(TEAMS.size())) {
+    // Only a damaged store gets here; the cup starts again with the first team.
+    eng::log::warning("setTournamentParameters: no team " + std::to_string(TournamentplayerTeamIndex));
+    TournamentplayerTeamIndex = 0;
+    resetTournament();
+  }
+  Prefs::setInt("TournamentplayerTeamIndex", TournamentplayerTeamIndex);
+
+  const std::string& side = TEAMS[static_cast<size_t>(TournamentplayerTeamIndex)];
+  const int inA = indexIn(Group_A, side);
+  isPlayerInGroupA = inA >= 0;
+  Prefs::setInt("isPlayerInGroupA", isPlayerInGroupA ? 0 : 1);
+  playerTeamGroupIndex = std::max(0, isPlayerInGroupA ? inA : indexIn(Group_B, side));
+
+  TournamentOppenentTeamIndex = GetTournamentOpponentTeam(side);
+  Prefs::setInt(DataPrefix + "GroundIndex", TourGroundIndex);
+  Prefs::setInt("TournamentOppenentTeamIndex", TournamentOppenentTeamIndex);
+  // Flushed so a drawn semi-final or final opponent cannot be drawn again by
+  // killing the game before the next save.
+  Prefs::save();
+}
+
+void GameManager::resetTournament() {
+  Prefs::setInt("TournamentplayerTeamIndex", 0);
+  Prefs::setInt("ShowTournamentTeamSelectScreen", 0);
+  Prefs::setInt("playerTournamentRoundIndex", 0);
+  Prefs::setInt("SemiFinalTeamIndex", -1);
+  Prefs::setInt("FinalTeamIndex", -1);
+  Prefs::setInt("playerTournamentWinCount", 0);
+  playerTournamentRoundIndex = 0;
+  playerTournamentWinCount = 0;
+  ResetGroupsPointTable();
+}
+
+void GameManager::selectFromPart1(std::vector<std::string>&) { Prefs::setInt("SemiFinalTeamIndex", drawHigher() ? 1 : 0); }
+
+void GameManager::selectFromPart2(std::vector<std::string>&) { Prefs::setInt("SemiFinalTeamIndex", drawHigher() ? 3 : 2); }
+
+void GameManager::SelectFromFinalPart1() { Prefs::setInt("FinalTeamIndex", drawHigher() ? 1 : 0); }
+
+void GameManager::selectFromFinalPart2() { Prefs::setInt("FinalTeamIndex", drawHigher() ? 3 : 2); }

@@ -1,0 +1,21 @@
+// Shell methods that nothing calls yet.
+#include <exception>
+#include <string>
+
+#include "platform/core/log.h"
+#include "shell/game_manager.h"
+
+void GameManager::CallMapRequest() {
+  try {
+    SharedInstance();
+    SharedInstance();
+  } catch (const std::exception& e) {
+    eng::log::error(std::string("Exception occur") + e.what());
+  }
+}
+
+eng::Routine GameManager::Loader() {
+  // The fixture list sits lower while there is at most one group to show.
+  T20_FIXTURE_SCREEN_YPos = groupTeams.size() < 2 ? 34.12f : 0.f;
+  return {};
+}
