@@ -6,6 +6,8 @@ function(eng_module name)
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(_srcs)
     add_library(${name} STATIC ${_srcs})
+    # The game's folders call each other both ways; let the linker go round the cycle.
+    set_target_properties(${name} PROPERTIES LINK_INTERFACE_MULTIPLICITY 4)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${M_DEPS} ${M_PKGS})
     target_compile_options(${name} PRIVATE ${ENG_WARNINGS})
