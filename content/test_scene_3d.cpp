@@ -92,6 +92,7 @@ void registerTestScene3D() {
     auto* gc = ground->addComponent<eng::BoxCollider>();
     gc->setSize({120, 1, 120});
     gc->setCenter({0, -0.5f, 0});
+    gc->setBounciness(0.4f);
     part("Pitch", nullptr, eng::primitives::plane(3, 20, 1), {0.8f, 0.72f, 0.5f, 1}, {0, 0.01f, 0});
 
     auto* zone = eng::GameObject::create("TriggerZone");
@@ -106,7 +107,7 @@ void registerTestScene3D() {
     ball->getComponent<eng::MeshRenderer>()->setBlobShadow(true, 1.2f);
     auto* bc = ball->addComponent<eng::SphereCollider>();
     bc->setRadius(0.5f);
-    bc->setBounciness(0.6f);
+    bc->setBounciness(0.8f);  // 0.6 against the ground: each rebound rises about a third of its drop
     ball->addComponent<eng::Rigidbody>()->setMass(0.16f);
 
     buildFigure();

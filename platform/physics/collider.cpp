@@ -1,5 +1,7 @@
 #include "platform/physics/collider.h"
 
+#include <algorithm>
+
 #include "platform/physics/physics_registry.h"
 #include "platform/physics/rigidbody.h"
 
@@ -30,6 +32,26 @@ void Collider::setFriction(float f) {
 void Collider::setBounciness(float b) {
   bounciness_ = clamp01(b);
   changed();
+}
+
+void Collider::setFrictionCombine(CombineMode m) {
+  frictionCombine_ = m;
+  changed();
+}
+
+void Collider::setBounceCombine(CombineMode m) {
+  bounceCombine_ = m;
+  changed();
+}
+
+float combineSurfaceValues(float a, CombineMode modeA, float b, CombineMode modeB) {
+  switch (std::max(modeA, modeB)) {
+    case CombineMode::Average: return (a + b) * 0.5f;
+    case CombineMode::Minimum: return std::min(a, b);
+    case CombineMode::Product: return a * b;
+    case CombineMode::Maximum: return std::max(a, b);
+  }
+  return (a + b) * 0.5f;
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

@@ -14,6 +14,18 @@ namespace eng {
 
 class Rigidbody;
 
+// How the friction or bounciness of two touching surfaces makes the contact's
+// value. When the two sides choose different modes, the later one in this
+// list wins (so a surface set to Maximum is bouncy against anything).
+enum class CombineMode {
+  Average,  // (a + b) / 2, the default
+  Minimum,
+  Product,  // a * b
+  Maximum,
+};
+// The contact's value of two surfaces' values and modes.
+float combineSurfaceValues(float a, CombineMode modeA, float b, CombineMode modeB);
+
 class Collider : public Component {
  public:
   enum class Shape { Box, Sphere, Capsule, Mesh, Controller };
@@ -29,11 +41,16 @@ class Collider : public Component {
   // Offset of the shape from the object's origin, in local space.
   Vec3 center() const { return center_; }
   void setCenter(const Vec3& c);
-  // Surface response; Bullet multiplies the two sides' values.
+  // Surface response, combined with the other side's by the combine modes
+  // (the average unless a side chooses otherwise).
   float friction() const { return friction_; }
   void setFriction(float f);
   float bounciness() const { return bounciness_; }
   void setBounciness(float b);
+  CombineMode frictionCombine() const { return frictionCombine_; }
+  void setFrictionCombine(CombineMode m);
+  CombineMode bounceCombine() const { return bounceCombine_; }
+  void setBounceCombine(CombineMode m);
 
   // The Rigidbody on this object or the nearest ancestor, or null.
   Rigidbody* attachedRigidbody() const;
@@ -52,6 +69,8 @@ class Collider : public Component {
   Vec3 center_{0, 0, 0};
   float friction_ = 0.6f;
   float bounciness_ = 0.0f;
+  CombineMode frictionCombine_ = CombineMode::Average;
+  CombineMode bounceCombine_ = CombineMode::Average;
   uint32_t version_ = 0;
 };
 

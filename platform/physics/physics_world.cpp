@@ -63,6 +63,10 @@ struct Proxy {
   btCollisionShape* sweepShape = nullptr;  // convex child used to sweep teleports
   btTransform sweepLocal = btTransform::getIdentity();
 
+  // Surface of the first collider, combined with the other side's per contact.
+  float friction = 0, bounce = 0;
+  CombineMode frictionMode = CombineMode::Average, bounceMode = CombineMode::Average;
+
   Vec3 writtenPos;  // dynamic bodies: pose written to the transform after the last step
   Quat writtenRot;
   Vec3 preStepVelocity;
@@ -76,6 +80,21 @@ struct Proxy {
 };
 
 Proxy* proxyOf(const btCollisionObject* co) { return co ? static_cast<Proxy*>(co->getUserPointer()) : nullptr; }
+
+// Bullet asks these for every new contact point; our objects combine by their modes.
+btScalar combinedFriction(const btCollisionObject* a, const btCollisionObject* b) {
+  const Proxy* pa = proxyOf(a);
+  const Proxy* pb = proxyOf(b);
+  if (!pa || !pb) return a->getFriction() * b->getFriction();
+  return combineSurfaceValues(pa->friction, pa->frictionMode, pb->friction, pb->frictionMode);
+}
+
+btScalar combinedBounce(const btCollisionObject* a, const btCollisionObject* b) {
+  const Proxy* pa = proxyOf(a);
+  const Proxy* pb = proxyOf(b);
+  if (!pa || !pb) return a->getRestitution() * b->getRestitution();
+  return combineSurfaceValues(pa->bounce, pa->bounceMode, pb->bounce, pb->bounceMode);
+}
 
 bool layersIgnored(int a, int b) {
   if (a < 0 || a > 31 || b < 0 || b > 31) return false;
@@ -223,6 +242,8 @@ struct PhysicsWorld::Impl {
   Impl() {
     world.getPairCache()->setOverlapFilterCallback(&filter);
     world.setGravity(bt(physics_detail::settings().gravity));
+    gCalculateCombinedFrictionCallback = combinedFriction;
+    gCalculateCombinedRestitutionCallback = combinedBounce;
   }
   ~Impl() {
     for (auto& [id, p] : proxies) removeFromWorld(*p);
@@ -353,8 +374,12 @@ struct PhysicsWorld::Impl {
     }
     if (p.trigger) p.co->setCollisionFlags(p.co->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (first) {
-      p.co->setFriction(first->friction());
-      p.co->setRestitution(first->bounciness());
+      p.friction = first->friction();
+      p.bounce = first->bounciness();
+      p.frictionMode = first->frictionCombine();
+      p.bounceMode = first->bounceCombine();
+      p.co->setFriction(p.friction);
+      p.co->setRestitution(p.bounce);
     }
     p.co->setUserPointer(&p);
     p.co->forceActivationState(DISABLE_DEACTIVATION);

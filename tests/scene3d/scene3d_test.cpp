@@ -17,19 +17,29 @@ class Scene3DHeadless : public Scene3D {
 TEST_F(Scene3DHeadless, BallFallsThroughTheZoneAndBouncesOnTheGround) {
   auto* ball = GameObject::find("Ball");
   ASSERT_NE(ball, nullptr);
-  float lowest = 100;
-  bool roseAgain = false;
-  float prev = ball->transform().position().y;
+  const float dropped = ball->transform().position().y;
+  float lowest = 100, rebound = 0;
+  int bounces = 0;
+  float prev = dropped;
+  bool rising = false;
   for (int i = 0; i < 180; ++i) {
     seconds(1.0 / 60);
     const float y = ball->transform().position().y;
     lowest = std::min(lowest, y);
-    if (lowest < 0.6f && y > prev + 1e-3f) roseAgain = true;
+    if (!rising && y > prev + 1e-3f) {
+      rising = true;
+      ++bounces;
+    } else if (rising && y < prev) {
+      rising = false;
+    }
+    if (bounces == 1) rebound = std::max(rebound, y);
     prev = y;
   }
-  EXPECT_GE(testSceneTriggerEntries(), 1);
-  EXPECT_GT(lowest, 0.3f);  // rests on the ground, not through it
-  EXPECT_TRUE(roseAgain);   // it bounced
+  EXPECT_GE(testSceneTriggerEntries(), 2);  // in on the way down and again on the way up
+  EXPECT_GT(lowest, 0.3f);  // it lands on the ground, not through it
+  // A bounce of 0.6 sends the ball back up about a third of its drop of 5.5 m.
+  EXPECT_NEAR(rebound - 0.5f, 0.36f * (dropped - 0.5f), 0.3f);
+  EXPECT_GE(bounces, 2);
 }
 
 TEST_F(Scene3DHeadless, RayThroughTheBallOnScreenHitsItsCollider) {
