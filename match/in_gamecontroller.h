@@ -1,30 +1,369 @@
 #pragma once
-// InGamecontroller: the match controller of a match scene. It holds the
-// current step of the match machine and announces every change.
+// InGamecontroller: the match controller, one component of each match scene
+// ("InGame", "FunGame"). It holds the score of the innings in play, the match
+// type, the per-ball lists of the open over, the flags the actors read every
+// step, the scene references of the actors' set, and the match machine: one
+// entry point (setCurrentInGameStateTo) that announces a change, stores it,
+// runs the state's entry actions and installs its per-GUI-pass handler, which
+// the match pump (UpdateState) runs once per pass.
 //
-// For now only what the screen framework and the shell reach: the presence
-// test, the state and its setter with the change event, and the flags the
-// shell reads. The match itself
-// (entries, handlers, score) is built on top of this.
+// The methods are defined by topic: the machine and actors' reset in
+// in_gamecontroller.cpp, the entries in ingame_state_entries.cpp, the over and
+// result rules in match_rules.cpp, the pump and HUD in match_hud.cpp, the
+// per-state screens in match_state_screens.cpp, start and resume in
+// match_start.cpp, the snapshot in score_snapshot.cpp; the quick-challenge
+// objectives, achievements and the hit-and-score result in the in-match
+// screens' files.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "match/ingame_states.h"
+#include "match/match_value_types.h"
 #include "platform/core/event.h"
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
+#include "platform/core/routine.h"
+#include "platform/math/color.h"
+#include "platform/math/rect.h"
+
+namespace eng {
+class AnimationClip;
+class GameObject;
+class Material;
+class TextAsset;
+}  // namespace eng
+class Fielder;
 
 class InGamecontroller : public eng::Behaviour {
  public:
+  InGamecontroller();
+  ~InGamecontroller() override;
+
+  // ---- Delegate types ---------------------------------------------------
+  // The per-GUI-pass handler of the current state.
+  using CurrentState = std::function<void()>;
+  // (previous state, new state), raised before the new state is stored.
+  using OnStateChanged = eng::Event<INGAME_STATES, INGAME_STATES>;
+
+  // ---- Singleton --------------------------------------------------------
   // The live controller of the loaded match scene (cached); nullptr outside a match.
   static InGamecontroller* SharedInstance();
   static inline eng::Ref<InGamecontroller> _instance;
 
-  // (previous state, new state), raised before the new state is stored.
-  using OnStateChanged = eng::Event<INGAME_STATES, INGAME_STATES>;
-  static inline OnStateChanged InGamecontrollerOnStateChanged;
-
+  // ---- State machine and timed steps -------------------------------------
   INGAME_STATES currentState = INGAME_STATES::NONE;
-  bool isLaftShot = false;  // a lofted shot is armed for this ball
+  CurrentState _currentState;  // empty when the state has none
+  static inline OnStateChanged InGamecontrollerOnStateChanged;
+  bool stopCoroutine = false;    // a pending delayed switch does nothing
+  bool CoroutineCalled = false;  // blocks the tap-to-play gate while set
+  static inline int previousAdsoverno = 0;
+
+  // ---- Match type and sides ---------------------------------------------
+  std::string DataPrefix;  // the mode prefix of every mode-specific key
+  bool isPlayerBatting = false;
+  bool isBattingOnly = false, isBowlingOnly = false, isBattingBowling = false;
+  int TotalOversToPlay = 0;
+  bool inningChange = false;  // the second innings of a two-innings match
+  bool MatchEnd = false;      // the result has been decided
+  bool isPlayerTeamWin = false, isMatchDraw = false;
+  int CurrentCoinsEarned = 0;
+
+  // ---- Score counters of the innings in play ----------------------------
+  int CurrentMatchRuns = 0;
+  int WicketCount = 0;
+  int TargetRuns = 0;
+  int NoOfOversDone = 0;
+  int goodBallCnt = 0;      // legal balls of the open over
+  int NoOfBallsThrown = 0;  // deliveries of the open over, extras included
+  int TotalGameExtras = 0, OverExtras = 0;
+  int MatchPartnerShip = 0;
+  float RunRate = 0;  // runs per six legal balls
+  int runsRequireToWin = 0;
+  int ballsRemaining = 0;
+  int RunsAtStartOfOver = 0, InitialMatchRuns = 0, WicketsAtStartOfOver = 0;
+  int PlayerTeamRuns = 0, OpponentTeamRuns = 0;
+
+  // ---- Per-ball lists of the open over ----------------------------------
+  std::vector<BALL_TYPE> BallsTypeList;
+  std::vector<int> WicketSequenceList, FourSequenceList, SixSequenceList;  // 0/1 per delivery
+  std::vector<int> RunsSequenceList;  // one entry per completed run, boundary or out
+
+  // ---- Achievement counters and arms ------------------------------------
+  int THE_DESOLATOR_overWicketCount = 0, THE_WRECKING_BALL_overWicketCount = 0;
+  int HatrickCount = 0;
+  int TournamentWicketCount = 0, TotalWicketCount = 0;
+  int HatrickMaidenOvers = 0;
+  int FourHatrickCount = 0, SixHatrickCount = 0;
+  int Achievement_RunsAtStartOfOver_20 = 0, Achievement_RunsAtStartOfOver_30 = 0;
+  int Temp4sHattrik = 0, Temp6sHattrik = 0;
+  int sixHitCount_POWER_HITTER = 0, sixHitCount_ThunderBlade = 0;
+  int fourHitCount_serialHitter = 0, fourHitCount_BoundaryBlaster = 0;
+  bool isSixBallOneRunEach = false, isOneRun = false;
+  bool Check_RAISE_TO_BAT = false, Check_QUICK_HITTER = false, Check_RUN_MACHINE = false,
+       Check_MASTER_BLASTER = false, Check_BATSMEN_DILEMMA = false, Check_BATSMEN_NIGHTMARE = false,
+       Check_BALL_BLASTER = false, Check_GOLDEN_OVER_BAT = false;
+  bool ishattrikDone = false;
+
+  // ---- Quick-challenge state --------------------------------------------
+  bool isAllSubChallengeUnlock = true;
+  bool mQuickChallegengeCheat = false;  // scene value; nothing writes it
+  int sixHitCount_SC_FIRST = 0, fourHitCount_SC_FIRST = 0;
+  int sixHitCount_QUICK_CHALLANGE1 = 0, fourHitCount_QUICK_CHALLANGE1 = 0;
+  int SC1_First_StarCounter = 0, SC1_Second_StarCounter = 0, SC1_Third_StarCounter = 0, SC1_Four_StarCounter = 0,
+      SC1_Five_StarCounter = 0, SC1_Six_StarCounter = 0, SC1_Seven_StarCounter = 0, SC1_Eight_StarCounter = 0,
+      SC1_Nine_StarCounter = 0, SC1_Ten_StarCounter = 0, SC1_Eleven_StarCounter = 0, SC1_Tweleve_StarCounter = 0,
+      SC1_Thirteen_StarCounter = 0, SC1_Fourteen_StarCounter = 0, SC1_Fifteen_StarCounter = 0;
+  bool primaryObj = false, secondaryObj1 = false, secondaryObj2 = false;
+  static inline int CurrentStarCount = 0;
+  std::shared_ptr<eng::TextAsset> subChallenges_one_Target;  // the league's round targets
+  std::string Mydata;                                        // its text
+  std::vector<std::string> SC_one_Target;  // Mydata split at '/'; empty when the asset is missing
+  std::vector<std::string> ObjectiveTexts_First, ObjectiveTexts_Second;
+  // Primary targets by round; the first two are filled when the object is
+  // created, the other three never (read them through a bounds check).
+  std::vector<int> TargetRuns_QC1, TargetRuns_QC2, TargetRuns_QC3, TargetRuns_QC4, TargetRuns_QC5;
+  bool isObjectiveAchieved = false;
+  float PlateMovement1 = 300;
+  float PlateOffset1 = 0;
+  bool reverse1 = false;
+
+  // ---- Delivery, batting and bowling flags (read by the actors) ----------
+  bool takeRunDecision = false;  // the ball has been hit and running is possible
+  bool AIRunDecision = false;    // the computer's batsman may run
+  bool toggleRunButton = true;   // true shows RUN, false CANCEL
+  bool isLaftShot = false;       // a lofted shot is armed for this ball
+  bool isLaftButtonClicked = false;  // the lofted shot of this ball has been paid for
+  bool showLaftButton = false, showStrokeButton = false;
+  bool playSoundOnce = false;
+  int waitforsometime = 0;  // GUI passes since the tap; the loft waits for 40
+  bool isLeftSideBowler = true;
+  bool showSideSelectionBtn = false;
+  int waittoChangeSide = 0;  // GUI passes since SHOW_PITCH; the side toggle waits for 10
+  bool isFreeHit = false, isResetFreeHitFlag = false;
+  int waittoTap = 0;  // GUI passes since SHOW_PITCH; the tap gate waits for 10
+  bool isShowTapToPlay = false;
+  bool showBackView = false;
+  bool readytoplayflag = false;
+  bool isStartPlayingFunMode = false;
+
+  // ---- Power-ups (one ball each) ----------------------------------------
+  bool use_Power_SpringBat = false, use_Power_VampireBatsMan = false, use_Power_BatMadUmpire = false,
+       use_Power_FireBall = false, use_Power_SpeedBall = false, use_Power_BallMadUmpire = false;
+  bool use_Power_JumpToSemiFinal = false;  // never set
+  bool isSelectPowerUp = false;            // the store power-up buttons accept a press
+
+  // ---- HUD state --------------------------------------------------------
+  bool isDisplayHud = false;
+  bool isInGameSettingON = false;
+  bool isEnableFieldingSelection = false;
+  std::array<std::string, 8> CountryNames{"IND", "PAK", "SA", "SL", "AUS", "ENG", "NZ", "WI"};
+  eng::Rect FieldViewRect{768, 403, 110, 130};
+  bool showRunRate = false;
+  bool moveDown = false;
+  float runRateOffset = 0;
+  float runrateplatemovement = 32;
+  bool isshowLiveScore = false, reverse = false;
+  float PlateOffset = 0;
+  float PlateMovement = 62;
+  float StartTime = 0;  // shared with the objective banner
+  bool showLiveScore = false;
+  int tempw = 0, tempx = 0, tempy = 0, temph = 0, x = 0, y = 0, Xpos = 0, Ypos = 0;
+  int Total_Coins = 0, Total_PowerUp = 0;  // unused: the balances are the shell's
+
+  // ---- Fielding ---------------------------------------------------------
+  std::vector<eng::Ref<Fielder>> Fielders;  // found by the start step
+  int FielderIndexPrev = -1;                // the fielder last activated
+  int FieldingIndex = 0;                    // field setting 0..9
+  std::array<std::string, 20> FieldingType{"Normal 1", "Normal 2", "Normal 3", "Open 1",   "Open 2",
+                                           "Open 3",   "Open 4",   "Defend 1", "Defend 2", "Defend 3",
+                                           "Normal 1", "Normal 2", "Normal 3", "Open 1",   "Open 2",
+                                           "Open 3",   "Open 4",   "Defend 1", "Defend 2", "Defend 3"};
+  // "Fielding - Type1".."20": the first ten for a left-handed striker; each
+  // object's children are the spots in order.
+  std::vector<eng::Ref<eng::GameObject>> FieldingPositions;
+
+  // ---- Scene references (set by the scene builder unless stated) --------
+  eng::Ref<eng::GameObject> playerBatsMan_RH, OpponentBatsMan_RH;  // exactly one is active
+  std::vector<eng::Ref<eng::GameObject>> RunPositons;  // 0, 1 keeper's end; 2, 3 bowler's end
+  std::vector<std::shared_ptr<eng::AnimationClip>> BatsmanAnimationClips;   // loaded by the start step
+  std::vector<std::shared_ptr<eng::AnimationClip>> FieldersAnimationClips;  // by FIELDER_STATES value
+  std::shared_ptr<eng::Material> playerMaterial, playerPropsMaterial, PlayerhelmetPropsMaterial,
+      OpponenthelmatePropsmaterial, WicketkeeperHelmateMaterial, RunnerHelmateMaterial, opponentMaterial,
+      opponentPropsMaterial, RunnerMaterial, RunnerPropsMaterial, fielderMaterial, FielderPropsMaterial;
+  std::shared_ptr<eng::Material> umpireMaterial;  // loaded at TOSS_SCREEN
+  std::string stumps;  // template path of the batting-end stumps
+  eng::Ref<eng::GameObject> ExitPosition, BatsManEnterPosition, RunnerEnterPosition;
+  // Template paths of the toss figures, and the figures while they live.
+  std::string TossUmpireTemplate, TossPlayerCaptainTemplate, TossOpponentCaptainTemplate;
+  eng::Ref<eng::GameObject> TossUmpireObject, TossPlayerCaptain, TossOpponentCaptain;
+  eng::Ref<eng::GameObject> CheerGirlsObject;  // carries the CHEER_GIRLS sound
+  int DifficultyIndex = 0;                     // scene value
+  int TempX = 0, TempY = 0;                    // scene values
+
+  // ---- Tutorial and start flags -----------------------------------------
+  bool showBowlingTutorial = false, showBattingtutorial = false, showFunModeTutorial = false;
   bool showPlayerSelectScreenAtStart = false;
 
-  // The machine's single entry point: the change event, then the store.
+  // ---- Toss --------------------------------------------------------------
+  bool playerWinToss = false, opponentSelectToBat = false;
+  int TossCount = 0;  // 0 bat, 1 bowl
+  bool isBat = false;
+
+  // ---- Hit-and-score ----------------------------------------------------
+  int no_FunBallsPlayed = 0, no_oldFunBallPlayed = 0, no_oldMatchRuns = 0;
+  bool facebookpostflag = false;  // a new best was made
+  int HitScoreDifference = 0;
+  eng::Color fumModeColor{0, 210, 255, 1};  // components taken as they are
+  eng::Color fumModeBestColor{10, 36, 50, 1};
+
+  // ---- Run-based gems (nothing calls them) -------------------------------
+  bool isGemsPopupShown = false, isGemsPopupClosed = false;
+  int Previous_Runs = 0, Runs_GemCount = 0;
+
+  // ---- Engine callbacks --------------------------------------------------
+  void awake() override;              // the creation step
+  void start() override;              // starts the start step
+  void onDestroy() override;          // the destroy snapshot
+  void onApplicationQuit() override;  // the quit save
+
+  // =======================================================================
+  // The machine and the actors' reset (in_gamecontroller.cpp)
+  // =======================================================================
+  // The machine's single entry point: guard, event, store, entry, ad hook.
   void setCurrentInGameStateTo(INGAME_STATES state);
+  void setCurrentInGameStateAfter(INGAME_STATES state, float sec);
+  eng::Routine setCurrentInGameStateAfterDelay(INGAME_STATES state, float sec);
+  eng::Routine GoMainMenu();
+  void resetPlayers();
+  void ActivateBatsMen();
+  void resetPowerUps();
+  void spawnFielders();
+  void ActivateNearFielder();
+  void OffFielderColliders() {}
+  void OffFielderCharacterController();
+  void chekForTimeScale();
+  void movedownRunRate();
+  void stopCrowdSounds() {}
+  void Adds();
+  // Installs the handler of a state (a member of this class).
+  void installHandler(void (InGamecontroller::*handler)());
+
+  // =======================================================================
+  // State entries (ingame_state_entries.cpp)
+  // =======================================================================
+  // The entry actions of a state 1..33; nothing for any other value.
+  void runEntry(INGAME_STATES state);
+
+  // =======================================================================
+  // Over, innings and result rules (match_rules.cpp)
+  // =======================================================================
+  void setOverDetails();
+  // The recount of the open over without closing it (no interstitial, no
+  // screen switch): what the snapshots taken at teardown use.
+  void recountOpenOver();
+  void CheckGameStatus();
+  void SetInningEndVariables();
+  void CheckGameDecision();
+  void CheckForWeekly();
+  bool CheckEndOverCondition();
+  void CalculateRequiredRunRate();
+  int calculateCoinsEarned();
+  // The chase target for the overs at a difficulty (0..2, else 0).
+  static int makeTarget(int difficulty, int overs);
+  // The difficulty band of a player level (0..2).
+  static int DifficultyBand(int level);
+
+  // =======================================================================
+  // Match pump and HUD (match_hud.cpp)
+  // =======================================================================
+  void UpdateState();
+  void DisplayHUD();
+  void DisplayCoins();
+  void displayStorePowersBtn();
+  void enableStorePower(STORE storeId);
+  void moveBannerLiveMatchScore();
+  void ShowGemsPopUp();
+  void Total_Runs_GemsCount();
+  void moveUpRunRate();
+
+  // =======================================================================
+  // Per-state screens: the handlers (match_state_screens.cpp)
+  // =======================================================================
+  void SaveData_GameModeState() {}
+  void showEntireGroundView();
+  void showPitch();
+  void TossScreen();
+  void TossResult();
+  void setGamePlay();
+  void setBallCursor();
+  void setBowlingSpeed();
+  void setSpinDirection();
+  void readyToPlay();
+  void startBowling();
+  void dissapointMent();
+  void ExitGround();
+  void EnteringGroundState();
+  void TargetScreeen();
+  void bowlerReturnBack();
+  void showCheerGirls();
+  void bowlerSelectScreen();
+  void batsmanSelectScreen() {}
+  void startBatsMenSelectScreen();
+  void inningEnd() {}
+  void matchEnd() {}
+  void battingTutorial();
+  void bowlingTutorial();
+  void SetFunMode() {}
+  void SetWeekleyTournament() {}
+  void SetIPL() {}
+  void moveBannerForQuickChallenge_move();
+
+  // =======================================================================
+  // Match start and resume (match_start.cpp)
+  // =======================================================================
+  eng::Routine StartStep();
+  eng::Routine LoadStadium(std::string scenename);
+  void resetGameStartVariables();
+  void loadFieldingPositions();
+  void loadFielderScripts();
+  void Init();
+  void setTeamTextures();
+  void setWeeklyTournamentTextures();
+  void setFunTeamTextures();
+
+  // =======================================================================
+  // Score snapshot (score_snapshot.cpp)
+  // =======================================================================
+  void SaveIngameMatchPrefs();
+  void LoadValueFromServer();
+
+  // =======================================================================
+  // Quick-challenge objectives, achievements, hit-and-score result
+  // (defined in the in-match screens' files)
+  // =======================================================================
+  void buildObjectiveTexts();  // the objective texts with the counters as they stand
+  void isChallengesAchieved_1();
+  void isChallengesAchieved_2();
+  void checkForQuickChallenges();
+  void Load_Star_For_Subchallenges();
+  void CheckPerBallRuns();
+  void checkForAchievement();
+  void checkForHatrick();
+  void checkForFoursHatrick();
+  void checkForSixHatrick();
+  void updateTournamentWicketCount();
+  void updateTotalWicketCount();
+  void checkForRunsSequenceList() {}
+  void resetFunMode();
+  void funModeTutorial();
+  void PopupShowinfoFunMode();
+
+ private:
+  // The snapshot as it is written on the way out: the over recounted without
+  // closing it.
+  void saveSnapshot(bool closeOver);
 };

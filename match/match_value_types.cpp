@@ -1,0 +1,36 @@
+#include "match/match_value_types.h"
+
+#include <iterator>
+
+#include "framework/enum_names.h"
+
+namespace {
+
+constexpr const char* kBallTypeNames[] = {
+#define X(name) #name,
+#include "match/ball_type_list.h"
+#undef X
+};
+static_assert(std::size(kBallTypeNames) == static_cast<size_t>(BALL_TYPE_COUNT));
+
+constexpr const char* kStoreNames[] = {
+#define X(name) #name,
+#include "match/store_item_list.h"
+#undef X
+};
+static_assert(std::size(kStoreNames) == static_cast<size_t>(STORE_COUNT));
+
+}  // namespace
+
+const char* toString(BALL_TYPE value) { return enum_names::nameOf(kBallTypeNames, static_cast<int32_t>(value)); }
+const char* toString(STORE value) { return enum_names::nameOf(kStoreNames, static_cast<int32_t>(value)); }
+
+std::optional<BALL_TYPE> parseBALL_TYPE(std::string_view name) {
+  if (auto v = enum_names::valueOf(kBallTypeNames, name)) return static_cast<BALL_TYPE>(*v);
+  return std::nullopt;
+}
+
+std::optional<STORE> parseSTORE(std::string_view name) {
+  if (auto v = enum_names::valueOf(kStoreNames, name)) return static_cast<STORE>(*v);
+  return std::nullopt;
+}

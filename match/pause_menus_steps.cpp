@@ -1,0 +1,36 @@
+#include "match/pause_menus_steps.h"
+
+#include "services/flurry_integration.h"
+#include "services/intestitial_ads_handler.h"
+#include "shell/game_manager.h"
+
+namespace screens {
+
+void Interstitial(AdPlacementNamesVideo placement) {
+  if (IntestitialAdsHandler* ads = IntestitialAdsHandler::instance()) ads->ShowInterstitialAd(toString(placement));
+}
+
+void FacadeEvent(ANALYTICS_EVENTS event) {
+  if (FlurryIntegration* facade = FlurryIntegration::SharedInstance()) facade->LogEventsFlurry(event);
+}
+
+void CancelPendingTap() {}
+
+void StopShellTimers(GameManager& gm) {
+  gm.stopAllCoroutine = true;
+  gm.stopAllRoutines();
+}
+
+void ClearResultCopy(GameManager& gm) {
+  gm.CurrentMatchRuns = 0;
+  gm.TargetRuns = 0;
+  gm.WicketCount = 0;
+  gm.isBowlingOnly = false;
+  gm.isBattingBowling = false;
+  gm.isMatchDraw = false;
+  gm.isPlayerTeamWin = false;
+  gm.isPlayerBatting = false;
+  gm.isBattingOnly = false;
+}
+
+}  // namespace screens

@@ -1,0 +1,24 @@
+#pragma once
+// Small steps the in-match screens share: ads and facade events by name,
+// the pending-tap cancel of the batting input, stopping the shell's timed
+// steps, and clearing the result copy of a finished match.
+#include "services/ad_placement_names_video.h"
+#include "services/analytics_events.h"
+
+class GameManager;
+
+namespace screens {
+
+// An interstitial for the placement; nothing when the ad handler is absent.
+void Interstitial(AdPlacementNamesVideo placement);
+// The second analytics facade's event; nothing when the facade is absent.
+void FacadeEvent(ANALYTICS_EVENTS event);
+// A tap of the batting input still waiting to act is dropped.
+void CancelPendingTap();
+// stopAllCoroutine set and every timed step of the shell stopped, so no
+// pending delayed screen switch fires after the screen has moved on.
+void StopShellTimers(GameManager& gm);
+// The shell's copy of the last match result, back to "no match".
+void ClearResultCopy(GameManager& gm);
+
+}  // namespace screens

@@ -1,0 +1,162 @@
+// The champions cup after a match: the result panel's continue button moves
+// the cup on (group table, semi-final, final, knocked out) or goes back to
+// the main menu; the group points of a round; the knocked-out popup.
+#include <optional>
+
+#include "framework/game_states.h"
+#include "framework/gui.h"
+#include "match/pause_menus_steps.h"
+#include "platform/core/random.h"
+#include "platform/core/scene.h"
+#include "platform/core/transform.h"
+#include "platform/prefs/prefs_store.h"
+#include "shell/game_manager.h"
+
+using eng::Prefs;
+using I = IMAGE_TYPE;
+
+namespace {
+
+// Coins a player needs to go on to the next cup screen.
+constexpr int kNextCupMatchCoins = 1000;
+// The store item the jump to the semi-final uses up.
+constexpr size_t kJumpToSemiFinal = 3;
+
+void toMainMenuScene() {
+  GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
+  eng::SceneManager::loadScene("MainMenu");
+}
+
+int& cell(GameManager& gm, int row, GROUP_TABLE column) {
+  static int scratch = 0;
+  if (row < 0 || row >= 4) {
+    scratch = 0;  // a row outside the table books nothing
+    return scratch;
+  }
+  return gm.GroupTable[static_cast<size_t>(row)][static_cast<size_t>(column)];
+}
+
+}  // namespace
+
+void GameManager::skipButton() {
+  CallWinOnce = false;
+  showWinScreen = false;
+  isCoinsAdded = false;
+  screens::FacadeEvent(isPlayerTeamWin ? ANALYTICS_EVENTS::YOUWIN : ANALYTICS_EVENTS::YOULOSE);
+
+  if (isBattingBowling && isPlayingTournament) {
+    if (isPlayerTeamWin) updateTournamentWinCount();
+    const int r = playerTournamentRoundIndex;
+    std::optional<GAME_STATE> next;
+    if (r <= 1) {
+      setGroupTablePoints();
+      updateTournamentRoundIndex();
+      setTournamentParameters();
+      next = GAME_STATE::GROUP_POINTS_TABLE;
+    } else if (r == 2 && playerTournamentWinCount >= 2) {
+      updateTournamentRoundIndex();
+      setTournamentParameters();
+      screens::FacadeEvent(ANALYTICS_EVENTS::SEMIFINAL);
+      next = GAME_STATE::TOUR_TEAMS_MATCH;
+    } else if (r == 3 && isPlayerTeamWin) {
+      updateTournamentRoundIndex();
+      setTournamentParameters();
+      screens::FacadeEvent(ANALYTICS_EVENTS::FINAL_MATCH);
+      next = GAME_STATE::TOUR_TEAMS_MATCH;
+    } else if (r >= 4) {
+      TournamentLoseFlag = false;
+      resetTournament();
+      toMainMenuScene();
+    } else {
+      TournamentLoseFlag = true;
+    }
+    if (next) {
+      if (Total_Coins < kNextCupMatchCoins) {
+        store_popup_insufficient_coins = true;
+      } else {
+        if (eng::GameObject* duck = eng::GameObject::find("DuckObject"); duck && duck->transform().childCount() > 0)
+          duck->transform().getChild(0)->gameObject().setActive(false);
+        GameStates::SetCurrent_State_TO(*next);
+      }
+    }
+    return;
+  }
+  if (isBattingOnly || isBowlingOnly || isBattingBowling) {
+    GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
+    screens::ClearResultCopy(*this);
+    eng::SceneManager::loadScene("MainMenu");
+  }
+}
+
+void GameManager::setGroupTablePoints() {
+  const int p = playerTeamGroupIndex, o = opponentTeamGroupindex, a = otherGroupTeam_1, b = otherGroupTeam_2;
+  using C = GROUP_TABLE;
+  if (isPlayerTeamWin) {
+    cell(*this, p, C::WIN) += 1;
+    cell(*this, p, C::POINTS) += 2;
+    cell(*this, o, C::LOST) += 1;
+  } else if (isMatchDraw) {
+    cell(*this, p, C::TIED) += 1;
+    cell(*this, o, C::TIED) += 1;
+    cell(*this, p, C::POINTS) += 1;
+    cell(*this, o, C::POINTS) += 1;
+  } else {
+    cell(*this, p, C::LOST) += 1;
+    cell(*this, o, C::WIN) += 1;
+    cell(*this, o, C::POINTS) += 2;
+  }
+  // The other pair's match, never tied: 51 chances in 100 for b.
+  const int r = eng::Random::range(0, 100);
+  const int winner = r <= 50 ? b : a;
+  const int loser = r <= 50 ? a : b;
+  cell(*this, winner, C::WIN) += 1;
+  cell(*this, winner, C::POINTS) += 2;
+  cell(*this, loser, C::LOST) += 1;
+  saveGroupTable();
+}
+
+void GameManager::updateTournamentWinCount() {
+  playerTournamentWinCount = Prefs::getInt("playerTournamentWinCount") + 1;
+  Prefs::setInt("playerTournamentWinCount", playerTournamentWinCount);
+  Prefs::save();
+}
+
+void GameManager::updateTournamentRoundIndex() {
+  playerTournamentRoundIndex = Prefs::getInt("playerTournamentRoundIndex") + 1;
+  Prefs::setInt("playerTournamentRoundIndex", playerTournamentRoundIndex);
+  Prefs::save();
+}
+
+void GameManager::Tournament_Lose_PopUp() {
+  gui::DrawTexture(0, 0, 960, 640, I::TEX_QUIT_GAME_BG);
+  gui::Label(300, 210, 350, 150, "You Are Not Qualified For Next Round", 24, eng::Color::white(),
+             eng::TextAnchor::UpperCenter);
+  // This OK shows its pressed picture at rest and the other when pressed.
+  if (gui::Button(440, 350, 121, 67, I::BTN_OK_ACTIVE, I::BTN_OK_NORMAL, false, nullptr, "")) {
+    TournamentLoseFlag = false;
+    resetTournament();
+    toMainMenuScene();
+  }
+}
+
+// Kept as the game has it: nothing sets isFBShare, so this never shows, and
+// nothing is posted anywhere.
+void GameManager::FaceBook_Confirmation_PopUp() {
+  gui::DrawTexture(0, 0, 960, 640, I::TEX_PAUSE_MENU_BG);
+  gui::Label(285, 230, 385, 100, "You Have Successfully Posted Your Score On FaceBook", 24, eng::Color::white(),
+             eng::TextAnchor::MiddleCenter);
+  if (gui::Button(407, 420, 162, 79, I::BTN_OK_NORMAL, I::BTN_OK_ACTIVE, false, nullptr, "")) {
+    isFBShare = false;
+    isallowFbshare = false;
+  }
+}
+
+void GameManager::setJumpToSemiFinal_from_MatchEnd() {
+  Prefs::setInt("ShowTournamentTeamSelectScreen", 1);
+  playerTournamentWinCount = 3;
+  playerTournamentRoundIndex = 2;
+  Prefs::setInt("playerTournamentWinCount", 3);
+  Prefs::setInt("playerTournamentRoundIndex", 2);
+  Prefs::setInt(StoreProducts[kJumpToSemiFinal], 0);
+  Prefs::save();
+}
