@@ -89,4 +89,12 @@ void Input::setMultiTouchEnabled(bool enabled) {
 
 const std::vector<InputEvent>& Input::frameEvents() { return g_system ? g_system->frameEvents() : kNoEvents; }
 
+void Input::takeLatchedTouches(std::vector<LatchedTouch>& out) {
+  if (g_system) {
+    g_system->takeLatchedTouches(out);
+  } else {
+    out.clear();
+  }
+}
+
 }  // namespace eng

@@ -32,6 +32,15 @@ struct Touch {
   int tapCount = 1;
 };
 
+// A touch's began, ended or canceled report as the input layer latched it,
+// with how many touches were down in that frame. Consumers that run in
+// physics steps (which a frame may have none of) read these instead of the
+// frame's touches, so no began or ended report is missed.
+struct LatchedTouch {
+  Touch touch;
+  int touchCount = 0;
+};
+
 // Keys the game and the GUI use. Escape doubles as the phone's back key.
 #define ENG_KEY_LIST(X)                                                                            \
   X(None) X(Escape) X(Return) X(Space) X(Backspace) X(Tab) X(Left) X(Right) X(Up) X(Down)          \
@@ -93,6 +102,10 @@ class Input {
 
   // This frame's pointer and key events in the order they happened.
   static const std::vector<InputEvent>& frameEvents();
+
+  // The began / ended / canceled reports latched since the last take, oldest
+  // first, moved into `out` (which is cleared first); the latch is then empty.
+  static void takeLatchedTouches(std::vector<LatchedTouch>& out);
 
   // The system the facade reads; an InputSystem makes itself current when built.
   static InputSystem* system();

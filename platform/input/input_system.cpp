@@ -47,6 +47,7 @@ void InputSystem::reset() {
   contacts_.clear();
   touches_.clear();
   events_.clear();
+  latch_.clear();
   dragEvent_ = -1;
   taps_.clear();
   mousePos_ = {};
@@ -310,6 +311,16 @@ void InputSystem::finishFrame(double now) {
     t.position = toBottomLeft(c.pos);
     touches_.push_back(t);
   }
+  for (const Touch& t : touches_) {
+    if (t.phase != TouchPhase::Began && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) continue;
+    if (latch_.size() >= kLatchCapacity) latch_.erase(latch_.begin());
+    latch_.push_back({t, static_cast<int>(touches_.size())});
+  }
+}
+
+void InputSystem::takeLatchedTouches(std::vector<LatchedTouch>& out) {
+  out.clear();
+  out.swap(latch_);
 }
 
 bool InputSystem::getMouseButton(int b) const {

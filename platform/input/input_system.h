@@ -80,6 +80,11 @@ class InputSystem : public FrameSubsystem {
   bool getKeyUp(Key key) const;
   const std::vector<InputEvent>& frameEvents() const { return events_; }
 
+  // The latch of began / ended / canceled touch reports (see LatchedTouch).
+  // It keeps the newest kLatchCapacity reports when nobody takes them.
+  static constexpr size_t kLatchCapacity = 32;
+  void takeLatchedTouches(std::vector<LatchedTouch>& out);
+
   bool multiTouchEnabled() const { return multiTouch_; }
   // Off: while a touch is down, further fingers are ignored until they lift.
   void setMultiTouchEnabled(bool enabled) { multiTouch_ = enabled; }
@@ -138,6 +143,7 @@ class InputSystem : public FrameSubsystem {
   std::vector<Contact> contacts_;
   std::vector<Touch> touches_;
   std::vector<InputEvent> events_;
+  std::vector<LatchedTouch> latch_;
   int dragEvent_ = -1;  // index of this frame's coalesced drag event
   std::map<int, TapMemory> taps_;
   Vec2 mousePos_;       // top-left
