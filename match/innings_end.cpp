@@ -1,0 +1,78 @@
+// The innings-end screen between the two innings: the score and run rate of
+// the side that batted, and the chase.
+#include "match/innings_end.h"
+
+#include "framework/gui.h"
+#include "match/in_gamecontroller.h"
+#include "match/pause_menus_steps.h"
+#include "match/selection_screens_frame.h"
+#include "shell/game_manager.h"
+
+using I = IMAGE_TYPE;
+
+namespace innings_end {
+
+std::string OneDecimal(long long num, long long den) {
+  if (den <= 0) return "0.0";
+  const bool negative = num < 0;
+  const long long n = negative ? -num : num;
+  long long tenths = n * 10 / den;
+  const long long rest = n * 10 % den;
+  if (2 * rest > den || (2 * rest == den && tenths % 2 != 0)) ++tenths;
+  std::string out = negative && tenths ? "-" : "";
+  out += std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+  return out;
+}
+
+std::string BattingRate(int runs, int oversDone, int balls) {
+  return OneDecimal(static_cast<long long>(runs) * 6, static_cast<long long>(oversDone) * 6 + balls);
+}
+
+std::string RequiredRate(int runs, int oversPerInnings) {
+  return OneDecimal(static_cast<long long>(runs) + 1, oversPerInnings);
+}
+
+}  // namespace innings_end
+
+void GameManager::InningsEnd() {
+  using A = eng::TextAnchor;
+  const InGamecontroller* match = InGamecontroller::SharedInstance();
+  const int overs = match ? match->TotalOversToPlay : 0;
+  const int runs = match ? match->CurrentMatchRuns : 0;
+  const int wickets = match ? match->WicketCount : 0;
+  const int oversDone = match ? match->NoOfOversDone : 0;
+  const int balls = match ? match->goodBallCnt : 0;
+  const bool playerBatted = screens::PlayerBats(*this);
+  const int battingTeam = playerBatted ? playerTeamIndex : opponentTeamIndex;
+  const int chasingTeam = playerBatted ? opponentTeamIndex : playerTeamIndex;
+  auto teamName = [this](int i) -> std::string {
+    return i >= 0 && i < static_cast<int>(TEAMS.size()) ? TEAMS[static_cast<size_t>(i)] : std::string();
+  };
+  const eng::Color white = eng::Color::white();
+
+  gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
+  gui::DrawTexture(20, 41, 919, 590, I::TEX_SCORE_COMMON_BG);
+  gui::Label(410, 43, 400, 40, " " + std::to_string(overs) + " OVERS MATCH ", 24, myGrayColor);
+  if (playerBatted) {
+    gui::Label(51, 146, 320, 40, "YOUR TEAM ", 19, myGrayColor);
+    gui::Label(754, 146, 150, 40, "OPPONENT TEAM ", 19, myGrayColor);
+  } else {
+    gui::Label(51, 146, 150, 40, "OPPONENT TEAM ", 19, myGrayColor);
+    gui::Label(754, 146, 320, 40, "YOUR TEAM ", 19, myGrayColor);
+  }
+  gui::Label(53, 180, 650, 55, "  " + teamName(battingTeam), 34, myOrangeColor);
+  gui::Label(50, 240, 650, 55,
+             "  " + std::to_string(runs) + "/" + std::to_string(wickets) + " of  " + std::to_string(oversDone) + "." +
+                 std::to_string(balls) + "  overs",
+             28, white);
+  gui::Label(101, 315, 400, 35, innings_end::BattingRate(runs, oversDone, balls), 24, white);
+  gui::Label(640, 180, 400, 55, teamName(chasingTeam), 34, myOrangeColor, A::MiddleLeft);
+  gui::Label(640, 240, 400, 55, "  0/0 of 0 overs", 28, white);
+  gui::Label(762, 315, 400, 55, innings_end::RequiredRate(runs, overs), 24, white);
+  gui::Label(298, 508, 600, 35, " " + teamName(chasingTeam) + " Needs " + std::to_string(runs + 1) + " Runs to Win", 24,
+             myYellowColor);
+  if (gui::Button(747, 9, 211, 68, I::BTN_CONTINUE_NORMAL, I::BTN_CONTINUE_ACTIVE, false, nullptr, "")) {
+    screens::StopShellTimers(*this);
+    if (InGamecontroller* m = InGamecontroller::SharedInstance()) m->SetInningEndVariables();
+  }
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The pieces the selection screens and the scoreboards share: the score
+// header, the team-name strip, the list scroll reset, the drag scroll, the
+// batting and bowling cards and the bowling rows, and their texts.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math/color.h"
+#include "platform/math/rect.h"
+#include "platform/math/vector.h"
+
+class GameManager;
+class Player_Details;
+
+namespace screens {
+
+using Squad = std::vector<std::shared_ptr<Player_Details>>;
+
+// The squad entry at i, or nullptr when i is outside the squad or empty.
+Player_Details* PlayerAt(const Squad& squad, int i);
+// <DataPrefix>"isPlayerBatting" is 1: the player's side bats this innings.
+bool PlayerBats(const GameManager& gm);
+
+// "EXTRAS : n", "OVERS : o.b", "RUNS : r" of the match in play; the zero
+// texts without a match or when zeros is set.
+void ScoreHeader(const GameManager& gm, bool zeros);
+// One team's name from the 215 x 55.75 strip of the eight names.
+void TeamStrip(int teamIndex);
+// Every list offset of the shell back to its top.
+void ListScrollReset(GameManager& gm);
+// A drag of the one touch inside the list zone scrolls offset by the
+// finger's movement x frame time x 20 (the time scale is set to 1 for it).
+void DragScroll(eng::Vec2& offset, eng::Rect& touchZone);
+
+// "Right" / "Left" (short) or "Right Handed" / "Left Handed".
+const char* HandText(const Player_Details& p, bool longForm);
+// "Fast" / "Medium Fast" / "Spin" (short) or "Fast Ball" / "Medium Ball" /
+// "Spin Ball"; "" for other kinds.
+const char* KindText(const Player_Details& p, bool longForm);
+// A float as the game prints it: "2", "2.5", shortest round-trip form.
+std::string FloatText(float v);
+// Bowlers are the squad players with a bowling kind.
+bool HasBowlingKind(const Player_Details& p);
+
+// The striker's and the non-striker's cards, the list plate and the bat icon
+// at the top of a batting list.
+void BattingCards(const GameManager& gm, const Squad& squad);
+// The bowler's card, the list plate and the ball icon of a bowling list.
+void BowlerCard(const GameManager& gm, const Squad& squad);
+
+// The rows of the squad's bowlers: names at nameY0 + 80 k, other columns at
+// colY0 + 80 k, for the k-th bowler shown. highlight is the squad position
+// drawn orange (-1: none). A non-null pick gets an invisible row button at
+// buttonY0 + 80 k, which sets *pick to the bowler's PlayerId when the
+// bowler may bowl (or when allowAny).
+void BowlingRows(const GameManager& gm, const Squad& squad, float nameY0, float colY0, int highlight, int* pick,
+                 float buttonY0, bool allowAny);
+
+// Row under a touch: min(trunc((640 - y + offset.y - margins) / row height),
+// rows); rows when the row height is not set.
+int RowIndex(eng::Vec2 touchPos, eng::Vec2 offset, eng::Vec2 windowMargin, eng::Vec2 listMargin, eng::Vec2 rowSize,
+             int numRows);
+
+}  // namespace screens
