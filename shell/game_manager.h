@@ -511,6 +511,7 @@ class GameManager : public eng::Behaviour {
   void QuickChallengesAftergamedecision();
   void Quick_Challenge_CoinsEarned();
   void updateTotalcoinsEarned();
+  void updateTotalcoinsEarned(int coinsEarned);
   void StartBatsmanSelectScreen();
   void BatsmanSelectScreen();
   void BowlerSelectScreen();
@@ -523,6 +524,30 @@ class GameManager : public eng::Behaviour {
   int TouchToRowIndex_Player(eng::Vec2 touchPos);
   int TouchToRowIndex_PlayerAfterOut(eng::Vec2 touchPos);
   int TouchToRowIndex_PlayerBowling(eng::Vec2 touchPos);
+  // Saves the match of the current mode for resuming (nothing in a quick
+  // challenge). The resume flag is set only once the save has reached the
+  // store's file; on a failed save it is cleared and the failure logged.
+  // False when nothing resumable was saved.
+  bool SaveMatchForResume();
+  // After a match save: sets the resume flag flagKey once the store's file
+  // holds everything; on a failed flush clears it and logs. True when set.
+  bool SetResumeFlagAfterSave(const std::string& flagKey);
+  // Quick-challenge rewards and result panel (match/challenge_result.cpp).
+  void Group_1_SubChallenges();
+  void Group_2_SubChallenges();
+  void Group_3_SubChallenges();
+  void LoadAnimation();
+  void loadstamp();
+  void Load_ChallengeEffects();
+  void loadRoundGemsEarned();
+  // Champions-cup progress after a match (match/tournament_progress.cpp);
+  // skipButton is declared with the menus.
+  void setGroupTablePoints();
+  void updateTournamentWinCount();
+  void updateTournamentRoundIndex();
+  void Tournament_Lose_PopUp();
+  void FaceBook_Confirmation_PopUp();
+  void setJumpToSemiFinal_from_MatchEnd();
 
   // =======================================================================
   // Front-end menus and mode launchers (menus/)
