@@ -22,6 +22,8 @@
 #include <stb/stb_image_write.h>
 
 #include "content/assetgen/art.h"
+#include "content/assetgen/figure_clips.h"
+#include "content/assetgen/kit_textures.h"
 #include "content/assetgen/layout_table.h"
 #include "content/assetgen/sounds.h"
 #include "content/assetgen/text.h"
@@ -165,6 +167,21 @@ int generate(const fs::path& out, const fs::path& fontDir, bool speech) {
       }
       return writeIfChanged(out / "TEXTURES" / (name + ".png"), png);
     });
+  // The 3D content: kit, sky and ground textures, and every animation clip.
+  const std::vector<std::pair<std::string, Canvas>> textures3d = paint3dTextures();
+  std::vector<ClipDoc> clips;
+  for (auto* make : {batsmanClips, bowlerClips, fielderClips, keeperClips, umpireClips, propClips})
+    for (auto& c : make()) clips.push_back(std::move(c));
+  for (const auto& c : clips)
+    jobs.push_back([&out, &c] {
+      const std::string j = clipJson(c);
+      return writeIfChanged(out / "AnimationClips" / (c.name + ".anim.json"), std::vector<uint8_t>(j.begin(), j.end()));
+    });
+  for (const auto& t : textures3d)
+    jobs.push_back([&out, &t] {
+      const auto png = encodePng(t.second.width(), t.second.height(), t.second.rgba8());
+      return !png.empty() && writeIfChanged(out / "TEXTURES" / (t.first + ".png"), png);
+    });
   jobs.push_back([&] {
     // The display face the screens name, with DejaVu Sans Bold standing in.
     const auto b = readFile(boldPath), r = readFile(regularPath);
@@ -177,7 +194,8 @@ int generate(const fs::path& out, const fs::path& fontDir, bool speech) {
   });
   const bool ok = runAll(jobs);
   fs::remove_all(tmpDir, ec);
-  say(std::to_string(textures.size()) + " textures, " + std::to_string(soundClipNames().size()) + " sounds" +
+  say(std::to_string(textures.size()) + " textures, " + std::to_string(soundClipNames().size()) + " sounds, " +
+      std::to_string(textures3d.size()) + " 3D textures, " + std::to_string(clips.size()) + " clips" +
       (ok ? "" : " (with errors)"));
   return ok ? 0 : 1;
 }

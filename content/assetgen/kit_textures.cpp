@@ -1,0 +1,182 @@
+#include "content/assetgen/kit_textures.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "content/kit_atlas.h"
+
+namespace assetgen {
+
+namespace {
+
+using kit_atlas::Band;
+
+void band(Canvas& c, Band b, const Paint& p) {
+  c.fillRect(0, static_cast<float>(b.top), static_cast<float>(kit_atlas::kSize), static_cast<float>(b.bottom - b.top), p);
+}
+
+struct Kit {
+  const char* path;  // under TEXTURES/CricketTeamTextures/
+  const char* props;
+  uint32_t shirt, trim, trousers, cap;
+};
+
+// Team colours: shirt, trim, trousers, cap.
+constexpr Kit kKits[] = {
+    {"Team/INDIA", "Props/INDIA", 0x1f5fbf, 0xf28c28, 0x1a3f80, 0x1a3f80},
+    {"Team/PAKISTAN", "Props/PAKISTAN", 0x0b7a35, 0xe8f0e0, 0x0a5a28, 0x0a5a28},
+    {"Team/SOUTH AFRICA", "Props/SOUTH AFRICA", 0x0a7a3c, 0xf2c919, 0x0a5030, 0x0a5030},
+    {"Team/SRI LANKA", "Props/SRI LANKA", 0x17388a, 0xf2c919, 0x102a66, 0x102a66},
+    {"Team/AUSTRALIA", "Props/AUSTRALIA", 0xf2c919, 0x0b6e3a, 0xd9a80f, 0x0b6e3a},
+    {"Team/ENGLAND", "Props/ENGLAND", 0x2a4fa8, 0xd62a2a, 0x1a2f66, 0x1a2f66},
+    {"Team/NEW ZEALAND", "Props/NEW ZEALAND", 0x1e1e1e, 0xb8c0c8, 0x141414, 0x141414},
+    {"Team/WEST INDIES", "Props/WEST INDIES", 0x7a1230, 0xf2b81a, 0x5a0c22, 0x5a0c22},
+    {"WeeklyTourTex/WeeklyCricket_Yellow", "WeeklyTourTex/weekly_Props_yellow", 0xf4d21e, 0x2a2a2a, 0xd4b010, 0x2a2a2a},
+    {"WeeklyTourTex/WeeklyCricket_Red", "WeeklyTourTex/weekly_Props_red", 0xd42a2a, 0xf2f2f2, 0x9a1a1a, 0xf2f2f2},
+    {"FunTex/fun_Player1", "FunTex/fun_Props", 0xff7a1a, 0x1a1aff, 0x2a2a80, 0x1a1aff},
+    {"FunTex/fun_Player2", nullptr, 0x1ac8ff, 0xff2a9a, 0x1a4a80, 0xff2a9a},
+    // The umpire: white coat over dark trousers, white hat.
+    {"Umpire/Cricket_Umpire", nullptr, 0xf4f4ee, 0x20283a, 0x20283a, 0xf4f4ee},
+    // The cheerleaders' costume.
+    {"CheerGirls/CheerGirls", nullptr, 0xff3a8a, 0xffe14a, 0xff3a8a, 0xffe14a},
+};
+
+Canvas kitPicture(const Kit& k) {
+  using namespace kit_atlas;
+  Canvas c(kSize, kSize);
+  const Rgba shirt = hex(k.shirt), trim = hex(k.trim);
+  band(c, kShirt, vgradient(kShirt.top, shade(shirt, 1.08f), kShirt.bottom, shade(shirt, 0.92f)));
+  // A diagonal trim stripe across the chest, and the shirt number's panel.
+  c.fill(polygon({{0, 30}, {256, 8}, {256, 26}, {0, 48}}), solid(trim));
+  c.fill(roundRect(150, 52, 60, 34, 6), solid(shade(shirt, 0.8f)));
+  band(c, kTrim, solid(trim));
+  band(c, kTrousers, solid(hex(k.trousers)));
+  c.fillRect(0, kTrousers.top + 20, kSize, 5, solid(trim));  // a side stripe
+  band(c, kSkin, solid(hex(0xc98e62)));
+  band(c, kHair, solid(hex(0x2a1c12)));
+  band(c, kShoes, solid(hex(0xf0f0f0)));
+  c.fillRect(0, kShoes.top + 16, kSize, 8, solid(hex(0x303030)));
+  band(c, kCap, solid(hex(k.cap)));
+  return c;
+}
+
+Canvas propsPicture(const Kit& k) {
+  using namespace kit_atlas;
+  Canvas c(kSize, kSize);
+  const Rgba shirt = hex(k.shirt), trim = hex(k.trim);
+  band(c, kHelmet, vgradient(kHelmet.top, shade(hex(k.cap), 1.2f), kHelmet.bottom, shade(hex(k.cap), 0.85f)));
+  c.fillRect(0, 40, kSize, 6, solid(trim));
+  band(c, kGrill, solid(hex(0x5a5f66)));
+  for (int x = 0; x < kSize; x += 16) c.fillRect(static_cast<float>(x), kGrill.top, 3, 32, solid(hex(0x2a2d31)));
+  band(c, kPads, solid(hex(0xf6f6f2)));
+  for (int x = 0; x < kSize; x += 32) c.fillRect(static_cast<float>(x), kPads.top, 4, 64, solid(hex(0xdedcd4)));
+  c.fillRect(0, kPads.top + 10, kSize, 6, solid(shirt));
+  c.fillRect(0, kPads.top + 44, kSize, 6, solid(shirt));
+  band(c, kGloves, solid(hex(0xf4f4f0)));
+  c.fillRect(0, kGloves.top + 20, kSize, 8, solid(shirt));
+  band(c, kBlade, hgradient(0, hex(0xe8d3a0), kSize, hex(0xd8bd82)));
+  c.fillRect(0, kBlade.top + 6, kSize, 10, solid(trim));  // the maker's sticker
+  band(c, kGrip, solid(shade(shirt, 0.9f)));
+  return c;
+}
+
+// A sky face: day gradient with soft clouds, or night with stars.
+Canvas skyFace(bool night, int face, bool side) {
+  Canvas c(128, 128);
+  const uint32_t seed = 0x9e3779b9u * static_cast<uint32_t>(face + (night ? 11 : 1));
+  if (night) {
+    c.fill(roundRect(-10, -10, 148, 148, 0), vgradient(0, hex(0x050a1e), 128, side ? hex(0x1a2a4a) : hex(0x050a1e)));
+    uint32_t s = seed;
+    for (int i = 0; i < 70; ++i) {
+      s = s * 1664525u + 1013904223u;
+      const float x = static_cast<float>(s % 128);
+      s = s * 1664525u + 1013904223u;
+      const float y = static_cast<float>(s % (side ? 90 : 128));
+      const float r = 0.4f + static_cast<float>((s >> 8) % 10) / 12.0f;
+      c.fill(circle(x, y, r), solid(hex(0xf8f4e0, 0.9f)));
+    }
+  } else {
+    c.fill(roundRect(-10, -10, 148, 148, 0), side ? vgradient(0, hex(0x2f6fd0), 128, hex(0xcfe4f6)) : solid(hex(0x3a7ad8)));
+    uint32_t s = seed;
+    for (int i = 0; i < (side ? 7 : 4); ++i) {
+      s = s * 1664525u + 1013904223u;
+      const float x = static_cast<float>(s % 128);
+      s = s * 1664525u + 1013904223u;
+      const float y = side ? 20.0f + static_cast<float>(s % 60) : static_cast<float>(s % 128);
+      for (int k = 0; k < 4; ++k)
+        c.fill(circle(x + k * 7.0f - 10, y + (k % 2) * 3.0f, 6.0f + (k % 3) * 2.0f), solid(hex(0xffffff, 0.55f)));
+    }
+  }
+  return c;
+}
+
+// Ground surfaces: mown stripes, the pitch's dry strip with its wear, seats.
+Canvas grassStripes() {
+  Canvas c(128, 128);
+  for (int i = 0; i < 8; ++i)
+    c.fillRect(0, i * 16.0f, 128, 16, solid(i % 2 ? hex(0xd8d8d8) : hex(0xffffff)));
+  return c;
+}
+
+Canvas pitchStrip() {
+  Canvas c(64, 256);
+  c.fill(roundRect(-2, -2, 68, 260, 0), vgradient(0, hex(0xc8b27a), 256, hex(0xbea66c)));
+  uint32_t s = 12345;
+  for (int i = 0; i < 260; ++i) {  // speckled dry soil
+    s = s * 1664525u + 1013904223u;
+    const float x = static_cast<float>(s % 64);
+    s = s * 1664525u + 1013904223u;
+    const float y = static_cast<float>(s % 256);
+    c.fill(circle(x, y, 0.8f), solid(hex(0x9a8350, 0.6f)));
+  }
+  // Worn patches where the bowlers land and the batsmen stand.
+  for (float y : {22.0f, 60.0f, 196.0f, 234.0f}) c.fill(circle(32, y, 14), solid(hex(0x8f7a4a, 0.35f)));
+  return c;
+}
+
+Canvas seats(uint32_t colour) {
+  Canvas c(64, 64);
+  c.clear(shade(hex(colour), 0.55f));
+  for (int y = 0; y < 64; y += 8)
+    for (int x = 0; x < 64; x += 8) c.fill(roundRect(x + 1.0f, y + 1.0f, 6, 5, 1.5f), solid(hex(colour)));
+  return c;
+}
+
+// The crowd: rows of people in mixed shirt colours, seen from the field.
+Canvas crowd(uint32_t seed) {
+  Canvas c(128, 64);
+  c.clear(hex(0x2a2a30));
+  uint32_t s = seed;
+  const uint32_t shirts[] = {0xd8d8d8, 0x2a5bb8, 0xc83a2a, 0xf2c919, 0x1d7a3a, 0x7a1230, 0x202020, 0xff8a2a};
+  for (int row = 0; row < 4; ++row)
+    for (int i = 0; i < 16; ++i) {
+      s = s * 1664525u + 1013904223u;
+      const float x = i * 8.0f + 4 + ((row % 2) ? 4 : 0), y = row * 16.0f + 10;
+      c.fill(roundRect(x - 3, y - 1, 6, 7, 2), solid(hex(shirts[(s >> 16) % 8])));
+      c.fill(circle(x, y - 4, 2.3f), solid(hex((s >> 20) % 3 ? 0xc98e62 : 0x6a4630)));
+    }
+  return c;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, Canvas>> paint3dTextures() {
+  std::vector<std::pair<std::string, Canvas>> out;
+  for (const Kit& k : kKits) {
+    out.emplace_back(std::string("CricketTeamTextures/") + k.path, kitPicture(k));
+    if (k.props) out.emplace_back(std::string("CricketTeamTextures/") + k.props, propsPicture(k));
+  }
+  static const char* faces[6] = {"Front", "Back", "Left", "Right", "Up", "Down"};
+  for (int night = 0; night < 2; ++night)
+    for (int f = 0; f < 6; ++f)
+      out.emplace_back(std::string("SkyBox/") + (night ? "StarryNight_" : "Sunny3_") + faces[f], skyFace(night, f, f < 4));
+  out.emplace_back("Ground/GrassStripes", grassStripes());
+  out.emplace_back("Ground/Pitch", pitchStrip());
+  out.emplace_back("Ground/SeatsBlue", seats(0x2a5bb8));
+  out.emplace_back("Ground/SeatsRed", seats(0xb52a2a));
+  out.emplace_back("Ground/SeatsGreen", seats(0x1d7a3a));
+  out.emplace_back("Ground/Crowd", crowd(777));
+  return out;
+}
+
+}  // namespace assetgen

@@ -1,0 +1,73 @@
+#pragma once
+// Where things stand on a cricket ground, in scene units (5 to the metre):
+// the pitch runs along z with the striker's stumps at +z (the keeper's end,
+// where the back-view camera looks from) and the bowler's stumps at -z; the
+// field's centre is the origin, y is up. For a right-handed striker, who
+// faces -x, the off side is -x and the leg side +x; a left-hander mirrors x.
+// Read by the scene builders and by the clip generator (the bowler's run-up,
+// the camera moves); dependency-free.
+#include <cstddef>
+#include <string_view>
+
+namespace field_layout {
+
+inline constexpr float kStumpsZ = 50.0f;          // striker's stumps; the bowler's at -kStumpsZ
+inline constexpr float kPoppingCreaseZ = 43.9f;   // 1.22 m in front of the stumps
+inline constexpr float kPitchHalfLength = 55.0f;  // the cut strip
+inline constexpr float kPitchHalfWidth = 7.5f;
+inline constexpr float kReturnCreaseX = 6.6f;
+inline constexpr float kStumpSpacing = 0.57f;  // between stump centres
+inline constexpr float kStumpHeight = 3.55f;
+inline constexpr float kBoundaryRadius = 330.0f;  // the rope, from the centre
+inline constexpr float kOutfieldRadius = 372.0f;  // grass up to the stands
+
+// The striker's stance points (objects tagged "RH_BatsMan_idle_Pos" / "LH_BatsMan_idle_Pos").
+inline constexpr float kRhStance[3] = {1.7f, 0, 45.5f};
+inline constexpr float kLhStance[3] = {-1.7f, 0, 45.5f};
+// Yaw of a striker in his stance (faces the off side).
+inline constexpr float kStrikerYaw = 270.0f;
+
+// The bowler's run-up along z, from the left (-x) or right (+x) of the stumps.
+inline constexpr float kBowlerSideX = 3.2f;
+inline constexpr float kFastRunUpStartZ = -140.0f;
+inline constexpr float kSpinRunUpStartZ = -72.0f;
+inline constexpr float kDeliveryZ = -46.0f;          // front foot at the popping crease
+inline constexpr float kFollowThroughEndZ = -26.0f;  // where the follow-through ends
+inline constexpr float kFollowThroughSideX = 10.0f;  // off the pitch when it ends
+
+// A fielding spot of a right-handed striker's field.
+struct Spot {
+  std::string_view name;
+  float x, z;
+};
+inline constexpr Spot kSpots[] = {
+    {"First slip", -9.0f, 72.0f},     {"Gully", -42.0f, 62.0f},       {"Point", -95.0f, 38.0f},
+    {"Cover", -90.0f, -8.0f},         {"Extra cover", -78.0f, -42.0f}, {"Mid off", -36.0f, -80.0f},
+    {"Mid on", 34.0f, -80.0f},        {"Midwicket", 88.0f, -12.0f},    {"Square leg", 98.0f, 40.0f},
+    {"Short fine leg", 40.0f, 110.0f}, {"Fine leg", 120.0f, 280.0f},   {"Third man", -125.0f, 285.0f},
+    {"Deep point", -290.0f, 70.0f},   {"Deep cover", -240.0f, -170.0f}, {"Long off", -95.0f, -300.0f},
+    {"Long on", 95.0f, -300.0f},      {"Deep midwicket", 250.0f, -165.0f}, {"Deep square leg", 295.0f, 60.0f},
+    {"Short leg", 16.0f, 34.0f},      {"Silly point", -16.0f, 34.0f},  {"Second slip", -16.0f, 70.0f},
+};
+inline constexpr std::size_t kSpotCount = sizeof(kSpots) / sizeof(kSpots[0]);
+
+// The ten field settings ("Normal 1".."Defend 3"), nine fielders each, by index into kSpots.
+inline constexpr std::size_t kSettingCount = 10;
+inline constexpr std::size_t kFieldersPerSetting = 9;
+inline constexpr int kSettings[kSettingCount][kFieldersPerSetting] = {
+    {0, 2, 3, 5, 6, 7, 8, 10, 11},     // Normal 1
+    {0, 1, 2, 4, 5, 6, 7, 10, 17},     // Normal 2
+    {0, 20, 2, 3, 5, 6, 8, 10, 16},    // Normal 3
+    {2, 3, 5, 6, 7, 12, 14, 15, 10},   // Open 1
+    {2, 3, 6, 7, 13, 14, 15, 17, 11},  // Open 2
+    {0, 2, 4, 6, 8, 12, 15, 16, 11},   // Open 3
+    {3, 5, 6, 7, 9, 12, 13, 14, 16},   // Open 4
+    {0, 20, 1, 18, 19, 2, 3, 7, 9},    // Defend 1 (close catchers)
+    {0, 1, 19, 18, 5, 6, 8, 11, 10},   // Defend 2
+    {0, 20, 1, 2, 3, 18, 6, 8, 9},     // Defend 3
+};
+
+// Seats and standing room: the stands ring the outfield.
+inline constexpr float kStandInnerRadius = 380.0f;
+
+}  // namespace field_layout
