@@ -13,6 +13,14 @@ Collider::Collider(Shape shape) : shape_(shape), id_(physics_detail::nextId()) {
 
 Collider::~Collider() = default;
 
+void Collider::changed() {
+  ++version_;
+  physics_detail::noteChange();
+}
+
+void Collider::onEnable() { physics_detail::noteChange(); }
+void Collider::onDisable() { physics_detail::noteChange(); }
+
 void Collider::setIsTrigger(bool t) {
   if (t == isTrigger_) return;
   isTrigger_ = t;

@@ -28,7 +28,7 @@ float combineSurfaceValues(float a, CombineMode modeA, float b, CombineMode mode
 
 class Collider : public Component {
  public:
-  enum class Shape { Box, Sphere, Capsule, Mesh, Controller };
+  enum class Shape { Box, Sphere, Capsule, Mesh, Controller, Plane };
 
   explicit Collider(Shape shape);
   ~Collider() override;
@@ -60,7 +60,9 @@ class Collider : public Component {
   uint32_t version() const { return version_; }
 
  protected:
-  void changed() { ++version_; }
+  void changed();
+  void onEnable() override;
+  void onDisable() override;
 
  private:
   Shape shape_;
@@ -125,6 +127,14 @@ class CapsuleCollider : public Collider {
   float radius_ = 0.5f;
   float height_ = 2.0f;
   int direction_ = 1;
+};
+
+// An endless flat ground through the collider's centre, facing the object's
+// local up. It never moves with a body: on an object with a Rigidbody it takes
+// no part. The cheapest ground there is.
+class PlaneCollider : public Collider {
+ public:
+  PlaneCollider() : Collider(Shape::Plane) {}
 };
 
 // A triangle mesh in local space: three vertices per triangle (or indexed).

@@ -17,8 +17,12 @@ namespace physics_detail {
 struct Registry {
   std::vector<Ref<Collider>> colliders;
   std::vector<Ref<Rigidbody>> bodies;
+  // Grows with every change that may alter the Bullet objects (a setting, a
+  // switch on or off); the world rebuilds only when it moved on.
+  uint64_t changes = 0;
 };
 Registry& registry();
+inline void noteChange() { ++registry().changes; }
 // Ids shared by colliders and bodies; never reused within a run.
 uint64_t nextId();
 

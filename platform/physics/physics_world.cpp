@@ -4,7 +4,9 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numeric>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -13,6 +15,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
+#include "platform/core/time.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
@@ -54,13 +57,17 @@ struct Proxy {
   std::vector<Ref<Collider>> colliders;  // compound child index -> collider
   std::vector<uint64_t> signature;
   long mark = 0;
+  // What the proxy was built from, checked each step (see proxiesUnchanged).
+  Vec3 scale;
+  uint64_t chain = 0;
+  const Rigidbody* bodySeen = nullptr;
 
   std::vector<std::unique_ptr<btCollisionShape>> childShapes;
   std::vector<std::unique_ptr<btTriangleMesh>> meshes;
   std::unique_ptr<btCollisionShape> root;
   std::unique_ptr<btCollisionObject> co;
   btRigidBody* rb = nullptr;
-  btCollisionShape* sweepShape = nullptr;  // convex child used to sweep teleports
+  btCollisionShape* sweepShape = nullptr;  // convex shape (or compound child) used to sweep moves
   btTransform sweepLocal = btTransform::getIdentity();
 
   // Surface of the first collider, combined with the other side's per contact.
@@ -69,13 +76,23 @@ struct Proxy {
 
   Vec3 writtenPos;  // dynamic bodies: pose written to the transform after the last step
   Quat writtenRot;
+  Vec3 drawnFromPos;  // dynamic bodies: the pose before the last step, where drawing starts
+  Quat drawnFromRot;
+  bool asleepWritten = false;  // asleep, and its last pose and velocity are written back
   Vec3 preStepVelocity;
+  // Followers: the pose they were last moved to, to tell a move by code.
+  btTransform followed = btTransform::getIdentity();
+  bool followedOnce = false;
+  bool movedSinceStep = false;
+
+  // The colliders as of the last reconcile, when all were alive; a step
+  // reconciles first, so within a step these are the live ones.
+  std::vector<Collider*> raw;
 
   Collider* colliderAt(int index) const {
-    if (colliders.empty()) return nullptr;
-    if (colliders.size() == 1 || index < 0 || index >= static_cast<int>(colliders.size()))
-      return colliders.front().get();
-    return colliders[index].get();
+    if (raw.empty()) return nullptr;
+    if (raw.size() == 1 || index < 0 || index >= static_cast<int>(raw.size())) return raw.front();
+    return raw[index];
   }
 };
 
@@ -126,6 +143,7 @@ struct PairKey {
   uint64_t a, b;
   bool trigger;
   bool operator<(const PairKey& o) const { return std::tie(a, b, trigger) < std::tie(o.a, o.b, o.trigger); }
+  bool operator==(const PairKey& o) const { return a == o.a && b == o.b && trigger == o.trigger; }
 };
 
 struct PairPoint {
@@ -135,10 +153,20 @@ struct PairPoint {
 };
 
 struct PairInfo {
+  PairKey key{};
+  Collider* rawFirst = nullptr;  // this step's colliders, until the handles are taken
+  Collider* rawSecond = nullptr;
   Ref<Collider> first, second;  // first has the lower id
   bool trigger = false;
-  std::vector<PairPoint> points;
+  bool swept = false;  // found by a teleport's sweep rather than by Bullet
+  uint8_t count = 0;     // points kept, in the step's point list under `tag`
+  uint32_t tag = 0;
   Vec3 relativeVelocity;  // first's velocity minus second's
+};
+
+struct TaggedPoint {
+  uint32_t tag;
+  PairPoint point;
 };
 
 // Sweep of a convex shape that keeps the nearest solid hit the shape moves
@@ -234,10 +262,28 @@ struct PhysicsWorld::Impl {
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
 
   std::map<uint64_t, std::unique_ptr<Proxy>> proxies;
-  std::map<PairKey, PairInfo> previous, current, swept;
+  std::vector<Proxy*> dynamics, followers;  // the proxies by motion, in key order
+  bool listsStale = false;
+  std::vector<uint64_t> sigScratch;
+  size_t seenComponents = size_t(-1);
+  uint64_t seenChanges = 0;
+  std::vector<Collider*> colScratch;
+  // Touching pairs: last step's and this step's ordered by key, and this
+  // step's as gathered; all keep their storage between steps.
+  std::vector<PairInfo> previous, current, gathered;
+  std::vector<TaggedPoint> points, previousPoints;  // the contact points of current and previous
+  std::vector<uint32_t> order;
+  std::vector<uint32_t> exits, enters;
   long epoch = 0;
   long steps = 0;
   bool dispatching = false;
+  bool wakeAll = false;  // gravity changed: every body falls again
+  float lastStepTime = 0;  // game time of the last step
+  std::vector<PhysicsWorld::DrawnPose> drawn;
+  long drawnFrame = -1;
+  float drawnAt = -1;
+  // How far game time has run from the last step towards the next, 0..1.
+  float drawFraction() const;
 
   Impl() {
     world.getPairCache()->setOverlapFilterCallback(&filter);
@@ -280,6 +326,8 @@ struct PhysicsWorld::Impl {
         const float h = std::max(0.0f, std::fabs(cc.height()) * s.y - 2 * r);
         return std::make_unique<btCapsuleShape>(r, h);
       }
+      case Collider::Shape::Plane:
+        return std::make_unique<btStaticPlaneShape>(btVector3(0, 1, 0), bakeCenter ? c.center().y * scale.y : 0);
       case Collider::Shape::Mesh: {
         const auto& m = static_cast<const MeshCollider&>(c);
         if (m.indices().size() < 3) return nullptr;
@@ -310,10 +358,16 @@ struct PhysicsWorld::Impl {
 
   void build(Proxy& p, const Vec3& scale) {
     const bool convexOnly = p.isBody;
-    // A lone mesh keeps its exact triangles; everything else goes in a compound
+    const Collider* only = p.colliders.size() == 1 ? p.colliders[0].get() : nullptr;
+    const bool bakes = only && !p.isBody && (only->shape() == Collider::Shape::Mesh || only->shape() == Collider::Shape::Plane);
+    // A lone mesh keeps its exact triangles and a plane stays a plane; a lone
+    // collider at the origin is its shape; everything else goes in a compound
     // so each collider's centre is a child offset.
-    if (!p.isBody && p.colliders.size() == 1 && p.colliders[0]->shape() == Collider::Shape::Mesh) {
-      p.root = makeShape(p, *p.colliders[0], scale, false, true);
+    if (bakes) {
+      p.root = makeShape(p, *only, scale, false, true);
+    } else if (only && only->center() == Vec3{}) {
+      p.root = makeShape(p, *only, scale, convexOnly, false);
+      if (p.root && p.root->isConvex()) p.sweepShape = p.root.get();
     } else {
       auto compound = std::make_unique<btCompoundShape>();
       for (auto& cr : p.colliders) {
@@ -382,17 +436,24 @@ struct PhysicsWorld::Impl {
       p.co->setRestitution(p.bounce);
     }
     p.co->setUserPointer(&p);
-    p.co->forceActivationState(DISABLE_DEACTIVATION);
+    // Controllers report every step, so they never sleep; dynamic bodies sleep
+    // as Bullet lets them; the rest sleep until moved (see syncFollowers).
+    if (p.motion == Motion::Controller)
+      p.co->forceActivationState(DISABLE_DEACTIVATION);
+    else if (p.rb && p.motion == Motion::Dynamic)
+      p.rb->setSleepingThresholds(PhysicsWorld::kSleepLinearSpeed, PhysicsWorld::kSleepAngularSpeed);
     if (p.rb)
       world.addRigidBody(p.rb, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     else
       world.addCollisionObject(p.co.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
-    p.writtenPos = p.object->transform().position();
-    p.writtenRot = p.object->transform().rotation();
+    p.writtenPos = p.drawnFromPos = p.object->transform().position();
+    p.writtenRot = p.drawnFromRot = p.object->transform().rotation();
   }
 
   void removeFromWorld(Proxy& p) {
     if (!p.co) return;
+    // What rested on a solid that goes must not hang asleep in the air.
+    if (!p.trigger && p.motion != Motion::Dynamic) wakeAround(*p.co);
     if (p.rb)
       world.removeRigidBody(p.rb);
     else
@@ -400,11 +461,13 @@ struct PhysicsWorld::Impl {
     p.co->setUserPointer(nullptr);
   }
 
-  void ensure(uint64_t key, std::vector<uint64_t> sig, bool isBody, Motion motion, bool trigger, GameObject& obj,
-              Rigidbody* body, std::vector<Collider*> colliders, const Vec3& scale) {
+  // Keeps the proxy of `key` when its signature (sigScratch) is unchanged,
+  // else builds it anew.
+  void ensure(uint64_t key, bool isBody, Motion motion, bool trigger, GameObject& obj, Rigidbody* body,
+              const std::vector<Collider*>& colliders, const Vec3& scale) {
     auto it = proxies.find(key);
     if (it != proxies.end()) {
-      if (it->second->signature == sig) {
+      if (it->second->signature == sigScratch) {
         it->second->mark = epoch;
         return;
       }
@@ -420,43 +483,75 @@ struct PhysicsWorld::Impl {
     p->object = &obj;
     p->body = body;
     for (Collider* c : colliders) p->colliders.emplace_back(c);
-    p->signature = std::move(sig);
+    p->raw = colliders;
+    p->signature = sigScratch;
     p->mark = epoch;
+    p->scale = obj.transform().lossyScale();
+    p->chain = parentChain(obj.transform());
+    p->bodySeen = body;
     build(*p, scale);
     proxies.emplace(key, std::move(p));
+    listsStale = true;
+  }
+
+  void addScale(const Vec3& s) {
+    sigScratch.push_back(bits(s.x));
+    sigScratch.push_back(bits(s.y));
+    sigScratch.push_back(bits(s.z));
+  }
+
+  // Hash of the chain of parents, to tell a collider moved under another body.
+  static uint64_t parentChain(const Transform& t) {
+    uint64_t h = 0;
+    for (const Transform* q = t.parent(); q; q = q->parent()) h = h * 0x9E3779B97F4A7C15ull + uint64_t(uintptr_t(q));
+    return h;
+  }
+
+  // Whether every proxy still matches what it was built from, for what the
+  // registry's change count does not see (layer, scale, parents, destroys).
+  bool proxiesUnchanged() const {
+    for (const auto* list : {&dynamics, &followers})
+      for (const Proxy* p : *list) {
+        const GameObject* o = p->object.get();
+        if (!o || o->isDestroying() || o->layer() != p->layer || p->body.get() != p->bodySeen) return false;
+        const Transform& t = o->transform();
+        if (!(t.lossyScale() == p->scale) || parentChain(t) != p->chain) return false;
+      }
+    return true;
   }
 
   // Brings the Bullet objects in line with the live components.
   void reconcile() {
-    ++epoch;
     auto& reg = physics_detail::registry();
+    const size_t before = reg.colliders.size() + reg.bodies.size();
     std::erase_if(reg.colliders, [](const Ref<Collider>& r) { return !r; });
     std::erase_if(reg.bodies, [](const Ref<Rigidbody>& r) { return !r; });
-    auto addScale = [](std::vector<uint64_t>& sig, const Vec3& s) {
-      sig.push_back(bits(s.x));
-      sig.push_back(bits(s.y));
-      sig.push_back(bits(s.z));
-    };
+    const size_t now = reg.colliders.size() + reg.bodies.size();
+    if (before == now && now == seenComponents && reg.changes == seenChanges && proxiesUnchanged()) return;
+    seenComponents = now;
+    seenChanges = reg.changes;
+    ++epoch;
 
     for (const Ref<Rigidbody>& r : reg.bodies) {
       Rigidbody* rb = r.get();
       if (!rb || !rb->isActiveAndEnabled()) continue;
       GameObject& obj = rb->gameObject();
-      std::vector<Collider*> cols;
+      colScratch.clear();
       for (auto& comp : obj.components()) {
         auto* c = dynamic_cast<Collider*>(comp.get());
-        if (c && c->isActiveAndEnabled() && !c->isTrigger() && c->shape() != Collider::Shape::Controller)
-          cols.push_back(c);
+        if (c && c->isActiveAndEnabled() && !c->isTrigger() && c->shape() != Collider::Shape::Controller &&
+            c->shape() != Collider::Shape::Plane)
+          colScratch.push_back(c);
       }
       const Vec3 scale = obj.transform().lossyScale();
-      std::vector<uint64_t> sig{rb->version(), rb->isKinematic(), uint64_t(obj.layer())};
-      addScale(sig, scale);
-      for (Collider* c : cols) {
-        sig.push_back(c->id());
-        sig.push_back(c->version());
+      sigScratch.assign({rb->version(), rb->isKinematic(), uint64_t(obj.layer())});
+      addScale(scale);
+      for (Collider* c : colScratch) {
+        sigScratch.push_back(c->id());
+        sigScratch.push_back(c->version());
       }
-      ensure(rb->id(), std::move(sig), true, rb->isKinematic() ? Motion::Kinematic : Motion::Dynamic, false, obj, rb,
-             cols, scale);
+      ensure(rb->id(), true, rb->isKinematic() ? Motion::Kinematic : Motion::Dynamic, false, obj, rb, colScratch,
+             scale);
     }
 
     for (const Ref<Collider>& r : reg.colliders) {
@@ -469,30 +564,83 @@ struct PhysicsWorld::Impl {
       Rigidbody* attached = isController ? nullptr : c->attachedRigidbody();
       const Motion motion = isController ? Motion::Controller : attached ? Motion::Kinematic : Motion::Static;
       const Vec3 scale = obj.transform().lossyScale();
-      std::vector<uint64_t> sig{c->version(), uint64_t(obj.layer()), attached ? attached->id() : 0,
-                                uint64_t(motion)};
-      addScale(sig, scale);
-      ensure(c->id(), std::move(sig), false, motion, c->isTrigger(), obj, attached, {c}, scale);
+      sigScratch.assign({c->version(), uint64_t(obj.layer()), attached ? attached->id() : 0, uint64_t(motion)});
+      addScale(scale);
+      colScratch.assign(1, c);
+      ensure(c->id(), false, motion, c->isTrigger(), obj, attached, colScratch, scale);
     }
 
     for (auto it = proxies.begin(); it != proxies.end();) {
       if (it->second->mark != epoch) {
         removeFromWorld(*it->second);
         it = proxies.erase(it);
+        listsStale = true;
       } else {
         ++it;
       }
     }
+    if (listsStale) {
+      listsStale = false;
+      dynamics.clear();
+      followers.clear();
+      for (auto& [id, p] : proxies) (p->motion == Motion::Dynamic ? dynamics : followers).push_back(p.get());
+    }
   }
 
-  // Moves everything that follows its transform there.
+  // Moves everything that follows its transform there. What did not move
+  // sleeps, so pairs with sleeping bodies cost nothing; what moved is awake
+  // for the next step and wakes the bodies around it.
   void syncFollowers() {
-    for (auto& [id, p] : proxies) {
-      if (p->motion == Motion::Dynamic || !p->object) continue;
+    for (Proxy* p : followers) {
+      if (!p->object) continue;
       const btTransform pose = poseOf(*p);
+      if (p->followedOnce && pose == p->followed) continue;
+      const bool solid = !p->trigger && p->motion != Motion::Controller;
+      if (solid && p->followedOnce) wakeAround(*p->co);
       p->co->setWorldTransform(pose);
       if (p->motion == Motion::Static) p->co->setInterpolationWorldTransform(pose);
+      p->followed = pose;
+      p->followedOnce = true;
+      if (p->motion == Motion::Controller) continue;
+      if (p->rb) {
+        p->rb->activate(true);
+      } else {
+        p->co->forceActivationState(ACTIVE_TAG);
+        p->movedSinceStep = true;
+      }
+      if (solid) {
+        world.updateSingleAabb(p->co.get());
+        wakeAround(*p->co);
+      }
     }
+  }
+
+  // After a step: followers that did not move since the last one go to sleep.
+  void restFollowers() {
+    for (Proxy* p : followers) {
+      if (p->rb || p->motion == Motion::Controller) continue;
+      if (p->movedSinceStep)
+        p->movedSinceStep = false;
+      else if (p->co->getActivationState() != ISLAND_SLEEPING)
+        p->co->forceActivationState(ISLAND_SLEEPING);
+    }
+  }
+
+  struct WakeCallback : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+      auto* rb = btRigidBody::upcast(static_cast<btCollisionObject*>(proxy->m_clientObject));
+      if (rb && !rb->isStaticOrKinematicObject() && !rb->isActive()) rb->activate();
+      return true;
+    }
+  };
+
+  // Wakes the sleeping dynamic bodies near a collision object.
+  void wakeAround(const btCollisionObject& co) {
+    btVector3 lo, hi;
+    co.getCollisionShape()->getAabb(co.getWorldTransform(), lo, hi);
+    const btVector3 margin(kContactOffset, kContactOffset, kContactOffset);
+    WakeCallback cb;
+    broadphase.aabbTest(lo - margin, hi + margin, cb);
   }
 
   void syncForQueries() {
@@ -503,7 +651,9 @@ struct PhysicsWorld::Impl {
 
   // ---- contacts ----
 
-  void addPair(std::map<PairKey, PairInfo>& into, Collider* ca, Collider* cb, bool trigger, const Vec3& point,
+  // Adds a contact point to the pair of ca and cb, looking for the pair from
+  // `from` on (the entries of the same manifold).
+  void addPair(size_t from, Collider* ca, Collider* cb, bool trigger, bool swept, const Vec3& point,
                Vec3 normalTowardsA, float separation, const Vec3& velA, const Vec3& velB) {
     if (!ca || !cb || ca == cb) return;
     Vec3 rel = velA - velB;
@@ -512,18 +662,31 @@ struct PhysicsWorld::Impl {
       normalTowardsA = -normalTowardsA;
       rel = -rel;
     }
-    PairInfo& info = into[PairKey{ca->id(), cb->id(), trigger}];
-    if (!info.first) {
-      info.first = ca;
-      info.second = cb;
-      info.trigger = trigger;
-      info.relativeVelocity = rel;
+    const PairKey key{ca->id(), cb->id(), trigger};
+    PairInfo* info = nullptr;
+    for (size_t i = from; i < gathered.size() && !info; ++i)
+      if (gathered[i].key == key && gathered[i].swept == swept) info = &gathered[i];
+    if (!info) {
+      info = &gathered.emplace_back();
+      info->key = key;
+      info->rawFirst = ca;
+      info->rawSecond = cb;
+      info->trigger = trigger;
+      info->swept = swept;
+      info->relativeVelocity = rel;
+      info->tag = uint32_t(gathered.size() - 1);
     }
-    if (info.points.size() < kMaxPointsPerPair) info.points.push_back({point, normalTowardsA, separation});
+    if (info->count < kMaxPointsPerPair) {
+      ++info->count;
+      points.push_back({info->tag, {point, normalTowardsA, separation}});
+    }
   }
 
+  // This step's touching pairs (Bullet's manifolds and the sweeps of teleports)
+  // into `current`, ordered by key, with the handles of pairs that already
+  // touched taken over from `previous`; notes which pairs enter and exit.
   void gatherContacts() {
-    current.clear();
+    // Teleports ran first and left their swept pairs in `gathered`.
     const int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
       btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -531,19 +694,45 @@ struct PhysicsWorld::Impl {
       Proxy* b = proxyOf(m->getBody1());
       if (!a || !b) continue;
       const bool trigger = a->trigger || b->trigger;
+      const size_t from = gathered.size();
       for (int j = 0; j < m->getNumContacts(); ++j) {
         const btManifoldPoint& pt = m->getContactPoint(j);
         if (pt.getDistance() > kContactOffset) continue;
-        addPair(current, a->colliderAt(pt.m_index0), b->colliderAt(pt.m_index1), trigger,
+        addPair(from, a->colliderAt(pt.m_index0), b->colliderAt(pt.m_index1), trigger, false,
                 toVec(pt.getPositionWorldOnB()), toVec(pt.m_normalWorldOnB), float(pt.getDistance()),
                 a->preStepVelocity, b->preStepVelocity);
       }
     }
-    for (auto& [key, info] : swept) {
-      auto& dst = current[key];
-      if (!dst.first) dst = info;
+    // Key order; of a pair both touched and swept, the touch counts.
+    order.resize(gathered.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::sort(order.begin(), order.end(), [&](uint32_t x, uint32_t y) {
+      const PairInfo& a = gathered[x];
+      const PairInfo& b = gathered[y];
+      if (a.key == b.key) return !a.swept && b.swept;
+      return a.key < b.key;
+    });
+    current.clear();
+    enters.clear();
+    exits.clear();
+    size_t pi = 0;
+    for (uint32_t idx : order) {
+      PairInfo& g = gathered[idx];
+      if (!current.empty() && current.back().key == g.key) continue;
+      while (pi < previous.size() && previous[pi].key < g.key) exits.push_back(uint32_t(pi++));
+      PairInfo& c = current.emplace_back(std::move(g));
+      if (pi < previous.size() && previous[pi].key == c.key) {
+        std::swap(c.first, previous[pi].first);
+        std::swap(c.second, previous[pi].second);
+        ++pi;
+      } else {
+        c.first = c.rawFirst;
+        c.second = c.rawSecond;
+        enters.push_back(uint32_t(current.size() - 1));
+      }
     }
-    swept.clear();
+    while (pi < previous.size()) exits.push_back(uint32_t(pi++));
+    gathered.clear();
   }
 
   // ---- teleports ----
@@ -565,29 +754,48 @@ struct PhysicsWorld::Impl {
       Collider* self = p.colliderAt(0);
       for (const auto& h : cb.triggers)
         if (h.fraction <= stop)
-          addPair(swept, self, h.proxy->colliderAt(h.child), true, h.point, h.normal, 0, p.preStepVelocity, {});
+          addPair(0, self, h.proxy->colliderAt(h.child), true, true, h.point, h.normal, 0, p.preStepVelocity, {});
       if (cb.hasSolid) {
         const float travel = std::max(0.0f, stop * len - 1e-3f);
         to.setOrigin(from.getOrigin() + bt(dir * travel));
-        addPair(swept, self, cb.solid.proxy->colliderAt(cb.solid.child), false, cb.solid.point, cb.solid.normal, 0,
+        addPair(0, self, cb.solid.proxy->colliderAt(cb.solid.child), false, true, cb.solid.point, cb.solid.normal, 0,
                 p.preStepVelocity, cb.solid.proxy->preStepVelocity);
       }
     }
     p.rb->setWorldTransform(to);
     p.rb->setInterpolationWorldTransform(to);
     p.rb->activate(true);
+    // Drawn from where it was put, not swept across the jump.
+    p.writtenPos = toVec(to.getOrigin());
+    p.writtenRot = newRot;
   }
 
   // ---- the step ----
 
   void prepareBodies(float dt) {
     const btVector3 g = bt(physics_detail::settings().gravity);
-    world.setGravity(g);
-    for (auto& [id, p] : proxies) {
-      p->preStepVelocity = {};
-      if (p->motion != Motion::Dynamic || !p->rb || !p->body) continue;
+    if (g != world.getGravity()) {
+      world.setGravity(g);
+      wakeAll = true;
+    }
+    for (Proxy* p : dynamics) {
+      if (!p->rb || !p->body || !p->object) continue;
       Rigidbody& rb = *p->body;
       btRigidBody& body = *p->rb;
+      const Transform& t = p->object->transform();
+      const Vec3 pos = t.position();
+      const Quat rot = t.rotation();
+      const bool moved = (pos - p->writtenPos).sqrMagnitude() > 1e-8f || rot != p->writtenRot;
+      const btVector3 gravity = rb.useGravity() ? g : btVector3(0, 0, 0);
+      const bool pushed = rb.velocityDirty_ || rb.pendingAcceleration_ != Vec3{};
+      // A sleeping body costs nothing until a force, a velocity or a move wakes it.
+      if (!body.isActive() && !pushed && !moved && !wakeAll && body.getGravity() == gravity &&
+          body.getAngularFactor().x() == (rb.freezeRotation() ? 0 : 1)) {
+        p->preStepVelocity = {};
+        continue;
+      }
+      if (!body.isActive() || pushed || moved) body.activate();
+      p->asleepWritten = false;
       if (rb.velocityDirty_) {
         body.setLinearVelocity(bt(rb.velocity_));
         body.setAngularVelocity(bt(rb.angularVelocity_));
@@ -600,19 +808,19 @@ struct PhysicsWorld::Impl {
       body.setLinearVelocity(bt(v));
       body.setAngularVelocity(bt(w));
       body.setAngularFactor(rb.freezeRotation() ? 0 : 1);
-      body.setGravity(rb.useGravity() ? g : btVector3(0, 0, 0));
+      body.setGravity(gravity);
       p->preStepVelocity = v;
-
-      const Transform& t = p->object->transform();
-      const Vec3 pos = t.position();
-      const Quat rot = t.rotation();
-      if ((pos - p->writtenPos).sqrMagnitude() > 1e-8f || rot != p->writtenRot) teleport(*p, pos, rot);
+      if (moved) teleport(*p, pos, rot);
     }
+    wakeAll = false;
   }
 
   void writeBack() {
-    for (auto& [id, p] : proxies) {
-      if (p->motion != Motion::Dynamic || !p->rb || !p->body || !p->object) continue;
+    for (Proxy* p : dynamics) {
+      if (!p->rb || !p->body || !p->object) continue;
+      p->drawnFromPos = p->writtenPos;
+      p->drawnFromRot = p->writtenRot;
+      if (p->asleepWritten) continue;
       Rigidbody& rb = *p->body;
       const btTransform& wt = p->rb->getWorldTransform();
       Transform& t = p->object->transform();
@@ -624,6 +832,7 @@ struct PhysicsWorld::Impl {
         rb.velocity_ = toVec(p->rb->getLinearVelocity());
         rb.angularVelocity_ = toVec(p->rb->getAngularVelocity());
       }
+      p->asleepWritten = !p->rb->isActive();
     }
   }
 
@@ -652,7 +861,7 @@ struct PhysicsWorld::Impl {
     if (bodyObj && bodyObj != own && self && other) sendTo(*bodyObj, call, self, other);
   }
 
-  static Collision makeCollision(const PairInfo& info, bool forFirst) {
+  static Collision makeCollision(const PairInfo& info, const std::vector<TaggedPoint>& pool, bool forFirst) {
     Collider* me = forFirst ? info.first.get() : info.second.get();
     Collider* other = forFirst ? info.second.get() : info.first.get();
     Collision c;
@@ -663,12 +872,15 @@ struct PhysicsWorld::Impl {
     c.tag = other->gameObject().tag();
     c.name = other->gameObject().name();
     c.relativeVelocity = forFirst ? info.relativeVelocity : -info.relativeVelocity;
-    for (const PairPoint& p : info.points)
+    for (const TaggedPoint& tp : pool) {
+      if (tp.tag != info.tag) continue;
+      const PairPoint& p = tp.point;
       c.contacts.push_back({p.point, forFirst ? p.normal : -p.normal, p.separation, me, other});
+    }
     return c;
   }
 
-  static void dispatchPair(const PairInfo& info, bool enter) {
+  static void dispatchPair(const PairInfo& info, const std::vector<TaggedPoint>& pool, bool enter) {
     const Ref<Collider> a = info.first, b = info.second;
     if (!a || !b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) return;
     if (info.trigger) {
@@ -679,8 +891,8 @@ struct PhysicsWorld::Impl {
         if (enter) c.onTriggerEnter(*a); else c.onTriggerExit(*a);
       });
     } else {
-      const Collision ca = makeCollision(info, true);
-      const Collision cb = makeCollision(info, false);
+      const Collision ca = makeCollision(info, pool, true);
+      const Collision cb = makeCollision(info, pool, false);
       sendToOwners(a, b, [&](Component& c) {
         if (enter) c.onCollisionEnter(ca); else c.onCollisionExit(ca);
       });
@@ -692,17 +904,14 @@ struct PhysicsWorld::Impl {
 
   void dispatch() {
     // Exits first, so a body passing from one zone into the next leaves before it enters.
-    std::vector<const PairInfo*> exits, enters;
-    for (auto& [key, info] : previous)
-      if (!current.count(key)) exits.push_back(&info);
-    for (auto& [key, info] : current)
-      if (!previous.count(key)) enters.push_back(&info);
     dispatching = true;
-    for (const PairInfo* info : exits) dispatchPair(*info, false);
-    for (const PairInfo* info : enters) dispatchPair(*info, true);
+    for (uint32_t i : exits) dispatchPair(previous[i], previousPoints, false);
+    for (uint32_t i : enters) dispatchPair(current[i], points, true);
     dispatching = false;
-    previous = std::move(current);
+    std::swap(previous, current);
+    std::swap(previousPoints, points);
     current.clear();
+    points.clear();
   }
 
   void step(float dt) {
@@ -710,7 +919,9 @@ struct PhysicsWorld::Impl {
     syncFollowers();
     prepareBodies(dt);
     world.stepSimulation(dt, 0, dt);
+    restFollowers();
     writeBack();
+    lastStepTime = Time::time();
     gatherContacts();
     ++steps;
     dispatch();
@@ -725,11 +936,10 @@ struct PhysicsWorld::Impl {
     Vec3 pos = t.position();
     const Vec3 start = pos;
     unsigned flags = kCollidedNone;
-    if (it != proxies.end() && it->second->root && it->second->root->isCompound()) {
+    if (it != proxies.end() && it->second->sweepShape) {
       Proxy& p = *it->second;
-      auto* compound = static_cast<btCompoundShape*>(p.root.get());
-      auto* capsule = static_cast<btConvexShape*>(compound->getChildShape(0));
-      const btTransform local = compound->getChildTransform(0);
+      auto* capsule = static_cast<btConvexShape*>(p.sweepShape);
+      const btTransform local = p.sweepLocal;
       Vec3 remaining = motion;
       for (int iter = 0; iter < 4 && remaining.sqrMagnitude() > 1e-12f; ++iter) {
         const float len = remaining.magnitude();
@@ -751,6 +961,7 @@ struct PhysicsWorld::Impl {
       }
       t.setPosition(pos);
       p.co->setWorldTransform(poseOf(p));
+      p.followed = p.co->getWorldTransform();
       world.updateSingleAabb(p.co.get());
     } else {
       t.setPosition(pos + motion);
@@ -807,5 +1018,58 @@ unsigned PhysicsWorld::moveController(CharacterController& cc, const Vec3& motio
 
 int PhysicsWorld::objectCount() const { return impl_->world.getNumCollisionObjects(); }
 long PhysicsWorld::stepCount() const { return impl_->steps; }
+
+int PhysicsWorld::awakeBodyCount() const {
+  int n = 0;
+  for (const Proxy* p : impl_->dynamics) n += p->rb && p->rb->isActive();
+  return n;
+}
+
+bool PhysicsWorld::isAsleep(const Rigidbody& body) const {
+  auto it = impl_->proxies.find(body.id());
+  return it != impl_->proxies.end() && it->second->rb && it->second->motion == Motion::Dynamic &&
+         !it->second->rb->isActive();
+}
+
+float PhysicsWorld::Impl::drawFraction() const {
+  return std::clamp((Time::time() - lastStepTime) / Time::kFixedDeltaTime, 0.0f, 1.0f);
+}
+
+bool PhysicsWorld::drawnPose(const Transform& t, Vec3& position, Quat& rotation) const {
+  position = t.position();
+  rotation = t.rotation();
+  for (const Proxy* p : impl_->dynamics) {
+    if (!p->object || &p->object->transform() != &t) continue;
+    if (p->asleepWritten || position != p->writtenPos || rotation != p->writtenRot) return false;
+    const float f = impl_->drawFraction();
+    position = Vec3::lerp(p->drawnFromPos, p->writtenPos, f);
+    rotation = slerp(p->drawnFromRot, p->writtenRot, f);
+    return true;
+  }
+  return false;
+}
+
+const std::vector<PhysicsWorld::DrawnPose>& PhysicsWorld::drawnPoses() {
+  Impl& m = *impl_;
+  if (m.drawnFrame == Time::frameCount() && m.drawnAt == Time::time()) return m.drawn;
+  m.drawnFrame = Time::frameCount();
+  m.drawnAt = Time::time();
+  m.drawn.clear();
+  const float f = m.drawFraction();
+  for (const Proxy* p : m.dynamics) {
+    if (!p->object || p->asleepWritten) continue;
+    const Transform& t = p->object->transform();
+    // Moved by code since the step: drawn where the code put it.
+    if (t.position() != p->writtenPos || t.rotation() != p->writtenRot) continue;
+    if (p->drawnFromPos == p->writtenPos && p->drawnFromRot == p->writtenRot) continue;
+    const Vec3 pos = Vec3::lerp(p->drawnFromPos, p->writtenPos, f);
+    const Quat rot = slerp(p->drawnFromRot, p->writtenRot, f);
+    const Mat4 physics = Mat4::trs(p->writtenPos, p->writtenRot, Vec3::one());
+    m.drawn.push_back({&t, Mat4::trs(pos, rot, Vec3::one()) * physics.inverse()});
+  }
+  std::sort(m.drawn.begin(), m.drawn.end(),
+            [](const DrawnPose& a, const DrawnPose& b) { return std::less<>()(a.transform, b.transform); });
+  return m.drawn;
+}
 
 }  // namespace eng

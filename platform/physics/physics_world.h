@@ -11,13 +11,17 @@
 // Register one with Engine::get().addSubsystem(&world); the newest world is
 // the one Physics:: queries and CharacterController::move use.
 #include <memory>
+#include <vector>
 
 #include "platform/core/subsystem.h"
+#include "platform/math/matrix.h"
 #include "platform/physics/ray.h"
 
 namespace eng {
 
 class CharacterController;
+class Rigidbody;
+class Transform;
 
 class PhysicsWorld : public FrameSubsystem {
  public:
@@ -28,6 +32,12 @@ class PhysicsWorld : public FrameSubsystem {
 
   static PhysicsWorld* current();
 
+  // A dynamic body falls asleep after 2 s below both speeds (m/s, rad/s) and
+  // wakes on a contact, a force, a velocity set, or a move by code (of itself
+  // or of a collider it touches).
+  static constexpr float kSleepLinearSpeed = 0.05f;
+  static constexpr float kSleepAngularSpeed = 0.1f;
+
   void onFixedStep(float fixedDeltaTime) override;
 
   bool raycast(const Ray& ray, float maxDistance, RaycastHit& hit, int layerMask, bool hitTriggers);
@@ -37,6 +47,24 @@ class PhysicsWorld : public FrameSubsystem {
   int objectCount() const;
   // Steps run so far.
   long stepCount() const;
+  // Dynamic bodies not asleep.
+  int awakeBodyCount() const;
+  bool isAsleep(const Rigidbody& body) const;
+
+  // Drawing between the steps. The transforms of bodies hold their physics
+  // pose (game code reads that); what is drawn is that pose carried on between
+  // the last two steps by how far game time has run past the last step, so a
+  // fast ball moves smoothly at any frame rate. `correction` maps the body's
+  // physics pose to its drawn one, for the body's object and all under it.
+  struct DrawnPose {
+    const Transform* transform;
+    Mat4 correction;
+  };
+  // The moving bodies' corrections for this frame, ordered by transform address.
+  const std::vector<DrawnPose>& drawnPoses();
+  // The drawn pose of a body's object; false (and the transform's pose) for
+  // anything that is not a moving body.
+  bool drawnPose(const Transform& t, Vec3& position, Quat& rotation) const;
 
   struct Impl;
 

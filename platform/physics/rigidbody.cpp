@@ -7,9 +7,13 @@ namespace eng {
 Rigidbody::Rigidbody() : id_(physics_detail::nextId()) { physics_detail::registry().bodies.emplace_back(this); }
 Rigidbody::~Rigidbody() = default;
 
+void Rigidbody::onEnable() { physics_detail::noteChange(); }
+void Rigidbody::onDisable() { physics_detail::noteChange(); }
+
 void Rigidbody::setMass(float m) {
   mass_ = m > 1e-7f ? m : 1e-7f;
   ++version_;
+  physics_detail::noteChange();
 }
 
 void Rigidbody::setUseGravity(bool g) { useGravity_ = g; }
@@ -18,6 +22,7 @@ void Rigidbody::setIsKinematic(bool k) {
   if (k == isKinematic_) return;
   isKinematic_ = k;
   ++version_;
+  physics_detail::noteChange();
 }
 
 void Rigidbody::setFreezeRotation(bool f) {

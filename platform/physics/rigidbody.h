@@ -57,6 +57,9 @@ class Rigidbody : public Component {
   // Bumped by changes that need the body rebuilt (mass, kinematic, gravity, rotation freeze).
   uint32_t version() const { return version_; }
 
+  void onEnable() override;
+  void onDisable() override;
+
  private:
   friend class PhysicsWorld;
   uint64_t id_;
