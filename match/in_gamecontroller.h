@@ -35,6 +35,7 @@ class AnimationClip;
 class GameObject;
 class Material;
 class TextAsset;
+class Texture;
 }  // namespace eng
 class Fielder;
 
@@ -44,8 +45,9 @@ class InGamecontroller : public eng::Behaviour {
   ~InGamecontroller() override;
 
   // ---- Delegate types ---------------------------------------------------
-  // The per-GUI-pass handler of the current state.
-  using CurrentState = std::function<void()>;
+  // The per-GUI-pass handler of the current state (a method of this class;
+  // compared by identity, "is the installed handler X").
+  using CurrentState = void (InGamecontroller::*)();
   // (previous state, new state), raised before the new state is stored.
   using OnStateChanged = eng::Event<INGAME_STATES, INGAME_STATES>;
 
@@ -56,7 +58,7 @@ class InGamecontroller : public eng::Behaviour {
 
   // ---- State machine and timed steps -------------------------------------
   INGAME_STATES currentState = INGAME_STATES::NONE;
-  CurrentState _currentState;  // empty when the state has none
+  CurrentState _currentState = nullptr;  // nullptr when the state has none
   static inline OnStateChanged InGamecontrollerOnStateChanged;
   bool stopCoroutine = false;    // a pending delayed switch does nothing
   bool CoroutineCalled = false;  // blocks the tap-to-play gate while set
@@ -197,8 +199,7 @@ class InGamecontroller : public eng::Behaviour {
   std::shared_ptr<eng::Material> umpireMaterial;  // loaded at TOSS_SCREEN
   std::string stumps;  // template path of the batting-end stumps
   eng::Ref<eng::GameObject> ExitPosition, BatsManEnterPosition, RunnerEnterPosition;
-  // Template paths of the toss figures, and the figures while they live.
-  std::string TossUmpireTemplate, TossPlayerCaptainTemplate, TossOpponentCaptainTemplate;
+  // The toss figures while they live.
   eng::Ref<eng::GameObject> TossUmpireObject, TossPlayerCaptain, TossOpponentCaptain;
   eng::Ref<eng::GameObject> CheerGirlsObject;  // carries the CHEER_GIRLS sound
   int DifficultyIndex = 0;                     // scene value
@@ -255,8 +256,9 @@ class InGamecontroller : public eng::Behaviour {
   // =======================================================================
   // State entries (ingame_state_entries.cpp)
   // =======================================================================
-  // The entry actions of a state 1..33; nothing for any other value.
-  void runEntry(INGAME_STATES state);
+  // The entry actions of a state 1..33; nothing for any other value. False
+  // when the entry ends before the ad hook.
+  bool runEntry(INGAME_STATES state);
 
   // =======================================================================
   // Over, innings and result rules (match_rules.cpp)
@@ -321,6 +323,11 @@ class InGamecontroller : public eng::Behaviour {
   void SetWeekleyTournament() {}
   void SetIPL() {}
   void moveBannerForQuickChallenge_move();
+  // The target panel's line: "<runs> RUNS          <balls> BALLS".
+  std::string targetPanelText() const;
+  // The objective banner's text for the round played, with met secondaries
+  // taken out; "" outside the texts.
+  std::string objectiveBannerText() const;
 
   // =======================================================================
   // Match start and resume (match_start.cpp)
@@ -328,6 +335,7 @@ class InGamecontroller : public eng::Behaviour {
   eng::Routine StartStep();
   eng::Routine LoadStadium(std::string scenename);
   void resetGameStartVariables();
+  void loadBatsManClips();
   void loadFieldingPositions();
   void loadFielderScripts();
   void Init();
@@ -366,4 +374,35 @@ class InGamecontroller : public eng::Behaviour {
   // The snapshot as it is written on the way out: the over recounted without
   // closing it.
   void saveSnapshot(bool closeOver);
+  // The keys of the snapshot, as they stand.
+  void writeSnapshotKeys();
+  // The longer entries, one each.
+  void showPitchEntry();
+  void exitGroundEntry();
+  void targetScreenEntry();
+  void setFunModeEntry();
+  void resetFunModeEntry();
+  void tournamentStartEntry(INGAME_STATES state);
+  void startCheerGirls();
+  // The tap that starts a delivery; armLoft offers the loft for it.
+  void startBall(bool armLoft);
+  // Steps 6 and 7 of the gate between balls; false when a popup ends the pass.
+  bool tapGate(bool fun);
+  void drawObjectiveBanner();
+  // The start step's second part, fresh or from the snapshot under prefix a.
+  void freshStart();
+  void resumeStart(const std::string& a);
+  void readTutorialFlags();
+  // The result fields as the shell shows them.
+  void copyResultToShell();
+  // A team index that names a team; out of range falls back to 0 (logged).
+  static int validTeam(int index);
+  // The kit textures of both sides; helmets follow the props unless false.
+  void applyKits(std::shared_ptr<eng::Texture> player, std::shared_ptr<eng::Texture> playerProps,
+                 std::shared_ptr<eng::Texture> opponent, std::shared_ptr<eng::Texture> opponentProps, bool helmets);
+  // Steps 6 to 17 of the over bookkeeping: the over is done.
+  void closeOver();
+  // The decision; withGuard runs it once per match, fullRules adds the win
+  // rules and the analytics of the called form.
+  void decideResult(bool withGuard, bool fullRules);
 };

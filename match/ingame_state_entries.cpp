@@ -1,4 +1,649 @@
-// The entry actions of the match states.
-#include "match/in_gamecontroller.h"
+// The entry actions of the match states: what each state does when it
+// becomes current, which handler it installs and which further state it
+// requests on the way (a nested request runs completely first).
+#include <string>
 
-void InGamecontroller::runEntry(INGAME_STATES) {}
+#include "field/ball_indicator_script.h"
+#include "field/ball_script.h"
+#include "field/batsman_script.h"
+#include "field/bowler_script.h"
+#include "field/camera_manager.h"
+#include "field/effects.h"
+#include "field/runner.h"
+#include "field/stumps.h"
+#include "field/swipe_control.h"
+#include "field/umpire.h"
+#include "field/wicket_keeper.h"
+#include "framework/game_states.h"
+#include "framework/image_display.h"
+#include "framework/my_sound.h"
+#include "framework/swipe_control.h"
+#include "framework/swipe_scrollable_objects.h"
+#include "match/in_gamecontroller.h"
+#include "match/match_entry_steps.h"
+#include "platform/animation/animation.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/scene.h"
+#include "platform/core/templates.h"
+#include "platform/core/time.h"
+#include "platform/joystick/joystick.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
+#include "platform/resources/resources.h"
+#include "platform/resources/texture.h"
+#include "shell/game_manager.h"
+#include "services/intestitial_ads_handler.h"
+#include "shell/player_details.h"
+
+using eng::Prefs;
+using S = INGAME_STATES;
+
+namespace match_steps {
+
+void crowdMusic(InGamecontroller& match) {
+  MySound::playSound(SOUND_CLIP::INGAME_CROWD_MUSIC, &match.gameObject(), true);
+}
+
+void timeScaleToOne() {
+  if (eng::Time::timeScale() == 1) return;
+  if (GameManager* shell = GameManager::SharedInstance()) shell->setTimeScale(1);
+}
+
+void stadiumTo(const eng::Vec3& position) {
+  if (eng::GameObject* stadium = eng::GameObject::findWithTag("Stadium")) stadium->transform().setPosition(position);
+}
+
+void camera(CAMERA_TYPES type) {
+  if (CameraManager* director = CameraManager::SharedInstance()) director->setCurrentCameraTypeTo(type);
+}
+
+void interstitial(const std::string& placement) {
+  if (IntestitialAdsHandler* ads = IntestitialAdsHandler::instance()) ads->ShowInterstitialAd(placement);
+}
+
+void stopShellSteps() {
+  if (GameManager* shell = GameManager::SharedInstance()) {
+    shell->stopAllCoroutine = true;
+    shell->stopAllRoutines();
+  }
+}
+
+std::string outFlagKey(const std::string& prefix) {
+  return Prefs::getInt("GroupNormal") == 1 || prefix == "IPL" ? prefix + "isBatsManOutSET" : "WisBatsManOutSET";
+}
+
+bool funMode() {
+  const GameManager* shell = GameManager::SharedInstance();
+  return shell && shell->isFunMode;
+}
+
+bool weeklyOrLeague() {
+  const GameManager* shell = GameManager::SharedInstance();
+  return shell && (shell->isPlayingWeekly_Tournament || shell->isPlayingIPL);
+}
+
+}  // namespace match_steps
+
+namespace {
+
+using namespace match_steps;
+
+void autoPlayOff() {
+  auto off = [](eng::Component* actor) {
+    if (!actor) return;
+    if (auto* clips = actor->getComponent<eng::Animation>()) clips->setPlayAutomatically(false);
+  };
+  off(WicketKeeper::SharedInstance());
+  off(BowlerScript::SharedInstance());
+  off(Umpire::SharedInstance());
+}
+
+bool boundBowler() {
+  const BowlerScript* bowler = BowlerScript::SharedInstance();
+  return bowler && bowler->BowlerObject;
+}
+
+void batsmanTo(BATSMAN_STATES state) {
+  if (BatsmanScript* batsman = BatsmanScript::SharedInstance()) batsman->setCurrentStateTo(state);
+}
+
+void effect(EFFECTS banner) {
+  if (Effects* effects = Effects::SharedInstance()) effects->DisplayEffect(banner);
+}
+
+void unbindBatsmen() {
+  if (BatsmanScript* batsman = BatsmanScript::SharedInstance()) {
+    batsman->BatsmanObject.reset();
+    batsman->RunnerObject.reset();
+  }
+}
+
+void bindSides() {
+  if (BatsmanScript* batsman = BatsmanScript::SharedInstance()) batsman->setBatsManDetailsObject();
+  if (BowlerScript* bowler = BowlerScript::SharedInstance()) bowler->SetBowlerDetailsObject();
+}
+
+void pitchMarker(bool on) {
+  const BallScript* ball = BallScript::SharedInstance();
+  eng::GameObject* cursor = ball ? ball->BallCursor.get() : nullptr;
+  if (!cursor || cursor->transform().childCount() == 0) return;
+  if (auto* r = cursor->transform().getChild(0)->gameObject().getComponent<eng::Renderer>()) r->setEnabled(on);
+}
+
+void destroyIfAlive(eng::Ref<eng::GameObject>& figure) {
+  if (eng::GameObject* o = figure.get()) eng::destroy(o);
+  figure.reset();
+}
+
+// The guides of states 24, 25 and 28; pages 0 when no page viewer is made.
+void tutorialEntry(InGamecontroller& match, int pages, const char* key, bool& flag, bool markerOn) {
+  GameManager* shell = GameManager::SharedInstance();
+  if (pages > 0) {
+    eng::Templates::instantiate("Prefabs/ImageDisplay");
+    if (shell) shell->isShow_Ipl_LiveScore = false;
+    if (ImageDisplay* viewer = eng::findObjectOfType<ImageDisplay>()) viewer->totalScreens = pages;
+    if (SwipeControl1* pager = SwipeControl1::SharedInstance()) pager->maxValue = pages - 1;
+  }
+  Prefs::setInt(key, -1);
+  flag = Prefs::getInt(key) == 0;
+  match.isDisplayHud = false;
+  match.stopAllRoutines();
+  pitchMarker(markerOn);
+  if (shell) shell->setTimeScale(0);
+}
+
+}  // namespace
+
+void InGamecontroller::startCheerGirls() {
+  eng::GameObject* girls = CheerGirlsObject.get();
+  if (!girls) return;
+  for (eng::Animation* clips : girls->getComponentsInChildren<eng::Animation>()) {
+    clips->rewind();
+    clips->play();
+  }
+}
+
+bool InGamecontroller::runEntry(INGAME_STATES state) {
+  GameManager* shell = GameManager::SharedInstance();
+  BatsmanScript* batsman = BatsmanScript::SharedInstance();
+  const std::string& P = DataPrefix;
+  switch (state) {
+    case S::SAVEDATA_GAMEMODE: {
+      installHandler(&InGamecontroller::SaveData_GameModeState);
+      _instance.reset();
+      showPlayerSelectScreenAtStart = false;
+      isDisplayHud = false;
+      setTeamTextures();
+      ActivateBatsMen();
+      if (shell) {
+        shell->selectBowler = true;
+        shell->selectBatsman = true;
+      }
+      autoPlayOff();
+      const bool inPlay = WicketCount <= 9 && NoOfOversDone < TotalOversToPlay;
+      const bool strikerOut = shell && shell->BatsManIndex >= 0 &&
+                              shell->BatsManIndex < static_cast<int>(shell->PlayerTeam.size()) &&
+                              shell->PlayerTeam[static_cast<size_t>(shell->BatsManIndex)] &&
+                              shell->PlayerTeam[static_cast<size_t>(shell->BatsManIndex)]->isOut;
+      if (inPlay && strikerOut) {
+        GameStates::SetCurrent_State_TO(GAME_STATE::BATSMAN_SELECT_SCREEN);
+        if (shell && !shell->OverChange)
+          if (BowlerScript* bowler = BowlerScript::SharedInstance()) bowler->SetBowlerDetailsObject();
+        break;
+      }
+      if (inPlay && shell && shell->OverChange) {
+        if (batsman) batsman->setBatsManDetailsObject();
+        GameStates::SetCurrent_State_TO(GAME_STATE::BOWLER_SELECT_SCREEN);
+        break;
+      }
+      if (MatchEnd) {
+        MatchEnd = false;
+        CheckGameDecision();
+      } else {
+        bindSides();
+        setCurrentInGameStateTo(S::SHOW_PITCH);
+      }
+      break;
+    }
+    case S::SHOW_ENTIRE_GROUND_VIEW:
+      installHandler(&InGamecontroller::showEntireGroundView);
+      timeScaleToOne();
+      _instance.reset();
+      setTeamTextures();
+      camera(CAMERA_TYPES::SHOW_ENTIRE_GROUND_VIEW);
+      crowdMusic(*this);
+      isDisplayHud = false;
+      break;
+    case S::SHOW_PITCH:
+      showPitchEntry();
+      break;
+    case S::TOSS_SCREEN: {
+      timeScaleToOne();
+      stadiumTo({-704.0104f, 0, 0});
+      umpireMaterial = eng::Resources::load<eng::Material>("Materials/Cricket_Umpire_01");
+      if (umpireMaterial)
+        umpireMaterial->setMainTexture(
+            eng::Resources::load<eng::Texture>("TEXTURES/CricketTeamTextures/Umpire/Cricket_Umpire"));
+      TossUmpireObject = eng::Templates::instantiate("Toss/Toss - Umpire");
+      TossPlayerCaptain = eng::Templates::instantiate("Toss/Toss - Player_Captain");
+      TossOpponentCaptain = eng::Templates::instantiate("Toss/Toss -Opponent_Captain");
+      setTeamTextures();
+      camera(CAMERA_TYPES::TOSS_CAMERA);
+      installHandler(&InGamecontroller::TossScreen);
+      break;
+    }
+    case S::TOSS_RESULT: {
+      timeScaleToOne();
+      installHandler(&InGamecontroller::TossResult);
+      for (eng::GameObject* figure : {TossUmpireObject.get(), TossPlayerCaptain.get(), TossOpponentCaptain.get()})
+        if (figure)
+          if (auto* clips = figure->getComponent<eng::Animation>()) clips->stop();
+      if (shell) shell->isShow_Ipl_LiveScore = false;
+      if (eng::Random::range(0, 100) < 60) {
+        playerWinToss = true;
+      } else {
+        playerWinToss = false;
+        if (eng::Random::range(0, 100) < 40) {
+          opponentSelectToBat = false;
+          Prefs::setInt(P + "isPlayerBatting", 1);
+        } else {
+          opponentSelectToBat = true;
+          Prefs::setInt(P + "isPlayerBatting", 0);
+        }
+      }
+      isPlayerBatting = Prefs::getInt(P + "isPlayerBatting") != 0;
+      if (!playerWinToss) {
+        if (shell) shell->selectBatsman = true;
+        showPlayerSelectScreenAtStart = true;
+        stopCoroutine = false;
+        startRoutine("setCurrentInGameStateAfterDelay",
+                     setCurrentInGameStateAfterDelay(S::START_BATSMAN_SELECT_SCREEN, 4));
+      }
+      break;
+    }
+    case S::SET_GAMEPLAY:
+      installHandler(&InGamecontroller::setGamePlay);
+      isLaftShot = false;
+      isLaftButtonClicked = false;
+      if (isPlayerBatting) {
+        showSideSelectionBtn = false;
+        isLeftSideBowler = eng::Random::range(0, 100) < 81;
+        if (Runner* runner = Runner::SharedInstance()) runner->spawnRunner();
+      } else {
+        showSideSelectionBtn = true;
+      }
+      showBackView = false;
+      if (batsman && batsman->currentState != BATSMAN_STATES::IDLE_TAP && !funMode())
+        batsman->setCurrentStateTo(BATSMAN_STATES::IDLE_STAND_TO_TAP);
+      if (WicketKeeper* keeper = WicketKeeper::SharedInstance())
+        keeper->setCurrentStateTo(WICKET_KEEPER_STATES::GET_READY);
+      break;
+    case S::SET_BALL_CURSOR:
+      installHandler(&InGamecontroller::setBallCursor);
+      break;
+    case S::SET_BOWLING_SPEED:
+      installHandler(&InGamecontroller::setBowlingSpeed);
+      break;
+    case S::SET_SPIN_DIR:
+      installHandler(&InGamecontroller::setSpinDirection);
+      showSideSelectionBtn = false;
+      isEnableFieldingSelection = false;
+      isShowTapToPlay = true;
+      break;
+    case S::READY_TO_PLAY:
+      installHandler(&InGamecontroller::readyToPlay);
+      break;
+    case S::START_BOWLING:
+      installHandler(&InGamecontroller::startBowling);
+      pitchMarker(true);
+      if (BowlerScript* bowler = BowlerScript::SharedInstance())
+        bowler->setCurrentStateTo(BOWLER_STATES::IDLE_TO_RUN_POSE);
+      isShowTapToPlay = false;
+      isEnableFieldingSelection = false;
+      WicketSequenceList.push_back(0);
+      FourSequenceList.push_back(0);
+      SixSequenceList.push_back(0);
+      if (shell) shell->setSettingParameters();
+      break;
+    case S::UMPIRE_DECISION:
+      _currentState = nullptr;
+      takeRunDecision = false;
+      break;
+    case S::BATSMAN_DISSAPOINTMENT_STATE:
+      installHandler(&InGamecontroller::dissapointMent);
+      resetPlayers();
+      batsmanTo(BATSMAN_STATES::DISSAPOINTMENT);
+      camera(CAMERA_TYPES::DISSAPOINTMENT_Camera);
+      isDisplayHud = false;
+      crowdMusic(*this);
+      break;
+    case S::BATSMAN_EXIT_GROUND:
+      exitGroundEntry();
+      break;
+    case S::BATSMAN_ENTERING_GROUND:
+      installHandler(&InGamecontroller::EnteringGroundState);
+      timeScaleToOne();
+      _instance.reset();
+      stadiumTo({0, 0, 0});
+      unbindBatsmen();
+      if (shell) shell->isShow_Ipl_LiveScore = false;
+      setTeamTextures();
+      ActivateBatsMen();
+      camera(CAMERA_TYPES::BATSMAN_ENTRING_GROUND_CAMERA);
+      if (weeklyOrLeague()) return false;
+      if (shell) shell->selectBowler = true;
+      if (Prefs::getInt("commentaryON") == 0 && batsman)
+        MySound::playCommentary(SOUND_CLIP::COMMENTARY_INTRO, &batsman->gameObject(), false);
+      isDisplayHud = false;
+      showPlayerSelectScreenAtStart = false;
+      autoPlayOff();
+      break;
+    case S::TARGET_SCREEN:
+      targetScreenEntry();
+      break;
+    case S::BOWLER_RETURN_BACK:
+      installHandler(&InGamecontroller::bowlerReturnBack);
+      if (batsman) batsman->insideCrease = true;
+      spawnFielders();
+      stopCoroutine = true;
+      stopAllRoutines();
+      setCurrentInGameStateTo(S::SHOW_PITCH);
+      if (boundBowler()) setOverDetails();
+      if (Runner* runner = Runner::SharedInstance()) runner->StartRunner();
+      if (BatsmanScript* b = BatsmanScript::SharedInstance()) b->StartBatsMan();
+      break;
+    case S::SHOW_CHEERS_GIRLS:
+      installHandler(&InGamecontroller::showCheerGirls);
+      startCheerGirls();
+      camera(CAMERA_TYPES::SHOW_CHEERS_GIRLS);
+      isDisplayHud = false;
+      break;
+    case S::BOWLER_SELECT_SCREEN:
+      installHandler(&InGamecontroller::bowlerSelectScreen);
+      break;
+    case S::BATSMAN_SELECT_SCREEN:
+      installHandler(&InGamecontroller::batsmanSelectScreen);
+      break;
+    case S::START_BATSMAN_SELECT_SCREEN:
+      installHandler(&InGamecontroller::startBatsMenSelectScreen);
+      destroyIfAlive(TossUmpireObject);
+      destroyIfAlive(TossPlayerCaptain);
+      destroyIfAlive(TossOpponentCaptain);
+      if (shell) shell->selectBatsman = true;
+      showPlayerSelectScreenAtStart = true;
+      GameStates::SetCurrent_State_TO(GAME_STATE::START_BATSMAN_SELECT_SCREEN);
+      break;
+    case S::INNING_END:
+      interstitial("Learn");
+      installHandler(&InGamecontroller::inningEnd);
+      if (boundBowler()) setOverDetails();
+      stopCoroutine = true;
+      stopAllRoutines();
+      stopShellSteps();
+      batsmanTo(BATSMAN_STATES::IDLE_STAND);
+      effect(EFFECTS::NONE);
+      if (Umpire* umpire = Umpire::SharedInstance()) {
+        umpire->setUmpireDecisionTo(UMPIRE_DECISION::IDLE);
+        umpire->stopCoroutine = true;
+        umpire->stopAllRoutines();
+        umpire->cancelInvoke();
+      }
+      break;
+    case S::MATCH_END:
+      installHandler(&InGamecontroller::matchEnd);
+      if (shell) shell->OverChange = false;
+      stopShellSteps();
+      batsmanTo(BATSMAN_STATES::IDLE_STAND);
+      effect(EFFECTS::NONE);
+      eng::SceneManager::loadScene("MainMenu");
+      break;
+    case S::TUTORIAL_BATTING:
+      installHandler(&InGamecontroller::battingTutorial);
+      if (shell) shell->battingScreenCount = 1;
+      tutorialEntry(*this, 8, "showBattingtutorial", showBattingtutorial, false);
+      break;
+    case S::TUTORIAL_BOWLING:
+      installHandler(&InGamecontroller::bowlingTutorial);
+      if (shell) shell->bowlingScreenCount = 6;
+      tutorialEntry(*this, 5, "showBowlingTutorial", showBowlingTutorial, true);
+      break;
+    case S::TUTORIAL_FUNMODE:
+      installHandler(&InGamecontroller::funModeTutorial);
+      if (shell) shell->battingScreenCount = 4;
+      tutorialEntry(*this, 0, "showFunModeTutorial", showFunModeTutorial, false);
+      break;
+    case S::SET_FUN_MODE:
+      setFunModeEntry();
+      break;
+    case S::RESET_FUN_MODE:
+      resetFunModeEntry();
+      break;
+    case S::SET_WEEKELY_TOURNAMENT:
+    case S::SAVEDATA_WEEKELY_TOURNAMENT:
+    case S::SET_IPL:
+      tournamentStartEntry(state);
+      break;
+    case S::BOWLER_CELEBRATION:
+      _currentState = nullptr;
+      if (BowlerScript* bowler = BowlerScript::SharedInstance())
+        bowler->setCurrentStateTo(BOWLER_STATES::BOWLER_CHEERING);
+      break;
+    case S::NONE:
+      _currentState = nullptr;
+      break;
+    default:  // SAVEDATA_FUNGAME_MODE and values outside the machine: no entry
+      break;
+  }
+  return true;
+}
+
+void InGamecontroller::showPitchEntry() {
+  GameManager* shell = GameManager::SharedInstance();
+  installHandler(&InGamecontroller::showPitch);
+  waittoTap = 0;
+  waittoChangeSide = 0;
+  BallScript::isHittedOnSlow = false;
+  showLaftButton = false;
+  showStrokeButton = false;
+  if (Stumps* stumpsNow = Stumps::SharedInstance(); stumpsNow && stumpsNow->isStumpHit) {
+    if (eng::GameObject* broken = eng::GameObject::find("Stumps_Batsman(Clone)")) eng::destroyImmediate(broken);
+    eng::Templates::instantiate(stumps);
+    if (Stumps* fresh = Stumps::SharedInstance()) {
+      fresh->play(STUMPS_ANIMATION::NORMAL);
+      fresh->isStumpHit = false;
+    }
+  }
+  takeRunDecision = false;
+  isLaftShot = false;
+  isLaftButtonClicked = false;
+  isEnableFieldingSelection = true;
+  showBackView = true;
+  isDisplayHud = true;
+  if (BallIndicatorScript* bowling = BallIndicatorScript::SharedInstance()) bowling->initCursorPos();
+  showRunRate = true;
+  moveDown = true;
+  runsRequireToWin = TargetRuns - CurrentMatchRuns;
+  ballsRemaining = (TotalOversToPlay - NoOfOversDone) * 6 - goodBallCnt;
+  runRateOffset = 0;
+  BatsmanScript* batsman = BatsmanScript::SharedInstance();
+  if (!funMode() && batsman && batsman->objSwipe)
+    if (eng::Joystick* stick = batsman->objSwipe->joystick.get()) stick->recenter();
+  BallScript* ball = BallScript::SharedInstance();
+  const BowlerScript* bowler = BowlerScript::SharedInstance();
+  if (ball && bowler && !bowler->releaseBall && ball->useTranslate == -1) ball->resetBallVariables();
+  if (isResetFreeHitFlag) isFreeHit = false;
+  if (boundBowler()) setOverDetails();
+  SaveIngameMatchPrefs();
+  resetPlayers();
+  CheckGameStatus();
+  resetPowerUps();
+  crowdMusic(*this);
+  if (BallIndicatorScript* bowling = BallIndicatorScript::SharedInstance(); bowling && bowling->isNoBall) {
+    effect(EFFECTS::EFFECT_FREE_HITS);
+    if (Umpire* umpire = Umpire::SharedInstance()) umpire->setUmpireDecisionTo(UMPIRE_DECISION::NO_BALL);
+  }
+  batsman = BatsmanScript::SharedInstance();
+  if (batsman && batsman->currentState != BATSMAN_STATES::IDLE_STAND &&
+      batsman->currentState != BATSMAN_STATES::CENTURY && !funMode())
+    batsman->setCurrentStateTo(BATSMAN_STATES::IDLE_STAND);
+  camera(CAMERA_TYPES::SHOW_PITCH);
+  if (isPlayerBatting && Prefs::getInt("showBattingtutorial") != 0 && Prefs::getInt("ShowControlBattingTutorial") == 0) {
+    eng::Templates::instantiate("Prefabs/Tutorial/PfTutorial");
+    if (shell) shell->_IsBattingTutorialShown = true;
+    eng::log::error("Show Tutorial");
+  }
+}
+
+void InGamecontroller::exitGroundEntry() {
+  GameManager* shell = GameManager::SharedInstance();
+  BatsmanScript* batsman = BatsmanScript::SharedInstance();
+  if (WicketCount % 2 == 0 && Prefs::getInt("MettleCoinsEarned") == 0) interstitial("BatsmenExit2Wickets");
+  installHandler(&InGamecontroller::ExitGround);
+  if (shell) shell->isShow_Ipl_LiveScore = false;
+  if (BallScript* ball = BallScript::SharedInstance()) ball->setBallVelocitToZero();
+  batsmanTo(BATSMAN_STATES::EXIT_GROUND);
+  camera(CAMERA_TYPES::EXIT_GROUND_CAMERA);
+  isDisplayHud = false;
+  if (boundBowler()) setOverDetails();
+  if (weeklyOrLeague()) {
+    if (shell) shell->selectBatsman = true;
+    if (Prefs::getInt(DataPrefix + "isPlayerBatting") == 1) {
+      GameStates::SetCurrent_State_TO(GAME_STATE::BATSMAN_SELECT_SCREEN);
+      if (BowlerScript* bowler = BowlerScript::SharedInstance()) bowler->SetBowlerDetailsObject();
+    }
+    if (batsman) batsman->isBatsManOut = false;
+    Prefs::setInt(outFlagKey(DataPrefix), 0);
+    stopShellSteps();
+    setCurrentInGameStateTo(S::SHOW_PITCH);
+  } else {
+    const bool duck = batsman && batsman->BatsmanObject && batsman->BatsmanObject->BatsmanRuns == 0;
+    effect(duck ? EFFECTS::DUCK_ANIMATION : EFFECTS::NONE);
+    if (shell) shell->setGameStateAfter(GAME_STATE::BATSMAN_SELECT_SCREEN, 5);
+  }
+  const bool goesOn = NoOfOversDone < TotalOversToPlay && WicketCount <= 9 && (!inningChange || CurrentMatchRuns < TargetRuns);
+  if (!goesOn) {
+    if (inningChange && CurrentMatchRuns >= TargetRuns) MatchEnd = false;
+    CheckGameStatus();
+  }
+  crowdMusic(*this);
+}
+
+void InGamecontroller::targetScreenEntry() {
+  GameManager* shell = GameManager::SharedInstance();
+  installHandler(&InGamecontroller::TargetScreeen);
+  if (shell) shell->SetGameLevel();
+  const int level = Prefs::getInt("Total_level");
+  if (level <= 15) Prefs::setInt("DifficultyIndex", DifficultyBand(level));
+  if (shell) shell->isShow_Ipl_LiveScore = false;
+  const std::string& P = DataPrefix;
+  if (shell && shell->isPlayingQuickChallenges) {
+    TotalOversToPlay = Prefs::getInt(P + "TotalOversToPlay");
+    const std::vector<int>* tables[] = {&TargetRuns_QC1, &TargetRuns_QC2, &TargetRuns_QC3, &TargetRuns_QC4,
+                                        &TargetRuns_QC5};
+    const int league = shell->LeagueSelectedNo;
+    if (league >= 1 && league <= 5) {
+      const std::vector<int>& table = *tables[league - 1];
+      const int round = SwipeScrollableObjects2::currentSelectedOption;
+      // Leagues 3 to 5 have no table: their target stays as it was.
+      if (round >= 0 && round < static_cast<int>(table.size())) TargetRuns = table[static_cast<size_t>(round)];
+      else eng::log::warning("No target for league " + std::to_string(league) + " round " + std::to_string(round));
+    }
+  } else {
+    TargetRuns = makeTarget(Prefs::getInt("DifficultyIndex"), Prefs::getInt(P + "TotalOversToPlay"));
+  }
+}
+
+void InGamecontroller::setFunModeEntry() {
+  GameManager* shell = GameManager::SharedInstance();
+  installHandler(&InGamecontroller::SetFunMode);
+  _instance.reset();
+  stadiumTo({0, 0, 0});
+  if (!shell || !shell->IngameFlag) resetGameStartVariables();
+  unbindBatsmen();
+  if (shell) {
+    shell->BatsManIndex = 0;
+    shell->RunnerIndex = 1;
+    shell->BowlerIndex = 0;
+  }
+  setFunTeamTextures();
+  ActivateBatsMen();
+  bindSides();
+  setCurrentInGameStateTo(S::SHOW_PITCH);
+  autoPlayOff();
+  // The saved innings comes back before a finished one is evaluated, so a
+  // result shown again after a restart sees the runs it was booked with.
+  if (Prefs::getInt("isLoginAsGuest") == 0) {
+    no_oldFunBallPlayed = Prefs::getInt("no_oldFunBallPlayedSET");
+    no_oldMatchRuns = Prefs::getInt("no_oldMatchRunsSET");
+  }
+  no_FunBallsPlayed = Prefs::getInt("no_FunBallsPlayedSET");
+  CurrentMatchRuns = Prefs::getInt("FunModeCurrentMatchRunsSET");
+  const bool out = Prefs::getInt(DataPrefix + "isBatsManOutSET") != 0;
+  if (BatsmanScript* batsman = BatsmanScript::SharedInstance()) batsman->isBatsManOut = out;
+  if (!out) Prefs::setInt(DataPrefix + "FunModeResultBooked", 0);  // a new innings is booked afresh
+  if (out) setCurrentInGameStateTo(funMode() ? S::RESET_FUN_MODE : S::SAVEDATA_GAMEMODE);
+}
+
+void InGamecontroller::resetFunModeEntry() {
+  GameManager* shell = GameManager::SharedInstance();
+  installHandler(&InGamecontroller::resetFunMode);
+  _instance.reset();
+  if (shell) {
+    const std::string* bats[] = {&shell->Bat0, &shell->Bat1, &shell->Bat2};
+    for (int i = 0; i < 3; ++i)
+      if (*bats[i] == "true") {
+        shell->BatPowerMultiplier = 2 << i;
+        shell->BatNo = i;
+      }
+  }
+  // One booking per finished innings: a restart on the result pays nothing again.
+  if (Prefs::getInt(DataPrefix + "FunModeResultBooked") == 0) {
+    const int mult = shell ? shell->BatPowerMultiplier : 0;
+    int coins = shell ? shell->Total_Coins : Prefs::getInt("Initial_coin");
+    if (CurrentMatchRuns > no_oldMatchRuns) {
+      facebookpostflag = true;
+      HitScoreDifference = CurrentMatchRuns - no_oldMatchRuns;
+      if (Prefs::getInt("FirstTimeHITMode") != 0) {
+        coins += CurrentMatchRuns * mult + HitScoreDifference;
+      } else {
+        coins += CurrentMatchRuns * mult;
+        Prefs::setInt("FirstTimeHITMode", 1);
+      }
+      no_oldMatchRuns = CurrentMatchRuns;
+      no_oldFunBallPlayed = no_FunBallsPlayed;
+      Prefs::setInt("no_oldFunBallPlayedSET", no_oldFunBallPlayed);
+      Prefs::setInt("no_oldMatchRunsSET", no_oldMatchRuns);
+    } else {
+      coins += CurrentMatchRuns * mult;
+    }
+    if (shell) shell->Total_Coins = coins;
+    Prefs::setInt("Initial_coin", coins);
+    Prefs::setInt(DataPrefix + "FunModeResultBooked", 1);
+    Prefs::save();
+  }
+  if (shell) shell->setTimeScale(0);
+  isDisplayHud = false;
+}
+
+void InGamecontroller::tournamentStartEntry(INGAME_STATES state) {
+  GameManager* shell = GameManager::SharedInstance();
+  installHandler(state == S::SET_IPL ? &InGamecontroller::SetIPL : &InGamecontroller::SetWeekleyTournament);
+  _instance.reset();
+  stadiumTo({0, 0, 0});
+  setWeeklyTournamentTextures();
+  ActivateBatsMen();
+  showPlayerSelectScreenAtStart = false;
+  if (state == S::SAVEDATA_WEEKELY_TOURNAMENT) Prefs::setInt("DifficultyIndex", 1);
+  autoPlayOff();
+  if (state != S::SAVEDATA_WEEKELY_TOURNAMENT) {
+    TargetRuns = makeTarget(Prefs::getInt("DifficultyIndex"), 3000);
+    if (state == S::SET_IPL) TotalOversToPlay = Prefs::getInt(DataPrefix + "TotalOversToPlay");
+  }
+  if (shell) shell->selectBatsman = true;
+  bindSides();
+  if (state == S::SET_IPL) Prefs::setInt("DifficultyIndex", 1);
+  stopShellSteps();
+  setCurrentInGameStateTo(S::SHOW_PITCH);
+}

@@ -1,14 +1,306 @@
-// The scorer's rules: the over, the innings change and the result.
-#include "match/in_gamecontroller.h"
+// The scorer's rules: the over's recount and close, the end test of each
+// mode, the innings change, the decision and the chase target.
+#include <array>
+#include <cmath>
+#include <string>
 
-void InGamecontroller::setOverDetails() {}
-void InGamecontroller::recountOpenOver() {}
-void InGamecontroller::CheckGameStatus() {}
-void InGamecontroller::SetInningEndVariables() {}
-void InGamecontroller::CheckGameDecision() {}
-void InGamecontroller::CheckForWeekly() {}
-bool InGamecontroller::CheckEndOverCondition() { return false; }
-void InGamecontroller::CalculateRequiredRunRate() {}
-int InGamecontroller::calculateCoinsEarned() { return 0; }
-int InGamecontroller::makeTarget(int, int) { return 0; }
-int InGamecontroller::DifficultyBand(int) { return 0; }
+#include "field/batsman_script.h"
+#include "field/bowler_script.h"
+#include "field/effects.h"
+#include "framework/game_states.h"
+#include "match/achievement.h"
+#include "match/in_gamecontroller.h"
+#include "match/match_entry_steps.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/prefs/prefs_store.h"
+#include "services/flurry_integration.h"
+#include "shell/game_manager.h"
+#include "shell/player_details.h"
+
+using eng::Prefs;
+
+namespace {
+
+// Chased runs per over, (lower, upper) by difficulty 0..2.
+constexpr std::array<float, 6> TargetRateTable{7.4f, 8.5f, 8.8f, 10.0f, 12.0f, 18.0f};
+// Coins by difficulty x 3 + run-rate band.
+constexpr std::array<int, 9> RunRateCoinTable{75, 100, 125, 150, 175, 200, 300, 350, 400};
+
+void unlock(ACHIEVEMENTS id) {
+  if (Achievement* queue = Achievement::SharedInstance()) queue->UnLock(id);
+}
+
+void flurry(const char* event) {
+  if (FlurryIntegration* facade = FlurryIntegration::SharedInstance()) facade->LogEventsFlurry(std::string(event));
+}
+
+}  // namespace
+
+int InGamecontroller::DifficultyBand(int level) {
+  if (level <= 5) return 0;
+  if (level <= 10) return 1;
+  return 2;
+}
+
+int InGamecontroller::makeTarget(int difficulty, int overs) {
+  if (difficulty < 0 || difficulty > 2) {
+    eng::log::warning("Difficulty " + std::to_string(difficulty) + " outside the target table; 0 is used");
+    difficulty = 0;
+  }
+  const float lo = TargetRateTable[static_cast<size_t>(difficulty * 2)];
+  const float hi = TargetRateTable[static_cast<size_t>(difficulty * 2 + 1)];
+  return static_cast<int>(std::trunc(eng::Random::range(lo, hi + 1) * static_cast<float>(overs)));
+}
+
+void InGamecontroller::recountOpenOver() {
+  OverExtras = 0;
+  goodBallCnt = 0;
+  for (BALL_TYPE kind : BallsTypeList) {
+    if (kind == BALL_TYPE::NO_BALL || kind == BALL_TYPE::WIDE_BALL) ++OverExtras;
+    else ++goodBallCnt;
+  }
+  // A completed over waiting for its close counts as the six balls it is.
+  if (goodBallCnt > 6) goodBallCnt = 6;
+}
+
+void InGamecontroller::setOverDetails() {
+  GameManager* shell = GameManager::SharedInstance();
+  BowlerScript* bowler = BowlerScript::SharedInstance();
+  Player_Details* record = bowler ? bowler->BowlerObject.get() : nullptr;
+  OverExtras = 0;
+  goodBallCnt = 0;
+  const bool otherMode = shell && (shell->isFunMode || shell->isPlayingWeekly_Tournament || shell->isPlayingIPL ||
+                                   shell->isPlayingQuickChallenges);
+  if (!otherMode) checkForAchievement();
+  if (shell && shell->isPlayingQuickChallenges) {
+    if (shell->LeagueSelectedNo == 1) isChallengesAchieved_1();
+    else if (shell->LeagueSelectedNo == 2) isChallengesAchieved_2();
+  }
+  if (record && bowler) record->BowlerRuns = bowler->bowlerRunsAtStartOfOver + CurrentMatchRuns - RunsAtStartOfOver;
+
+  for (size_t i = 0; i < BallsTypeList.size(); ++i) {
+    const BALL_TYPE kind = BallsTypeList[i];
+    if (kind == BALL_TYPE::NO_BALL || kind == BALL_TYPE::WIDE_BALL) {
+      ++OverExtras;
+      continue;
+    }
+    ++goodBallCnt;
+    if (record) record->goodBallsThrown = goodBallCnt;
+    if (goodBallCnt >= 6 && currentState != INGAME_STATES::BOWLER_RETURN_BACK) {
+      closeOver();
+      break;
+    }
+  }
+  if (goodBallCnt >= 1)
+    RunRate = static_cast<float>(CurrentMatchRuns) / static_cast<float>(goodBallCnt + NoOfOversDone * 6) * 6.0f;
+}
+
+void InGamecontroller::closeOver() {
+  GameManager* shell = GameManager::SharedInstance();
+  BowlerScript* bowler = BowlerScript::SharedInstance();
+  BatsmanScript* batsman = BatsmanScript::SharedInstance();
+  Player_Details* record = bowler ? bowler->BowlerObject.get() : nullptr;
+  ++NoOfOversDone;
+  CheckPerBallRuns();
+  if (NoOfOversDone % 2 == 0) match_steps::interstitial("Settings");
+  if (isOneRun) {
+    isOneRun = false;
+    isSixBallOneRunEach = true;
+    eng::log::debug(std::string("isOneRun") + (isOneRun ? "True" : "False"));
+  }
+  BallsTypeList.clear();
+  WicketSequenceList.clear();
+  FourSequenceList.clear();
+  SixSequenceList.clear();
+  RunsSequenceList.clear();
+  NoOfBallsThrown = 0;
+  goodBallCnt = 0;
+  if (shell) shell->OverChange = true;
+
+  if (RunsAtStartOfOver == CurrentMatchRuns) {
+    if (record) ++record->Maidens;
+    if (!isPlayerBatting) {
+      const int before = HatrickMaidenOvers++;
+      if (before == 0) {
+        unlock(ACHIEVEMENTS::RAISE_TO_BALL);
+        if (HatrickCount > 0) unlock(ACHIEVEMENTS::GOLDEN_OVER_BALL);
+      }
+      if (HatrickMaidenOvers == 2) unlock(ACHIEVEMENTS::THE_BOWL_NATOR);
+      if (HatrickMaidenOvers == 3) unlock(ACHIEVEMENTS::DOT_KING);
+    }
+  } else {
+    HatrickMaidenOvers = 0;
+  }
+  HatrickCount = 0;
+  if (record) {
+    record->goodBallsThrown = 0;
+    record->OverCount += 1.0f;
+    if (shell && record->OverCount == static_cast<float>(shell->OverLimit)) record->isBowlerAvailable = false;
+  }
+  if (batsman) {
+    if (batsman->isLastBallRunComplete) batsman->StrikeChange();
+    batsman->isStrikeChanged = true;
+  }
+  const bool nextBowler = NoOfOversDone < TotalOversToPlay && WicketCount <= 9 && !(batsman && batsman->isBatsManOut) &&
+                          ((!inningChange && isBattingBowling) || CurrentMatchRuns <= TargetRuns);
+  if (nextBowler && shell) {
+    shell->selectBowler = true;
+    match_steps::stopShellSteps();
+    if (shell->isFunMode) {
+      shell->BowlerIndex = 0;
+      if (bowler) bowler->SetBowlerDetailsObject();
+    } else {
+      GameStates::SetCurrent_State_TO(GAME_STATE::BOWLER_SELECT_SCREEN);
+      setCurrentInGameStateTo(INGAME_STATES::BOWLER_SELECT_SCREEN);
+    }
+  }
+  if (currentState != INGAME_STATES::INNING_END) CheckGameStatus();
+}
+
+void InGamecontroller::CheckGameStatus() {
+  GameManager* shell = GameManager::SharedInstance();
+  if (shell && shell->isFunMode) return;
+  if (shell && shell->isPlayingWeekly_Tournament) {
+    if (WicketCount >= 10) CheckGameDecision();
+    return;
+  }
+  if (!isPlayerBatting && CurrentMatchRuns >= 10 && CurrentMatchRuns <= 20 && WicketCount >= 10)
+    unlock(ACHIEVEMENTS::NUKER);
+  const bool oversDone = NoOfOversDone == TotalOversToPlay;
+  if (isBattingBowling) {
+    if (inningChange) {
+      if (!oversDone && WicketCount <= 9 && CurrentMatchRuns < TargetRuns) return;
+      CheckGameDecision();
+    } else {
+      if (!oversDone && WicketCount <= 9) return;
+      if (Effects* effects = Effects::SharedInstance()) effects->DisplayEffect(EFFECTS::NONE);
+      GameStates::SetCurrent_State_TO(GAME_STATE::INNINGS_END);
+      setCurrentInGameStateTo(INGAME_STATES::INNING_END);
+    }
+    return;
+  }
+  if (isBattingOnly || isBowlingOnly) {
+    if (!oversDone && WicketCount <= 9 && CurrentMatchRuns < TargetRuns) return;
+    CheckGameDecision();
+    if (shell && shell->isPlayingQuickChallenges) {
+      Load_Star_For_Subchallenges();
+      shell->ballsRemaining = ballsRemaining - 1;
+    }
+  }
+}
+
+void InGamecontroller::SetInningEndVariables() {
+  GameManager* shell = GameManager::SharedInstance();
+  BowlerScript* bowler = BowlerScript::SharedInstance();
+  BatsmanScript* batsman = BatsmanScript::SharedInstance();
+  inningChange = true;
+  isPlayerBatting = Prefs::getInt(DataPrefix + "isPlayerBatting") == 0;
+  Prefs::setInt(DataPrefix + "isPlayerBatting", isPlayerBatting ? 1 : 0);
+  if (bowler) bowler->BowlerObject.reset();
+  if (batsman) {
+    batsman->BatsmanObject.reset();
+    batsman->RunnerObject.reset();
+  }
+  resetPowerUps();
+  if (batsman) batsman->isBatsManOut = false;
+  Prefs::setInt(match_steps::outFlagKey(DataPrefix), 0);
+
+  RunRate = 0;
+  THE_DESOLATOR_overWicketCount = THE_WRECKING_BALL_overWicketCount = 0;
+  HatrickCount = FourHatrickCount = SixHatrickCount = 0;
+  Temp4sHattrik = Temp6sHattrik = 0;
+  OverExtras = WicketCount = NoOfOversDone = TotalGameExtras = NoOfBallsThrown = goodBallCnt = 0;
+  sixHitCount_POWER_HITTER = sixHitCount_ThunderBlade = 0;
+  fourHitCount_serialHitter = fourHitCount_BoundaryBlaster = 0;
+
+  TargetRuns = CurrentMatchRuns + 1;
+  BallsTypeList.clear();
+  WicketSequenceList.clear();
+  FourSequenceList.clear();
+  SixSequenceList.clear();
+  RunsSequenceList.clear();
+  CurrentMatchRuns = 0;
+
+  isLeftSideBowler = true;
+  setTeamTextures();
+  ActivateBatsMen();
+  isStartPlayingFunMode = false;
+  isDisplayHud = false;
+  Check_RAISE_TO_BAT = Check_QUICK_HITTER = Check_RUN_MACHINE = Check_MASTER_BLASTER = true;
+  if (shell) {
+    shell->selectBatsman = true;
+    shell->isBackview = isPlayerBatting && shell->cameraCount != 0;
+  }
+  showBowlingTutorial = Prefs::getInt("showBowlingTutorial") == 0;
+  showBattingtutorial = Prefs::getInt("showBattingtutorial") == 0;
+  showFunModeTutorial = Prefs::getInt("showFunModeTutorial") == 0;
+  setCurrentInGameStateTo(INGAME_STATES::START_BATSMAN_SELECT_SCREEN);
+}
+
+void InGamecontroller::decideResult(bool withGuard, bool fullRules) {
+  GameManager* shell = GameManager::SharedInstance();
+  if (withGuard) {
+    if (MatchEnd) return;
+    MatchEnd = true;
+  }
+  const bool league = shell && shell->isPlayingIPL;
+  const bool overOrAllOut = NoOfOversDone >= TotalOversToPlay || WicketCount >= 10;
+  if (isPlayerBatting) {
+    if (fullRules && CurrentMatchRuns >= TargetRuns && NoOfOversDone <= TotalOversToPlay && WicketCount <= 10)
+      isPlayerTeamWin = !league;  // a reached target is no win in the league
+    if (CurrentMatchRuns < TargetRuns && overOrAllOut) {
+      isPlayerTeamWin = false;
+      if (fullRules) flurry("YOULOSE");
+    }
+  } else if (fullRules) {
+    if (CurrentMatchRuns < TargetRuns && (NoOfOversDone == TotalOversToPlay || WicketCount >= 10))
+      isPlayerTeamWin = true;
+  }
+  if (TargetRuns == CurrentMatchRuns + 1) {
+    isPlayerTeamWin = false;
+    isMatchDraw = true;
+  } else {
+    isMatchDraw = false;
+  }
+  copyResultToShell();
+  if (shell) {
+    shell->WicketCount = WicketCount;
+    shell->CurrentCoinsEarned = CurrentCoinsEarned;
+  }
+  // The decided match is never offered for resuming: the snapshot carries the
+  // decision, and the resume offer is withdrawn.
+  Prefs::setInt(DataPrefix + "MatchEnd", 1);
+  Prefs::setInt(DataPrefix + "isShowGameSaveDataPopup", 0);
+  GameStates::SetCurrent_State_TO(GAME_STATE::GAME_DECISION);
+  setCurrentInGameStateTo(INGAME_STATES::MATCH_END);
+  if (fullRules && isPlayerTeamWin) flurry("YOUWIN");
+}
+
+void InGamecontroller::CheckGameDecision() { decideResult(true, true); }
+
+void InGamecontroller::CheckForWeekly() { decideResult(false, false); }
+
+bool InGamecontroller::CheckEndOverCondition() {
+  if (isBattingBowling && !inningChange) return true;
+  return CurrentMatchRuns <= TargetRuns;
+}
+
+void InGamecontroller::CalculateRequiredRunRate() {
+  runsRequireToWin = TargetRuns - CurrentMatchRuns;
+  ballsRemaining = (TotalOversToPlay - NoOfOversDone) * 6 - goodBallCnt;
+}
+
+int InGamecontroller::calculateCoinsEarned() {
+  if (std::isnan(RunRate)) return 0;
+  const int band = RunRate <= 5 ? 0 : (RunRate <= 10 ? 1 : 2);
+  int difficulty = Prefs::getInt("DifficultyIndex");
+  if (difficulty < 0 || difficulty > 2) {
+    eng::log::warning("Difficulty " + std::to_string(difficulty) + " outside the coin table; 0 is used");
+    difficulty = 0;
+  }
+  const int coins = RunRateCoinTable[static_cast<size_t>(difficulty * 3 + band)];
+  if (GameManager* shell = GameManager::SharedInstance()) shell->updateTotalcoinsEarned(coins);
+  CurrentCoinsEarned = coins;
+  return coins;
+}

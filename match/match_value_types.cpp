@@ -3,6 +3,8 @@
 #include <iterator>
 
 #include "framework/enum_names.h"
+#include "platform/core/log.h"
+#include <string>
 
 namespace {
 
@@ -33,4 +35,10 @@ std::optional<BALL_TYPE> parseBALL_TYPE(std::string_view name) {
 std::optional<STORE> parseSTORE(std::string_view name) {
   if (auto v = enum_names::valueOf(kStoreNames, name)) return static_cast<STORE>(*v);
   return std::nullopt;
+}
+
+BALL_TYPE ballTypeFromStored(int value) {
+  if (value >= 0 && value < BALL_TYPE_COUNT) return static_cast<BALL_TYPE>(value);
+  eng::log::warning("Stored delivery kind " + std::to_string(value) + " is not known; a good ball is counted");
+  return BALL_TYPE::GOOD_BALL;
 }

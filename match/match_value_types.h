@@ -35,3 +35,6 @@ const char* toString(BALL_TYPE value);
 const char* toString(STORE value);
 std::optional<BALL_TYPE> parseBALL_TYPE(std::string_view name);
 std::optional<STORE> parseSTORE(std::string_view name);
+
+// A stored delivery kind; a value outside the enum reads as GOOD_BALL.
+BALL_TYPE ballTypeFromStored(int value);

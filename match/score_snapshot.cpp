@@ -1,5 +1,92 @@
-// The score snapshot that makes a match resumable.
-#include "match/in_gamecontroller.h"
+// The score snapshot that makes a match resumable: the counters of the
+// innings in play, the target, the match type and the open over's deliveries,
+// under the mode's prefix, in a fixed order.
+#include <string>
 
-void InGamecontroller::SaveIngameMatchPrefs() {}
-void InGamecontroller::LoadValueFromServer() {}
+#include "field/batsman_script.h"
+#include "field/bowler_script.h"
+#include "match/achievement.h"
+#include "match/in_gamecontroller.h"
+#include "platform/prefs/prefs_store.h"
+#include "shell/game_manager.h"
+
+using eng::Prefs;
+
+namespace {
+
+bool weeklyResumePrefix() {
+  return Prefs::getInt("WisPlayingWeekly_TournamentSET") == 1 && Prefs::getInt("GroupNormal") == 0 &&
+         Prefs::getInt("isPlayingWeekly_Tournament") == 1;
+}
+
+bool recountPossible() {
+  const BowlerScript* bowler = BowlerScript::SharedInstance();
+  return bowler && GameManager::SharedInstance() && BatsmanScript::SharedInstance() && Achievement::SharedInstance() &&
+         bowler->BowlerObject;
+}
+
+}  // namespace
+
+void InGamecontroller::SaveIngameMatchPrefs() { saveSnapshot(true); }
+
+void InGamecontroller::saveSnapshot(bool closeOver) {
+  if (recountPossible()) {
+    if (closeOver) setOverDetails();
+    else recountOpenOver();
+  }
+  writeSnapshotKeys();
+}
+
+void InGamecontroller::writeSnapshotKeys() {
+  const bool weekly = weeklyResumePrefix();
+  const std::string P = weekly ? std::string("W") : Prefs::getString("DataPrefix");
+  auto put = [&P](const char* key, int value) { Prefs::setInt(P + key, value); };
+  if (!weekly) {
+    put("isPlayerBattingSET", isPlayerBatting ? 1 : 0);
+    put("TotalOversToPlay", TotalOversToPlay);
+    put("TotalOversToPlaySET", TotalOversToPlay);
+  }
+  put("CurrentMatchRuns", CurrentMatchRuns);
+  put("CurrentMatchRunsSET", CurrentMatchRuns);
+  put("TargetRuns", TargetRuns);
+  put("TargetRunsSET", TargetRuns);
+  put("WicketCount", WicketCount);
+  put("WicketCountSET", WicketCount);
+  put("TotalWicketCountSET", TotalWicketCount);
+  put("TotalGameExtras", TotalGameExtras);
+  put("NoOfOversDone", NoOfOversDone);
+  put("goodBallCnt", goodBallCnt);
+  put("NoOfBallsThrown", NoOfBallsThrown);
+  put("inningChange", inningChange ? 1 : 0);
+  put("OverExtras", OverExtras);
+  Prefs::setFloat(P + "RunRate", RunRate);
+  put("runsRequireToWin", runsRequireToWin);
+  put("ballsRemaining", ballsRemaining);
+  for (size_t i = 0; i < BallsTypeList.size(); ++i)
+    Prefs::setInt(P + "BallsTypeList.ToString()" + std::to_string(i), static_cast<int>(BallsTypeList[i]));
+  put("BallsTypeList.Count", static_cast<int>(BallsTypeList.size()));
+  put("TotalGameExtrasSET", Prefs::getInt(P + "TotalGameExtras"));
+  put("NoOfOversDoneSET", Prefs::getInt(P + "NoOfOversDone"));
+  put("goodBallCntSET", Prefs::getInt(P + "goodBallCnt"));
+  put("NoOfBallsThrownSET", Prefs::getInt(P + "NoOfBallsThrown"));
+  put("OverExtrasSET", Prefs::getInt(P + "OverExtras"));
+  Prefs::setFloat(P + "RunRateSET", Prefs::getFloat(P + "RunRate"));
+  put("isBattingOnlySET", isBattingOnly ? 1 : 0);
+  put("isBowlingOnlySET", isBowlingOnly ? 1 : 0);
+  put("isBattingBowlingSET", isBattingBowling ? 1 : 0);
+  // A decided match carries its decision, so a resume shows the result
+  // instead of playing on.
+  if (MatchEnd) put("MatchEnd", 1);
+  if (P == "H" && Prefs::getInt("isFunModeSET") == 1 && Prefs::getInt("GroupNormal") == 1) {
+    Prefs::setInt("FunModeCurrentMatchRunsSET", CurrentMatchRuns);
+    Prefs::setInt("no_FunBallsPlayedSET", no_FunBallsPlayed);
+    Prefs::setInt("no_oldFunBallPlayedSET", no_oldFunBallPlayed);
+    Prefs::setInt("no_oldMatchRunsSET", no_oldMatchRuns);
+  }
+}
+
+void InGamecontroller::LoadValueFromServer() {
+  BallsTypeList.clear();
+  const int count = Prefs::getInt("IPLBallsTypeList.Count");
+  for (int i = 0; i < count; ++i) BallsTypeList.push_back(ballTypeFromStored(Prefs::getInt("IPLBallsTypeList.ToString()" + std::to_string(i))));
+}

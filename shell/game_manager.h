@@ -512,6 +512,21 @@ class GameManager : public eng::Behaviour {
   void Quick_Challenge_CoinsEarned();
   void updateTotalcoinsEarned();
   void updateTotalcoinsEarned(int coinsEarned);
+  // Result booking (match/result_booking.cpp).
+  void GetBatCoins();
+  void CalculateBatPowerMultiplier();
+  void GetTotalRuns();
+  static int getCoinCounter(int coinValue);
+  eng::Routine WaitForSomeTimeWin();
+  eng::Routine WaitForYouWin(float waittime);
+  void resetInGameVariables();
+  // The lifetime runs last sent to the leaderboard (-1: none yet this run).
+  long lastSubmittedTotalRuns = -1;
+  // The result panel's margin text (" BY n RUNS" / " BY n WICKETS"; "" on a tie).
+  std::string resultMarginText() const;
+  // The "MATCH_END" event of the first win panel of a started match.
+  void sendMatchEnd(int bet);
+  bool resultCoinsSoundPlayed = false;  // the win panel's coin sound has played
   void StartBatsmanSelectScreen();
   void BatsmanSelectScreen();
   void BowlerSelectScreen();

@@ -1,0 +1,231 @@
+// The result panel: win, tie or lose (ordinary, weekly, league), the margin
+// label, the rolling coin counter, the rewarded video and the continue button.
+#include <string>
+
+#include "framework/gui.h"
+#include "framework/image_type.h"
+#include "framework/my_sound.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/device/application.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/settings/settings.h"
+#include "services/ads_manager.h"
+#include "services/analytics_check.h"
+#include "services/flurry_integration.h"
+#include "shell/game_manager.h"
+
+using eng::Prefs;
+using I = IMAGE_TYPE;
+
+namespace {
+
+void flurry(const char* event) {
+  if (FlurryIntegration* facade = FlurryIntegration::SharedInstance()) facade->LogEventsFlurry(std::string(event));
+}
+
+void duckFirstChildOff() {
+  if (eng::GameObject* duck = eng::GameObject::find("DuckObject"))
+    if (duck->transform().childCount() > 0) duck->transform().getChild(0)->gameObject().setActive(false);
+}
+
+std::string num(long v) { return std::to_string(v); }
+
+void profileLabels(const std::string& runs, const std::string& powerUps, const std::string& level) {
+  gui::Label(562, 9, 250, 50, runs, 20, eng::Color::white());
+  gui::Label(704, 9, 200, 50, powerUps, 20, eng::Color::white());
+  gui::Label(935, 9, 250, 50, level, 20, eng::Color::white());
+}
+
+}  // namespace
+
+std::string GameManager::resultMarginText() const {
+  if (isMatchDraw) return std::string();
+  const bool won = isPlayerTeamWin;
+  // A chase ends one short of the target level with the first innings, so
+  // the runs margin is target - 1 - runs.
+  const int runsMargin = TargetRuns - 1 - CurrentMatchRuns;
+  const int wicketsMargin = 10 - WicketCount;
+  if (won == isPlayerBatting) return " BY " + num(wicketsMargin) + " WICKETS";
+  return " BY " + num(runsMargin) + " RUNS";
+}
+
+void GameManager::Aftergamedecision() {
+  const std::string& P = DataPrefix;
+  stopAllCoroutine = true;
+  stopAllRoutines();
+  const bool loggedInFb = Prefs::getInt("isLoginAsFacebookUser") == 1;
+  const bool win = isPlayerTeamWin && !isMatchDraw;
+  float okX = 420, okY = 522;
+  if (win) {
+    if (!resultCoinsSoundPlayed) {
+      if (eng::GameObject* tie = eng::GameObject::find("TieTexture_Camera")) {
+        MySound::playSound(SOUND_CLIP::COINS_COLLECT, tie, false);
+        resultCoinsSoundPlayed = true;
+      }
+    }
+    gui::DrawTexture(-25, 0, 960, 640, I::TEX_WEEKLY_TOUR_BG);
+    gui::DrawTexture(0, 504, 960, 124, I::TEX_YOUWIN_COINS);
+    if (isPlayingTournament && playerTournamentRoundIndex == 4)
+      gui::Label(TempX + 280, TempY + 176, 500, 500, "CONGRATULATIONS ! \nYOU WON THE CHAMPIONS CUP!", 33, myOrangeColor);
+    else
+      gui::Label(TempX + 300, TempY + 176, 500, 500, "YOU WON !", 65, myOrangeColor);
+    gui::DrawTexture(506, 2, 471, 37, I::TEX_STRIP_MAINMENU_POWERUP);
+    profileLabels(num(Total_Runs), num(Total_PowerUp), num(Total_level));
+    gui::BeginGroup(83, 516, 22, 27, "");
+    gui::DrawTexture(-22.0f * static_cast<float>(BatNo), 0, 66, 27, I::TEX_SPRITE_BAT);
+    gui::EndGroup();
+    count += getCoinCounter(Total_Coins);
+    gui::Label(700, -2, 250, 50, num(count < Total_Coins ? count : Total_Coins), 20, eng::Color::white(),
+               eng::TextAnchor::MiddleCenter);
+    const int bet = Prefs::getInt(P + "BetValue");
+    if (Prefs::getInt(P + "CoinsAdded") == 1) CalculateBatPowerMultiplier();
+    const int mult = BatPowerMultiplier;
+    const int runs = isPlayerBatting ? CurrentMatchRuns : TargetRuns - CurrentMatchRuns;
+    auto line = [](float x, float y, long v) { gui::Label(x, y, 500, 30, num(v), 19, eng::Color::white()); };
+    line(266, 575, 2L * bet);
+    line(82, 545, mult);
+    line(156, 545, runs);
+    line(280, 546, static_cast<long>(runs) * mult);
+    line(269, 602, static_cast<long>(runs) * mult + 2L * bet);
+    sendMatchEnd(bet);
+    if (gui::Button(630, 510, 100, 100, I::BTN_FB_NORMAL, I::BTN_FB_ACTIVE, true, nullptr, "") && !isFBShare &&
+        !isallowFbshare) {
+      flurry("FACEBOOK_PAGE_LIKE");
+      const std::string page = eng::Settings::get("social_page_url");
+      if (page.empty() || !eng::Application::openURL(page))
+        eng::log::error("Exception in FB OpenURL" + std::string(page.empty() ? " no address" : " refused"));
+    }
+    if (!isResultScreenVideoShown &&
+        gui::Button(745, 510, 162, 79, I::BTN_QUICKCHALLENGE_VIDEO_NORMAL, I::BTN_QUICKCHALLENGE_VIDEO_ACTIVE, true,
+                    nullptr, "")) {
+      if (AdsManager* ads = AdsManager::Instance())
+        ads->ShowRewardedAds([](bool done) {
+          if (GameManager* shell = GameManager::SharedInstance()) shell->GiveRewardsToUser(done);
+        }, "RewardDoubler");
+    }
+    if (loggedInFb) {
+      gui::Label(870, 514, 200, 200, "SHARE", 18, eng::Color::white());
+      if (gui::Button(856, 547, 75, 71, I::BTN_FB_DECISION_NORMAL, I::BTN_FB_DECISION_ACTIVE, true, nullptr, "") &&
+          !isFBShare && !isallowFbshare) {
+        isFBShare = false;
+        isallowFbshare = true;
+        flurry("FACEBOOK_POST");
+      }
+    }
+    okX = loggedInFb ? 475 : 470;
+    okY = 510;
+  } else if (isMatchDraw) {
+    gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
+    gui::DrawTexture(0, 0, 960, 640, I::TEX_LOSE);
+    gui::DrawTexture(395, 50, 154, 78, I::TEX_MATCH_TIE);
+    okX = 413;
+    okY = 450;
+  } else {
+    gui::DrawTexture(506, 2, 471, 37, I::TEX_STRIP_MAINMENU_POWERUP);
+    if (isPlayingWeekly_Tournament || isPlayingIPL) {
+      const bool league = isPlayingIPL;
+      gui::DrawTexture(33.2f, 0, 960, 640, I::TEX_WEEKLY_TOUR_BG);
+      const std::string runsKey = league ? "IPLCurrentMatchRunsSET" : "WCurrentMatchRunsSET";
+      gui::Label(308.5f, 173, 700, 500,
+                 (league ? "Your Total  IPL Score  " : "Your Total Score  ") + num(Prefs::getInt(runsKey)), 35,
+                 eng::Color::white());
+      gui::Label(295.6f, 219, 600, 500, "Keep Scoring!!!", 55, myOrangeColor);
+      gui::Label(700, -2, 250, 50, num(Total_Coins), 20, eng::Color::white(), eng::TextAnchor::MiddleCenter);
+      if (league)
+        profileLabels(num(Prefs::getInt("IPLCurrentMatchRunsSET")), num(IPL_Total_PowerUp), "6");
+      else
+        profileLabels(num(Prefs::getInt("Weekly_Tournament_TotalRuns")), num(Weekly_Total_PowerUp), num(Total_level));
+      okX = 389.2f;
+      okY = 510;
+    } else {
+      gui::DrawTexture(125, 0, 724, 235, I::TEX_LOSE);
+      gui::DrawTexture(223, 233, 380, 365, I::TEX_LOSE1);
+      if (isPlayingTournament && playerTournamentRoundIndex >= 3)
+        gui::Label(397, 55, 285, 65, "     YOU LOST\nThe Tournament", 25, myBlueColor);
+      else
+        gui::Label(347, 55, 285, 65, "YOU LOST", 65, myBlueColor);
+      count += getCoinCounter(Total_Coins);
+      gui::Label(700, -2, 250, 50, num(count < Total_Coins ? count : Total_Coins), 20, eng::Color::white(),
+                 eng::TextAnchor::MiddleCenter);
+      profileLabels(num(Total_Runs), num(Total_PowerUp), num(Total_level));
+    }
+  }
+
+  // The margin: quick matches and cup matches before the final.
+  const bool marginShown = !isMatchDraw && !isPlayingWeekly_Tournament && !isPlayingIPL &&
+                           (isQuickMatch || (isPlayingTournament && playerTournamentRoundIndex <= 3));
+  if (marginShown) {
+    const bool cup = isPlayingTournament;
+    const bool byWickets = win == isPlayerBatting;
+    float mx = 0, my = 0;
+    int size = 28;
+    if (win) {
+      mx = byWickets ? (cup ? 349 : 327) : 344;
+      my = 252;
+    } else {
+      mx = byWickets ? (cup ? 412 : 390) : 407;
+      my = 108;
+      if (byWickets && cup) size = 20;
+    }
+    gui::Label(mx, my, 300, 75, resultMarginText(), size, eng::Color::white(), eng::TextAnchor::MiddleLeft);
+  }
+
+  if (gui::Button(okX, okY, 162, 79, I::BTN_OK_NORMAL, I::BTN_OK_ACTIVE, true, nullptr, "") &&
+      !eng::SceneManager::isLoading() && !TournamentLoseFlag && !store_popup_insufficient_coins) {
+    isResultScreenVideoShown = false;
+    if (isMatchDraw) flurry("MATCH_TIE");
+    Prefs::setInt(P + "CoinsAdded", 0);
+    if (isPlayingWeekly_Tournament) {
+      Prefs::setInt("WisShowGameSaveDataPopup", 0);
+      CurrentMatchRuns = 0;
+      Prefs::setInt("WCurrentMatchRunsSET", 0);
+      ResetWeeklyMatchPrefs();
+    } else if (isPlayingIPL) {
+      Prefs::setInt("IPLisShowGameSaveDataPopup", 0);
+      Prefs::setString("isPlayedCurrentT20", "yes");
+      ResetWeeklyMatchPrefs();
+    } else {
+      Prefs::setInt(P + "isShowGameSaveDataPopup", 0);
+      IngameFlag = true;
+      ResetNormalMatchPrefs();
+    }
+    IngameFlag = false;
+    duckFirstChildOff();
+    resultCoinsSoundPlayed = false;
+    skipButton();
+  }
+  if (store_popup_insufficient_coins) {
+    duckFirstChildOff();
+    store_popup = store_popup_success = store_popup_Not_Succesfull = false;
+    PopUp_Insufficient_Coins();
+  }
+  if (TournamentLoseFlag) {
+    duckFirstChildOff();
+    Tournament_Lose_PopUp();
+  }
+  if (isFBShare && isallowFbshare) FaceBook_Confirmation_PopUp();
+}
+
+void GameManager::sendMatchEnd(int bet) {
+  const char* kind = nullptr;
+  bool cup = false;
+  if (isChampionsCupStart) {
+    isChampionsCupStart = false;
+    kind = "CHAMPIONS_CUP";
+    cup = true;
+  } else if (isQuickChallnegeStart) {
+    isQuickChallnegeStart = false;
+    kind = "QUICK_CHALLENGE";
+  } else if (isQuickmatchStart) {
+    isQuickmatchStart = false;
+    kind = "QUICK_MATCH";
+  }
+  if (!kind) return;
+  AnalyticsCheck* analytics = AnalyticsCheck::Instance();
+  if (!analytics) return;
+  analytics->LogEvent("MATCH_END", kind, num(cup ? TournamentplayerTeamIndex : playerTeamIndex),
+                      num(cup ? TournamentOppenentTeamIndex : opponentTeamIndex), "", "", "", "", "", "", "", "Source",
+                      "1", num(2L * bet), "", num(Prefs::getInt("Initial_coin")));
+}

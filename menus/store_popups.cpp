@@ -1,0 +1,40 @@
+// The store's insufficient-coins popup (also drawn over the match result)
+// and the rewarded video's coin booking.
+#include <string>
+
+#include "framework/game_states.h"
+#include "framework/gui.h"
+#include "framework/image_type.h"
+#include "framework/swipe_scrollable_objects.h"
+#include "platform/core/time.h"
+#include "platform/prefs/prefs_store.h"
+#include "shell/game_manager.h"
+
+using eng::Prefs;
+using I = IMAGE_TYPE;
+
+void GameManager::PopUp_Insufficient_Coins() {
+  gui::isBackKeyPressed = false;
+  isTouchedorNot = true;
+  gui::DrawTexture(0, 0, 960, 670, I::TEX_PAUSE_MENU_BG);
+  const int option = SwipeScrollableObjects::currentSelectedOption;
+  const bool owned = (Prefs::getInt("Coins5000") == 1 && option == 0) || (Prefs::getInt("Coins10000") == 1 && option == 2);
+  gui::Label(305, 270, 600, 150, owned ? "You have already purchased this " : "Insufficient Coins !\n\n Buy or Win more Coins ! ",
+             26, eng::Color::white());
+  if (!gui::Button(400, 370, 151, 69, I::BTN_OK_NORMAL, I::BTN_OK_ACTIVE, true, nullptr, "")) return;
+  store_popup_insufficient_coins = false;
+  if (eng::Time::timeScale() == 0) isTouchedorNot = false;
+  startRoutine("waitForSomeTime_Touch", waitForSomeTime_Touch());
+  if (GameStates::currentState == GAME_STATE::GAME_DECISION) GameStates::SetCurrent_State_TO(GAME_STATE::STORE);
+}
+
+eng::Routine GameManager::waitForSomeTime_Touch() {
+  co_await eng::WaitForSecondsRealtime{0.5f};
+  isTouchedorNot = false;
+}
+
+void GameManager::GiveRewardsToUser(bool rewarded) {
+  if (!rewarded) return;
+  Total_Coins += 100;
+  Prefs::setInt("Initial_coin", Total_Coins);
+}
