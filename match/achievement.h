@@ -40,6 +40,7 @@ class Achievement : public eng::Behaviour {
   // The plate's timed step: every queued unlock in turn, then idle.
   eng::Routine moveAchievementPlate();
 
+  void onDisable() override;  // a plate stopped with its object leaves the queue idle
   void onDestroy() override;
 
  private:

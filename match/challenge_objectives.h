@@ -55,5 +55,11 @@ int CoinUnit(int round);
 
 // The counters of the live match.
 Counters Read(const InGamecontroller& match);
+// Legal balls of the innings: the completed overs and the legal deliveries
+// of the open over as its list holds them (right also while the over's own
+// count is being recounted).
+int LegalBalls(const InGamecontroller& match);
+// The round's star counter of the match (round 0..14; nullptr outside).
+int* StarCounter(InGamecontroller& match, int round);
 
 }  // namespace challenge

@@ -1,11 +1,172 @@
+// The reward of a quick challenge and its result panel: the coins of the
+// met objectives and of the balls left, the stars, the completed or failed
+// stamp, and the way on (next rounds, retry, main menu).
+#include <algorithm>
+
+#include "framework/game_states.h"
+#include "framework/gui.h"
+#include "framework/swipe_scrollable_objects.h"
+#include "match/challenge_objectives.h"
+#include "match/challenge_result_plane.h"
+#include "match/in_gamecontroller.h"
+#include "match/pause_menus_steps.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "platform/prefs/prefs_store.h"
 #include "shell/game_manager.h"
 
-void GameManager::QuickChallengesAftergamedecision() {}
-void GameManager::Quick_Challenge_CoinsEarned() {}
-void GameManager::Group_1_SubChallenges() {}
-void GameManager::Group_2_SubChallenges() {}
-void GameManager::Group_3_SubChallenges() {}
-void GameManager::LoadAnimation() {}
-void GameManager::loadstamp() {}
-void GameManager::Load_ChallengeEffects() {}
-void GameManager::loadRoundGemsEarned() {}
+using eng::Prefs;
+using I = IMAGE_TYPE;
+
+namespace {
+
+constexpr float kPlaneDelay = 3;
+constexpr float kStampDelay = 2.5f;
+constexpr int kCoinsPerBallLeft = 10;
+
+// The band's star reward (rounds first..last, 0-based) and the coin lines of
+// the met objectives; both come from the same booking of the match.
+void bandReward(GameManager& gm, int first, int last) {
+  InGamecontroller* match = InGamecontroller::SharedInstance();
+  if (!match) {
+    eng::log::warning("Quick_Challenge_CoinsEarned: no match to book");
+    return;
+  }
+  const int unit = challenge::CoinUnit(first);
+  bool paid = false;
+  for (int stars = 1; stars <= 3 && !paid; ++stars)
+    for (int r = first; r <= last && !paid; ++r)
+      if (const int* counter = challenge::StarCounter(*match, r); counter && *counter == stars) {
+        gm.Total_Coins += stars * unit;
+        paid = true;
+      }
+  if (match->primaryObj) gm.primaryCoins = unit;
+  if (match->secondaryObj1) gm.secondary1Coins = unit;
+  if (match->secondaryObj2) gm.secondary2Coins = unit;
+}
+
+void clearPanelFlags(GameManager& gm) {
+  gm.isCoinsAdded = false;
+  gm.CallWinOnce = false;
+  gm.showWinScreen = false;
+}
+
+void label(float x, float y, const std::string& text) { gui::Label(x, y, 500, 500, text, 20, eng::Color::white()); }
+
+GAME_STATE roundList(const GameManager& gm) {
+  switch (gm.LeagueSelectedNo) {
+    case 1: {
+      const InGamecontroller* match = InGamecontroller::SharedInstance();
+      const bool lastRound = SwipeScrollableObjects2::currentSelectedOption == 14;
+      return lastRound && match && match->isAllSubChallengeUnlock ? GAME_STATE::SUB_CHALLANGES_TWO
+                                                                  : GAME_STATE::SUB_CHALLANGES_ONE;
+    }
+    case 2: return GAME_STATE::SUB_CHALLANGES_TWO;
+    case 3: return GAME_STATE::SUB_CHALLANGES_THREE;
+    case 4: return GAME_STATE::SUB_CHALLANGES_FOUR;
+    case 5: return GAME_STATE::SUB_CHALLANGES_FIVE;
+    default: return GAME_STATE::SUB_CHALLANGES_ONE;
+  }
+}
+
+}  // namespace
+
+void GameManager::Quick_Challenge_CoinsEarned() {
+  const int round = SwipeScrollableObjects2::currentSelectedOption;
+  if (round >= 0 && round <= 2)
+    Group_1_SubChallenges();
+  else if (round >= 3 && round <= 8)
+    Group_2_SubChallenges();
+  else if (round >= 9 && round <= 14)
+    Group_3_SubChallenges();
+  // The balls bonus as paid is also what the panel shows; the match's count
+  // is one above the balls actually left, and never pays below nothing.
+  if (const InGamecontroller* match = InGamecontroller::SharedInstance()) {
+    ballsRemaining = std::max(0, match->ballsRemaining - 1);
+    Total_Coins += kCoinsPerBallLeft * ballsRemaining;
+  }
+  Prefs::setInt("Initial_coin", Total_Coins);
+  Prefs::save();
+  Total_Coins = Prefs::getInt("Initial_coin");
+}
+
+void GameManager::Group_1_SubChallenges() { bandReward(*this, 0, 2); }
+void GameManager::Group_2_SubChallenges() { bandReward(*this, 3, 8); }
+void GameManager::Group_3_SubChallenges() {
+  eng::log::info(" **********Group_3_SubChallengess");
+  bandReward(*this, 9, 14);
+}
+
+void GameManager::QuickChallengesAftergamedecision() {
+  screens::StopShellTimers(*this);
+  gui::DrawTexture(0, 0, 960, 640, I::TEX_QUICKCHALLENGE_WIN_BG);
+  label(734, 278, std::to_string(primaryCoins));
+  label(734, 316, std::to_string(secondary1Coins));
+  label(734, 350, std::to_string(secondary2Coins));
+  label(450, 386, " " + std::to_string(ballsRemaining) + " x 10");
+  label(734, 386, std::to_string(ballsRemaining * kCoinsPerBallLeft));
+  label(702, 421,
+        "=    " + std::to_string(primaryCoins + secondary1Coins + secondary2Coins + ballsRemaining * kCoinsPerBallLeft) +
+            "  Coins");
+  IngameFlag = false;
+
+  if (isQuickChallengeWin) {
+    gui::DrawTexture(462, 277, 38, 27, I::TEX_LIVE_SCORE_STAR);
+    if (gui::Button(728, 480, 137, 38, I::BTN_QUICKCHALLENGE_NEXT_NORMAL, I::BTN_QUICKCHALLENGE_NEXT_ACTIVE, false,
+                    nullptr, "")) {
+      clearPanelFlags(*this);
+      GameStates::SetCurrent_State_TO(roundList(*this));
+      screens::ClearResultCopy(*this);
+      isQuickChallengeWin = false;
+      eng::SceneManager::loadScene("MainMenu");
+      showStamp = false;
+      return;
+    }
+  } else if (gui::Button(728, 460, 146, 63, I::BTN_PAUSE_MAIN_MENU_NORMAL, I::BTN_PAUSE_MAIN_MENU_ACTIVE, false,
+                         nullptr, "")) {
+    screens::ClearResultCopy(*this);
+    isQuickChallengeWin = false;
+    clearPanelFlags(*this);
+    GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
+    eng::SceneManager::loadScene("MainMenu");
+    if (ChallengesEffects* plane = ChallengesEffects::SharedInstance(); plane && plane->gameObject().activeSelf())
+      plane->gameObject().setActive(false);
+    showStamp = false;
+    return;
+  }
+  if (secondary1Coins > 0) gui::DrawTexture(462, 313, 38, 27, I::TEX_LIVE_SCORE_STAR);
+  if (secondary2Coins > 0) gui::DrawTexture(462, 349, 38, 27, I::TEX_LIVE_SCORE_STAR);
+  if (gui::Button(92, 480, 137, 38, I::BTN_QUICKCHALLENGE_REPLAY_NORMAL, I::BTN_QUICKCHALLENGE_REPLAY_ACTIVE, false,
+                  nullptr, "")) {
+    CheckCoinsForQuickChallenges();
+    SwipeScrollableObjects1::currentSelectedOption = 0;
+    isQuickChallengeWin = false;
+    showStamp = false;
+  }
+  // The plane shows 3 s after the panel first does; one pending call is enough.
+  if (!isInvoking("LoadAnimation")) invoke("LoadAnimation", kPlaneDelay, [this] { LoadAnimation(); });
+  if (showStamp) Load_ChallengeEffects();
+}
+
+void GameManager::LoadAnimation() {
+  ChallengesEffects* plane = ChallengesEffects::SharedInstance();
+  if (!plane || plane->gameObject().activeSelf()) return;
+  plane->gameObject().setActive(true);
+  invoke("loadstamp", kStampDelay, [this] { loadstamp(); });
+}
+
+void GameManager::loadstamp() { showStamp = true; }
+
+void GameManager::Load_ChallengeEffects() {
+  if (isQuickChallengeWin && showStamp)
+    gui::DrawTexture(290, 165, 396, 39, I::TEX_QUICKCHALLENGE_LEVEL_COMPLETE);
+  else
+    gui::DrawTexture(290, 165, 344, 39, I::TEX_QUICKCHALLENGE_LEVEL_FAIL);
+}
+
+void GameManager::loadRoundGemsEarned() {
+  gemsRoundCount = Prefs::getInt("gemsRoundCount") + 1;
+  Prefs::setInt("gemsRoundCount", gemsRoundCount);
+  Prefs::save();
+  isGemsEarned = false;
+}

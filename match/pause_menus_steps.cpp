@@ -1,5 +1,6 @@
 #include "match/pause_menus_steps.h"
 
+#include "field/tap_control.h"
 #include "services/flurry_integration.h"
 #include "services/intestitial_ads_handler.h"
 #include "shell/game_manager.h"
@@ -14,7 +15,12 @@ void FacadeEvent(ANALYTICS_EVENTS event) {
   if (FlurryIntegration* facade = FlurryIntegration::SharedInstance()) facade->LogEventsFlurry(event);
 }
 
-void CancelPendingTap() {}
+void CancelPendingTap() {
+  TapControl* tap = TapControl::SharedInstance();
+  if (!tap || !tap->checkTap) return;
+  tap->stopAllRoutines();
+  tap->checkTap = false;
+}
 
 void StopShellTimers(GameManager& gm) {
   gm.stopAllCoroutine = true;

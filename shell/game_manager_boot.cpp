@@ -203,12 +203,12 @@ void GameManager::GoTOMainMenu() {
   // Only a match in progress is saved for resuming; from a front-end screen
   // there is nothing to save, and a save would offer a match that never was.
   if (InGamecontroller::SharedInstance()) {
-    Prefs::setInt(DataPrefix + "isShowGameSaveDataPopup", 1);
     if (isPlayingWeekly_Tournament || isPlayingIPL)
       W_SaveData();
     else
       SaveData();
-    Prefs::save();
+    // The resume flag only once the save is in the file.
+    SetResumeFlagAfterSave(DataPrefix + "isShowGameSaveDataPopup");
   }
   gui::isBackKeyPressed = false;
   stopAllCoroutine = true;
