@@ -11,9 +11,11 @@
 #include "field/camera_manager_types.h"
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
+#include "platform/core/routine.h"
 #include "platform/math/vector.h"
 
 namespace eng {
+class Animation;
 class AnimationClip;
 class Camera;
 }  // namespace eng
@@ -82,5 +84,17 @@ class CameraManager : public eng::Behaviour {
   void onDestroy() override;
 
  private:
+  eng::Camera* mainCamera() const;
+  eng::Animation* mainAnimation() const;
+  void switchMain(bool on);
+  void setFieldOfView(float deg);
+  float fieldOfView() const;
+  // The entry of list nearest the ball (the first of equally near ones).
+  eng::GameObject* nearestTo(const std::vector<eng::Ref<eng::GameObject>>& list);
+  eng::Routine waitThenSet(float sec, CAMERA_TYPES type);
+  void playGroundView();
+  void pitchView();
+  void blendDistance();
+
   CurrentState _currentState = nullptr;
 };

@@ -1,16 +1,120 @@
 #include "field/effect_handler.h"
 
+#include <cmath>
+
+#include "framework/image_type.h"
+#include "framework/images.h"
+#include "match/in_gamecontroller.h"
 #include "platform/animation/animation.h"
+#include "platform/core/time.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
+#include "shell/game_manager.h"
+
+namespace {
+
+constexpr const char* kDecisionClip = "EffectUmpireDecision";
+constexpr float kFunClipSpeed = 4;
+constexpr float kBlurDelay = 0.05f;
+constexpr float kEffectSeconds = 1.4f;
+
+eng::Renderer* rendererOf(const eng::Ref<eng::GameObject>& go) {
+  return go ? go->getComponent<eng::Renderer>() : nullptr;
+}
+
+void show(const eng::Ref<eng::GameObject>& go, bool on) {
+  if (eng::Renderer* r = rendererOf(go)) r->setEnabled(on);
+}
+
+void setTexture(const eng::Ref<eng::GameObject>& go, std::shared_ptr<eng::Texture> tex) {
+  if (eng::Renderer* r = rendererOf(go)) r->material()->setMainTexture(std::move(tex));
+}
+
+eng::Animation* planeAnimation(const eng::Ref<eng::GameObject>& go) {
+  return go ? go->getComponent<eng::Animation>() : nullptr;
+}
+
+}  // namespace
 
 EffectHandler* EffectHandler::SharedInstance() {
   if (!_instance) _instance = eng::findObjectOfType<EffectHandler>();
   return _instance.get();
 }
-void EffectHandler::StartEffect(EFFECTS effect) { curentEffet = effect; }
-void EffectHandler::resetEffectVariables() {}
-void EffectHandler::SetSpriteAnimation(int, int, int, int, int, int, eng::GameObject*) {}
-eng::Routine EffectHandler::blurEffectWait(float) { co_return; }
-eng::Routine EffectHandler::effectWaittime(float) { co_return; }
-void EffectHandler::update() {}
-void EffectHandler::onDestroy() {}
+
+void EffectHandler::onDestroy() {
+  if (_instance.get() == this) _instance.reset();
+}
+
+void EffectHandler::StartEffect(EFFECTS effect) {
+  showEffect = true;
+  for (auto* go : {&glowRight, &glowLeft, &EffectType, &Yellow_Patch}) show(*go, true);
+  if (effectCamera) effectCamera->setEnabled(true);
+  curentEffet = effect;
+  if (eng::Animation* anim = planeAnimation(EffectType)) {
+    anim->play();
+    GameManager* gm = GameManager::SharedInstance();
+    if (gm && gm->isFunMode)
+      if (eng::AnimationState* s = anim->state(kDecisionClip)) s->setSpeed(kFunClipSpeed);
+  }
+  const int e = static_cast<int>(effect);
+  if (e >= 0 && e <= static_cast<int>(EFFECTS::EFFECT_WIDE))
+    setTexture(EffectType,
+               Images::getTexture(static_cast<IMAGE_TYPE>(static_cast<int>(IMAGE_TYPE::TEX_EFFECT_1_RUN) + e)));
+  eng::Renderer* glow = rendererOf(glowRight);
+  if (glow && !glow->material()->mainTexture()) {
+    setTexture(glowRight, Images::getTexture(IMAGE_TYPE::TEX_ROUND_GLOW_PATCH));
+    setTexture(glowLeft, Images::getTexture(IMAGE_TYPE::TEX_ROUND_GLOW_PATCH));
+    setTexture(BlurEffect, Images::getTexture(IMAGE_TYPE::TEX_BLUR_SPRITE));
+    setTexture(Yellow_Patch, Images::getTexture(IMAGE_TYPE::TEX_YELLOW_PATCH));
+  }
+  startRoutine(blurEffectWait(kBlurDelay));
+  startRoutine(effectWaittime(kEffectSeconds));
+}
+
+eng::Routine EffectHandler::blurEffectWait(float sec) {
+  startBlurEffect = true;
+  co_await eng::WaitForSeconds{sec};
+  show(BlurEffect, true);
+}
+
+void EffectHandler::update() {
+  if (!showEffect) return;
+  const float turn = static_cast<float>(Speed) * eng::Time::deltaTime();
+  if (glowRight) glowRight->transform().rotate({0, turn, 0});
+  if (glowLeft) glowLeft->transform().rotate({0, -turn, 0});
+  if (Yellow_Patch) Yellow_Patch->transform().rotate({0, -2 * turn, 0});
+  if (startBlurEffect) SetSpriteAnimation(colCount, rowCount, rowNumber, colNumber, totalCells, fps, BlurEffect.get());
+}
+
+void EffectHandler::SetSpriteAnimation(int cols, int rows, int firstRow, int firstCol, int cells, int framesPerSecond,
+                                       eng::GameObject* effectTransform) {
+  if (cols <= 0 || rows <= 0 || cells <= 0) return;
+  const int i = static_cast<int>(std::trunc(static_cast<float>(framesPerSecond) * eng::Time::time())) % cells;
+  if (i > 5) startBlurEffect = false;
+  const eng::Vec2 s{1.0f / static_cast<float>(cols), 1.0f / static_cast<float>(rows)};
+  const eng::Vec2 offset{static_cast<float>(firstCol + i % cols) * s.x,
+                         1 - s.y - static_cast<float>(firstRow + i / cols) * s.y};
+  eng::Renderer* r = effectTransform ? effectTransform->getComponent<eng::Renderer>() : nullptr;
+  if (!r) return;
+  r->material()->setMainTextureOffset(offset);
+  r->material()->setMainTextureScale(s);
+  r->setEnabled(true);
+}
+
+void EffectHandler::resetEffectVariables() {
+  showEffect = false;
+  for (auto* go : {&glowRight, &glowLeft, &EffectType, &Yellow_Patch, &BlurEffect}) show(*go, false);
+  if (effectCamera) effectCamera->setEnabled(false);
+  setTexture(EffectType, nullptr);
+  if (eng::Animation* anim = planeAnimation(EffectType)) anim->play();
+}
+
+eng::Routine EffectHandler::effectWaittime(float sec) {
+  co_await eng::WaitForSeconds{sec};
+  resetEffectVariables();
+  InGamecontroller* ctl = InGamecontroller::SharedInstance();
+  if (ctl && static_cast<int>(curentEffet) <= static_cast<int>(EFFECTS::EFFECT_3_RUNS))
+    ctl->setCurrentInGameStateTo(INGAME_STATES::SHOW_PITCH);
+  curentEffet = EFFECTS::NONE;
+}

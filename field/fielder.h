@@ -18,6 +18,7 @@ class CharacterController;
 class Collider;
 struct Collision;
 }  // namespace eng
+class BallScript;
 
 class Fielder : public eng::Behaviour {
  public:
@@ -87,6 +88,26 @@ class Fielder : public eng::Behaviour {
   void appeal();
   void Dive();
   void waitForBallToComeclose();
+
+  void throwBall();
+  void catchBall(bool intoHand);
+  void throwStart();
+  void catchStart(const char* soundTemplate);
+  // Removes the old state's clip, adds the new one from the shared array and plays it.
+  void switchClip(FIELDER_STATES state);
+  // The ball leaves the hand for the keeper on a lob.
+  void release(BallScript& ball, float lobSpeed, float lobHeight);
+  // A ball touching the fielder; false when the rules pass it over.
+  bool ballContact(BallScript& ball);
+  void leaveChase();
+  void faceBatsman();
+  void runTowards(const eng::Vec3& target, float speed);
+  void showDummyBall(bool on);
+  eng::GameObject* ballObject() const;
+  eng::Vec3 ballPosition() const;
+  float keeperDistance() const;
+  // Where the ball's line of travel passes as far from the ball as the fielder is.
+  eng::Vec3 interceptPoint() const;
 
   CurrentState _currentState = nullptr;
   eng::Ref<eng::CharacterController> _characterController;

@@ -62,4 +62,11 @@ class Umpire : public eng::Behaviour {
   void OnFreeHitDecisionComplete();
 
   void onDestroy() override;
+
+ private:
+  // Starts the completion step `name` (repeating every 0.1 s) running `step`.
+  void startCompletion(const char* name, void (Umpire::*step)());
+  void playSignalClip(UMPIRE_DECISION decision);
+  // Any clip of the umpire's animation still plays.
+  bool signalPlaying() const;
 };

@@ -80,6 +80,10 @@ class WicketKeeper : public eng::Behaviour {
   void appeal();
   void RunTowardsStump();
   void catchJump();
+  void catchBall(bool right);
+  void dive();
+  // Slides sideways toward the ball by a linear blend of factor rate x frame time.
+  void slideTowardBall(float rate);
 
   CurrentState _currentState = nullptr;
 };
