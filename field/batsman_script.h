@@ -18,6 +18,7 @@
 
 namespace eng {
 class Animation;
+class AnimationState;
 class Collider;
 class Joystick;
 class Mesh;
@@ -184,4 +185,13 @@ class BatsmanScript : public eng::Behaviour {
   bool enterRun();
   bool enterCancelRun();
   eng::Routine stateAfter(BATSMAN_STATES state, float sec);
+  // Step 3 of the idle tick: the swipe poll of the player's stroke.
+  void swipePoll();
+  // A touch released in this step inside one of the HUD's own areas.
+  bool releasedInHudArea() const;
+  // The play state of the current state's clip on the model, or nullptr.
+  eng::AnimationState* currentClipState() const;
+  // The stroke has its collider at a distance from the ball: it may be
+  // scrubbed and may connect. False makes it swing through by time.
+  bool shotCanConnect_ = false;
 };

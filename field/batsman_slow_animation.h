@@ -43,4 +43,7 @@ class Batsman_Slow_Animation : public eng::Behaviour {
   eng::Routine Play(std::string clipName, bool useTimeScale, std::function<void()> onComplete);
   // Flag off, model hidden, game time running.
   void OnComplete();
+
+ private:
+  bool started_ = false;  // start() has run: a later enable is a real show
 };

@@ -75,4 +75,5 @@ class SwipeControl {
 
  private:
   std::vector<eng::LatchedTouch> reports_;
+  bool polled_ = true;  // a poll read reports_
 };

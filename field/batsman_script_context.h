@@ -1,0 +1,45 @@
+#pragma once
+// What the batsman's files read of the match around them, each getter safe
+// where the scene or the shell lacks the object (tests build small scenes).
+// Internal to the batting files.
+#include "field/ball_indicator_script.h"
+#include "field/ball_script.h"
+#include "framework/game_states.h"
+#include "match/in_gamecontroller.h"
+#include "shell/game_manager.h"
+
+namespace batting {
+
+inline InGamecontroller* controller() { return InGamecontroller::SharedInstance(); }
+inline GameManager* shell() { return GameManager::SharedInstance(); }
+inline BallScript* ball() { return BallScript::SharedInstance(); }
+
+inline bool isFunMode() {
+  auto* gm = shell();
+  return gm && gm->isFunMode;
+}
+inline bool isButtonMode() {
+  auto* gm = shell();
+  return gm && gm->isButtonMode;
+}
+inline bool isJoyStickMode() {
+  auto* gm = shell();
+  return gm && gm->isJoyStickMode;
+}
+inline bool isBackview() {
+  auto* gm = shell();
+  return gm && gm->isBackview;
+}
+inline bool isPlayerBatting() {
+  auto* c = controller();
+  return c && c->isPlayerBatting;
+}
+inline INGAME_STATES matchState() {
+  auto* c = controller();
+  return c ? c->currentState : INGAME_STATES::NONE;
+}
+inline void setMatchState(INGAME_STATES state) {
+  if (auto* c = controller()) c->setCurrentInGameStateTo(state);
+}
+
+}  // namespace batting

@@ -1,0 +1,151 @@
+// A stroke meets the ball only when it starts inside the shot window: its bat
+// collider goes on and its clip is scrubbed so the swing reaches its contact
+// time as the ball reaches the collider.
+#include <algorithm>
+
+#include "batting_fixture.h"
+#include "field/shot_timing_table.h"
+
+class ShotWindowTest : public BattingTest {
+ protected:
+  // Plays `shot` against a ball coming down the pitch at 30 units a second.
+  void playAgainstBall(BATSMAN_STATES shot, bool insideWindow) {
+    readyToPlay();
+    probe->velocity = {0, 0, -30};
+    ball->isInAccuracyZone = insideWindow;
+    batsman->setCurrentStateTo(shot);
+  }
+};
+
+TEST_F(ShotWindowTest, EveryStrokeConnectsInsideTheWindowAndMissesOutsideIt) {
+  for (const ShotTiming& row : ShotTimingTable::rows()) {
+    for (bool inside : {true, false}) {
+      SCOPED_TRACE(std::string(toString(row.shot)) + (inside ? " inside" : " outside"));
+      resetScene();
+      playAgainstBall(row.shot, inside);
+      EXPECT_EQ(batsman->currentState, row.shot);
+      EXPECT_EQ(colliderOn(row.shot), inside);
+      EXPECT_EQ(batsman->isPlayWithNormalSpeed, !inside);
+      seconds(1.0);
+      if (inside) {
+        ASSERT_EQ(probe->batContacts.size(), 1u);
+        const auto& c = probe->batContacts[0];
+        EXPECT_EQ(c.shot, row.shot);
+        EXPECT_FLOAT_EQ(c.batOff, row.animationLength - 0.1f);
+        // The ball is accepted only from the bat-off point on.
+        EXPECT_GE(c.clipTime, c.batOff);
+        EXPECT_LE(c.clipTime, row.animationLength + 1e-4f);
+      } else {
+        EXPECT_TRUE(probe->batContacts.empty());
+      }
+    }
+  }
+}
+
+TEST_F(ShotWindowTest, TheScrubNeverRunsBackAndReachesTheContactTimeAtTheCollider) {
+  playAgainstBall(BATSMAN_STATES::COVER_DRIVE, true);
+  const float contact = ShotTimingTable::find(BATSMAN_STATES::COVER_DRIVE)->animationLength;
+  EXPECT_FLOAT_EQ(batsman->dist, 18.0f);
+  float last = 0;
+  bool reached = false;
+  for (int i = 0; i < 60 && !reached; ++i) {
+    step();
+    auto* st = strikerClip();
+    ASSERT_NE(st, nullptr);
+    EXPECT_GE(st->normalizedTime(), last);
+    last = st->normalizedTime();
+    float travelled = batsman->startPoint.z - ball->transform().position().z;
+    if (travelled <= batsman->dist) {
+      EXPECT_NEAR(last, std::min(contact, travelled / batsman->dist * contact), 0.03f);
+    }
+    reached = last >= contact - 1e-4f;
+  }
+  EXPECT_TRUE(reached);
+  // Past the contact the swing plays on by time.
+  seconds(0.1);
+  EXPECT_FLOAT_EQ(strikerClip()->speed(), 1.2f);
+}
+
+TEST_F(ShotWindowTest, AStrokeOutsideTheWindowSwingsThroughAtFixedSpeed) {
+  playAgainstBall(BATSMAN_STATES::PULL, false);
+  step();
+  EXPECT_FLOAT_EQ(strikerClip()->speed(), 1.2f);
+  EXPECT_FALSE(colliderOn(BATSMAN_STATES::PULL));
+}
+
+TEST_F(ShotWindowTest, TheFirstTickMovesTheBatOffPointToTenthBeforeTheContact) {
+  playAgainstBall(BATSMAN_STATES::PULL_BOUNCE, true);
+  EXPECT_FLOAT_EQ(batsman->batOffLength, 0.471f);
+  step();
+  EXPECT_FLOAT_EQ(batsman->batOffLength, 0.502f - 0.1f);
+}
+
+TEST_F(ShotWindowTest, AStrokeWithoutItsColliderNeitherScrubsNorConnects) {
+  eng::destroyImmediate(eng::GameObject::find("Collider - HOOK"));
+  batsman->loadShotColliders();
+  playAgainstBall(BATSMAN_STATES::HOOK, true);
+  EXPECT_FALSE(colliderOn(BATSMAN_STATES::HOOK));
+  step();
+  EXPECT_FLOAT_EQ(strikerClip()->speed(), 1.2f);
+  seconds(1.0);
+  EXPECT_TRUE(probe->batContacts.empty());
+}
+
+TEST_F(ShotWindowTest, AStrokeWhoseColliderSitsOnTheBallCannotConnect) {
+  ball->transform().setPosition({0, 1, kBatZ});
+  playAgainstBall(BATSMAN_STATES::SCOOP, true);
+  probe->velocity = {};
+  EXPECT_FALSE(colliderOn(BATSMAN_STATES::SCOOP));
+  step();
+  EXPECT_TRUE(std::isfinite(strikerClip()->normalizedTime()));
+  EXPECT_FLOAT_EQ(strikerClip()->speed(), 1.2f);
+}
+
+TEST_F(ShotWindowTest, TheComputersStrokeConnectsByItsDrawWhateverTheWindow) {
+  ctrl->isPlayerBatting = false;
+  eng::prefs().setInt("DifficultyIndex", 2);
+  readyToPlay(false);
+  probe->velocity = {0, 0, -30};
+  ball->isInAccuracyZone = false;
+  batsman->setCurrentStateTo(BATSMAN_STATES::ON_DRIVE);
+  EXPECT_TRUE(batsman->isAIShotColliderEnable);
+  EXPECT_TRUE(colliderOn(BATSMAN_STATES::ON_DRIVE));
+  seconds(1.0);
+  ASSERT_EQ(probe->batContacts.size(), 1u);
+  EXPECT_GE(probe->batContacts[0].clipTime, probe->batContacts[0].batOff);
+
+  // A computer's stroke that does not connect is still scrubbed: a visible miss.
+  resetScene();
+  eng::prefs().setInt("DifficultyIndex", 3);
+  readyToPlay(false);
+  probe->velocity = {0, 0, -30};
+  batsman->setCurrentStateTo(BATSMAN_STATES::ON_DRIVE);
+  EXPECT_FALSE(colliderOn(BATSMAN_STATES::ON_DRIVE));
+  seconds(0.3);
+  EXPECT_GT(strikerClip()->normalizedTime(), 0.0f);
+  EXPECT_FLOAT_EQ(strikerClip()->speed(), 0.0f);
+}
+
+TEST_F(ShotWindowTest, TheFollowThroughPlaysAfterTheSwingAndAMissInButtonModeReturnsToTheStance) {
+  gm->isButtonMode = true;
+  playAgainstBall(BATSMAN_STATES::STRAIGHT_DRIVE, false);
+  const auto& clips = ctrl->BatsmanAnimationClips;
+  float swing = clips[static_cast<size_t>(BATSMAN_STATES::STRAIGHT_DRIVE)]->length() / 1.2f;
+  float follow = clips[static_cast<size_t>(BATSMAN_STATES::STRAIGHT_DRIVE_RETURN)]->length();
+  seconds(swing + 0.05);
+  EXPECT_FALSE(batsman->animation_Child->isPlaying("STRAIGHT_DRIVE_RETURN"));
+  seconds(0.25);
+  EXPECT_TRUE(batsman->animation_Child->isPlaying("STRAIGHT_DRIVE_RETURN"));
+  EXPECT_EQ(batsman->currentState, BATSMAN_STATES::STRAIGHT_DRIVE);  // the state stays the stroke
+  seconds(follow + 0.1);
+  EXPECT_EQ(batsman->currentState, BATSMAN_STATES::STRAIGHT_DRIVE);
+  seconds(0.2);
+  EXPECT_EQ(batsman->currentState, BATSMAN_STATES::IDLE_TAP);
+}
+
+TEST_F(ShotWindowTest, AMissInSwipeModeStaysInTheStroke) {
+  playAgainstBall(BATSMAN_STATES::STRAIGHT_DRIVE, false);
+  seconds(3.0);
+  EXPECT_EQ(batsman->currentState, BATSMAN_STATES::STRAIGHT_DRIVE);
+  EXPECT_TRUE(batsman->isReturnAnimSet);
+}

@@ -1,0 +1,189 @@
+// The swipe: its 14 sectors for both hands and both views, taps, the HUD's
+// own areas, and the latch that keeps a swipe whose frames had no physics step.
+#include <cmath>
+
+#include "batting_fixture.h"
+#include "platform/math/quaternion.h"
+
+namespace {
+
+using S = BATSMAN_STATES;
+
+constexpr float kDeg = 3.14159265f / 180;
+const eng::Vec2 kCentre{480, 320};
+
+// The end of a swipe of `length` pixels at angle `a` (0 right, 90 up), top-left pixels.
+eng::Vec2 endOf(float a, float length = 120) {
+  return {kCentre.x + length * std::cos(a * kDeg), kCentre.y - length * std::sin(a * kDeg)};
+}
+
+float yawOf(const eng::Vec3& forward) {
+  float yaw = std::atan2(forward.x, forward.z) / kDeg;
+  return yaw < 0 ? yaw + 360 : yaw;
+}
+
+float fold360(float a) { return std::fmod(std::fmod(a, 360.0f) + 360.0f, 360.0f); }
+
+}  // namespace
+
+class SwipeTest : public BattingTest {
+ protected:
+  void SetUp() override {
+    BattingTest::SetUp();
+    readyToPlay();
+  }
+};
+
+TEST_F(SwipeTest, EachSectorGivesItsStrokeAndAimsTheHitForBothHands) {
+  // The stroke of a swipe through the middle of each 25-degree sector.
+  const S rightHand[14] = {S::HOOK,       S::LEG_GLANCE,           S::BYE_AREA,       S::SCOOP,
+                           S::LATE_CUT,   S::SQUARE_CUT,           S::FRONTFOOT_COVER_DRIVE, S::COVER_DRIVE,
+                           S::FRONTFOOT_OFF_DRIVE, S::OFF_DRIVE,   S::STRAIGHT_DRIVE, S::ON_DRIVE,
+                           S::BIG_SHOT,   S::PULL};
+  const S leftHand[14] = {S::SQUARE_CUT, S::LATE_CUT,   S::SCOOP,     S::BYE_AREA,
+                          S::LEG_GLANCE, S::HOOK,       S::HOOK,      S::BIG_SHOT,
+                          S::ON_DRIVE,   S::STRAIGHT_DRIVE, S::OFF_DRIVE, S::FRONTFOOT_OFF_DRIVE,
+                          S::COVER_DRIVE, S::FRONTFOOT_COVER_DRIVE};
+  for (BATSMAN_TYPE hand : {BATSMAN_TYPE::RH_BATSMAN, BATSMAN_TYPE::LH_BATSMAN}) {
+    for (int k = 0; k < 14; ++k) {
+      const float a = 25.0f * k + 12.5f;
+      SCOPED_TRACE((hand == BATSMAN_TYPE::RH_BATSMAN ? "right-hander, " : "left-hander, ") + std::to_string(a));
+      readyToPlay();
+      batsman->setBatsManType(hand);
+      swipe(kCentre, endOf(a));
+      const S expected = hand == BATSMAN_TYPE::RH_BATSMAN ? rightHand[k] : leftHand[k];
+      EXPECT_EQ(batsman->currentState, expected);
+      // The hit goes out along the indicator, turned to 70 - a, and flat.
+      EXPECT_NEAR(fold360(yawOf(batsman->shotDirection) - fold360(70 - a) + 180) - 180, 0, 0.05f);
+      EXPECT_NEAR(batsman->shotDirection.y, 0, 1e-4f);
+    }
+  }
+}
+
+TEST_F(SwipeTest, ARightHandersSwipeJustBelowTheRightIsNoStroke) {
+  swipe(kCentre, endOf(355));
+  EXPECT_EQ(batsman->currentState, S::IDLE_TAP);
+  // The idle tick goes on, so the next swipe is read.
+  swipe(kCentre, endOf(90));
+  EXPECT_EQ(batsman->currentState, S::SCOOP);
+}
+
+TEST_F(SwipeTest, StraightDownIsAStraightDriveForARightHanderAndAnOffDriveForALeftHander) {
+  swipe(kCentre, endOf(270));
+  EXPECT_EQ(batsman->currentState, S::STRAIGHT_DRIVE);
+  readyToPlay();
+  batsman->setBatsManType(BATSMAN_TYPE::LH_BATSMAN);
+  swipe(kCentre, endOf(270));
+  EXPECT_EQ(batsman->currentState, S::OFF_DRIVE);
+}
+
+TEST_F(SwipeTest, TheBackViewReadsTheSwipeTurnedAround) {
+  gm->isBackview = true;
+  swipe(kCentre, endOf(90));
+  EXPECT_EQ(batsman->currentState, S::STRAIGHT_DRIVE);
+  EXPECT_NEAR(yawOf(batsman->shotDirection), 180, 0.05f);
+}
+
+TEST_F(SwipeTest, ATapIsASwipeFromTheCentreOfTheScreenAndShowsNoStreak) {
+  // Ten pixels is a tap: read from the centre to the tapped point (up and to the right).
+  const eng::Vec2 at{700, 100};
+  swipe(at, {at.x + 10, at.y});
+  float a = std::atan2(320.0f - 100, 710.0f - 480) / kDeg;
+  EXPECT_EQ(batsman->currentState, static_cast<S>(static_cast<int>(a / 25)));
+  EXPECT_EQ(batsman->objSwipe->touchStartPos.x, 480);
+  EXPECT_EQ(batsman->objSwipe->touchStartPos.y, 320);
+  // Eleven pixels is a swipe as drawn: to the right, a HOOK.
+  readyToPlay();
+  swipe(at, {at.x + 11, at.y});
+  EXPECT_EQ(batsman->currentState, S::HOOK);
+}
+
+TEST_F(SwipeTest, ASwipeReleasedOnTheHudIsNoStroke) {
+  swipe({300, 300}, {60, 60});  // ends inside (0, 0, 150, 150)
+  EXPECT_EQ(batsman->currentState, S::IDLE_TAP);
+  swipe({300, 300}, {160, 160});
+  EXPECT_NE(batsman->currentState, S::IDLE_TAP);
+}
+
+TEST_F(SwipeTest, OnlyOneStrokePerDelivery) {
+  swipe(kCentre, endOf(270));
+  ASSERT_EQ(batsman->currentState, S::STRAIGHT_DRIVE);
+  swipe(kCentre, endOf(10));
+  EXPECT_EQ(batsman->currentState, S::STRAIGHT_DRIVE);
+}
+
+TEST_F(SwipeTest, NoSwipeIsReadOutsideTheDeliveryOrInButtonMode) {
+  ctrl->currentState = INGAME_STATES::SET_BALL_CURSOR;
+  swipe(kCentre, endOf(270));
+  EXPECT_EQ(batsman->currentState, S::IDLE_TAP);
+  ctrl->currentState = INGAME_STATES::READY_TO_PLAY;
+  gm->isButtonMode = true;
+  swipe(kCentre, endOf(270));
+  EXPECT_EQ(batsman->currentState, S::IDLE_TAP);
+}
+
+TEST_F(SwipeTest, ASwipeWhoseFramesHadNoPhysicsStepIsStillRead) {
+  // At 240 frames a second most frames run no physics step; the press and the
+  // release land in such frames and must still reach the poll.
+  auto frame = [] { eng::Engine::get().frame(1.0 / 240); };
+  for (int i = 0; i < 3; ++i) frame();
+  const eng::Vec2 from{300, 500}, to = {300, 380};  // straight up
+  input_.pointerDown(from.x, from.y);
+  frame();
+  input_.pointerMove(to.x, to.y);
+  frame();
+  input_.pointerUp(to.x, to.y);
+  frame();
+  for (int i = 0; i < 8; ++i) frame();
+  EXPECT_EQ(batsman->currentState, S::SCOOP);
+  EXPECT_EQ(batsman->objSwipe->touchStartPos.y, 640 - from.y);
+}
+
+TEST_F(SwipeTest, AStartBeforeTheBallIsBowledStillCounts) {
+  // The finger goes down while the bowler runs in and lifts once the ball is in the air.
+  ctrl->currentState = INGAME_STATES::START_BOWLING;
+  input_.pointerDown(kCentre.x, kCentre.y);
+  step(3);
+  ctrl->currentState = INGAME_STATES::READY_TO_PLAY;
+  const eng::Vec2 to = endOf(270);
+  input_.pointerMove(to.x, to.y);
+  step();
+  input_.pointerUp(to.x, to.y);
+  step(2);
+  EXPECT_EQ(batsman->currentState, S::STRAIGHT_DRIVE);
+}
+
+TEST_F(SwipeTest, TwoFingersAreNoSwipe) {
+  SwipeControl& swipes = *batsman->objSwipe;
+  swipes.SetMultiTouchSupport(true);
+  input_.fingerDown(1, 400, 300);
+  input_.fingerDown(2, 500, 300);
+  step();
+  input_.fingerUp(1, 400, 100);
+  input_.fingerUp(2, 500, 100);
+  step(2);
+  EXPECT_EQ(batsman->currentState, S::IDLE_TAP);
+}
+
+TEST(SwipeSectors, TheJoystickRuleDiffersFromTheSwipeRule) {
+  // 350..360 degrees: no stroke by swipe, a PULL by joystick.
+  EXPECT_EQ(SwipeControl::swipeSector(355, false), 14);
+  EXPECT_EQ(SwipeControl::joystickSector(355, false), 13);
+  // A left-hander's swipe never gives PULL; the joystick's left rule uses 14.
+  for (float a = 0; a <= 360; a += 0.5f) EXPECT_LT(SwipeControl::swipeSector(a, true), 13) << a;
+  EXPECT_EQ(SwipeControl::joystickSector(270, true), 10);
+  EXPECT_EQ(SwipeControl::ClampAngle(-10, 0, 360), 350);
+  EXPECT_EQ(SwipeControl::ClampAngle(360, 0, 360), 360);
+  EXPECT_EQ(SwipeControl::ClampAngle(400, 140, 220), 140);
+}
+
+TEST(SwipeSectors, BounceStrokesAimIntoTheirTableSectors) {
+  EXPECT_EQ(SwipeControl::bounceSector(BATSMAN_STATES::HOOK_BOUNCE), 0);
+  EXPECT_EQ(SwipeControl::bounceSector(BATSMAN_STATES::PULL_BOUNCE), 13);
+  EXPECT_EQ(SwipeControl::bounceSector(BATSMAN_STATES::LEG_GLANCE_BOUNCE), 1);
+  EXPECT_EQ(SwipeControl::bounceSector(BATSMAN_STATES::SQUARE_CUT_BOUNCE), 5);
+  EXPECT_EQ(SwipeControl::bounceSector(BATSMAN_STATES::LATE_CUT_BOUNCE), 4);
+  EXPECT_EQ(SwipeControl::bounceSector(BATSMAN_STATES::UPPER_CUT), 4);
+  EXPECT_EQ(SwipeControl::bounceSector(BATSMAN_STATES::BYE_AREA), 1);
+  EXPECT_EQ(SwipeControl::bounceSector(BATSMAN_STATES::COVER_DRIVE), 7);
+}
