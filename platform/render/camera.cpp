@@ -114,13 +114,18 @@ Camera* Camera::main() {
 }
 
 std::vector<Camera*> Camera::allCameras() {
+  std::vector<Camera*> out;
+  allCameras(out);
+  return out;
+}
+
+void Camera::allCameras(std::vector<Camera*>& out) {
   auto& list = registry();
   list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<Camera>& r) { return !r; }), list.end());
-  std::vector<Camera*> out;
+  out.clear();
   for (auto& ref : list)
     if (drawable(ref.get())) out.push_back(ref.get());
   std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
-  return out;
 }
 
 }  // namespace eng

@@ -83,6 +83,8 @@ class Camera : public Component {
   static Camera* main();
   // Enabled cameras on active objects, lowest depth first (ties keep creation order).
   static std::vector<Camera*> allCameras();
+  // The same into `out`, keeping its storage.
+  static void allCameras(std::vector<Camera*>& out);
   static int allCamerasCount() { return static_cast<int>(allCameras().size()); }
 
  private:

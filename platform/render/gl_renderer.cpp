@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ struct GlMesh {
     glDeleteBuffers(1, &ibo);
   }
 };
+
+// Attributes 3..6 carry an instance's model matrix, 7..9 its normal matrix.
+constexpr GLuint kInstanceAttrib = 3;
 
 struct DynVertex {
   float x, y, z, u, v, r, g, b, a;
@@ -88,11 +92,6 @@ GLuint link(const char* vs, const char* fs, const char* what) {
   return p;
 }
 
-std::array<float, 9> normalMatrix(const Mat4& model) {
-  const Mat4 n = model.inverse().transpose();
-  return {n(0, 0), n(1, 0), n(2, 0), n(0, 1), n(1, 1), n(2, 1), n(0, 2), n(1, 2), n(2, 2)};
-}
-
 // A soft round spot: blob shadows and untextured particles.
 std::shared_ptr<Texture> makeSoftDisc() {
   constexpr int n = 64;
@@ -123,7 +122,7 @@ class GlBackend : public RenderBackend {
  private:
   struct MeshProgram {
     GLuint id = 0;
-    GLint model, viewProj, normalMat, uvST, tex, color, lit, toSun, sunColor, ambient;
+    GLint viewProj, uvST, tex, color, lit, toSun, sunColor, ambient;
   };
   struct DynProgram {
     GLuint id = 0;
@@ -146,7 +145,7 @@ class GlBackend : public RenderBackend {
   void setViewport(const CameraPass& pass);
   void drawSky(const CameraPass& pass);
   GLuint cubeFor(const Material& sky);
-  void drawMesh(Renderer& r, const Mat4& viewProj);
+  void drawMeshes(const std::vector<MeshDraw>& draws, bool blended, const Mat4& viewProj);
   void drawShadows(const CameraPass& pass, const Mat4& viewProj);
   void drawEffect(Renderer& r, const CameraPass& pass, const Mat4& viewProj);
   void drawDynamic(const std::vector<DynVertex>& verts, GLuint texture, GLuint sampler, BlendMode blend,
@@ -158,7 +157,7 @@ class GlBackend : public RenderBackend {
   DynProgram dyn_;
   SkyProgram sky_;
   BlurProgram blur_;
-  GLuint dynVao_ = 0, dynVbo_ = 0, emptyVao_ = 0;
+  GLuint dynVao_ = 0, dynVbo_ = 0, emptyVao_ = 0, instanceVbo_ = 0;
   GLuint repeatSampler_ = 0, clampSampler_ = 0;
   std::shared_ptr<Texture> white_, softDisc_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
@@ -194,9 +193,7 @@ bool GlBackend::init() {
   if (!mesh_.id || !dyn_.id || !sky_.id || !blur_.id) return false;
 
   auto u = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
-  mesh_.model = u(mesh_.id, "uModel");
   mesh_.viewProj = u(mesh_.id, "uViewProj");
-  mesh_.normalMat = u(mesh_.id, "uNormalMat");
   mesh_.uvST = u(mesh_.id, "uUvST");
   mesh_.tex = u(mesh_.id, "uTex");
   mesh_.color = u(mesh_.id, "uColor");
@@ -219,6 +216,7 @@ bool GlBackend::init() {
   glGenVertexArrays(1, &emptyVao_);
   glGenVertexArrays(1, &dynVao_);
   glGenBuffers(1, &dynVbo_);
+  glGenBuffers(1, &instanceVbo_);
   glBindVertexArray(dynVao_);
   glBindBuffer(GL_ARRAY_BUFFER, dynVbo_);
   const auto stride = static_cast<GLsizei>(sizeof(DynVertex));
@@ -259,6 +257,7 @@ GlBackend::~GlBackend() {
   glDeleteVertexArrays(1, &emptyVao_);
   glDeleteVertexArrays(1, &dynVao_);
   glDeleteBuffers(1, &dynVbo_);
+  glDeleteBuffers(1, &instanceVbo_);
   glDeleteSamplers(1, &repeatSampler_);
   glDeleteSamplers(1, &clampSampler_);
   if (cube_.tex) glDeleteTextures(1, &cube_.tex);
@@ -304,6 +303,10 @@ const GlMesh* GlBackend::upload(const Mesh& mesh) {
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+  for (GLuint a = kInstanceAttrib; a < kInstanceAttrib + 7; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribDivisor(a, 1);
+  }
   glBindVertexArray(0);
   gm->indexCount = static_cast<GLsizei>(mesh.indices().size());
   mesh.gpuVersion = mesh.version();
@@ -368,11 +371,16 @@ void GlBackend::drawCamera(const CameraPass& p) {
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  for (Renderer* r : p.opaque) drawMesh(*r, viewProj);
+  if (!p.instances.empty()) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(p.instances.size() * sizeof(MeshInstance)),
+                 p.instances.data(), GL_STREAM_DRAW);
+  }
+  drawMeshes(p.opaqueDraws, false, viewProj);
   drawShadows(p, viewProj);
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
-  for (Renderer* r : p.transparent) drawMesh(*r, viewProj);
+  drawMeshes(p.transparentDraws, true, viewProj);
   glDisable(GL_CULL_FACE);
   for (Renderer* r : p.effects) drawEffect(*r, p, viewProj);
   glDepthMask(GL_TRUE);
@@ -436,42 +444,64 @@ void GlBackend::drawSky(const CameraPass& p) {
   glDepthMask(GL_TRUE);
 }
 
-void GlBackend::drawMesh(Renderer& r, const Mat4& viewProj) {
-  const Mesh* mesh = r.kind() == RendererKind::Mesh ? static_cast<MeshRenderer&>(r).mesh().get()
-                                                    : static_cast<SkinnedMeshRenderer&>(r).sharedMesh().get();
-  const GlMesh* gm = upload(*mesh);
-  const Material* m = r.sharedMaterial().get();
-  const Mat4 model = r.transform().localToWorldMatrix();
-  const bool mirrored = model.determinant() < 0;
-
-  if (m && m->doubleSided()) glDisable(GL_CULL_FACE);
-  else glEnable(GL_CULL_FACE);
-  glFrontFace(mirrored ? GL_CCW : GL_CW);
-  const BlendMode blend = m ? m->blendMode() : BlendMode::Opaque;
-  if (blend == BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-  else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-
+void GlBackend::drawMeshes(const std::vector<MeshDraw>& draws, bool blended,
+                           const Mat4& viewProj) {
+  if (draws.empty()) return;
   glUseProgram(mesh_.id);
-  glUniformMatrix4fv(mesh_.model, 1, GL_FALSE, model.data());
   glUniformMatrix4fv(mesh_.viewProj, 1, GL_FALSE, viewProj.data());
-  const auto nm = normalMatrix(model);
-  glUniformMatrix3fv(mesh_.normalMat, 1, GL_FALSE, nm.data());
-  const Vec2 s = m ? m->mainTextureScale() : Vec2{1, 1}, o = m ? m->mainTextureOffset() : Vec2{0, 0};
-  glUniform4f(mesh_.uvST, s.x, s.y, o.x, o.y);
-  const Color c = m ? m->color() : Color::white();
-  glUniform4f(mesh_.color, c.r, c.g, c.b, c.a);
-  glUniform1i(mesh_.lit, m && !m->lit() ? 0 : 1);
   const Vec3 toSun = -RenderSettings::sunDirection();
   glUniform3f(mesh_.toSun, toSun.x, toSun.y, toSun.z);
   const Color sun = RenderSettings::sunColor(), amb = RenderSettings::ambientLight();
   glUniform3f(mesh_.sunColor, sun.r, sun.g, sun.b);
   glUniform3f(mesh_.ambient, amb.r, amb.g, amb.b);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, textureOf(m ? m->mainTexture().get() : nullptr));
-  glBindSampler(0, repeatSampler_);
   glUniform1i(mesh_.tex, 0);
-  glBindVertexArray(gm->vao);
-  glDrawElements(GL_TRIANGLES, gm->indexCount, GL_UNSIGNED_INT, nullptr);
+  glActiveTexture(GL_TEXTURE0);
+  glBindSampler(0, repeatSampler_);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  // Only what changes from one draw to the next is set again.
+  int cull = -1, mirrored = -1, additive = -1;
+  GLuint boundTexture = 0;
+  for (const MeshDraw& d : draws) {
+    const GlMesh* gm = upload(*d.mesh);
+    const Material* m = d.material;
+    const int wantCull = m && m->doubleSided() ? 0 : 1;
+    if (wantCull != cull) {
+      if (wantCull) glEnable(GL_CULL_FACE);
+      else glDisable(GL_CULL_FACE);
+      cull = wantCull;
+    }
+    if (int(d.mirrored) != mirrored) {
+      glFrontFace(d.mirrored ? GL_CCW : GL_CW);
+      mirrored = d.mirrored;
+    }
+    const int wantAdditive = blended && m && m->blendMode() == BlendMode::Additive;
+    if (blended && wantAdditive != additive) {
+      glBlendFunc(GL_SRC_ALPHA, wantAdditive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+      additive = wantAdditive;
+    }
+    const Vec2 s = m ? m->mainTextureScale() : Vec2{1, 1}, o = m ? m->mainTextureOffset() : Vec2{0, 0};
+    glUniform4f(mesh_.uvST, s.x, s.y, o.x, o.y);
+    const Color c = m ? m->color() : Color::white();
+    glUniform4f(mesh_.color, c.r, c.g, c.b, c.a);
+    glUniform1i(mesh_.lit, m && !m->lit() ? 0 : 1);
+    const GLuint tex = textureOf(m ? m->mainTexture().get() : nullptr);
+    if (tex != boundTexture) {
+      glBindTexture(GL_TEXTURE_2D, tex);
+      boundTexture = tex;
+    }
+    glBindVertexArray(gm->vao);
+    // GL 3.3 has no base instance: the instance attributes start at this draw's first one.
+    const auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
+    const size_t base = size_t(d.firstInstance) * sizeof(MeshInstance);
+    for (GLuint i = 0; i < 4; ++i)
+      glVertexAttribPointer(kInstanceAttrib + i, 4, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(base + i * 4 * sizeof(float)));
+    for (GLuint i = 0; i < 3; ++i)
+      glVertexAttribPointer(kInstanceAttrib + 4 + i, 3, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(base + offsetof(MeshInstance, normal) + i * 3 * sizeof(float)));
+    glDrawElementsInstanced(GL_TRIANGLES, gm->indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(d.instanceCount));
+  }
   glFrontFace(GL_CW);
 }
 
@@ -479,9 +509,9 @@ void GlBackend::drawShadows(const CameraPass& p, const Mat4& viewProj) {
   if (p.shadows.empty()) return;
   scratch_.clear();
   const float ground = RenderSettings::shadowPlaneHeight() + 0.01f;
-  for (Renderer* r : p.shadows) {
-    const Vec3 pos = r->transform().position();
-    const float size = r->blobShadowSize();
+  for (size_t i = 0; i < p.shadows.size(); ++i) {
+    const Vec3 pos = p.shadowSpots[i];
+    const float size = p.shadows[i]->blobShadowSize();
     const float height = pos.y - ground;
     if (height < -size) continue;  // well below the ground: no shadow
     // Fainter the higher the object floats.

@@ -11,21 +11,29 @@ const char* glslHeader() {
 }
 
 // Meshes: colour x texture, optionally lit by one sun plus ambient light.
+// Every mesh draw is instanced: each instance brings its model matrix and
+// normal matrix as attributes.
 // uUvST is (scale.xy, offset.xy); v is turned over because textures are
 // uploaded top row first.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec3 aNormalMat0;
+layout(location = 8) in vec3 aNormalMat1;
+layout(location = 9) in vec3 aNormalMat2;
 uniform mat4 uViewProj;
-uniform mat3 uNormalMat;
 uniform vec4 uUvST;
 out vec3 vNormal;
 out vec2 vUv;
 void main() {
-  gl_Position = uViewProj * (uModel * vec4(aPos, 1.0));
-  vNormal = uNormalMat * aNormal;
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  gl_Position = uViewProj * (model * vec4(aPos, 1.0));
+  vNormal = mat3(aNormalMat0, aNormalMat1, aNormalMat2) * aNormal;
   vec2 uv = aUv * uUvST.xy + uUvST.zw;
   vUv = vec2(uv.x, 1.0 - uv.y);
 }

@@ -2,6 +2,7 @@
 // The seam between the frame logic (which cameras draw what, in which order)
 // and the pixels: the GL backend draws a CameraPass, the null backend does
 // nothing with it.
+#include <cstdint>
 #include <vector>
 
 #include "platform/math/matrix.h"
@@ -14,8 +15,26 @@ class Camera;
 class Material;
 class Renderer;
 
+class Mesh;
+
+// One draw of a mesh: `instanceCount` copies placed by consecutive entries of
+// CameraPass::instances from `firstInstance` on.
+struct MeshDraw {
+  const Mesh* mesh = nullptr;
+  const Material* material = nullptr;
+  uint32_t firstInstance = 0;
+  uint32_t instanceCount = 0;
+  bool mirrored = false;  // the placements turn the winding over
+};
+
+// Where one instance goes: its model matrix and the matrix for its normals.
+struct MeshInstance {
+  Mat4 model;
+  float normal[9];
+};
+
 // Everything one camera draws this frame, already filtered by enabled flags,
-// active objects and the culling mask.
+// active objects, the culling mask and the camera's view.
 struct CameraPass {
   Camera* camera = nullptr;
   Rect pixelRect;  // bottom-left origin, clipped to the screen
@@ -27,6 +46,11 @@ struct CameraPass {
   std::vector<Renderer*> shadows;      // renderers that want a blob shadow
   std::vector<Renderer*> effects;      // trails, particles, text, far to near
   BlurEffect* blur = nullptr;          // enabled blur on the camera
+  // The mesh draws: opaque ones grouped into instanced draws and static
+  // batches, blended ones one each in the order of `transparent`.
+  std::vector<MeshDraw> opaqueDraws, transparentDraws;
+  std::vector<MeshInstance> instances;
+  std::vector<Vec3> shadowSpots;  // drawn position of each entry of `shadows`
 };
 
 class RenderBackend {

@@ -25,6 +25,18 @@ struct DrawRecord {
   std::string texture;  // main texture name, "" without one
   std::string text;     // 3D text
   int count = 0;        // trail points, live particles, glyphs
+  Vec3 position;        // meshes and shadows: where the object was drawn (its drawn pose)
+};
+
+// What a frame cost the GPU side: counted from what the backend is handed,
+// the same for the window and the null renderer.
+struct RenderStats {
+  int drawCalls = 0;      // every draw the GPU is asked for (sky, meshes, batches, shadows, effects, blur)
+  long triangles = 0;     // triangles in those draws, every instance counted
+  int meshesDrawn = 0;    // mesh renderers drawn (each instance and each static mesh in a batch)
+  int meshesCulled = 0;   // mesh renderers left out as outside a camera's view
+  int instancedDraws = 0; // draws of more than one instance
+  int staticBatches = 0;  // batch draws
 };
 
 struct CameraRecord {
@@ -39,10 +51,12 @@ struct FrameRecord {
   long frame = 0;
   std::vector<CameraRecord> cameras;
   std::vector<DrawRecord> draws;
+  RenderStats stats;
 
   void clear() {
     cameras.clear();
     draws.clear();
+    stats = {};
   }
   // Names of the cameras in drawing order.
   std::vector<std::string> cameraNames() const;

@@ -1,9 +1,12 @@
 #include "platform/render/render_system.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 
 #include "platform/core/time.h"
 #include "platform/device/screen.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/blur_effect.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl_renderer.h"
@@ -14,6 +17,27 @@
 #include "platform/resources/texture.h"
 
 namespace eng {
+
+// A mesh renderer as drawn this frame.
+struct RenderSystem::Item {
+  Renderer* renderer;
+  const Mesh* mesh;
+  const Material* material;
+  Mat4 model;    // drawn placement (a moving body's pose carried on between steps)
+  Vec3 lo, hi;   // world bounds
+  float normal[9];
+  int layer;
+  bool opaque, mirrored, isStatic;
+};
+
+// Static meshes of one material and layer, baked into world space.
+struct RenderSystem::Batch {
+  std::shared_ptr<Mesh> mesh;
+  std::shared_ptr<Material> material;
+  int layer = 0;
+  int members = 0;
+  Vec3 lo, hi;
+};
 
 namespace {
 
@@ -28,10 +52,68 @@ const Mesh* meshOf(Renderer* r) {
   return nullptr;
 }
 
-bool seenBy(Renderer* r, const Camera& cam) {
-  if (!r->isActiveAndEnabled() || r->gameObject().isDestroying()) return false;
-  const int layer = r->gameObject().layer();
-  return layer >= 0 && layer < 32 && (cam.cullingMask() >> layer) & 1u;
+bool drawable(Renderer* r) { return r->isActiveAndEnabled() && !r->gameObject().isDestroying(); }
+
+bool layerSeen(int layer, const Camera& cam) { return layer >= 0 && layer < 32 && (cam.cullingMask() >> layer) & 1u; }
+
+uint64_t mix(uint64_t h, uint64_t v) { return (h ^ v) * 0x100000001B3ull + 0x9E3779B97F4A7C15ull; }
+uint64_t mix(uint64_t h, const void* p) { return mix(h, uint64_t(uintptr_t(p))); }
+
+// The six planes of a view-projection, as (a, b, c, d) with inside >= 0.
+struct Frustum {
+  float plane[6][4];
+  explicit Frustum(const Mat4& vp) {
+    for (int i = 0; i < 6; ++i) {
+      const int row = i / 2;
+      const float sign = i % 2 ? -1.0f : 1.0f;
+      for (int c = 0; c < 4; ++c) plane[i][c] = vp(3, c) + sign * vp(row, c);
+    }
+  }
+  // Conservative: false only when the box lies wholly outside one plane.
+  bool touches(const Vec3& lo, const Vec3& hi) const {
+    for (const auto& p : plane) {
+      const float x = p[0] >= 0 ? hi.x : lo.x, y = p[1] >= 0 ? hi.y : lo.y, z = p[2] >= 0 ? hi.z : lo.z;
+      if (p[0] * x + p[1] * y + p[2] * z + p[3] < 0) return false;
+    }
+    return true;
+  }
+};
+
+void worldBounds(const Mat4& m, const Mesh& mesh, Vec3& lo, Vec3& hi) {
+  const Vec3 c = m.multiplyPoint3x4(mesh.boundsCenter());
+  const Vec3 e = mesh.boundsSize() * 0.5f;
+  Vec3 r;
+  for (int i = 0; i < 3; ++i)
+    r[i] = std::fabs(m(i, 0)) * e.x + std::fabs(m(i, 1)) * e.y + std::fabs(m(i, 2)) * e.z;
+  lo = c - r;
+  hi = c + r;
+}
+
+// The inverse transpose of the model's 3x3 part up to a positive factor (the
+// shader normalises): its cofactors, turned with the sign of the determinant.
+void normalMatrix(const Mat4& m, float out[9]) {
+  auto a = [&](int r, int c) { return m(r, c); };
+  float cof[3][3];
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) {
+      const int r1 = (r + 1) % 3, r2 = (r + 2) % 3, c1 = (c + 1) % 3, c2 = (c + 2) % 3;
+      cof[r][c] = a(r1, c1) * a(r2, c2) - a(r1, c2) * a(r2, c1);
+    }
+  const float det = a(0, 0) * cof[0][0] + a(0, 1) * cof[0][1] + a(0, 2) * cof[0][2];
+  const float sign = det < 0 ? -1.0f : 1.0f;
+  for (int c = 0; c < 3; ++c)
+    for (int r = 0; r < 3; ++r) out[c * 3 + r] = sign * cof[r][c];
+}
+
+// The correction of a moving body the renderer's object is on or under.
+const Mat4* drawnCorrection(const std::vector<PhysicsWorld::DrawnPose>& poses, const Transform& t) {
+  for (const Transform* q = &t; q; q = q->parent()) {
+    auto it = std::lower_bound(poses.begin(), poses.end(), q, [](const PhysicsWorld::DrawnPose& d, const Transform* x) {
+      return std::less<>()(d.transform, x);
+    });
+    if (it != poses.end() && it->transform == q) return &it->correction;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -46,13 +128,125 @@ std::unique_ptr<RenderSystem> RenderSystem::createGl() {
   return std::make_unique<RenderSystem>(std::move(backend));
 }
 
-RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {}
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend)
+    : backend_(std::move(backend)), recordDraws_(!backend_->drawsPixels()) {}
 RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::onAfterUpdate(float deltaTime) {
-  for (Renderer* r : Renderer::all())
+  Renderer::all(renderers_);
+  for (Renderer* r : renderers_)
     if (r->kind() == RendererKind::Particles && r->gameObject().activeInHierarchy())
       static_cast<ParticleEmitter*>(r)->simulate(deltaTime);
+  renderers_.clear();
+}
+
+void RenderSystem::gatherItems() {
+  items_.clear();
+  PhysicsWorld* physics = PhysicsWorld::current();
+  static const std::vector<PhysicsWorld::DrawnPose> kNone;
+  const auto& poses = physics ? physics->drawnPoses() : kNone;
+  uint64_t groups = 0;
+  for (Renderer* r : renderers_) {
+    if (r->kind() != RendererKind::Mesh && r->kind() != RendererKind::SkinnedMesh) continue;
+    if (!drawable(r)) continue;
+    const Mesh* mesh = meshOf(r);
+    if (!mesh || mesh->triangleCount() == 0) continue;
+    Item it;
+    it.renderer = r;
+    it.mesh = mesh;
+    it.material = r->sharedMaterial().get();
+    it.model = r->transform().localToWorldMatrix();
+    if (!poses.empty())
+      if (const Mat4* c = drawnCorrection(poses, r->transform())) it.model = *c * it.model;
+    worldBounds(it.model, *mesh, it.lo, it.hi);
+    normalMatrix(it.model, it.normal);
+    it.layer = r->gameObject().layer();
+    it.opaque = !it.material || it.material->blendMode() == BlendMode::Opaque;
+    it.mirrored = it.model.determinant() < 0;
+    it.isStatic = optimize_ && r->isStatic() && it.opaque;
+    groups = mix(mix(mix(groups, mesh), it.material), uint64_t(it.mirrored) | uint64_t(it.isStatic) << 1 | uint64_t(it.opaque) << 2);
+    items_.push_back(it);
+  }
+  // Moving opaque meshes in runs of one mesh and material, for instancing;
+  // the order is kept while the set of renderers stays the same.
+  groups = mix(groups, uint64_t(items_.size()));
+  if (groups != groupKey_) {
+    groupKey_ = groups;
+    groupOrder_.clear();
+    for (uint32_t i = 0; i < items_.size(); ++i)
+      if (!items_[i].isStatic && items_[i].opaque) groupOrder_.push_back(i);
+    std::stable_sort(groupOrder_.begin(), groupOrder_.end(), [&](uint32_t a, uint32_t b) {
+      const Item& x = items_[a];
+      const Item& y = items_[b];
+      if (x.mesh != y.mesh) return std::less<>()(x.mesh, y.mesh);
+      if (x.material != y.material) return std::less<>()(x.material, y.material);
+      return x.mirrored < y.mirrored;
+    });
+  }
+}
+
+void RenderSystem::ensureBatches() {
+  uint64_t key = 0;
+  int statics = 0;
+  for (const Item& it : items_) {
+    if (!it.isStatic) continue;
+    key = mix(mix(mix(mix(key, it.renderer), it.mesh), it.material), uint64_t(it.mesh->version()) << 8 | uint64_t(it.layer));
+    ++statics;
+  }
+  if (key == batchKey_ && int(batchOf_.size()) == statics) return;
+  batchKey_ = key;
+  batches_.clear();
+  batchOf_.clear();
+  // One batch per material and layer, in the order first met.
+  std::vector<std::vector<const Item*>> members;
+  for (const Item& it : items_) {
+    if (!it.isStatic) continue;
+    size_t b = 0;
+    while (b < batches_.size() && !(batches_[b].material.get() == it.material && batches_[b].layer == it.layer)) ++b;
+    if (b == batches_.size()) {
+      Batch nb;
+      nb.material = it.renderer->sharedMaterial();
+      nb.layer = it.layer;
+      nb.lo = it.lo;
+      nb.hi = it.hi;
+      batches_.push_back(std::move(nb));
+      members.emplace_back();
+    }
+    members[b].push_back(&it);
+    batchOf_.push_back(uint32_t(b));
+  }
+  for (size_t b = 0; b < batches_.size(); ++b) {
+    Batch& batch = batches_[b];
+    std::vector<Vec3> verts, normals;
+    std::vector<Vec2> uvs;
+    std::vector<uint32_t> indices;
+    for (const Item* it : members[b]) {
+      const Mesh& m = *it->mesh;
+      const auto base = static_cast<uint32_t>(verts.size());
+      float nm[9];
+      normalMatrix(it->model, nm);
+      for (size_t i = 0; i < m.vertexCount(); ++i) {
+        verts.push_back(it->model.multiplyPoint3x4(m.vertices()[i]));
+        const Vec3 n = m.normals()[i];
+        normals.push_back(Vec3{nm[0] * n.x + nm[3] * n.y + nm[6] * n.z, nm[1] * n.x + nm[4] * n.y + nm[7] * n.z,
+                               nm[2] * n.x + nm[5] * n.y + nm[8] * n.z}
+                              .normalized());
+        uvs.push_back(m.uvs()[i]);
+      }
+      const auto& src = m.indices();
+      for (size_t i = 0; i + 2 < src.size(); i += 3) {
+        // A mirrored placement turns the winding over; baked, it must be turned back.
+        indices.push_back(base + src[i]);
+        indices.push_back(base + src[it->mirrored ? i + 2 : i + 1]);
+        indices.push_back(base + src[it->mirrored ? i + 1 : i + 2]);
+      }
+      batch.lo = min(batch.lo, it->lo);
+      batch.hi = max(batch.hi, it->hi);
+      ++batch.members;
+    }
+    batch.mesh = Mesh::create("StaticBatch");
+    batch.mesh->set(std::move(verts), std::move(normals), std::move(uvs), std::move(indices));
+  }
 }
 
 void RenderSystem::buildPass(Camera& cam, CameraPass& p) {
@@ -66,25 +260,40 @@ void RenderSystem::buildPass(Camera& cam, CameraPass& p) {
   p.up = q * Vec3::up();
   p.forward = q * Vec3::forward();
   p.sky = cam.clearFlags() == CameraClearFlags::Skybox ? RenderSettings::skybox().get() : nullptr;
-  p.opaque.clear();
-  p.transparent.clear();
-  p.shadows.clear();
-  p.effects.clear();
+  for (auto* list : {&p.opaque, &p.transparent, &p.shadows, &p.effects}) list->clear();
+  p.opaqueDraws.clear();
+  p.transparentDraws.clear();
+  p.instances.clear();
+  p.shadowSpots.clear();
   auto* blur = cam.getComponent<BlurEffect>();
   p.blur = blur && blur->enabled() ? blur : nullptr;
 
+  const Frustum frustum(p.projection * p.view);
+  visible_.assign(items_.size(), 0);
+  batchSeen_.assign(batches_.size(), 0);
+  size_t staticIndex = 0;
+  opaqueItems_.clear();
+  transparentItems_.clear();
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const Item& it = items_[i];
+    const size_t batch = it.isStatic ? batchOf_[staticIndex++] : 0;
+    if (!layerSeen(it.layer, cam)) continue;
+    if (optimize_ && !frustum.touches(it.lo, it.hi)) {
+      ++record_.stats.meshesCulled;
+      continue;
+    }
+    visible_[i] = 1;
+    if (it.isStatic) batchSeen_[batch] = 1;
+    (it.opaque ? opaqueItems_ : transparentItems_).push_back(uint32_t(i));
+    if (it.opaque) p.opaque.push_back(it.renderer);
+    if (it.renderer->blobShadow()) {
+      p.shadows.push_back(it.renderer);
+      p.shadowSpots.push_back(it.model.multiplyPoint3x4({}));
+    }
+  }
   for (Renderer* r : renderers_) {
-    if (!seenBy(r, cam)) continue;
+    if (!drawable(r) || !layerSeen(r->gameObject().layer(), cam)) continue;
     switch (r->kind()) {
-      case RendererKind::Mesh:
-      case RendererKind::SkinnedMesh: {
-        const Mesh* mesh = meshOf(r);
-        if (!mesh || mesh->triangleCount() == 0) break;
-        const Material* m = r->sharedMaterial().get();
-        (m && m->blendMode() != BlendMode::Opaque ? p.transparent : p.opaque).push_back(r);
-        if (r->blobShadow()) p.shadows.push_back(r);
-        break;
-      }
       case RendererKind::Trail:
         if (static_cast<TrailRenderer*>(r)->points().size() >= 2) p.effects.push_back(r);
         break;
@@ -94,14 +303,80 @@ void RenderSystem::buildPass(Camera& cam, CameraPass& p) {
       case RendererKind::Text:
         if (!static_cast<TextMesh*>(r)->text().empty()) p.effects.push_back(r);
         break;
+      default: break;
     }
   }
-  // Blended things far to near, by the distance of their origin along the view axis.
-  auto farFirst = [&](Renderer* a, Renderer* b) {
-    return dot(a->transform().position() - p.position, p.forward) > dot(b->transform().position() - p.position, p.forward);
+
+  auto addInstance = [&](const Item* it) {
+    MeshInstance& in = p.instances.emplace_back();
+    if (it) {
+      in.model = it->model;
+      std::copy(std::begin(it->normal), std::end(it->normal), in.normal);
+    } else {
+      in.model = Mat4::identity();
+      const float id[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+      std::copy(std::begin(id), std::end(id), in.normal);
+    }
   };
-  std::stable_sort(p.transparent.begin(), p.transparent.end(), farFirst);
+  for (size_t b = 0; b < batches_.size(); ++b) {
+    if (!batchSeen_[b]) continue;
+    p.opaqueDraws.push_back({batches_[b].mesh.get(), batches_[b].material.get(), uint32_t(p.instances.size()), 1, false});
+    addInstance(nullptr);
+  }
+  for (uint32_t idx : groupOrder_) {
+    if (!visible_[idx]) continue;
+    const Item& it = items_[idx];
+    MeshDraw* last = p.opaqueDraws.empty() ? nullptr : &p.opaqueDraws.back();
+    if (optimize_ && last && last->mesh == it.mesh && last->material == it.material && last->mirrored == it.mirrored &&
+        last->firstInstance + last->instanceCount == p.instances.size())
+      ++last->instanceCount;
+    else
+      p.opaqueDraws.push_back({it.mesh, it.material, uint32_t(p.instances.size()), 1, it.mirrored});
+    addInstance(&it);
+  }
+
+  // Blended things far to near, by the distance of their origin along the view axis.
+  auto depthOf = [&](Renderer* r) { return dot(r->transform().position() - p.position, p.forward); };
+  auto farFirst = [&](Renderer* a, Renderer* b) { return depthOf(a) > depthOf(b); };
+  std::stable_sort(transparentItems_.begin(), transparentItems_.end(),
+                   [&](uint32_t a, uint32_t b) { return farFirst(items_[a].renderer, items_[b].renderer); });
   std::stable_sort(p.effects.begin(), p.effects.end(), farFirst);
+  for (uint32_t idx : transparentItems_) {
+    const Item& it = items_[idx];
+    p.transparent.push_back(it.renderer);
+    p.transparentDraws.push_back({it.mesh, it.material, uint32_t(p.instances.size()), 1, it.mirrored});
+    addInstance(&it);
+  }
+}
+
+void RenderSystem::countPass(const CameraPass& p) {
+  RenderStats& s = record_.stats;
+  auto count = [&](const MeshDraw& d) {
+    ++s.drawCalls;
+    s.triangles += long(d.mesh->triangleCount()) * d.instanceCount;
+    if (d.instanceCount > 1) ++s.instancedDraws;
+  };
+  if (p.pixelRect.width < 1 || p.pixelRect.height < 1) return;
+  if (p.sky) ++s.drawCalls, s.triangles += 1;
+  for (const MeshDraw& d : p.opaqueDraws) count(d);
+  for (const MeshDraw& d : p.transparentDraws) count(d);
+  for (size_t b = 0; b < batches_.size(); ++b)
+    if (batchSeen_[b]) {
+      ++s.staticBatches;
+      s.meshesDrawn += batches_[b].members;
+    }
+  s.meshesDrawn += int(p.instances.size()) - s.staticBatches;
+  if (!p.shadows.empty()) ++s.drawCalls, s.triangles += 2 * long(p.shadows.size());
+  for (Renderer* r : p.effects) {
+    ++s.drawCalls;
+    switch (r->kind()) {
+      case RendererKind::Trail: s.triangles += 2 * (long(static_cast<TrailRenderer*>(r)->points().size()) - 1); break;
+      case RendererKind::Particles: s.triangles += 2 * long(static_cast<ParticleEmitter*>(r)->particleCount()); break;
+      case RendererKind::Text: s.triangles += 2 * long(static_cast<TextMesh*>(r)->layout().size()); break;
+      default: break;
+    }
+  }
+  if (p.blur) s.drawCalls += 1 + 2 * p.blur->iterations(), s.triangles += 1 + 2 * p.blur->iterations();
 }
 
 void RenderSystem::recordPass(const CameraPass& p) {
@@ -127,16 +402,19 @@ void RenderSystem::recordPass(const CameraPass& p) {
     d.color = p.sky->color();
     record_.draws.push_back(std::move(d));
   }
-  for (const auto* list : {&p.opaque, &p.transparent}) {
-    for (Renderer* r : *list) {
-      DrawRecord d = add(r, RenderKind::Mesh);
-      d.mesh = meshOf(r)->name();
+  for (const auto* list : {&opaqueItems_, &transparentItems_}) {
+    for (uint32_t idx : *list) {
+      const Item& it = items_[idx];
+      DrawRecord d = add(it.renderer, RenderKind::Mesh);
+      d.mesh = it.mesh->name();
+      d.position = it.model.multiplyPoint3x4({});
       record_.draws.push_back(std::move(d));
     }
   }
-  for (Renderer* r : p.shadows) {
-    DrawRecord d = add(r, RenderKind::Shadow);
-    d.mesh = meshOf(r)->name();
+  for (size_t i = 0; i < p.shadows.size(); ++i) {
+    DrawRecord d = add(p.shadows[i], RenderKind::Shadow);
+    d.mesh = meshOf(p.shadows[i])->name();
+    d.position = p.shadowSpots[i];
     record_.draws.push_back(std::move(d));
   }
   for (Renderer* r : p.effects) {
@@ -170,14 +448,19 @@ void RenderSystem::onRender() {
   record_.clear();
   record_.frame = Time::frameCount();
   const float now = Time::time();
-  renderers_ = Renderer::all();  // nothing is created or destroyed while drawing
+  Renderer::all(renderers_);  // nothing is created or destroyed while drawing
   for (Renderer* r : renderers_)
     if (r->kind() == RendererKind::Trail) static_cast<TrailRenderer*>(r)->sample(now);
+  gatherItems();
+  if (optimize_) ensureBatches();
+  else batches_.clear(), batchOf_.clear(), batchKey_ = 0;
 
   backend_->beginFrame(Screen::width(), Screen::height());
-  for (Camera* cam : Camera::allCameras()) {
+  Camera::allCameras(cameras_);
+  for (Camera* cam : cameras_) {
     buildPass(*cam, pass_);
-    recordPass(pass_);
+    countPass(pass_);
+    if (recordDraws_) recordPass(pass_);
     backend_->drawCamera(pass_);
   }
   backend_->endFrame();
@@ -186,7 +469,10 @@ void RenderSystem::onRender() {
   pass_.blur = nullptr;
   pass_.sky = nullptr;
   for (auto* list : {&pass_.opaque, &pass_.transparent, &pass_.shadows, &pass_.effects}) list->clear();
+  for (auto* list : {&pass_.opaqueDraws, &pass_.transparentDraws}) list->clear();
   renderers_.clear();
+  cameras_.clear();
+  items_.clear();
 }
 
 }  // namespace eng

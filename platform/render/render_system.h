@@ -30,21 +30,49 @@ class RenderSystem : public FrameSubsystem {
   void onAfterUpdate(float deltaTime) override;
   void onRender() override;
 
-  // What the last rendered frame drew.
+  // What the last rendered frame drew. The cameras and draws are recorded
+  // when recordsDraws() (the null renderer's default; a window renders
+  // without building them); the stats are always counted.
   const FrameRecord& lastFrame() const { return record_; }
+  const RenderStats& stats() const { return record_.stats; }
+  bool recordsDraws() const { return recordDraws_; }
+  void setRecordDraws(bool on) { recordDraws_ = on; }
+  // Culling, instancing and static batches (on by default); off draws every
+  // mesh renderer by itself, to compare in benchmarks.
+  bool drawOptimizations() const { return optimize_; }
+  void setDrawOptimizations(bool on) { optimize_ = on; }
+
   // Pixels of the last frame (GL only), RGBA rows top first.
   bool readPixels(std::vector<unsigned char>& rgba, int& width, int& height) {
     return backend_->readPixels(rgba, width, height);
   }
 
+  struct Item;
+  struct Batch;
+
  private:
+  void gatherItems();
+  void ensureBatches();
   void buildPass(Camera& camera, CameraPass& pass);
+  void countPass(const CameraPass& pass);
   void recordPass(const CameraPass& pass);
 
   std::unique_ptr<RenderBackend> backend_;
   FrameRecord record_;
+  bool recordDraws_ = true;
+  bool optimize_ = true;
   CameraPass pass_;  // reused between cameras to keep its storage
   std::vector<Renderer*> renderers_;  // this frame's, while onRender runs
+  std::vector<Camera*> cameras_;
+  std::vector<Item> items_;            // this frame's mesh renderers with their drawn placement
+  std::vector<uint32_t> groupOrder_;   // moving opaque items by mesh and material
+  uint64_t groupKey_ = 0;
+  std::vector<uint8_t> visible_;
+  std::vector<Batch> batches_;
+  std::vector<uint32_t> batchOf_;      // static item (in order) -> its batch
+  std::vector<uint8_t> batchSeen_;
+  uint64_t batchKey_ = 0;
+  std::vector<uint32_t> opaqueItems_, transparentItems_;  // this camera's, in drawing order
 };
 
 }  // namespace eng

@@ -27,12 +27,16 @@ const std::shared_ptr<Material>& Renderer::material() {
 }
 
 std::vector<Renderer*> Renderer::all() {
+  std::vector<Renderer*> out;
+  all(out);
+  return out;
+}
+
+void Renderer::all(std::vector<Renderer*>& out) {
   auto& list = registry();
   list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<Renderer>& r) { return !r; }), list.end());
-  std::vector<Renderer*> out;
-  out.reserve(list.size());
+  out.clear();
   for (auto& r : list) out.push_back(r.get());
-  return out;
 }
 
 }  // namespace eng

@@ -38,17 +38,30 @@ class Renderer : public Component {
   // True when this renderer would draw at all (enabled, active).
   bool isVisible() const { return isActiveAndEnabled(); }
 
+  // A mesh that never moves (stands, boards, the ground's dressing). The
+  // renderer folds the static meshes of one material and layer into one
+  // batch drawn in one call; a batch is rebuilt when a static renderer comes,
+  // goes, is switched, or changes mesh or material, but not when it moves:
+  // clear the flag before moving one. Ignored by trails, particles and text.
+  bool isStatic() const { return static_; }
+  void setStatic(bool s) { static_ = s; }
+
   // Every live renderer, in creation order.
   static std::vector<Renderer*> all();
+  // The same into `out`, keeping its storage.
+  static void all(std::vector<Renderer*>& out);
 
  private:
   std::shared_ptr<Material> material_;
   bool ownMaterial_ = false;
   bool blobShadow_ = false;
   float blobShadowSize_ = 1.0f;
+  bool static_ = false;
 };
 
-// A mesh drawn with its material at the object's transform.
+// A mesh drawn with its material at the object's transform. Renderers that
+// share one Mesh and one Material object (a crowd, rows of seats) are drawn
+// together as instances of one call.
 class MeshRenderer : public Renderer {
  public:
   RendererKind kind() const override { return RendererKind::Mesh; }
