@@ -68,6 +68,7 @@ class FieldTest : public FrameworkTest {
     bat->BatsmanObject = striker;
     bowler->BowlerObject = bowlerRecord;
 
+    states.clear();
     InGamecontroller::InGamecontrollerOnStateChanged.add(
         [this](INGAME_STATES, INGAME_STATES next) { states.push_back(next); }, this);
   }
