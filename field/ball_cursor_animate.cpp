@@ -1,6 +1,37 @@
 #include "field/ball_cursor_animate.h"
 
-void Ball_Cursor_Animate::start() {}
-void Ball_Cursor_Animate::update() {}
-void Ball_Cursor_Animate::SetSpriteAnimation(int, int, int, int, int, int) {}
-Ball_Cursor_Animate::Cell Ball_Cursor_Animate::cellAt(float, int, int, int, int, int, int) { return {}; }
+#include "match/in_gamecontroller.h"
+#include "platform/core/time.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
+
+void Ball_Cursor_Animate::start() { SetSpriteAnimation(colCount, rowCount, rowNumber, colNumber, totalCells, fps); }
+
+void Ball_Cursor_Animate::update() {
+  auto* igc = InGamecontroller::SharedInstance();
+  if (igc && igc->currentState == INGAME_STATES::SET_BALL_CURSOR)
+    SetSpriteAnimation(colCount, rowCount, rowNumber, colNumber, totalCells, fps);
+}
+
+Ball_Cursor_Animate::Cell Ball_Cursor_Animate::cellAt(float t, int colCount_, int rowCount_, int rowNumber_,
+                                                      int colNumber_, int totalCells_, int fps_) {
+  if (colCount_ <= 0 || rowCount_ <= 0 || totalCells_ <= 0) return {{0, 0}, {1, 1}};
+  const int index = static_cast<int>(t * static_cast<float>(fps_)) % totalCells_;
+  const eng::Vec2 size{1.0f / static_cast<float>(colCount_), 1.0f / static_cast<float>(rowCount_)};
+  const int column = index % colCount_;
+  const int row = index / colCount_;
+  return {{static_cast<float>(column + colNumber_) * size.x,
+           1.0f - size.y - static_cast<float>(row + rowNumber_) * size.y},
+          size};
+}
+
+void Ball_Cursor_Animate::SetSpriteAnimation(int colCount_, int rowCount_, int rowNumber_, int colNumber_,
+                                             int totalCells_, int fps_) {
+  auto* renderer = getComponent<eng::Renderer>();
+  if (!renderer) return;
+  const auto& material = renderer->material();
+  if (!material) return;
+  const Cell cell = cellAt(eng::Time::time(), colCount_, rowCount_, rowNumber_, colNumber_, totalCells_, fps_);
+  material->setTextureScale(eng::Material::kMainTex, cell.scale);
+  material->setTextureOffset(eng::Material::kMainTex, cell.offset);
+}

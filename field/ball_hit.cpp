@@ -1,9 +1,151 @@
-#include "field/ball_script.h"
+// The bat contact: whether a touch of the bat zone counts, the power of the
+// hit by difficulty, loft and stroke, the force that sends the ball off, the
+// slow-motion chance of a lofted hit, the timing grade and the hit-and-score
+// booking of a stopped hit.
+#include <string>
 
-void BallScript::onBatZone() {}
-void BallScript::OnBatHit() {}
-void BallScript::setShortPercentForNormalMode() {}
-void BallScript::setShortPercentFoFunMode() { shotPowerPercent = 80; }
-void BallScript::SetBatsmanSlowMotionShot() {}
-void BallScript::setShotAccuracyType() {}
-void BallScript::showRunsEffect(int) {}
+#include "field/ball_indicator_script.h"
+#include "field/ball_script.h"
+#include "field/batsman_script.h"
+#include "field/batsman_slow_animation.h"
+#include "field/effects.h"
+#include "field/wicket_keeper.h"
+#include "framework/my_sound.h"
+#include "match/in_gamecontroller.h"
+#include "platform/animation/animation.h"
+#include "platform/animation/animation_clip.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/core/transform.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/prefs/prefs_store.h"
+#include "shell/game_manager.h"
+
+namespace {
+
+bool funMode() {
+  auto* gm = GameManager::SharedInstance();
+  return gm && gm->isFunMode;
+}
+
+// The normalised time of the striker's current clip (the controller's clip
+// of his state, else the clip named after the state); -1 when the clip or
+// its player is missing, and such a touch never counts.
+float strikerClipTime(BatsmanScript& batsman) {
+  auto* player = batsman.animation_Child.get();
+  if (!player) return -1;
+  auto* igc = InGamecontroller::SharedInstance();
+  const auto index = static_cast<size_t>(batsman.currentState);
+  std::string name = toString(batsman.currentState);
+  if (igc && index < igc->BatsmanAnimationClips.size() && igc->BatsmanAnimationClips[index])
+    name = igc->BatsmanAnimationClips[index]->name();
+  const auto* state = player->state(name);
+  return state ? state->normalizedTime() : -1;
+}
+
+// Power bands [lo, hi) of a hit by "DifficultyIndex": loft armed, no loft (the player bats), computer.
+struct PowerBand {
+  int lo, hi;
+};
+constexpr PowerBand kPowerTable[3][3] = {
+    {{40, 60}, {40, 50}, {30, 40}},
+    {{40, 55}, {35, 45}, {35, 45}},
+    {{40, 50}, {30, 40}, {40, 50}},
+};
+constexpr PowerBand kScoopLofted{35, 40};
+constexpr PowerBand kScoop{20, 35};
+constexpr float kFunModePower = 80;
+constexpr int kSlowMotionChance = 20;  // of 100
+
+float draw(PowerBand band) { return static_cast<float>(eng::Random::range(band.lo, band.hi)); }
+
+}  // namespace
+
+void BallScript::onBatZone() {
+  auto* batsman = BatsmanScript::SharedInstance();
+  if (!batsman) return;
+  const float t = strikerClipTime(*batsman);
+  if (t < 0 || t < batsman->batOffLength || isHitToBody) return;
+
+  MySound::playSound(SOUND_CLIP::BALL_HIT, &gameObject(), false);
+  moveAccuracyBall = false;
+  isBallGrounded = false;
+  if (!isHitToBat && !ishitToStump) {
+    setRendererOff();
+    setBallVelocitToZero();
+    if (funMode())
+      setShortPercentFoFunMode();
+    else
+      setShortPercentForNormalMode();
+    OnBatHit();
+    isHitToBat = true;
+    isHitToBody = false;
+  }
+  if (auto* igc = InGamecontroller::SharedInstance()) igc->takeRunDecision = true;
+  if (auto* keeper = WicketKeeper::SharedInstance()) keeper->runFlag = true;
+  ActivateBowlerAsFielder();
+}
+
+void BallScript::OnBatHit() {
+  auto* batsman = BatsmanScript::SharedInstance();
+  if (isUsedBatPos && batsman && batsman->pos) transform().setPosition(batsman->pos->transform().position());
+  if (rb && batsman)
+    rb->addForce(batsman->shotDirection * (shotPowerPercent * static_cast<float>(bowlingSpeed)),
+                 eng::ForceMode::Acceleration);
+  setRendererON();
+  SetBatsmanSlowMotionShot();
+}
+
+void BallScript::setShortPercentForNormalMode() {
+  auto* igc = InGamecontroller::SharedInstance();
+  const bool lofted = igc && igc->isLaftShot;
+  const int difficulty = eng::Prefs::getInt("DifficultyIndex");
+  if (difficulty >= 0 && difficulty <= 2) {
+    const auto& row = kPowerTable[difficulty];
+    const bool playerBats = igc && igc->isPlayerBatting;
+    shotPowerPercent = draw(playerBats ? (lofted ? row[0] : row[1]) : row[2]);
+  }
+  auto* batsman = BatsmanScript::SharedInstance();
+  if (batsman && batsman->currentState == BATSMAN_STATES::SCOOP) shotPowerPercent = draw(lofted ? kScoopLofted : kScoop);
+}
+
+void BallScript::setShortPercentFoFunMode() { shotPowerPercent = kFunModePower; }
+
+void BallScript::SetBatsmanSlowMotionShot() {
+  auto* igc = InGamecontroller::SharedInstance();
+  if (funMode() || !igc || !igc->isLaftShot) return;
+  if (eng::Random::range(0, 100) >= kSlowMotionChance) return;
+  // Time stops only for a cut-in that ends by itself.
+  if (!Batsman_Slow_Animation::canPlay()) return;
+  Batsman_Slow_Animation::batsManSlow->setActive(true);
+  if (auto* batsman = BatsmanScript::SharedInstance()) batsman->isShowSlowMotionShot = false;
+  eng::Time::setTimeScale(0);
+}
+
+void BallScript::setShotAccuracyType() {
+  if (!Accuracy_Ball) return;
+  const int nearest = BallIndicatorScript::nearestMarker(shotAccuracyTypes, Accuracy_Ball->transform().position());
+  if (nearest < 0) return;
+  shotAccuracyType = static_cast<SHOT_ACCURACY>(nearest);
+  shotAccuracyLabel = shotAccuracyTypes[static_cast<size_t>(nearest)]->name();
+}
+
+void BallScript::showRunsEffect(int runs) {
+  EFFECTS banner;
+  switch (runs) {
+    case 1: banner = EFFECTS::EFFECT_1_RUN; break;
+    case 2: banner = EFFECTS::EFFECT_2_RUNS; break;
+    case 3: banner = EFFECTS::EFFECT_3_RUNS; break;
+    case 4: banner = EFFECTS::EFFECT_4_RUNS; break;
+    case 6: banner = EFFECTS::EFFECT_6_RUNS; break;
+    default: return;
+  }
+  // One booking per hit, whoever stops the ball first.
+  if (isHitRunsBooked) return;
+  isHitRunsBooked = true;
+  if (auto* igc = InGamecontroller::SharedInstance()) igc->CurrentMatchRuns += runs;
+  if (auto* effects = Effects::SharedInstance()) effects->DisplayEffect(banner);
+  if (runs == 4) invokeRepeating("waitForBallToGround_Four", 0.4f, 0.1f, [this] { waitForBallToGround_Four(); });
+  if (runs == 6) invokeRepeating("waitForBallToGround_Six", 0.1f, 0.1f, [this] { waitForBallToGround_Six(); });
+}

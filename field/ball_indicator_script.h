@@ -71,6 +71,8 @@ class BallIndicatorScript : public eng::Behaviour {
   int getSpinDirection() const { return ballSpinDirection; }
   int GetBowlingspeed() const;
 
+  // The index of the bound marker nearest point (the first wins a tie), -1 when none is bound.
+  static int nearestMarker(const std::vector<eng::Ref<eng::GameObject>>& markers, eng::Vec3 point);
   // The player's meter: a triangle wave of t, 0 -> 1 in one second and back.
   static float triangleWave(float t);
 
@@ -79,6 +81,7 @@ class BallIndicatorScript : public eng::Behaviour {
   int bowlingSpeedConstant = 0;  // bowlingMaxSpeed - bowlingMinSpeed
   std::string mRotationanimationName = "Rotation";
   std::string mScaleAnimationName = "Scale";
+  long markerInputFrame = -1;  // the frame whose touches the marker input has seen
 
   void onMatchStateChanged(INGAME_STATES prev, INGAME_STATES next);
   void onBowlerStateChanged(BOWLER_STATES prev, BOWLER_STATES next);

@@ -72,6 +72,9 @@ class BallScript : public eng::Behaviour {
   float speed = 1;              // lob speed (1/speed seconds a lob)
   float trajectoryHeight = 10;  // lob arc height
   bool isBallThrownAtWeeketKeeper = false;  // a fielder's throw is on its way to the keeper
+  // Hit-and-score: this hit's runs are booked (the stop rule and a fielder's
+  // gather both ask; only the first books).
+  bool isHitRunsBooked = false;
 
   // ---- Singleton -------------------------------------------------------------
   // The cached ball while it lives, else the first live BallScript; nullptr when none.
@@ -143,6 +146,7 @@ class BallScript : public eng::Behaviour {
 
   void fillTables();
   int bowlerTypeIndex() const;  // the bowler's kind clamped to the tables
+  eng::Vec3 aimPoint() const;   // where the straight flight heads
   void bounce();
   void funModeStopRule();
   // Contact and zone cases.
@@ -152,6 +156,7 @@ class BallScript : public eng::Behaviour {
   void onBatZone();
   void onBoundaryZone();
   void onWideZone();
+  void signalBoundary(bool six);  // the umpire's four or six (a no-ball with its flag)
   void setMatchState(INGAME_STATES state);
   eng::Routine setInGameStateRoutine(float sec, INGAME_STATES state);
   eng::Routine AIRunDelayRoutine();

@@ -9,6 +9,7 @@
 // "setCurrentStateTo", parameter "THROWBALL"), which the scene's clips carry.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "field/bowler_states.h"
@@ -16,6 +17,7 @@
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
+#include "platform/core/templates.h"
 #include "shell/player_types.h"
 
 namespace eng {
@@ -42,7 +44,7 @@ class BowlerScript : public eng::Behaviour {
   // 16); 11..14 are the run-up path clips (fast left, spin left, fast right,
   // spin right) played on the bowler object itself.
   std::vector<std::shared_ptr<eng::AnimationClip>> animationClip;
-  eng::Ref<eng::GameObject> BallToThrow;           // template, used only when `ball` is unset
+  eng::TemplateRef BallToThrow;  // template of the ball, used only when `ball` is unset
   eng::Ref<eng::GameObject> BallReleasePosition;   // release point; its renderer is the ball in the hand
   float animationSpeed = 1;
   float BallThrowAnimationSpeed = 1;
@@ -90,7 +92,9 @@ class BowlerScript : public eng::Behaviour {
   eng::Ref<eng::Animation> animation_Parent;  // the bowler object's own (the run-up path)
 
   void findAnimations();
+  void onAnimationEvent(const std::string& parameter);
   void playStateClip(BOWLER_STATES state);
+  eng::GameObject* returnBackPoint() const;  // by the side the bowler runs in from
   eng::Routine waitToThrowBallRoutine(float sec);
   // Ticks.
   void idle();
