@@ -1,0 +1,84 @@
+// The hit-and-score result: the new-best panel first, the result panel's
+// texts, and try again adding the innings to the lifetime runs once.
+#include "match_screens_fixture.h"
+
+using eng::Prefs;
+
+namespace {
+
+class HitAndScoreResult : public MatchScreensTest {
+ protected:
+  void SetUp() override {
+    MatchScreensTest::SetUp();
+    gm->isFunMode = true;
+    gm->DataPrefix = "H";
+    match->DataPrefix = "H";
+    gm->BatPowerMultiplier = 4;
+    show(GAME_STATE::NONE);
+    addGui([this] { match->resetFunMode(); });
+  }
+};
+
+}  // namespace
+
+TEST_F(HitAndScoreResult, NewBestThenResult) {
+  match->CurrentMatchRuns = 1;
+  match->no_FunBallsPlayed = 1;
+  match->no_oldMatchRuns = 1;
+  match->no_oldFunBallPlayed = 1;
+  match->facebookpostflag = true;
+  step();
+  EXPECT_TRUE(drewTexture("TEX_FUNGAME_HIGHSCORE"));
+  EXPECT_TRUE(drewText(" 1 RUN IN 1 BALL "));  // the singular words
+  EXPECT_FALSE(drewText("Post your score on facebook? "));
+  tap(465, 514);  // OK
+  EXPECT_FALSE(match->facebookpostflag);
+  step();
+  EXPECT_TRUE(drewText("BEST SCORE"));
+  EXPECT_TRUE(drewText("1 RUN "));
+  EXPECT_TRUE(drewText("1 BALL "));
+  EXPECT_TRUE(drewText("Coins Earned : 1 X 4 = 4"));
+  EXPECT_EQ(eng::Time::timeScale(), 0);
+}
+
+TEST_F(HitAndScoreResult, FacebookYesDoesNothing) {
+  Prefs::setInt("isLoginAsFacebookUser", 1);
+  match->facebookpostflag = true;
+  match->CurrentMatchRuns = 12;
+  match->no_FunBallsPlayed = 9;
+  step();
+  EXPECT_TRUE(drewText(" 12 RUNS IN 9 BALLS "));
+  tap(383, 514);  // YES
+  EXPECT_TRUE(match->facebookpostflag);
+  tap(565, 514);  // NO closes
+  EXPECT_FALSE(match->facebookpostflag);
+}
+
+TEST_F(HitAndScoreResult, TryAgainBooksTheInningsOnce) {
+  gm->Total_Runs = 100;
+  match->CurrentMatchRuns = 25;
+  match->no_FunBallsPlayed = 14;
+  Prefs::setInt("FunModeCurrentMatchRunsSET", 25);
+  step();
+  EXPECT_TRUE(drewText("Coins Earned : 25 X 4 = 100"));
+  tap(367, 439);  // YES: try again
+  EXPECT_EQ(gm->Total_Runs, 125);
+  EXPECT_EQ(Prefs::getInt("Total_Runs"), 125);
+  EXPECT_EQ(match->CurrentMatchRuns, 0);
+  EXPECT_EQ(match->no_FunBallsPlayed, 0);
+  EXPECT_EQ(Prefs::getInt("FunModeCurrentMatchRunsSET"), 0);
+  EXPECT_EQ(Prefs::getInt("no_FunBallsPlayedSET"), 0);
+  EXPECT_EQ(eng::Time::timeScale(), 1);
+}
+
+TEST_F(HitAndScoreResult, LeaveClearsTheResumeFlag) {
+  gm->Total_Runs = 10;
+  match->CurrentMatchRuns = 5;
+  Prefs::setInt("HisShowGameSaveDataPopup", 1);
+  step();
+  tap(610, 439);  // NO: leave
+  EXPECT_EQ(gm->Total_Runs, 15);
+  EXPECT_EQ(Prefs::getInt("HisShowGameSaveDataPopup"), 0);
+  EXPECT_FALSE(gm->isFunMode);
+  EXPECT_EQ(GameStates::currentState, GAME_STATE::MAIN_MENU);
+}

@@ -1,0 +1,54 @@
+// The innings-end summary: score, run rates over the overs bowled, the chase
+// line, and Continue into the second innings.
+#include "match/innings_end.h"
+#include "match_screens_fixture.h"
+
+TEST(InningsEndTexts, OneDecimalRoundsHalvesToEven) {
+  struct Case {
+    long long num, den;
+    const char* text;
+  };
+  const Case cases[] = {
+      {5, 20, "0.2"},   {15, 20, "0.8"}, {7, 20, "0.4"},  {23, 5, "4.6"},   {24, 5, "4.8"},
+      {138, 20, "6.9"}, {0, 3, "0.0"},   {1, 3, "0.3"},   {2, 3, "0.7"},    {1, 0, "0.0"},
+      {45, 100, "0.4"}, {55, 100, "0.6"}, {300, 1, "300.0"},
+  };
+  for (const Case& k : cases) EXPECT_EQ(innings_end::OneDecimal(k.num, k.den), k.text) << k.num << "/" << k.den;
+}
+
+TEST(InningsEndTexts, RatesOverTheOversBowled) {
+  EXPECT_EQ(innings_end::BattingRate(23, 3, 2), "6.9");  // 23 runs in 3.2 overs
+  EXPECT_EQ(innings_end::BattingRate(30, 5, 0), "6.0");
+  EXPECT_EQ(innings_end::BattingRate(0, 0, 0), "0.0");
+  EXPECT_EQ(innings_end::RequiredRate(23, 5), "4.8");
+  EXPECT_EQ(innings_end::RequiredRate(4, 20), "0.2");  // 5 / 20 = 0.25
+}
+
+namespace {
+class InningsEnd : public MatchScreensTest {};
+}  // namespace
+
+TEST_F(InningsEnd, SummaryOfTheFirstInnings) {
+  playerBats(true);
+  gm->playerTeamIndex = 0;
+  gm->opponentTeamIndex = 4;
+  match->TotalOversToPlay = 5;
+  match->CurrentMatchRuns = 23;
+  match->WicketCount = 10;
+  match->NoOfOversDone = 3;
+  match->goodBallCnt = 2;
+  show(GAME_STATE::INNINGS_END);
+  step();
+  const std::string chasing = gm->TEAMS[4];
+  for (const std::string& text :
+       {std::string(" 5 OVERS MATCH "), std::string("YOUR TEAM "), std::string("OPPONENT TEAM "),
+        "  " + gm->TEAMS[0], std::string("  23/10 of  3.2  overs"), std::string("6.9"),
+        std::string("  0/0 of 0 overs"), std::string("4.8"), " " + chasing + " Needs 24 Runs to Win"})
+    EXPECT_TRUE(drewText(text)) << text;
+  // "YOUR TEAM " heads the left column when the player has batted.
+  EXPECT_LT(draws().findText("YOUR TEAM ")->local.x, draws().findText("OPPONENT TEAM ")->local.x);
+  playerBats(false);
+  step();
+  EXPECT_GT(draws().findText("YOUR TEAM ")->local.x, draws().findText("OPPONENT TEAM ")->local.x);
+  EXPECT_TRUE(drewText(" " + gm->TEAMS[0] + " Needs 24 Runs to Win"));
+}
