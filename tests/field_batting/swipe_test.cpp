@@ -187,3 +187,34 @@ TEST(SwipeSectors, BounceStrokesAimIntoTheirTableSectors) {
   EXPECT_EQ(SwipeControl::bounceSector(BATSMAN_STATES::BYE_AREA), 1);
   EXPECT_EQ(SwipeControl::bounceSector(BATSMAN_STATES::COVER_DRIVE), 7);
 }
+
+TEST_F(SwipeTest, AnArmedLoftTiltsTheHitUpByTheBandOfTheLastStroke) {
+  // The band in force is the one the last stroke's entry left: LOW (5 to 10 degrees up).
+  ctrl->isLaftShot = true;
+  swipe(kCentre, endOf(270));
+  ASSERT_EQ(batsman->currentState, S::STRAIGHT_DRIVE);
+  float up = std::asin(batsman->shotDirection.y) / kDeg;
+  EXPECT_GE(up, 5 - 0.01f);
+  EXPECT_LE(up, 10 + 0.01f);
+  // The next swipe reads the straight drive's band: HIGH (15 to 30 degrees).
+  readyToPlay();
+  swipe(kCentre, endOf(90));
+  up = std::asin(batsman->shotDirection.y) / kDeg;
+  EXPECT_GE(up, 15 - 0.01f);
+  EXPECT_LE(up, 30 + 0.01f);
+}
+
+TEST_F(SwipeTest, TheVampirePowerCancelsTheLoft) {
+  ctrl->isLaftShot = true;
+  ctrl->use_Power_VampireBatsMan = true;
+  swipe(kCentre, endOf(270));
+  EXPECT_NEAR(batsman->shotDirection.y, 0, 1e-4f);
+}
+
+TEST_F(SwipeTest, InHitAndScoreATapIsLeftToTheShotButtons) {
+  gm->isFunMode = true;
+  swipe({700, 100}, {705, 100});
+  EXPECT_EQ(batsman->currentState, S::IDLE_TAP);
+  swipe(kCentre, endOf(270));  // a real swipe still plays
+  EXPECT_EQ(batsman->currentState, S::STRAIGHT_DRIVE);
+}
