@@ -333,6 +333,9 @@ class InGamecontroller : public eng::Behaviour {
   // Match start and resume (match_start.cpp)
   // =======================================================================
   eng::Routine StartStep();
+  // The start step's second part, fresh or from the snapshot under prefix a.
+  void freshStart();
+  void resumeStart(const std::string& a);
   eng::Routine LoadStadium(std::string scenename);
   void resetGameStartVariables();
   void loadBatsManClips();
@@ -389,9 +392,6 @@ class InGamecontroller : public eng::Behaviour {
   // Steps 6 and 7 of the gate between balls; false when a popup ends the pass.
   bool tapGate(bool fun);
   void drawObjectiveBanner();
-  // The start step's second part, fresh or from the snapshot under prefix a.
-  void freshStart();
-  void resumeStart(const std::string& a);
   void readTutorialFlags();
   // The result fields as the shell shows them.
   void copyResultToShell();

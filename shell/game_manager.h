@@ -593,6 +593,10 @@ class GameManager : public eng::Behaviour {
   void SelectTeam();
   void OtherSelectionGameMode();
   void Playmode();
+  // The power strip of the set-up screens, the stake in view taken off the coins.
+  void quickMatchStrip();
+  // The quick-match launch for play mode 0 bowl, 1 bat and bowl, 2 bat.
+  void launchQuickMatch(int playMode);
   // Champions cup.
   int GetTournamentOpponentTeam(const std::string& Player);
   void setTournamentParameters();

@@ -1,0 +1,231 @@
+// The three quick-match set-up screens: both sides, overs and stake
+// (SELECT_TEAM), the ground (OTHER_SELECTION) and bowl / bat and bowl / bat
+// (PLAY_MODE, a 3D carousel), whose continue launches the match.
+#include <string>
+
+#include "framework/game_states.h"
+#include "framework/gui.h"
+#include "framework/image_type.h"
+#include "framework/swipe_scrollable_objects.h"
+#include "menus/quick_match_setup.h"
+#include "platform/core/object.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
+#include "services/flurry_integration.h"
+#include "shell/game_manager.h"
+
+using eng::Prefs;
+using I = IMAGE_TYPE;
+
+namespace quick_match {
+
+int teamLeft(int index, int other) {
+  int next = index - 1;
+  if (next == other) next = index - 2;
+  if (next < 0) next = other == 7 ? 6 : 7;
+  return next;
+}
+
+int teamRight(int index, int other) {
+  int next = index + 1;
+  if (next == other) next = index + 2;
+  if (next > 7) next = other == 0 ? 1 : 0;
+  return next;
+}
+
+int oversLeft(int overIndex) { return overIndex <= 0 ? 4 : overIndex - 1; }
+int oversRight(int overIndex) { return overIndex >= 4 ? 0 : overIndex + 1; }
+
+int betPlus(int betIndex, int coins, const std::array<int, 10>& bets) {
+  if (betIndex + 1 < 10 && coins >= bets[static_cast<size_t>(betIndex + 1)]) return betIndex + 1;
+  return betIndex;
+}
+
+int betMinus(int betIndex) { return betIndex > 0 ? betIndex - 1 : betIndex; }
+
+}  // namespace quick_match
+
+namespace {
+
+bool leftArrow(float x, float y) {
+  return gui::Button(x, y, 90, 90, I::BTN_BLACK_LEFTARROW_NORMAL, I::BTN_BLACK_LEFTARROW_ACTIVE, true, nullptr, "");
+}
+bool rightArrow(float x, float y) {
+  return gui::Button(x, y, 90, 90, I::BTN_BLACK_RIGHTARROW_NORMAL, I::BTN_BLACK_RIGHTARROW_ACTIVE, true, nullptr, "");
+}
+bool backButton(float x, float y) {
+  return gui::Button(x, y, 163, 68, I::BTN_BACK_NORMAL, I::BTN_BACK_ACTIVE, true, nullptr, "");
+}
+bool continueButton(float x, float y) {
+  return gui::Button(x, y, 211, 68, I::BTN_CONTINUE_NORMAL, I::BTN_CONTINUE_ACTIVE, true, nullptr, "");
+}
+
+// Cell n of a vertical strip inside a clipping group one cell high.
+void stripCell(float x, float y, float w, float cell, IMAGE_TYPE strip, int cells, int n) {
+  gui::BeginGroup(x, y, w, cell, "");
+  gui::DrawTexture(0, -cell * static_cast<float>(n), w, cell * static_cast<float>(cells), strip);
+  gui::EndGroup();
+}
+
+void flurry(ANALYTICS_EVENTS event) {
+  if (FlurryIntegration* facade = FlurryIntegration::SharedInstance()) facade->LogEventsFlurry(event);
+}
+
+int clampIndex(int index, int size) { return index >= 0 && index < size ? index : 0; }
+
+// The carousel of the three play-mode options (the first child of "BatBowlSelection").
+eng::GameObject* carousel() {
+  eng::GameObject* root = eng::GameObject::find("BatBowlSelection");
+  if (!root || root->transform().childCount() == 0) return nullptr;
+  return &root->transform().getChild(0)->gameObject();
+}
+
+// Option 0 is the carousel's child 1, option 1 its child 0, option 2 its child 2.
+eng::GameObject* option(eng::GameObject* ring, int n) {
+  static constexpr size_t kChild[] = {1, 0, 2};
+  if (!ring || n < 0 || n > 2 || ring->transform().childCount() <= kChild[n]) return nullptr;
+  return &ring->transform().getChild(kChild[n])->gameObject();
+}
+
+}  // namespace
+
+void GameManager::quickMatchStrip() {
+  const eng::Color white = eng::Color::white();
+  gui::DrawTexture(498, 0, 681, 42, I::TEX_STRIP_POWERUP);
+  gui::Label(554, 9, 200, 50, std::to_string(Total_Runs), 20, white);
+  gui::Label(698, 9, 200, 50, std::to_string(Total_PowerUp), 20, white);
+  const int bet = bet_QuickMatch[static_cast<size_t>(clampIndex(BetIndex, 10))];
+  gui::Label(695, -2, 250, 50, std::to_string(Total_Coins - bet), 20, white, eng::TextAnchor::MiddleCenter);
+  gui::Label(931, 9, 250, 50, std::to_string(Total_level), 20, white);
+}
+
+void GameManager::SelectTeam() {
+  playerTeamIndex = clampIndex(playerTeamIndex, 8);
+  opponentTeamIndex = clampIndex(opponentTeamIndex, 8);
+  OverIndex = clampIndex(OverIndex, 5);
+  BetIndex = clampIndex(BetIndex, 10);
+  gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
+  gui::DrawTexture(95, 0, 801, 582, I::TEX_SELECT_TEAM_BG);
+  quickMatchStrip();
+  stripCell(143, 168, 163, 20, I::TEX_COUNTRY_NAME_CENTER_UPPERLEFT, 8, playerTeamIndex);
+  stripCell(670, 168, 163, 20, I::TEX_COUNTRY_NAME_CENTER_UPPERRIGHT, 8, opponentTeamIndex);
+
+  stripCell(198, 266, 186, 21.75f, I::TEX_COUNTRY_NAME_CENTER, 8, playerTeamIndex);
+  if (leftArrow(111, 237)) playerTeamIndex = quick_match::teamLeft(playerTeamIndex, opponentTeamIndex);
+  if (rightArrow(371, 237)) playerTeamIndex = quick_match::teamRight(playerTeamIndex, opponentTeamIndex);
+  stripCell(592, 266, 186, 21.75f, I::TEX_COUNTRY_NAME_CENTER, 8, opponentTeamIndex);
+  if (leftArrow(509, 237)) opponentTeamIndex = quick_match::teamLeft(opponentTeamIndex, playerTeamIndex);
+  if (rightArrow(771, 237)) opponentTeamIndex = quick_match::teamRight(opponentTeamIndex, playerTeamIndex);
+
+  stripCell(416, 339, 123, 25, I::TEX_OVERS, 5, OverIndex);
+  if (leftArrow(311, 309)) OverIndex = quick_match::oversLeft(OverIndex);
+  if (rightArrow(571, 309)) OverIndex = quick_match::oversRight(OverIndex);
+
+  stripCell(435, 425, 80, 22, I::TEX_BETAMOUNT, 10, BetIndex);
+  const int pays = BetLimit_QuickMatch[static_cast<size_t>(BetIndex)];
+  gui::Label(pays >= 1000 ? 445.0f : 465.0f, 500, 500, 30, std::to_string(pays), 29, eng::Color::white());
+  if (gui::Button(584, 396, 73, 73, I::BTN_BETPLUS_NORMAL, I::BTN_BETPLUS_ACTIVE, true, nullptr, ""))
+    BetIndex = quick_match::betPlus(BetIndex, Total_Coins, bet_QuickMatch);
+  if (gui::Button(305, 395, 73, 73, I::BTN_BETMINUS_NORMAL, I::BTN_BETMINUS_ACTIVE, true, nullptr, ""))
+    BetIndex = quick_match::betMinus(BetIndex);
+
+  if (backButton(113, 560)) {
+    BetIndex = 0;
+    Prefs::setInt("QuickMatchSelected", 0);
+    GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
+    return;
+  }
+  if (continueButton(670, 560)) {
+    Prefs::setInt(DataPrefix + "playerTeamIndex", playerTeamIndex);
+    Prefs::setInt(DataPrefix + "opponentTeamIndex", opponentTeamIndex);
+    flurry(static_cast<ANALYTICS_EVENTS>(static_cast<int>(ANALYTICS_EVENTS::OVERS_3) + OverIndex));
+    GroundIndex = 0;
+    PlayerTeam = GetTeamInfo(playerTeamIndex);
+    OpponentTeam = GetTeamInfo(opponentTeamIndex);
+    GameStates::SetCurrent_State_TO(GAME_STATE::OTHER_SELECTION);
+    flurry(BetIndex <= 4 ? ANALYTICS_EVENTS::QUICK_MATCH_BET_1 : ANALYTICS_EVENTS::QUICK_MATCH_BET_2);
+  }
+}
+
+void GameManager::OtherSelectionGameMode() {
+  GroundIndex = clampIndex(GroundIndex, 3);
+  gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
+  gui::DrawTexture(139, 70, 358, 32, I::TEX_GROUNDOPTIONS);
+  gui::DrawTexture(107, 131, 759, 386, I::TEX_GROUNDOPTIONS_SCREEN);
+  gui::DrawTexture(138, 200, 689, 215, static_cast<IMAGE_TYPE>(static_cast<int>(I::TEX_GROUND1_NEWTAFFORD) + GroundIndex));
+  gui::DrawTexture(333, 440, 284, 30,
+                   static_cast<IMAGE_TYPE>(static_cast<int>(I::TEX_GROUND1_NAME_NEWTAFFORD) + GroundIndex));
+  if (leftArrow(45, 285)) GroundIndex = GroundIndex <= 0 ? 2 : GroundIndex - 1;
+  if (rightArrow(835, 285)) GroundIndex = GroundIndex >= 2 ? 0 : GroundIndex + 1;
+  quickMatchStrip();
+  if (backButton(113, 530)) {
+    GameStates::SetCurrent_State_TO(GAME_STATE::SELECT_TEAM);
+    BetIndex = 0;
+    return;
+  }
+  if (continueButton(670, 530)) {
+    if (eng::GameObject* ring = carousel()) ring->setActive(true);
+    Prefs::setInt(DataPrefix + "GroundIndex", GroundIndex);
+    OverLimit = OversLimit[static_cast<size_t>(clampIndex(OverIndex, 6))];
+    Prefs::setInt("DifficultyIndex", DifficultyIndex);
+    GameStates::SetCurrent_State_TO(GAME_STATE::PLAY_MODE);
+  }
+}
+
+void GameManager::Playmode() {
+  static constexpr float kDots[] = {460, 475, 490};
+  for (float x : kDots) gui::DrawTexture(x, 590, 10, 10, I::TEX_HELP_DOTS_SPRITE);
+  const int chosen = clampIndex(SwipeScrollableObjects::currentSelectedOption, 3);
+  eng::GameObject* ring = carousel();
+  for (int n = 0; n < 3; ++n)
+    if (eng::GameObject* o = option(ring, n))
+      if (auto* r = o->getComponent<eng::Renderer>(); r && r->material())
+        r->material()->setColor(n == chosen ? eng::Color::white() : eng::Color{0.4784f, 0.4352f, 0.4352f, 1});
+  DotPos = static_cast<int>(kDots[chosen]);
+  gui::DrawTexture(static_cast<float>(DotPos), 590, 10, 10, I::TEX_HELP_DOTS);
+  gui::DrawTexture(139, 70, 302, 32, I::TEX_GAMEOPTIONS);
+  quickMatchStrip();
+  if (backButton(113, 530)) {
+    if (ring) ring->setActive(false);
+    GameStates::SetCurrent_State_TO(GameStates::previousState);
+    return;
+  }
+  if (!continueButton(670, 530)) return;
+  isPlayingTournament = false;
+  if (ring) ring->setActive(false);
+  isShowPowerTip = true;
+  launchQuickMatch(chosen);
+}
+
+void GameManager::launchQuickMatch(int playMode) {
+  const std::string& P = DataPrefix;
+  const size_t over = static_cast<size_t>(clampIndex(OverIndex, 5));
+  Prefs::setInt(P + "GroundIndex", GroundIndex);
+  Prefs::setInt(P + "TotalOversToPlay", overs[over]);
+  OverLimit = OversLimit[over];
+  Prefs::setInt("DifficultyIndex", DifficultyIndex);
+  Prefs::setInt(P + "BetValue", bet_QuickMatch[static_cast<size_t>(clampIndex(BetIndex, 10))]);
+  BetDeduction();
+  if (playMode == 0) {
+    Prefs::setInt(P + "isPlayerBatting", 0);
+    Prefs::setInt(P + "isBattingOnly", 0);
+    Prefs::setInt(P + "isBowlingOnly", 1);
+    Prefs::setInt(P + "isBattingBowling", 0);
+  } else if (playMode == 1) {
+    Prefs::setInt(P + "isBattingOnly", 0);
+    Prefs::setInt(P + "isBowlingOnly", 0);
+    Prefs::setInt(P + "isBattingBowling", 1);
+  } else {
+    Prefs::setInt(P + "isBattingOnly", 1);
+    Prefs::setInt(P + "isBowlingOnly", 0);
+    Prefs::setInt(P + "isBattingBowling", 0);
+    Prefs::setInt(P + "isPlayerBatting", 1);
+  }
+  GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
+  static constexpr ANALYTICS_EVENTS kModeEvent[] = {ANALYTICS_EVENTS::QUICK_PLAY_BOWLING,
+                                                     ANALYTICS_EVENTS::QUICK_PLAY_BATTINGBOWLING,
+                                                     ANALYTICS_EVENTS::QUICK_PLAY_BATTING};
+  flurry(kModeEvent[clampIndex(playMode, 3)]);
+  LoadLevel("InGame");
+}

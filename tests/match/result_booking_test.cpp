@@ -1,0 +1,157 @@
+// The result booking: coins by stake and bat, lifetime runs, once per match
+// however often the screen is drawn or the game restarted on it; the margin
+// label and the rolling coin counter.
+#include "framework/game_states.h"
+#include "tests/match/match_fixture.h"
+
+using eng::Prefs;
+
+class ResultBooking : public MatchTest {
+ protected:
+  void result(bool win, bool tie, bool playerBattedLast, int runs, int target) {
+    shell->isPlayerTeamWin = win;
+    shell->isMatchDraw = tie;
+    shell->isPlayerBatting = playerBattedLast;
+    shell->CurrentMatchRuns = runs;
+    shell->TargetRuns = target;
+  }
+};
+
+TEST_F(ResultBooking, CoinsByOutcomeStakeAndBat) {
+  struct Case {
+    const char* name;
+    bool win, tie, battedLast, cupFinal;
+    int runs, target, bet, bat;  // bat: index of the bat owned, -1 none
+    int coins;
+  };
+  const Case cases[] = {
+      {"tie gives the stake back", false, true, true, false, 120, 121, 300, 0, 300},
+      {"loss gives nothing", false, false, true, false, 80, 121, 300, 0, 0},
+      {"win batting last", true, false, true, false, 45, 40, 100, 0, 290},
+      {"win bowling last pays the run margin", true, false, false, false, 120, 151, 500, 1, 1124},
+      {"cup final adds a thousand", true, false, true, true, 45, 40, 100, 0, 1290},
+      {"no bat owned keeps the multiplier", true, false, true, false, 10, 5, 50, -1, 100 + 10 * 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shell->Total_Coins = 1000;
+    shell->BatPowerMultiplier = 8;
+    shell->Bat0 = c.bat == 0 ? "true" : "false";
+    shell->Bat1 = c.bat == 1 ? "true" : "false";
+    shell->Bat2 = "false";
+    shell->isPlayingTournament = c.cupFinal;
+    shell->playerTournamentRoundIndex = c.cupFinal ? 4 : 0;
+    const int stars = shell->StarCount;
+    Prefs::setInt("QBetValue", c.bet);
+    result(c.win, c.tie, c.battedLast, c.runs, c.target);
+    shell->GetBatCoins();
+    EXPECT_EQ(shell->Total_Coins, 1000 + c.coins);
+    EXPECT_EQ(Prefs::getInt("Initial_coin"), 1000 + c.coins);
+    EXPECT_EQ(shell->StarCount, stars + (c.cupFinal ? 1 : 0));
+  }
+}
+
+TEST_F(ResultBooking, WeeklyAndLeagueMatchesPayNoCoins) {
+  shell->Total_Coins = 500;
+  Prefs::setInt("QBetValue", 100);
+  result(true, false, true, 60, 50);
+  shell->isPlayingWeekly_Tournament = true;
+  Prefs::setInt("WCurrentMatchRunsSET", 60);
+  Prefs::setInt("Weekly_Tournament_TotalRuns", 100);
+  shell->GetBatCoins();
+  EXPECT_EQ(shell->Total_Coins, 500);
+  EXPECT_EQ(Prefs::getInt("Weekly_Tournament_TotalRuns"), 160);
+  shell->isPlayingWeekly_Tournament = false;
+  shell->isPlayingIPL = true;
+  shell->GetBatCoins();
+  EXPECT_EQ(shell->Total_Coins, 500);
+  EXPECT_EQ(Prefs::getString("isPlayedCurrentT20"), "yes");
+}
+
+TEST_F(ResultBooking, LifetimeRunsByMatchType) {
+  struct Case {
+    const char* name;
+    bool battingOnly, bowlingOnly, twoInnings, battedLast;
+    int added;
+  };
+  const Case cases[] = {
+      {"batting only", true, false, false, true, 70},
+      {"two innings, batted last", false, false, true, true, 70},
+      {"two innings, bowled last: the own first innings", false, false, true, false, 120},
+      {"bowling only", false, true, false, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shell->Total_Runs = 1000;
+    shell->isBattingOnly = c.battingOnly;
+    shell->isBowlingOnly = c.bowlingOnly;
+    shell->isBattingBowling = c.twoInnings;
+    result(true, false, c.battedLast, 70, 121);
+    shell->GetTotalRuns();
+    EXPECT_EQ(shell->Total_Runs, 1000 + c.added);
+    EXPECT_EQ(Prefs::getInt("Total_Runs"), 1000 + c.added);
+  }
+}
+
+TEST_F(ResultBooking, BooksOnceHoweverOftenTheScreenIsDrawnAndAcrossARestart) {
+  shell->Total_Coins = 1000;
+  shell->Bat0 = "true";
+  shell->isBattingOnly = true;
+  Prefs::setInt("QBetValue", 100);
+  Prefs::setInt("QCoinsAdded", 0);
+  result(true, false, true, 45, 40);
+  GameStates::SetCurrent_State_TO(GAME_STATE::GAME_DECISION);
+  step(20);  // forty GUI passes of the result screen
+  EXPECT_EQ(shell->Total_Coins, 1290);
+  EXPECT_EQ(Prefs::getInt("Initial_coin"), 1290);
+  EXPECT_EQ(Prefs::getInt("QCoinsAdded"), 1);
+  const int runs = shell->Total_Runs;
+
+  // The game killed on the result screen and started again on it.
+  restart();
+  GameManager* again = bootShell();
+  again->DataPrefix = "Q";
+  again->Total_Coins = Prefs::getInt("Initial_coin");
+  again->isPlayerTeamWin = true;
+  again->CurrentMatchRuns = 45;
+  again->isBattingOnly = true;
+  again->Total_Runs = Prefs::getInt("Total_Runs");
+  GameStates::SetCurrent_State_TO(GAME_STATE::GAME_DECISION);
+  step(5);
+  EXPECT_EQ(again->Total_Coins, 1290);
+  EXPECT_EQ(again->Total_Runs, runs);
+}
+
+TEST_F(ResultBooking, TheRollingCounterStepsByTheDigitsOfTheBalance) {
+  struct Case {
+    int value, step;
+  };
+  for (const Case c : {Case{1, 1}, Case{12, 5}, Case{999, 30}, Case{1000, 100}, Case{12345, 500},
+                       Case{1000000, 7000}, Case{-5, 5}}) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(GameManager::getCoinCounter(c.value), c.step);
+  }
+}
+
+TEST_F(ResultBooking, TheMarginCountsFromTheFirstInningsScore) {
+  struct Case {
+    const char* name;
+    bool win, battedLast;
+    int runs, target, wickets;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"won the chase", true, true, 121, 121, 4, " BY 6 WICKETS"},
+      {"lost a chase two short by one run", false, true, 119, 121, 7, " BY 1 RUNS"},
+      {"defended 120 against 100", true, false, 100, 121, 7, " BY 20 RUNS"},
+      {"they chased it", false, false, 125, 121, 3, " BY 7 WICKETS"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    result(c.win, false, c.battedLast, c.runs, c.target);
+    shell->WicketCount = c.wickets;
+    EXPECT_EQ(shell->resultMarginText(), c.text);
+  }
+  result(false, true, true, 120, 121);
+  EXPECT_EQ(shell->resultMarginText(), "");
+}
