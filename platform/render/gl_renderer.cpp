@@ -158,6 +158,7 @@ class GlBackend : public RenderBackend {
   SkyProgram sky_;
   BlurProgram blur_;
   GLuint dynVao_ = 0, dynVbo_ = 0, emptyVao_ = 0, instanceVbo_ = 0;
+  size_t instanceBytes_ = 0;
   GLuint repeatSampler_ = 0, clampSampler_ = 0;
   std::shared_ptr<Texture> white_, softDisc_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
@@ -372,9 +373,14 @@ void GlBackend::drawCamera(const CameraPass& p) {
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   if (!p.instances.empty()) {
+    // The buffer only grows, so a steady frame writes into the same storage.
+    const size_t bytes = p.instances.size() * sizeof(MeshInstance);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(p.instances.size() * sizeof(MeshInstance)),
-                 p.instances.data(), GL_STREAM_DRAW);
+    if (bytes > instanceBytes_) {
+      instanceBytes_ = std::max(bytes, instanceBytes_ * 2);
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceBytes_), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), p.instances.data());
   }
   drawMeshes(p.opaqueDraws, false, viewProj);
   drawShadows(p, viewProj);
