@@ -249,3 +249,25 @@ TEST_F(UmpireTest, RestartStandsTheUmpireOnTheGroundAndSignalsIdle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UmpireTest, SignalsReplaceTheFieldersExceptAtTheInningsOrMatchEnd) {
+  struct Case {
+    INGAME_STATES state;
+    bool replaced;
+  } cases[] = {{INGAME_STATES::READY_TO_PLAY, true}, {INGAME_STATES::INNING_END, false},
+               {INGAME_STATES::MATCH_END, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(toString(c.state));
+    Fielder* f = addFielder({30, 0, 80});
+    f->transform().setPosition({0, 0, 10});  // off chasing
+    ctl->currentState = c.state;
+    umpire->setUmpireDecisionTo(UMPIRE_DECISION::IDLE);
+    EXPECT_EQ(c.replaced, f->transform().position() == (eng::Vec3{30, 0, 80}));
+    TearDown();
+    SetUp();
+  }
+}
+
+}  // namespace
