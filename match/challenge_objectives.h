@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+class GameManager;
 class InGamecontroller;
 
 namespace challenge {
@@ -61,5 +62,9 @@ Counters Read(const InGamecontroller& match);
 int LegalBalls(const InGamecontroller& match);
 // The round's star counter of the match (round 0..14; nullptr outside).
 int* StarCounter(InGamecontroller& match, int round);
+// All 45 stars of the first league open the second league and its first
+// round, once: nothing is written while "SuperSlogger" is already 1. True
+// when it opened the league now.
+bool OpenSecondLeagueOnStars(GameManager& gm);
 
 }  // namespace challenge

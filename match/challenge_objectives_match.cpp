@@ -68,6 +68,14 @@ int* StarCounter(InGamecontroller& m, int round) {
   return &(m.*kStarCounters[static_cast<size_t>(round)]);
 }
 
+bool OpenSecondLeagueOnStars(GameManager& gm) {
+  const std::string& leagueKey = gm.QuickChallengeIconsDetail_Prefs[1];
+  if (gm.QC_Total_Star_First != 45 || Prefs::getInt(leagueKey) == 1) return false;
+  Prefs::setInt(leagueKey, 1);
+  openRound(gm, 2, 0);
+  return true;
+}
+
 Counters Read(const InGamecontroller& m) {
   Counters c;
   c.runs = m.CurrentMatchRuns;

@@ -1,0 +1,83 @@
+// The quick-challenge result staging: the plane some 3 s after the panel
+// with this match's picture, the stamp 2.5 s later, and the plane hidden on
+// every other screen.
+#include "framework/swipe_scrollable_objects.h"
+#include "match/challenge_result_plane.h"
+#include "match_screens_fixture.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
+
+namespace {
+
+class ChallengeResult : public MatchScreensTest {
+ protected:
+  void SetUp() override {
+    MatchScreensTest::SetUp();
+    plane = eng::GameObject::create("AwesomePlane");
+    plane->transform().setPosition({1, 2, 3});
+    renderer = plane->addComponent<eng::MeshRenderer>();
+    renderer->setSharedMaterial(eng::Material::create("plane"));
+    effects = eng::GameObject::create("ChallengesEffects")->addComponent<ChallengesEffects>();
+    show(GAME_STATE::GAME_DECISION);
+    addGui([this] {
+      if (GameStates::currentState == GAME_STATE::GAME_DECISION) gm->QuickChallengesAftergamedecision();
+    });
+  }
+  std::string picture() {
+    const auto& tex = renderer->material()->mainTexture();
+    return tex ? tex->name() : "";
+  }
+  eng::GameObject* plane = nullptr;
+  eng::MeshRenderer* renderer = nullptr;
+  ChallengesEffects* effects = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ChallengeResult, PlaneThenStampOnAWin) {
+  EXPECT_FALSE(effects->gameObject().activeSelf());  // hidden from the start
+  EXPECT_EQ(ChallengesEffects::SharedInstance(), effects);
+  gm->isQuickChallengeWin = true;
+  InGamecontroller::CurrentStarCount = 2;
+  seconds(2.9);
+  EXPECT_FALSE(effects->gameObject().activeSelf());
+  seconds(0.2);
+  EXPECT_TRUE(effects->gameObject().activeSelf());
+  EXPECT_EQ(picture(), "TEX_QUICKCHALLENGE_TEXT_FANTASTIC");
+  EXPECT_LT(plane->transform().position().z, ChallengesEffects::kStartZ);
+  EXPECT_FLOAT_EQ(plane->transform().position().x, 1);
+  EXPECT_FALSE(gm->showStamp);
+  seconds(2.6);
+  EXPECT_TRUE(gm->showStamp);
+  EXPECT_TRUE(drewTexture("TEX_QUICKCHALLENGE_LEVEL_COMPLETE"));
+  EXPECT_NEAR(plane->transform().position().z, 0, 0.01);
+}
+
+TEST_F(ChallengeResult, TryAgainPictureAndFailStamp) {
+  gm->isQuickChallengeWin = false;
+  seconds(6);
+  EXPECT_EQ(picture(), "TEX_QUICKCHALLENGE_TRY_AGAIN");
+  EXPECT_TRUE(drewTexture("TEX_QUICKCHALLENGE_LEVEL_FAIL"));
+  EXPECT_FALSE(drewTexture("BTN_QUICKCHALLENGE_NEXT_NORMAL"));
+  tap(800, 490);  // main menu
+  EXPECT_EQ(GameStates::currentState, GAME_STATE::MAIN_MENU);
+  EXPECT_FALSE(gm->showStamp);
+}
+
+TEST_F(ChallengeResult, PlaneStaysHiddenOnOtherScreens) {
+  GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
+  effects->gameObject().setActive(true);  // a late activation
+  EXPECT_FALSE(effects->gameObject().activeSelf());
+}
+
+TEST_F(ChallengeResult, NextLeadsToTheLeaguesRounds) {
+  gm->isQuickChallengeWin = true;
+  gm->LeagueSelectedNo = 2;
+  gm->CurrentMatchRuns = 60;
+  GameStates::RegisterStates(GAME_STATE::SUB_CHALLANGES_TWO, [] {});  // the rounds screen
+  step();
+  tap(796, 499);
+  EXPECT_EQ(GameStates::currentState, GAME_STATE::SUB_CHALLANGES_TWO);
+  EXPECT_EQ(gm->CurrentMatchRuns, 0);
+  EXPECT_FALSE(gm->isQuickChallengeWin);
+}
