@@ -122,7 +122,7 @@ class BallFieldTest : public FrameworkTest {
     auto* cam = object("Main Camera", {0, 12, -22}, "MainCamera");
     cam->transform().lookAt({0, 0, 6});
     cam->addComponent<eng::Camera>()->setFieldOfView(50);
-    box(object("Ground", {0, -0.5f, 0}, std::string(MatchSceneTags::Ground)), {200, 1, 200});
+    box(object("Ground", {0, -0.5f, 0}, std::string(MatchSceneTags::Ground)), {1000, 1, 1000});
     pitch = object("Pitch", {0, -0.1f, 0}, std::string(MatchSceneTags::Ground));
     box(pitch, {3, 0.2f, 24});
 
