@@ -1,6 +1,8 @@
 #include "content/game_scenes.h"
 
 #include "content/consent_panel.h"
+#include "content/ground_scenes.h"
+#include "content/match_scene.h"
 #include "content/image_display_template.h"
 #include "framework/i_game_loading.h"
 #include "framework/my_sound.h"
@@ -55,6 +57,9 @@ void buildMainMenu(eng::Scene&) {
 
 void registerGameScenes() {
   registerImageDisplayTemplate();
+  registerMaterials3D();
+  registerGroundScenes();
+  registerMatchScenes();
   eng::SceneManager::registerScene(kFirstScene, buildFirstScene);
   eng::SceneManager::registerScene(kMainMenuScene, buildMainMenu);
 }

@@ -158,6 +158,19 @@ Canvas crowd(uint32_t seed) {
   return c;
 }
 
+// The pitch marker: a 5 x 5 sheet of a target ring pulsing out and back.
+Canvas markerSheet() {
+  Canvas c(320, 320);
+  for (int i = 0; i < 25; ++i) {
+    const float cx = (i % 5) * 64.0f + 32, cy = (i / 5) * 64.0f + 32;
+    const float pulse = 0.5f + 0.5f * std::sin(i / 25.0f * 6.2831853f);
+    c.fill(outline(circle(cx, cy, 20 + 6 * pulse), 3), solid(hex(0xffd21a)));
+    c.fill(outline(circle(cx, cy, 10 + 3 * pulse), 2.5f), solid(hex(0xff3a2a)));
+    c.fill(circle(cx, cy, 3), solid(hex(0xffffff)));
+  }
+  return c;
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, Canvas>> paint3dTextures() {
@@ -176,6 +189,7 @@ std::vector<std::pair<std::string, Canvas>> paint3dTextures() {
   out.emplace_back("Ground/SeatsRed", seats(0xb52a2a));
   out.emplace_back("Ground/SeatsGreen", seats(0x1d7a3a));
   out.emplace_back("Ground/Crowd", crowd(777));
+  out.emplace_back("Ground/PitchMarker", markerSheet());
   return out;
 }
 

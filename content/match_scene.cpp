@@ -1,0 +1,62 @@
+#include "content/match_scene.h"
+
+#include "content/match_scene_parts.h"
+#include "content/match_templates.h"
+#include "content/scene_parts.h"
+#include "field/ball_script.h"
+#include "field/camera_manager.h"
+#include "match/achievement.h"
+#include "match/in_gamecontroller.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/joystick/joystick.h"
+#include "platform/render/material.h"
+#include "platform/render/render_settings.h"
+#include "platform/resources/resources.h"
+
+namespace content {
+
+void buildMatchScene(bool fun) {
+  eng::RenderSettings::setSkybox(eng::Resources::load<eng::Material>("SkyBox/Sunny3 Skybox"));
+  eng::RenderSettings::setSunDirection({-0.35f, -0.8f, 0.45f});
+
+  match_parts::MatchSceneRefs r;
+  r.controller = parts::empty("InGamecontroller");
+  r.controller->addComponent<eng::AudioSource>();  // the crowd music
+  auto* gc = r.controller->addComponent<InGamecontroller>();
+  gc->stumps = kStumpsTemplate;
+  gc->mQuickChallegengeCheat = false;
+  gc->DifficultyIndex = 0;
+  gc->TempX = 0;
+  gc->TempY = 0;
+  parts::empty("Achievement")->addComponent<Achievement>();
+
+  // The on-screen joystick of the joystick batting control.
+  r.joystick = parts::empty("Controllers_MJ");
+  auto* stick = r.joystick->addComponent<eng::Joystick>();
+  stick->setCenter({120, 520});
+  stick->setRadius(70);
+
+  match_parts::buildField(r, fun);
+  match_parts::buildBall(r);
+  match_parts::buildActors(r, fun);
+  match_parts::buildCameras(r);
+  match_parts::buildEffects(r, fun);
+
+  auto pos = [](const char* name) { return eng::Ref<eng::GameObject>(eng::GameObject::find(name)); };
+  for (int i = 0; i < 4; ++i) gc->RunPositons.push_back(pos(("RunPosition" + std::to_string(i)).c_str()));
+  gc->ExitPosition = pos("ExitPosition");
+  gc->BatsManEnterPosition = pos("BatsManEnterPosition");
+  gc->RunnerEnterPosition = pos("RunnerEnterPosition");
+  if (auto* ball = r.ball->getComponent<BallScript>()) ball->WicketKeeperGlovesPosition = r.keeperGloves;
+  if (auto* cm = r.mainCamera ? r.mainCamera->getComponent<CameraManager>() : nullptr) cm->target = r.ball;
+}
+
+void registerMatchScenes() {
+  registerMatchTemplates();
+  eng::SceneManager::registerScene(kInGameScene, [](eng::Scene&) { buildMatchScene(false); });
+  eng::SceneManager::registerScene(kFunGameScene, [](eng::Scene&) { buildMatchScene(true); });
+}
+
+}  // namespace content

@@ -1,0 +1,284 @@
+// The figures of a match scene and the scene values of their components: two
+// batsman rigs (the player's and the computer's), the runner, the slow-motion
+// model, the bowler with his fielding double, nine fielders, the keeper, the
+// umpire and the cheerleaders.
+#include <string>
+#include <vector>
+
+#include "content/field_layout.h"
+#include "content/figure_builder.h"
+#include "content/match_scene_parts.h"
+#include "content/scene_parts.h"
+#include "field/batsman_script.h"
+#include "field/batsman_slow_animation.h"
+#include "field/bowler_script.h"
+#include "field/clip_timings.h"
+#include "field/fielder.h"
+#include "field/match_scene_tags.h"
+#include "field/runner.h"
+#include "field/small_scene_scripts.h"
+#include "field/umpire.h"
+#include "field/wicket_keeper.h"
+#include "framework/my_sound.h"
+#include "framework/sound_clip.h"
+#include "match/in_gamecontroller.h"
+#include "platform/animation/animation.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/object.h"
+#include "platform/joystick/joystick.h"
+#include "platform/physics/character_controller.h"
+#include "platform/physics/collider.h"
+#include "platform/render/material.h"
+#include "platform/render/primitives.h"
+#include "platform/render/renderer.h"
+#include "platform/resources/resources.h"
+
+namespace content::match_parts {
+
+using eng::Vec3;
+using namespace field_layout;
+using namespace clip_timings;
+
+namespace {
+
+template <size_t N>
+std::vector<std::string> names(const ClipSpec (&table)[N]) {
+  std::vector<std::string> out;
+  for (const auto& c : table) out.emplace_back(c.name);
+  return out;
+}
+
+std::shared_ptr<eng::Material> kit(const std::string& name, const std::string& picture) {
+  return texturedMaterial(name, "CricketTeamTextures/" + picture);
+}
+
+void place(eng::GameObject* go, Vec3 pos, float yaw) {
+  go->transform().setPosition(pos);
+  go->transform().setEulerAngles({0, yaw, 0});
+}
+
+// Where each stroke's bat passes, in the batsman's own frame (he faces the
+// off side; the bowler is along -x): one trigger per stroke.
+struct BatZone {
+  const char* state;
+  Vec3 at;
+  Vec3 size;
+};
+const BatZone kBatZones[] = {
+    {"HOOK", {-2.4f, 6.5f, -0.6f}, {4, 3, 4}},        {"LEG_GLANCE", {-2.6f, 1.6f, -1.2f}, {4, 3.2f, 3}},
+    {"BYE_AREA", {-1.8f, 1.6f, -0.4f}, {4, 3.2f, 3}}, {"SCOOP", {-2.8f, 1.4f, 0.6f}, {4, 3, 4}},
+    {"LATE_CUT", {-1.2f, 2.2f, 2.4f}, {4, 3.4f, 3.5f}}, {"SQUARE_CUT", {-2.2f, 2.6f, 2.6f}, {4, 3.6f, 3.5f}},
+    {"FRONTFOOT_COVER_DRIVE", {-4.4f, 1.3f, 2.0f}, {4, 2.8f, 3.5f}}, {"COVER_DRIVE", {-3.6f, 1.5f, 1.8f}, {4, 3, 3.5f}},
+    {"FRONTFOOT_OFF_DRIVE", {-4.6f, 1.3f, 1.4f}, {4, 2.8f, 3.5f}}, {"OFF_DRIVE", {-3.8f, 1.5f, 1.2f}, {4, 3, 3.5f}},
+    {"STRAIGHT_DRIVE", {-4.2f, 1.4f, 0.6f}, {4, 2.8f, 3.5f}}, {"ON_DRIVE", {-3.8f, 1.5f, -0.2f}, {4, 3, 3.5f}},
+    {"BIG_SHOT", {-4.4f, 2.0f, 0.6f}, {4.5f, 4, 4}},  {"PULL", {-3.0f, 4.2f, 0.4f}, {4, 3.4f, 4}},
+    {"HOOK_BOUNCE", {-2.4f, 7.6f, -0.4f}, {4, 3.4f, 4}}, {"PULL_BOUNCE", {-2.8f, 6.4f, 0.4f}, {4, 3.4f, 4}},
+    {"LEG_GLANCE_BOUNCE", {-2.4f, 5.6f, -1.0f}, {4, 3.4f, 3}}, {"SQUARE_CUT_BOUNCE", {-2.2f, 5.8f, 2.4f}, {4, 3.4f, 3.5f}},
+    {"LATE_CUT_BOUNCE", {-1.2f, 5.8f, 2.2f}, {4, 3.4f, 3.5f}}, {"UPPER_CUT", {-2.0f, 7.4f, 2.2f}, {4, 3.4f, 3.5f}},
+};
+
+eng::GameObject* batsmanRig(const std::string& name, const FigureMaterials& m, MatchSceneRefs& r, bool active) {
+  Figure f = buildFigure(name, FigureKind::Batsman, m);
+  place(f.root, {kRhStance[0], 0, kRhStance[2]}, kStrikerYaw);
+  f.root->setTag(std::string(MatchSceneTags::BatsMan));
+  auto* body = f.root->addComponent<eng::BoxCollider>();  // the pads and body the ball can hit
+  body->setSize({2.2f, 8.6f, 1.6f});
+  body->setCenter({0, 4.3f, 0});
+  addClips(*f.animation, names(kBatsmanClips));
+  f.animation->setClip(eng::Resources::load<eng::AnimationClip>("AnimationClips/IDLE_STAND"));
+  for (const BatZone& z : kBatZones) {
+    auto* c = parts::boxZone(std::string("Collider - ") + z.state, std::string(MatchSceneTags::Bat), z.at, z.size, f.root);
+    c->getComponent<eng::Collider>()->setEnabled(false);
+  }
+  auto* bs = f.root->addComponent<BatsmanScript>();
+  bs->idleAnimationSpeed = 1;
+  bs->NormalMesh = torsoMesh();
+  bs->FlipMesh = torsoMeshMirrored();
+  bs->skinnedMeshRenderer = f.body;
+  bs->pos = parts::empty("BatPoint", f.root, {-3.6f, 2.2f, 1.4f});
+  bs->CreaseLineAtWK = r.creaseLineWK;
+  bs->CreaseLineAtUmpire = r.creaseLineUmpire;
+  bs->minForceToHit = 0.35f;
+  if (r.joystick) bs->Shotjoystick = r.joystick->getComponent<eng::Joystick>();
+  auto* commentary = f.root->addComponent<eng::AudioSource>();
+  (void)commentary;
+  f.root->setActive(active);
+  return f.root;
+}
+
+void fielderDefaults(Fielder* fd, MatchSceneRefs& r, const Figure& f) {
+  fd->Ball = r.ball;
+  fd->Swipe = r.swipeMarker;
+  fd->DummyballPosition = f.handBall;
+  fd->animaton = f.animation;
+  fd->idleAnimationSpeed = 1;
+  fd->walkAnimationSpeed = 1;
+  fd->walkMovespeed = 10;
+  auto* near = parts::sphereZone("NearPointToBall", std::string(MatchSceneTags::NearPointToBall), {0, 1, 6}, 0.8f, f.root);
+  near->addComponent<NearPointScript>();
+  fd->NearPointToBall = near;
+}
+
+eng::GameObject* fielder(const std::string& name, const FigureMaterials& m, MatchSceneRefs& r, Vec3 pos) {
+  Figure f = buildFigure(name, FigureKind::Fielder, m);
+  place(f.root, pos, 180);
+  f.root->setTag(std::string(MatchSceneTags::Fielder_Body));
+  auto* cc = f.root->addComponent<eng::CharacterController>();
+  cc->setRadius(1.2f);
+  cc->setHeight(9);
+  auto* reach = f.root->addComponent<eng::SphereCollider>();  // the fielder's reach for a ball
+  reach->setRadius(3.0f);
+  reach->setCenter({0, 4, 0});
+  reach->setIsTrigger(true);
+  addClips(*f.animation, names(kFielderClips));
+  auto* fd = f.root->addComponent<Fielder>();
+  fielderDefaults(fd, r, f);
+  f.handBall->getComponent<eng::Renderer>()->setEnabled(false);
+  return f.root;
+}
+
+}  // namespace
+
+void buildActors(MatchSceneRefs& r, bool fun) {
+  auto* gc = r.controller->getComponent<InGamecontroller>();
+  // The twelve kit materials: the match engine puts the teams' pictures on them.
+  gc->playerMaterial = kit("playerMaterial", "Team/INDIA");
+  gc->playerPropsMaterial = kit("playerPropsMaterial", "Props/INDIA");
+  gc->PlayerhelmetPropsMaterial = kit("PlayerhelmetPropsMaterial", "Props/INDIA");
+  gc->opponentMaterial = kit("opponentMaterial", "Team/AUSTRALIA");
+  gc->opponentPropsMaterial = kit("opponentPropsMaterial", "Props/AUSTRALIA");
+  gc->OpponenthelmatePropsmaterial = kit("OpponenthelmatePropsmaterial", "Props/AUSTRALIA");
+  gc->fielderMaterial = kit("fielderMaterial", "Team/AUSTRALIA");
+  gc->FielderPropsMaterial = kit("FielderPropsMaterial", "Props/AUSTRALIA");
+  gc->RunnerMaterial = kit("RunnerMaterial", "Team/INDIA");
+  gc->RunnerPropsMaterial = kit("RunnerPropsMaterial", "Props/INDIA");
+  gc->RunnerHelmateMaterial = kit("RunnerHelmateMaterial", "Props/INDIA");
+  gc->WicketkeeperHelmateMaterial = kit("WicketkeeperHelmateMaterial", "Props/AUSTRALIA");
+
+  // The striker: one rig per side, the player's active first.
+  gc->playerBatsMan_RH = batsmanRig("PlayerBatsMan_RH",
+                                    {gc->playerMaterial, gc->playerPropsMaterial, gc->PlayerhelmetPropsMaterial}, r, true);
+  gc->OpponentBatsMan_RH = batsmanRig(
+      "OpponentBatsMan_RH", {gc->opponentMaterial, gc->opponentPropsMaterial, gc->OpponenthelmatePropsmaterial}, r, false);
+
+  {  // The non-striker at the bowler's end.
+    Figure f = buildFigure("Runner", FigureKind::Batsman, {gc->RunnerMaterial, gc->RunnerPropsMaterial, gc->RunnerHelmateMaterial});
+    place(f.root, {3.6f, 0, -kStumpsZ - 0.5f}, 0);
+    auto* cap = f.root->addComponent<eng::CapsuleCollider>();
+    cap->setRadius(1.1f);
+    cap->setHeight(9);
+    cap->setCenter({0, 4.5f, 0});
+    auto* cc = f.root->addComponent<eng::CharacterController>();
+    cc->setRadius(1.1f);
+    cc->setHeight(9);
+    addClips(*f.animation, names(kBatsmanClips));
+    auto* rn = f.root->addComponent<Runner>();
+    rn->NormalMesh = torsoMesh();
+    rn->FlipMesh = torsoMeshMirrored();
+    rn->skinnedMeshRenderer = f.body;
+    rn->NormalAngle = {0, 0, 0};
+    rn->FlipAngle = {0, 180, 0};
+    rn->idleAnimationSpeed = 1;
+    rn->cancelAnimationSpeed = 1;
+    rn->runAnimationspeed = 1;
+  }
+  {  // The slow-motion replay model: kept hidden until a lofted hit shows it.
+    Figure f = buildFigure("Batsman_SlowMotion", FigureKind::Batsman,
+                           {gc->playerMaterial, gc->playerPropsMaterial, gc->PlayerhelmetPropsMaterial});
+    place(f.root, {kRhStance[0], 0, kRhStance[2]}, kStrikerYaw);
+    addClips(*f.animation, {std::string(kBatsmanSlowMotion.name)});
+    auto* slow = f.model->addComponent<Batsman_Slow_Animation>();
+    slow->animation1 = f.animation;
+  }
+
+  // The bowler: the run-up path plays on his own object, the action on the model.
+  Figure bowler = buildFigure("Bowler", FigureKind::Bowler, {gc->fielderMaterial, gc->FielderPropsMaterial, nullptr});
+  place(bowler.root, {-kBowlerSideX, 0, kFastRunUpStartZ}, 0);
+  auto* pathAnim = bowler.root->addComponent<eng::Animation>();
+  pathAnim->setPlayAutomatically(false);
+  auto clips = addClips(*bowler.animation, names(kBowlerClips));
+  for (int p : {kBowlerPathFastLeft, kBowlerPathSpinLeft, kBowlerPathFastRight, kBowlerPathSpinRight})
+    if (clips[static_cast<size_t>(p)]) pathAnim->addClip(clips[static_cast<size_t>(p)], std::string(kBowlerClips[p].name));
+  auto* bw = bowler.root->addComponent<BowlerScript>();
+  bw->animationClip = clips;
+  bw->BallReleasePosition = bowler.handBall;
+  bw->SkinMeshRenderer = bowler.body;
+  bw->ball = r.ball;
+  bw->FastBowlerPos = parts::empty("FastBowlerPos", nullptr, {-kBowlerSideX, 0, kFastRunUpStartZ});
+  bw->SpinBowlerPos = parts::empty("SpinBowlerPos", nullptr, {-kBowlerSideX, 0, kSpinRunUpStartZ});
+  bw->ReturnBackLeftPosition = parts::empty("ReturnBackLeftPosition", nullptr, {-kBowlerSideX, 0, kFastRunUpStartZ}, {0, 180, 0});
+  bw->ReturnBackRightPosition = parts::empty("ReturnBackRightPosition", nullptr, {kBowlerSideX, 0, kFastRunUpStartZ}, {0, 180, 0});
+  bowler.root->addComponent<eng::AudioSource>();  // the crowd's roar as he runs in
+  r.bowler = bowler.root;
+
+  std::vector<std::shared_ptr<eng::AnimationClip>> fielderClips;
+  for (const auto& n : names(kFielderClips)) fielderClips.push_back(eng::Resources::load<eng::AnimationClip>("AnimationClips/" + n));
+  gc->FieldersAnimationClips = fielderClips;
+  // Fielders, the bowler's fielding double among them (hidden until he hands over).
+  const FigureMaterials fm{gc->fielderMaterial, gc->FielderPropsMaterial, nullptr};
+  for (size_t i = 0; i < kFieldersPerSetting; ++i) {
+    const Spot& sp = kSpots[kSettings[0][i]];
+    fielder("Fielder" + std::to_string(i + 1), fm, r, {sp.x, 0, sp.z});
+  }
+  auto* dbl = fielder("Fielder_Bowler", fm, r, {-kFollowThroughSideX, 0, kFollowThroughEndZ});
+  dbl->getComponent<Fielder>()->Bowler = bowler.root;
+  bw->Fielder = dbl;
+  dbl->setActive(false);
+
+  {  // The keeper, with his body and gloves zones.
+    Figure f = buildFigure("WicketKeeper", FigureKind::Keeper, {gc->fielderMaterial, gc->FielderPropsMaterial, gc->WicketkeeperHelmateMaterial});
+    place(f.root, {-1, 0, kStumpsZ + 12}, 180);
+    auto keeperClips = addClips(*f.animation, names(kKeeperClips));
+    parts::boxZone("Wk_Body", std::string(MatchSceneTags::Wk_Body), {0, 4, 0.5f}, {5, 8, 3}, f.root);
+    r.keeperGloves = parts::sphereZone("WK_catchPos", std::string(MatchSceneTags::WK_catchPos), {0, 3, 2}, 1.6f, f.root);
+    auto* wk = f.root->addComponent<WicketKeeper>();
+    wk->animationClip = keeperClips;
+    wk->animaton = f.animation;
+    wk->IdlePosition = parts::empty("KeeperIdlePosition", nullptr, {-1, 0, kStumpsZ + 12}, {0, 180, 0});
+    wk->RightSidePosition = parts::empty("KeeperRightSidePosition", nullptr, {-3, 0, kStumpsZ + 12}, {0, 180, 0});
+    wk->LeftSidePosition = parts::empty("KeeperLeftSidePosition", nullptr, {3, 0, kStumpsZ + 12}, {0, 180, 0});
+    wk->RH_StumpingPosition = parts::empty("RH_StumpingPosition", nullptr, {-0.8f, 0, kStumpsZ + 3}, {0, 180, 0});
+    wk->LH_StumpingPosition = parts::empty("LH_StumpingPosition", nullptr, {0.8f, 0, kStumpsZ + 3}, {0, 180, 0});
+    wk->StumpPosition = parts::empty("StumpPosition", nullptr, {0, 0, kStumpsZ + 2.5f});
+    wk->BallPosition = f.handBall;
+    wk->idleAnimationSpeed = 1;
+    wk->stumpingAnimationSpeed = 1;
+    wk->catchAnimationSpeed = 1;
+    wk->RunAnimationSpeed = 1;
+    f.root->addComponent<eng::AudioSource>();  // the run-out commentary
+  }
+  {  // The umpire behind the bowler's stumps, facing the striker.
+    auto umpireMat = eng::Resources::load<eng::Material>("Materials/Cricket_Umpire_01");
+    Figure f = buildFigure("Umpire", FigureKind::Umpire, {umpireMat, nullptr, nullptr});
+    place(f.root, {0, 0, -kStumpsZ - 10}, 0);
+    auto* um = f.root->addComponent<Umpire>();
+    um->animationClip = addClips(*f.animation, names(kUmpireClips));
+    um->animaton = f.animation;
+    um->idleAnimationSpeed = 1;
+    um->umpireMaterial = umpireMat;
+    um->IdlePosition = parts::empty("UmpireIdlePosition", nullptr, {0, 0, -kStumpsZ - 10});
+    f.root->addComponent<eng::AudioSource>();
+  }
+
+  // The cheerleaders on their stage by the rope, with their music.
+  auto* stage = parts::empty("CheerGirls", nullptr, {-205, 0, -268}, {0, 35, 0});
+  stage->addComponent<CheerGirls>();
+  auto* music = stage->addComponent<eng::AudioSource>();
+  music->setClip(MySound::getClip(SOUND_CLIP::CHEER_GIRLS));
+  gc->CheerGirlsObject = stage;
+  r.cheerGirls = stage;
+  auto cheerKit = kit("CheerGirls", "CheerGirls/CheerGirls");
+  parts::mesh("Stage", stage, eng::primitives::box({32, 1.2f, 10}), parts::flat("Stage", eng::Color::fromBytes(40, 44, 60)),
+              {0, 0.6f, 0});
+  for (int i = 0; i < 4; ++i) {
+    Figure g = buildFigure("CheerGirl" + std::to_string(i + 1), FigureKind::CheerGirl, {cheerKit, nullptr, nullptr}, &stage->transform());
+    g.root->transform().setLocalPosition({-9.0f + i * 6.0f, 1.2f, 0});
+    g.root->transform().setLocalScale({0.92f, 0.92f, 0.92f});
+    g.root->setTag(std::string(MatchSceneTags::CheerGirls));
+    addClips(*g.animation, {std::string(kCheerGirlsDance.name)});
+    g.animation->setClip(eng::Resources::load<eng::AnimationClip>("AnimationClips/" + std::string(kCheerGirlsDance.name)));
+  }
+  (void)fun;
+}
+
+}  // namespace content::match_parts

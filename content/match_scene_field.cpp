@@ -1,0 +1,133 @@
+// The playing area of a match scene: the solid ground and pitch, the
+// striker's stumps, the crease and running points, every tagged zone of the
+// ball and the batsmen, the keeper's zones and the twenty field settings.
+#include <cmath>
+#include <string>
+
+#include "content/field_layout.h"
+#include "content/match_scene_parts.h"
+#include "content/match_templates.h"
+#include "content/scene_parts.h"
+#include "field/match_scene_tags.h"
+#include "platform/core/object.h"
+#include "platform/core/templates.h"
+#include "platform/physics/collider.h"
+#include "platform/render/primitives.h"
+
+namespace content::match_parts {
+
+using eng::Vec3;
+using namespace field_layout;
+using T = MatchSceneTags;
+
+namespace {
+
+std::string s(std::string_view v) { return std::string(v); }
+
+// The keeper's zones behind the stumps, on layer 9: the ray along a delivery
+// meets one and names the take. The keeper faces -z, so his right is -x.
+void keeperZones() {
+  struct Z {
+    const char* name;
+    float x0, x1, y0, y1;
+  };
+  static const Z zones[] = {
+      {"WK_LONG_OFF_SIDE", -34, -14, 0, 14}, {"WK_OFF_SIDE", -14, -3, 0, 6}, {"OFF_SIDE", -14, -3, 6, 14},
+      {"WK_FRONT_SIDE", -3, 3, 0, 6},        {"FRONT_SIDE", -3, 3, 6, 14},   {"WK_LEG_SIDE", 3, 14, 0, 6},
+      {"LEG_SIDE", 3, 14, 6, 14},            {"WK_LONG_LEG_SIDE", 14, 34, 0, 14},
+  };
+  for (const Z& z : zones) {
+    auto* go = parts::boxZone(z.name, "Untagged", {(z.x0 + z.x1) / 2, (z.y0 + z.y1) / 2, kStumpsZ + 26},
+                              {z.x1 - z.x0, z.y1 - z.y0, 2});
+    go->setLayer(9);
+  }
+}
+
+// The boundary: a ring of tall zones on the rope.
+void boundaryRing(eng::GameObject* parent) {
+  const int n = 48;
+  const float pi = 3.14159265f;
+  for (int i = 0; i < n; ++i) {
+    const float a = i * 2 * pi / n;
+    auto* go = parts::boxZone("StadiumBoundary", s(T::StadiumBoundary),
+                              {kBoundaryRadius * std::sin(a), 100, kBoundaryRadius * std::cos(a)},
+                              {2 * kBoundaryRadius * std::sin(pi / n) + 2, 200, 4}, parent);
+    go->transform().setEulerAngles({0, a * 57.2957795f, 0});
+  }
+}
+
+}  // namespace
+
+void buildField(MatchSceneRefs& r, bool fun) {
+  // Solid ground: the outfield, and the pitch whose collider ends the straight flight.
+  auto* ground = parts::boxZone("GroundCollider", s(T::Ground), {0, -1, 0}, {2 * kOutfieldRadius, 2, 2 * kOutfieldRadius},
+                                nullptr, false);
+  ground->getComponent<eng::BoxCollider>()->setBounciness(0.35f);
+  r.pitchCollider = parts::boxZone("PitchCollider", s(T::Ground), {0, -0.5f, 0},
+                                   {2 * kPitchHalfWidth, 1, 2 * kPitchHalfLength}, nullptr, false);
+  r.pitchCollider->getComponent<eng::BoxCollider>()->setBounciness(0.45f);
+
+  // The striker's stumps are a clone of the template, so a re-made set
+  // replaces them under the same name; the bowler's end has plain stumps.
+  eng::Templates::instantiate(kStumpsTemplate, {0, 0, kStumpsZ});
+  auto* bowlerStumps = parts::empty("Stumps_Bowler", nullptr, {0, 0, -kStumpsZ});
+  auto wood = parts::flat("StumpsBowler", eng::Color::fromBytes(236, 226, 196));
+  auto stick = eng::primitives::cylinder(0.17f, kStumpHeight, 8);
+  for (float x : {-kStumpSpacing, 0.0f, kStumpSpacing}) parts::mesh("Stump", bowlerStumps, stick, wood, {x, kStumpHeight / 2, 0});
+
+  // Running: 0, 1 at the keeper's end, 2, 3 at the bowler's; lanes 0-2 and 1-3.
+  auto* runs = parts::empty("RunPositions");
+  const float laneX = 3.6f, endZ = kStumpsZ + 0.5f;
+  Vec3 runPos[4] = {{-laneX, 0, endZ}, {laneX, 0, endZ}, {-laneX, 0, -endZ}, {laneX, 0, -endZ}};
+  for (int i = 0; i < 4; ++i) parts::empty("RunPosition" + std::to_string(i), runs, runPos[i], {0, i < 2 ? 180.0f : 0.0f, 0});
+  // The crease zones the striker runs through: the line books the run, the
+  // point grounds the bat, the end stops him (the running points lie inside it).
+  r.creaseLineWK = parts::boxZone("CreaseLine_WK", s(T::CreaseLine_WK), {0, 4, kPoppingCreaseZ}, {14, 8, 0.6f});
+  r.creaseLineUmpire = parts::boxZone("CreaseLine_Umpire", s(T::CreaseLine_Umpire), {0, 4, -kPoppingCreaseZ}, {14, 8, 0.6f});
+  for (float end : {-1.0f, 1.0f}) {
+    parts::boxZone("CreasePoint", s(T::CreasePoint), {0, 4, end * (kPoppingCreaseZ + 2.4f)}, {14, 8, 0.6f});
+    parts::boxZone("CreaseEnd", s(T::CreaseEnd), {0, 4, end * (kStumpsZ + 1.5f)}, {14, 8, 8});
+  }
+  parts::empty("RH_BatsMan_idle_Pos", nullptr, {kRhStance[0], kRhStance[1], kRhStance[2]}, {0, kStrikerYaw, 0})
+      ->setTag(s(T::RH_BatsMan_idle_Pos));
+  parts::empty("LH_BatsMan_idle_Pos", nullptr, {kLhStance[0], kLhStance[1], kLhStance[2]}, {0, 360 - kStrikerYaw, 0})
+      ->setTag(s(T::LH_BatsMan_idle_Pos));
+
+  // The ball's zones.
+  parts::boxZone("AccuracyZone", s(T::AccuracyZone), {0, 5, kStumpsZ - 16}, {16, 10, 22});
+  parts::boxZone("Fielder_DeadZone", s(T::Fielder_DeadZone), {0, 30, kStumpsZ - 8}, {36, 60, 56});
+  parts::boxZone("cameraDeadZone", s(T::cameraDeadZone), {0, 25, kStumpsZ}, {44, 50, 60});
+  parts::sphereZone("CameraBoundary", s(T::CameraBoundary), {0, 0, 0}, 250);
+  for (float side : {-1.0f, 1.0f})
+    parts::boxZone("Wide", s(T::Wide), {side * 14, 5, kStumpsZ - 4}, {10, 10, 16});
+  parts::boxZone("WK_RightSide", s(T::WK_RightSide), {-20, 15, kStumpsZ}, {40, 30, 40});
+  parts::boxZone("WK_LeftSide", s(T::WK_LeftSide), {20, 15, kStumpsZ}, {40, 30, 40});
+  parts::boxZone("BackSide", s(T::BackSide), {0, 10, kStumpsZ + 40}, {120, 20, 16});
+  parts::sphereZone("Run_1", s(T::Run_1), {0, 0, kStumpsZ}, 95);
+  parts::sphereZone("Run_2", s(T::Run_2), {0, 0, kStumpsZ}, 175);
+  // Hit-and-score: a ball that reaches the fence of the practice net stops.
+  for (float side : {-1.0f, 1.0f}) parts::boxZone("FunRun", s(T::FunRun), {side * 300, 20, 0}, {6, 40, 600});
+  (void)fun;
+  boundaryRing(parts::empty("Boundary"));
+  keeperZones();
+
+  // The twenty field settings: 1-10 for a left-handed striker (the right-hand
+  // field mirrored), 11-20 for a right-hander.
+  for (int t = 0; t < 20; ++t) {
+    const bool leftHand = t < 10;
+    auto* setting = parts::empty("Fielding - Type" + std::to_string(t + 1));
+    for (size_t k = 0; k < kFieldersPerSetting; ++k) {
+      const Spot& sp = kSpots[kSettings[t % 10][k]];
+      parts::empty(std::string(sp.name), setting, {leftHand ? -sp.x : sp.x, 0, sp.z});
+    }
+  }
+
+  // Where the out batsman walks off and the new ones walk in.
+  parts::empty("ExitPosition", nullptr, {kRhStance[0] + 2, 0, kRhStance[2] + 2}, {0, 150, 0});
+  parts::empty("BatsManEnterPosition", nullptr, {-20, 0, kStumpsZ + 30}, {0, 145, 0});
+  parts::empty("RunnerEnterPosition", nullptr, {-20, 0, -kStumpsZ - 30}, {0, 35, 0});
+  parts::empty(s(T::FireBallHitPoint), nullptr, {0, 0.5f, kStumpsZ - 20});
+  r.swipeMarker = parts::empty("Swipe", nullptr, {0, 0, kStumpsZ - 5});
+}
+
+}  // namespace content::match_parts

@@ -1,0 +1,33 @@
+#pragma once
+// Small helpers the scene builders share: an empty object under a parent, a
+// visible mesh object, a box or sphere zone with its tag.
+#include <memory>
+#include <string>
+
+#include "platform/math/color.h"
+#include "platform/math/vector.h"
+
+namespace eng {
+class Camera;
+class GameObject;
+class Material;
+class Mesh;
+}  // namespace eng
+
+namespace content::parts {
+
+eng::GameObject* empty(const std::string& name, eng::GameObject* parent = nullptr, eng::Vec3 pos = {},
+                       eng::Vec3 euler = {});
+eng::GameObject* mesh(const std::string& name, eng::GameObject* parent, std::shared_ptr<eng::Mesh> mesh,
+                      std::shared_ptr<eng::Material> material, eng::Vec3 pos = {});
+// A trigger box (or a solid one) tagged `tag`, centred at pos.
+eng::GameObject* boxZone(const std::string& name, const std::string& tag, eng::Vec3 pos, eng::Vec3 size,
+                         eng::GameObject* parent = nullptr, bool trigger = true);
+eng::GameObject* sphereZone(const std::string& name, const std::string& tag, eng::Vec3 pos, float radius,
+                            eng::GameObject* parent = nullptr);
+// A camera object at pos looking at target; off unless `on`.
+eng::Camera* camera(const std::string& name, eng::Vec3 pos, eng::Vec3 target, float fov = 40, bool on = false,
+                    eng::GameObject* parent = nullptr);
+std::shared_ptr<eng::Material> flat(const std::string& name, eng::Color colour, bool lit = true);
+
+}  // namespace content::parts
