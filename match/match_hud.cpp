@@ -12,6 +12,7 @@
 #include "framework/image_type.h"
 #include "framework/my_sound.h"
 #include "match/achievement.h"
+#include "match/challenge_objectives.h"
 #include "match/in_gamecontroller.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -48,10 +49,7 @@ void InGamecontroller::UpdateState() {
   if (Effects* effects = Effects::SharedInstance(); effects && effects->showEffect) effects->EffectsGUI();
   if (!(shell && shell->isFunMode))
     if (Achievement* plates = Achievement::SharedInstance(); plates && plates->showAchievement) plates->AchievementsGUI();
-  if (shell && shell->QC_Total_Star_First == 45) {
-    Prefs::setInt(shell->QuickChallengeIconsDetail_Prefs[1], 1);
-    Prefs::setInt(shell->SubChallengeTwoIcons[0], 1);  // round 1 of the second league opens
-  }
+  if (shell) challenge::OpenSecondLeagueOnStars(*shell);
 }
 
 void InGamecontroller::DisplayCoins() {

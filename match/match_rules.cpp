@@ -268,6 +268,13 @@ void InGamecontroller::decideResult(bool withGuard, bool fullRules) {
     shell->WicketCount = WicketCount;
     shell->CurrentCoinsEarned = CurrentCoinsEarned;
   }
+  const int opponentRuns = isPlayerBatting ? TargetRuns - 1 : CurrentMatchRuns;
+  const int opponentWickets = isPlayerBatting ? 0 : WicketCount;
+  const int playerRuns = isPlayerBatting ? CurrentMatchRuns : TargetRuns - 1;
+  const int playerWickets = isPlayerBatting ? WicketCount : 0;
+  eng::log::info(std::string("Match decision: ") + (isMatchDraw ? "TIE" : (isPlayerTeamWin ? "WIN" : "LOSS")) +
+                 " player " + std::to_string(playerRuns) + "/" + std::to_string(playerWickets) + " opponent " +
+                 std::to_string(opponentRuns) + "/" + std::to_string(opponentWickets));
   // The decided match is never offered for resuming: the snapshot carries the
   // decision, and the resume offer is withdrawn.
   Prefs::setInt(DataPrefix + "MatchEnd", 1);

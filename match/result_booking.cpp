@@ -43,6 +43,7 @@ void GameManager::GameDecision() {
     if (eng::GameObject* ground = GroundObject.get()) ground->setActive(true);
   }
   if (Prefs::getInt(P + "CoinsAdded") == 0) {
+    const int coinsBefore = Total_Coins;
     if (isPlayingQuickChallenges) {
       if (InGamecontroller* match = InGamecontroller::SharedInstance()) match->checkForQuickChallenges();
       Quick_Challenge_CoinsEarned();
@@ -54,6 +55,8 @@ void GameManager::GameDecision() {
     }
     Prefs::setInt(P + "CoinsAdded", 1);
     Prefs::save();
+    eng::log::info("Result booked: coins " + std::to_string(coinsBefore) + " -> " + std::to_string(Total_Coins) +
+                   ", Total_Runs " + std::to_string(Total_Runs) + ", level " + std::to_string(Total_level));
   }
   gui::isBackKeyPressed = false;
 

@@ -68,6 +68,7 @@ TEST_F(SettingsScreenTest, ArrowsWrapRoundEachRow) {
 
 TEST_F(SettingsScreenTest, CameraAndControlLockInTheMatchStatesThatForbidAChange) {
   auto* match = eng::GameObject::create("InGame")->addComponent<InGamecontroller>();
+  match->setEnabled(false);  // no start step: the test sets the match state itself
   struct Case {
     bool batting, funMode;
     INGAME_STATES state;

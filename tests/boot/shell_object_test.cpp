@@ -87,7 +87,8 @@ TEST_F(ShellObjectTest, StateDelayActsByScreenFlagAndMatch) {
       GameStates::RegisterStates(s, [] {});
     std::vector<INGAME_STATES> matchStates;
     if (c.match) {
-      eng::GameObject::create("InGame")->addComponent<InGamecontroller>();
+      // No start step: only the shell's delayed switch moves the match here.
+      eng::GameObject::create("InGame")->addComponent<InGamecontroller>()->setEnabled(false);
       InGamecontroller::InGamecontrollerOnStateChanged.add(
           [&](INGAME_STATES, INGAME_STATES next) { matchStates.push_back(next); }, &matchStates);
     }
