@@ -81,6 +81,14 @@ TEST_F(PauseMenus, LeavingSavesTheMatchForResuming) {
   EXPECT_EQ(Prefs::getInt("QBatsmanIndexSET"), 4);
   EXPECT_EQ(Prefs::getInt("QRunnerIndexSET"), 1);
   EXPECT_EQ(Prefs::getInt("QBowlerIndexSET"), 8);
+  // The shell of the next run resumes the same batsmen, bowler and figures.
+  GameManager* next = bootShell();
+  next->DataPrefix = "Q";
+  ASSERT_TRUE(next->GetData());
+  EXPECT_EQ(next->BatsManIndex, 4);
+  EXPECT_EQ(next->RunnerIndex, 1);
+  EXPECT_EQ(next->BowlerIndex, 8);
+  EXPECT_EQ(next->PlayerTeam[4]->BatsmanRuns, 21);
 }
 
 TEST_F(PauseMenus, AFailedSaveLeavesNoResumeFlag) {
