@@ -345,6 +345,8 @@ class InGamecontroller : public eng::Behaviour {
   void setTeamTextures();
   void setWeeklyTournamentTextures();
   void setFunTeamTextures();
+  // A team index that names a team; out of range falls back to 0 (logged).
+  static int validTeam(int index);
 
   // =======================================================================
   // Score snapshot (score_snapshot.cpp)
@@ -395,8 +397,6 @@ class InGamecontroller : public eng::Behaviour {
   void readTutorialFlags();
   // The result fields as the shell shows them.
   void copyResultToShell();
-  // A team index that names a team; out of range falls back to 0 (logged).
-  static int validTeam(int index);
   // The kit textures of both sides; helmets follow the props unless false.
   void applyKits(std::shared_ptr<eng::Texture> player, std::shared_ptr<eng::Texture> playerProps,
                  std::shared_ptr<eng::Texture> opponent, std::shared_ptr<eng::Texture> opponentProps, bool helmets);

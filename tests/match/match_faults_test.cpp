@@ -1,0 +1,140 @@
+// The faults the match mends: the teardown snapshot has no side effects, a
+// missing round list shows an empty text, stored indices are validated, and
+// the hit-and-score result is booked once.
+#include "framework/game_states.h"
+#include "framework/swipe_scrollable_objects.h"
+#include "tests/match/match_fixture.h"
+
+using B = BALL_TYPE;
+using S = INGAME_STATES;
+using eng::Prefs;
+
+class MatchFaults : public MatchTest {};
+
+TEST_F(MatchFaults, LeavingTheSceneSavesTheOpenOverWithoutClosingIt) {
+  // The target reached with a single off the sixth ball of a non-final over:
+  // the result screen is up and its panel timer runs when the scene goes.
+  match->isBattingOnly = true;
+  match->isPlayerBatting = true;
+  match->TotalOversToPlay = 3;
+  match->NoOfOversDone = 1;
+  match->CurrentMatchRuns = 25;
+  match->TargetRuns = 25;
+  match->BallsTypeList.assign(6, B::GOOD_BALL);
+  match->NoOfBallsThrown = 6;
+  match->CheckGameDecision();
+  ASSERT_EQ(GameStates::currentState, GAME_STATE::GAME_DECISION);
+  shell->startRoutine("WaitForSomeTimeWin", shell->WaitForSomeTimeWin());
+  InGamecontroller::_instance = match;
+  eng::destroyImmediate(&match->gameObject());
+  EXPECT_EQ(GameStates::currentState, GAME_STATE::GAME_DECISION);
+  EXPECT_EQ(shell->runningRoutineCount(), 1) << "the panel's timer lives";
+  EXPECT_EQ(Prefs::getInt("QNoOfOversDone"), 1);
+  EXPECT_EQ(Prefs::getInt("QBallsTypeList.Count"), 6);
+  EXPECT_EQ(Prefs::getInt("QCurrentMatchRunsSET"), 25);
+  EXPECT_EQ(Prefs::getInt("QMatchEnd"), 1);
+}
+
+TEST_F(MatchFaults, AMissingRoundListShowsAnEmptyTargetText) {
+  shell->isPlayingQuickChallenges = true;
+  shell->LeagueSelectedNo = 7;  // no such league: no text asset
+  match->SC_one_Target.clear();
+  SwipeScrollableObjects2::currentSelectedOption = 3;
+  match->setEnabled(false);
+  match->setCurrentInGameStateTo(S::TARGET_SCREEN);
+  auto* probe = addGui([&] { match->TargetScreeen(); });
+  step();
+  EXPECT_GE(probe->passes, 1);
+  match->SC_one_Target = {"Round one", "Round two"};
+  SwipeScrollableObjects2::currentSelectedOption = 1;
+  step();
+  EXPECT_TRUE(drewText("Round two"));
+  SwipeScrollableObjects2::currentSelectedOption = 0;
+}
+
+TEST_F(MatchFaults, LeaguesWithoutATargetTableKeepTheTarget) {
+  shell->isPlayingQuickChallenges = true;
+  Prefs::setInt("QTotalOversToPlay", 3);
+  match->TargetRuns = 33;
+  for (int league : {3, 4, 5}) {
+    shell->LeagueSelectedNo = league;
+    match->setCurrentInGameStateTo(S::TARGET_SCREEN);
+    EXPECT_EQ(match->TargetRuns, 33) << league;
+  }
+  shell->LeagueSelectedNo = 2;
+  SwipeScrollableObjects2::currentSelectedOption = 14;
+  match->setCurrentInGameStateTo(S::TARGET_SCREEN);
+  EXPECT_EQ(match->TargetRuns, 78);
+  SwipeScrollableObjects2::currentSelectedOption = 0;
+}
+
+TEST_F(MatchFaults, StoredIndicesOutsideTheirTablesFallBackToZero) {
+  EXPECT_EQ(InGamecontroller::validTeam(-1), 0);
+  EXPECT_EQ(InGamecontroller::validTeam(8), 0);
+  EXPECT_EQ(InGamecontroller::validTeam(5), 5);
+  shell->playerTeamIndex = 99;
+  shell->opponentTeamIndex = -4;
+  match->setTeamTextures();  // kit paths of team 0, no out-of-range read
+  match->isDisplayHud = true;
+  match->isPlayerBatting = true;
+  auto* probe = addGui([&] { match->DisplayHUD(); });
+  step();
+  EXPECT_GE(probe->passes, 1);
+  EXPECT_TRUE(drewText("IND"));
+}
+
+TEST_F(MatchFaults, TheHitAndScoreResultIsBookedOnceAlsoAfterARestart) {
+  Prefs::setString("DataPrefix", "H");
+  shell->DataPrefix = "H";
+  match->DataPrefix = "H";
+  shell->isFunMode = true;
+  shell->Bat0 = "true";
+  shell->Total_Coins = 1000;
+  match->CurrentMatchRuns = 40;
+  match->no_oldMatchRuns = 50;
+  match->setCurrentInGameStateTo(S::RESET_FUN_MODE);
+  EXPECT_EQ(shell->Total_Coins, 1080);
+  // The same result shown again (the game restarted on it) pays nothing more.
+  InGamecontroller* again = newMatch();
+  again->DataPrefix = "H";
+  again->CurrentMatchRuns = 40;
+  again->setCurrentInGameStateTo(S::RESET_FUN_MODE);
+  EXPECT_EQ(shell->Total_Coins, 1080);
+  EXPECT_EQ(Prefs::getInt("Initial_coin"), 1080);
+}
+
+TEST_F(MatchFaults, TheLoftIsPaidOncePerBallFromTheFirstPoolThatApplies) {
+  struct Case {
+    const char* name;
+    bool league, weekly;
+    int leaguePool, weeklyPool, normalPool, coins;
+    int leagueAfter, weeklyAfter, normalAfter, coinsAfter;
+  };
+  const Case cases[] = {
+      {"league pool first", true, false, 2, 0, 3, 500, 1, 0, 3, 500},
+      {"weekly pool", false, true, 0, 2, 3, 500, 0, 1, 3, 500},
+      {"weekly with a leftover league pool takes the normal pool", false, true, 1, 0, 3, 500, 1, 0, 2, 500},
+      {"weekly with neither pays coins", false, true, 0, 0, 3, 500, 0, 0, 3, 450},
+      {"normal pool", false, false, 0, 0, 3, 500, 0, 0, 2, 500},
+      {"coins", false, false, 0, 0, 0, 500, 0, 0, 0, 450},
+      {"49 coins pay nothing", false, false, 0, 0, 0, 49, 0, 0, 0, 49},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shell->isPlayingIPL = c.league;
+    shell->isPlayingWeekly_Tournament = c.weekly;
+    shell->IPL_Total_PowerUp = c.leaguePool;
+    shell->Weekly_Total_PowerUp = c.weeklyPool;
+    shell->Total_PowerUp = c.normalPool;
+    shell->Total_Coins = c.coins;
+    match->isLaftShot = true;
+    match->isLaftButtonClicked = false;
+    match->DisplayCoins();
+    match->DisplayCoins();  // a second pass of the same ball
+    EXPECT_EQ(shell->IPL_Total_PowerUp, c.leagueAfter);
+    EXPECT_EQ(shell->Weekly_Total_PowerUp, c.weeklyAfter);
+    EXPECT_EQ(shell->Total_PowerUp, c.normalAfter);
+    EXPECT_EQ(shell->Total_Coins, c.coinsAfter);
+    EXPECT_TRUE(match->isLaftShot);
+  }
+}
