@@ -13,8 +13,8 @@ class BannersTest : public BootTest {
   void SetUp() override {
     BootTest::SetUp();
     gm = bootShell();
-    GameStates::RegisterStates(G::ABOUT_US, [] {});  // a screen that draws no banner
-    GameStates::SetCurrent_State_TO(G::ABOUT_US);
+    GameStates::RegisterStates(G::CREDITS, [] {});  // a screen with no handler of its own that draws no banner
+    GameStates::SetCurrent_State_TO(G::CREDITS);
     step();
     gm->PlateOffset = 0;
     gm->reverse = false;

@@ -17,8 +17,8 @@ class PopupsTest : public BootTest {
   void SetUp() override {
     BootTest::SetUp();
     gm = bootShell();
-    GameStates::RegisterStates(G::ABOUT_US, [] {});  // a screen that leaves the back key alone
-    GameStates::SetCurrent_State_TO(G::ABOUT_US);
+    GameStates::RegisterStates(G::CREDITS, [] {});  // a screen with no handler of its own that leaves the back key alone
+    GameStates::SetCurrent_State_TO(G::CREDITS);
     step();
   }
   GameManager* gm = nullptr;
@@ -140,7 +140,7 @@ TEST_F(PopupsTest, ReturnQuestionCountsOnlyThePressesMadeWhileItIsUp) {
   step();
   EXPECT_FALSE(drewText(question)) << "the second press closes it";
   EXPECT_FALSE(GameManager::isPop);
-  EXPECT_EQ(G::ABOUT_US, GameStates::currentState);
+  EXPECT_EQ(G::CREDITS, GameStates::currentState);
   EXPECT_EQ(0, gui::backKeycount);
 }
 
