@@ -371,3 +371,47 @@ TEST_F(FielderTest, ThrownBallReachesTheKeeper) {
 }
 
 }  // namespace
+
+namespace {
+
+// The whole fielding of a hit with the real ball: the match controller picks
+// the nearest fielder as the ball travels, he cuts it off, picks it up and
+// throws, and the ball's lob lands in the keeper's gloves.
+TEST_F(FielderTest, NearestFielderFieldsEachHitAndTheThrowReachesTheKeeper) {
+  struct Case {
+    const char* name;
+    eng::Vec3 direction;
+    int fielder;  // who should field it
+  } cases[] = {{"straight", {0, 0, 1}, 0},
+               {"to the right", {0.8f, 0, 0.6f}, 1},
+               {"to the left", {-0.8f, 0, 0.6f}, 2},
+               // Heading at nobody (over 22 degrees off both): the match sends the one
+               // nearest the ball at the hit; he reaches the ball's line first and waits there.
+               {"between two", {0.5f, 0, 0.866f}, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* gloves = eng::GameObject::create("Gloves");
+    gloves->transform().setPosition(kKeeperAt + eng::Vec3{0, 1, 1});
+    ball->WicketKeeperGlovesPosition = gloves;
+    ball->ballShadow = eng::GameObject::create("Shadow");
+    ball->setEnabled(true);
+    const eng::Vec3 spots[] = {{0, 0, 110}, {88, 0, 66}, {-88, 0, 66}};
+    std::vector<Fielder*> fielders;
+    for (const auto& at : spots) fielders.push_back(addFielder(at));
+    step();
+    hit({0, 0.2f, 2}, c.direction * 45);
+    ball->isBallGrounded = true;
+    bool thrown = false, atKeeper = false;
+    secondsWith(10.0, [&] {
+      thrown = thrown || ball->isBallThrownAtWeeketKeeper;
+      atKeeper = atKeeper || ball->isBallAtWicketKeeper;
+    });
+    EXPECT_TRUE(thrown);
+    EXPECT_TRUE(atKeeper);
+    EXPECT_EQ(&fielders[static_cast<size_t>(c.fielder)]->gameObject(), keeper->fielder.get());
+    TearDown();
+    SetUp();
+  }
+}
+
+}  // namespace
