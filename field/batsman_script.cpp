@@ -8,6 +8,8 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/joystick/joystick.h"
+#include "platform/physics/character_controller.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/renderer.h"
 #include "shell/player_details.h"
 
@@ -49,6 +51,10 @@ void BatsmanScript::start() {
   isStrikeChanged = false;
   insideCrease = true;
   JoystickControlObj = eng::GameObject::find("Controllers_MJ");
+  // Moved by its transform, the batsman meets the crease zones only as a
+  // controller (or a body); a body would also hand him his bat colliders' zones.
+  if (!getComponent<eng::CharacterController>() && !getComponent<eng::Rigidbody>())
+    eng::log::warning("Batsman: no CharacterController on " + describe() + "; the crease zones will not see him");
 }
 
 void BatsmanScript::onEnable() { _instance.reset(); }

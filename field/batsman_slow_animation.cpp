@@ -17,12 +17,15 @@ eng::AnimationState* slowClip(eng::Animation* anim) {
 bool Batsman_Slow_Animation::canPlay() {
   auto* model = batsManSlow.get();
   if (!model) return false;
-  auto* st = slowClip(model->getComponent<eng::Animation>());
+  auto* self = model->getComponent<Batsman_Slow_Animation>();
+  auto* st = slowClip(self ? self->animation1.get() : model->getComponentInChildren<eng::Animation>(true));
   return st && st->clip() && st->length() > 0 && st->effectiveWrapMode() != eng::WrapMode::Loop;
 }
 
 void Batsman_Slow_Animation::start() {
-  animation1 = getComponent<eng::Animation>();
+  // The scene may bind the clip player (on a child of the model); else the model's own.
+  if (!animation1) animation1 = getComponent<eng::Animation>();
+  if (!animation1) animation1 = getComponentInChildren<eng::Animation>(true);
   started_ = true;
   // A handle to a model of an earlier match scene reads as empty here.
   if (!batsManSlow) {

@@ -3,6 +3,7 @@
 // change, and the runner mirroring the striker.
 #include "batting_fixture.h"
 #include "field/match_scene_tags.h"
+#include "platform/physics/character_controller.h"
 
 namespace {
 using S = BATSMAN_STATES;
@@ -184,13 +185,19 @@ TEST_F(RunningTest, TheStrikerCrossesTheCreaseZonesByPhysics) {
     static_cast<eng::BoxCollider*>(z)->setSize({2, 2, 0.5f});
   }
   ctrl->isLeftSideBowler = true;
-  auto* body = batsman->gameObject().addComponent<eng::Rigidbody>();
-  body->setIsKinematic(true);
-  auto* capsule = batsman->gameObject().addComponent<eng::CapsuleCollider>();
-  capsule->setCenter({0, 1, 0});
+  auto* controller = batsman->gameObject().addComponent<eng::CharacterController>();
+  controller->setCenter({0, 1, 0});
+  // A bat collider left on from a stroke rides along and must not count as the striker.
+  batsman->setCurrentStateTo(S::COVER_DRIVE);
+  auto* bat = batsman->shotColliders[static_cast<size_t>(S::COVER_DRIVE)].get();
+  bat->transform().setParent(&batsman->transform(), false);
+  bat->transform().setLocalPosition({0, 1, 3});
+  bat->getComponent<eng::Collider>()->setEnabled(true);
   batsman->setCurrentStateTo(S::RUN);
   seconds(1.0);
   EXPECT_EQ(batsman->RunningRuns, 1);
   EXPECT_EQ(batsman->currentState, S::RUNNER_STAND);
   EXPECT_TRUE(batsman->isBatsmanAtCreaseEndLine);
+  // He stopped where he himself reached the end zone, not where his bat did.
+  EXPECT_GT(batsman->transform().position().z, 18.0f);
 }
