@@ -53,21 +53,23 @@ struct Booking {
   int ballsFaced;     // striker's after (3 before)
   int lastRunsEntry;  // RunsSequenceList's last entry, -1 for none appended
   bool freeHitDue;
+  bool savesCounters;  // the ball counters go to the preferences
 };
 
 TEST_F(UmpireTest, EachSignalBooksItsShareOfTheScore) {
   const Booking cases[] = {
-      {"four after two run", UMPIRE_DECISION::FOUR, 2, false, false, 12, 0, BALL_TYPE::GOOD_BALL, 3, 4, false},
-      {"six after one run", UMPIRE_DECISION::SIX, 1, false, false, 15, 0, BALL_TYPE::GOOD_BALL, 3, 6, false},
-      {"wide", UMPIRE_DECISION::WIDE, 0, false, false, 11, 1, BALL_TYPE::WIDE_BALL, 2, -1, false},
-      {"wide off a no-ball", UMPIRE_DECISION::WIDE, 0, true, false, 12, 1, BALL_TYPE::WIDE_BALL, 2, -1, false},
+      {"four after two run", UMPIRE_DECISION::FOUR, 2, false, false, 12, 0, BALL_TYPE::GOOD_BALL, 3, 4, false, true},
+      {"six after one run", UMPIRE_DECISION::SIX, 1, false, false, 15, 0, BALL_TYPE::GOOD_BALL, 3, 6, false, true},
+      {"wide", UMPIRE_DECISION::WIDE, 0, false, false, 11, 1, BALL_TYPE::WIDE_BALL, 2, -1, false, true},
+      {"wide off a no-ball", UMPIRE_DECISION::WIDE, 0, true, false, 12, 1, BALL_TYPE::WIDE_BALL, 2, -1, false, true},
       {"no-ball called at release", UMPIRE_DECISION::NO_BALL, 0, true, false, 10, 0, BALL_TYPE::GOOD_BALL, 2, -1,
-       true},
+       true, true},
       {"no-ball called after the take", UMPIRE_DECISION::NO_BALL, 0, false, true, 11, 1, BALL_TYPE::NO_BALL, 2, -1,
-       false},
-      {"out", UMPIRE_DECISION::OUT, 0, false, false, 10, 0, BALL_TYPE::GOOD_BALL, 3, 0, false},
-      {"out off a no-ball", UMPIRE_DECISION::OUT, 0, true, false, 10, 0, BALL_TYPE::GOOD_BALL, 3, 0, true},
-      {"not out", UMPIRE_DECISION::NODDING, 0, false, false, 10, 0, BALL_TYPE::GOOD_BALL, 3, -1, false},
+       false, true},
+      {"out (saves the match snapshot)", UMPIRE_DECISION::OUT, 0, false, false, 10, 0, BALL_TYPE::GOOD_BALL, 3, 0, false,
+       true},
+      {"out off a no-ball", UMPIRE_DECISION::OUT, 0, true, false, 10, 0, BALL_TYPE::GOOD_BALL, 3, 0, true, true},
+      {"not out", UMPIRE_DECISION::NODDING, 0, false, false, 10, 0, BALL_TYPE::GOOD_BALL, 3, -1, false, false},
   };
   for (const Booking& c : cases) {
     SCOPED_TRACE(c.name);
@@ -76,9 +78,12 @@ TEST_F(UmpireTest, EachSignalBooksItsShareOfTheScore) {
     indicator->isNoBall = c.noBall;
     umpire->ShoulderNoBall = c.shoulderNoBall;
     const size_t runsEntries = ctl->RunsSequenceList.size();
+    eng::Prefs::setString("DataPrefix", "Q");
 
     umpire->setUmpireDecisionTo(c.decision);
 
+    EXPECT_EQ(c.savesCounters ? c.runs : -1, eng::Prefs::getInt("QCurrentMatchRunsSET", -1));
+    EXPECT_EQ(c.savesCounters ? 1 : -1, eng::Prefs::getInt("QNoOfBallsThrownSET", -1));
     EXPECT_EQ(c.runs, ctl->CurrentMatchRuns);
     EXPECT_EQ(c.decision == UMPIRE_DECISION::OUT ? 0 : c.runs, ctl->MatchPartnerShip);
     EXPECT_EQ(c.extras, ctl->TotalGameExtras);
