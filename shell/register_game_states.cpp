@@ -64,9 +64,9 @@ constexpr std::array<ScreenRegistration, 54> kTable{{
     {G::QUICK_CHALLANGES, nullptr, "QuickChallenges"},
     {G::SUB_CHALLANGES_ONE, nullptr, "SubChallenges_One"},
     {G::SUB_CHALLANGES_TWO, nullptr, "SubChallenges_Two"},
-    {G::QUICK_CHALLANGES_LOAD, nullptr, "Quick_Challenge_Mode"},
+    {G::QUICK_CHALLANGES_LOAD, &GM::Quick_Challenge_Mode, "Quick_Challenge_Mode"},
     {G::COMPLETE_PREVIOUS_QUICK_CHALLANGES, nullptr, "Complete_Previous_Quick_Challenge"},
-    {G::HIT_N_SCORE_SUB_MENU, nullptr, "Hit_N_Score_Sub_Menu"},
+    {G::HIT_N_SCORE_SUB_MENU, &GM::Hit_N_Score_Sub_Menu, "Hit_N_Score_Sub_Menu"},
     {G::SPIN_TO_WIN, nullptr, "Spin_To_Win"},
     {G::NONE, &GM::None, "None"},
 }};

@@ -1,0 +1,68 @@
+// The small menu in front of hit-and-score: the hit-and-score launch (or the
+// offer to resume its saved match), spin-to-win, and back to the main menu.
+#include "framework/game_states.h"
+#include "framework/gui.h"
+#include "framework/image_type.h"
+#include "platform/prefs/prefs_store.h"
+#include "services/analytics_check.h"
+#include "services/flurry_integration.h"
+#include "services/intestitial_ads_handler.h"
+#include "shell/game_manager.h"
+
+using eng::Prefs;
+using I = IMAGE_TYPE;
+
+namespace {
+
+void interstitial(const char* placement) {
+  if (IntestitialAdsHandler* ads = IntestitialAdsHandler::instance()) ads->ShowInterstitialAd(placement);
+}
+
+void analyticsEvent(const char* event, const char* mode) {
+  if (AnalyticsCheck* analytics = AnalyticsCheck::Instance()) analytics->LogEvent(event, mode);
+}
+
+void facadeEvent(ANALYTICS_EVENTS event) {
+  if (FlurryIntegration* facade = FlurryIntegration::SharedInstance()) facade->LogEventsFlurry(event);
+}
+
+}  // namespace
+
+void GameManager::Hit_N_Score_Sub_Menu() {
+  gui::isBackKeyPressed = false;  // only the on-screen back button leaves
+  gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
+  gui::DrawTexture(94, 98, 776, 410, I::TEX_FUNNEARN_BG);
+
+  if (gui::Button(525, 213, 237, 206, I::BTN_HITNSCORE_NORMAL, I::BTN_HITNSCORE_ACTIVE, true, nullptr, "")) {
+    analyticsEvent("MODE_SELECTION", "HIT_N_SCORE");
+    analyticsEvent("MATCH_START", "HIT_N_SCORE");
+    interstitial("HitAndScore");
+    isAddsFree_Clicked = isVunglePlayedForFreeCoins = isPlayingQuickChallenges = false;
+    DataPrefix = "H";
+    if (Prefs::getInt("HisShowGameSaveDataPopup") == 1 && Prefs::getInt("HFistSaveData") == 1) {
+      GameStates::SetCurrent_State_TO(GAME_STATE::GAMEDATASAVE_POPUP);
+    } else {
+      isPlayingWeekly_Tournament = false;
+      Prefs::setInt("isPlayingWeekly_Tournament", 0);
+      isPlayingTournament = isInsufficientBal2 = isPlayingIPL = isPlayingQuickChallenges = false;
+      IngameFlag = isgatchGame = false;
+      setFunModeParameters();
+    }
+    facadeEvent(ANALYTICS_EVENTS::HIT_AND_SCORE);
+    return;
+  }
+
+  if (gui::Button(200, 214, 217, 206, I::BTN_SPINTOWIN_NORMAL, I::BTN_SPINTOWIN_ACTIVE, true, nullptr, "")) {
+    analyticsEvent("MODE_SELECTION", "SPIN_TO_WIN");
+    interstitial("SpinToWin");
+    facadeEvent(ANALYTICS_EVENTS::SPIN_TO_WIN);
+    isPlayingQuickChallenges = isVunglePlayedForFreeCoins = isAddsFree_Clicked = false;
+    GameStates::SetCurrent_State_TO(GAME_STATE::SPIN_TO_WIN);
+    return;
+  }
+
+  if (gui::Button(48, 542, 162, 83, I::BTN_BACK_NORMAL, I::BTN_BACK_ACTIVE, true, nullptr, "")) {
+    interstitial("PauseMenu");
+    GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
+  }
+}
