@@ -2,6 +2,7 @@
 
 #include "content/consent_panel.h"
 #include "content/ground_scenes.h"
+#include "content/main_menu_3d.h"
 #include "content/match_scene.h"
 #include "content/image_display_template.h"
 #include "framework/i_game_loading.h"
@@ -44,7 +45,7 @@ void buildFirstScene(eng::Scene&) {
 }
 
 void buildMainMenu(eng::Scene&) {
-  addMainCamera();
+  buildMainMenu3D(*addMainCamera());
   eng::GameObject::create("SoundManager")->addComponent<MySound>();
   eng::GameObject::create("Toast")->addComponent<ShowToast>();
   eng::GameObject::create("Loading")->addComponent<IGameLoading>();
@@ -60,6 +61,7 @@ void registerGameScenes() {
   registerMaterials3D();
   registerGroundScenes();
   registerMatchScenes();
+  registerGachaScene();
   eng::SceneManager::registerScene(kFirstScene, buildFirstScene);
   eng::SceneManager::registerScene(kMainMenuScene, buildMainMenu);
 }

@@ -37,7 +37,7 @@ const Layout kMembers[] = {
   {"TEX_HELP_DOTS_SPRITE", 10, 10, 1, 1, "@dot_off", "page dots of the other pages"},
 
   // ---- Backgrounds and panels (drawn at these sizes) ----
-  {"TEX_MENU_BG", 960, 640, 1, 1, "", "main menu, full canvas"},
+  {"TEX_MENU_BG", 960, 640, 1, 1, "@frame", "main menu, full canvas, over the turning 3D stadium"},
   {"TEX_COMMON_BG", 960, 640, 1, 1, "", "most screens, full canvas"},
   {"TEX_SETTINGS_BG", 960, 640, 1, 1, "@settings", "settings: full canvas over TEX_COMMON_BG, row plates at the strip clips"},
   {"TEX_QUIT_GAME_BG", 960, 640, 1, 1, "@dim", "popups: full-canvas dim backdrop"},

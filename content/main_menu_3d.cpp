@@ -1,0 +1,237 @@
+#include "content/main_menu_3d.h"
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "content/figure_builder.h"
+#include "content/ground_looks.h"
+#include "content/ground_scenes.h"
+#include "content/scene_parts.h"
+#include "field/clip_timings.h"
+#include "framework/image_type.h"
+#include "framework/images.h"
+#include "framework/swipe_control.h"
+#include "framework/swipe_scrollable_objects.h"
+#include "match/challenge_result_plane.h"
+#include "menus/stadium_rotation.h"
+#include "platform/animation/animation.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/render/blur_effect.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/primitives.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/renderer.h"
+#include "platform/render/text_mesh.h"
+#include "platform/resources/resources.h"
+
+namespace content {
+
+using eng::Vec3;
+
+namespace {
+
+// Far from the backdrop's ground, seen only by the result cameras.
+const Vec3 kStagingAt{6000, 0, 0};
+
+std::shared_ptr<eng::Material> picture(const std::string& name, IMAGE_TYPE image) {
+  auto m = eng::Material::create(name, eng::Color::white(), Images::getTexture(image));
+  m->setLit(false);
+  m->setDoubleSided(true);
+  return m;
+}
+
+eng::GameObject* text3d(const std::string& name, eng::GameObject* parent, const std::string& text, Vec3 pos, float size = 1) {
+  auto* go = parts::empty(name, parent, pos);
+  auto* t = go->addComponent<eng::TextMesh>();
+  t->setText(text);
+  t->setCharacterSize(size);
+  return go;
+}
+
+eng::GameObject* tile(const std::string& name, eng::GameObject* parent, Vec3 pos, const std::shared_ptr<eng::Material>& m,
+                      float w = 8, float h = 10) {
+  return parts::mesh(name, parent, eng::primitives::quad(w, h), m, pos);
+}
+
+// The result diorama: the oval with cheerleaders dancing, seen by the result cameras.
+void resultStaging() {
+  auto* prefab = parts::empty("BRIT OVAL PREFAB", nullptr, kStagingAt);
+  auto grass = parts::flat("StagingGrass", eng::Color::fromBytes(63, 143, 58));
+  parts::mesh("Field", prefab, eng::primitives::disc(160, 48), grass);
+  parts::mesh("Pitch", prefab, eng::primitives::plane(15, 110, 1), parts::flat("StagingPitch", eng::Color::fromBytes(200, 178, 122)),
+              {0, 0.05f, 0});
+  auto stand = parts::flat("StagingStand", eng::Color::fromBytes(42, 91, 184));
+  for (int i = 0; i < 5; ++i)
+    parts::mesh("Stand", prefab, eng::primitives::box({60, 14.0f + i * 6, 14}), stand, {-120.0f + i * 60, 7.0f + i * 3, 150});
+  auto cheerKit = texturedMaterial("StagingCheerGirls", "CricketTeamTextures/CheerGirls/CheerGirls");
+  for (int i = 0; i < 4; ++i) {
+    Figure g = buildFigure("CheerGirl" + std::to_string(i + 1), FigureKind::CheerGirl, {cheerKit, nullptr, nullptr},
+                           &prefab->transform());
+    g.root->transform().setLocalPosition({-9.0f + i * 6.0f, 0, 40});
+    g.root->transform().setLocalEulerAngles({0, 180, 0});
+    const std::string clip(clip_timings::kCheerGirlsDance.name);
+    addClips(*g.animation, {clip});
+    g.animation->setClip(eng::Resources::load<eng::AnimationClip>("AnimationClips/" + clip));
+  }
+  for (auto [name, pos, target] : {std::tuple{"YouWin_CheerGirl_Camera", Vec3{0, 8, 12}, Vec3{0, 5, 40}},
+                                   std::tuple{"LoseGround_Camera", Vec3{-60, 30, -120}, Vec3{0, 0, 30}},
+                                   std::tuple{"TieTexture_Camera", Vec3{60, 20, -80}, Vec3{0, 2, 20}}})
+    parts::camera(name, kStagingAt + pos, kStagingAt + target, 45, false);
+
+  // The duck of a duck-out, and the challenge result plane.
+  auto* duck = parts::empty("DuckObject", nullptr, kStagingAt + Vec3{0, 6, 30});
+  tile("DuckPlane", duck, {}, picture("DuckPlane", IMAGE_TYPE::TEX_DUCK_SPRITE), 9.3f, 6.9f);
+  parts::mesh("DuckShadow", duck, eng::primitives::disc(2.5f, 16), parts::flat("DuckShadow", {0, 0, 0, 0.4f}, false), {0, -5.8f, 0});
+  auto* awesome = tile("AwesomePlane", nullptr, kStagingAt + Vec3{0, 8, 15},
+                       picture("AwesomePlane", IMAGE_TYPE::TEX_QUICKCHALLENGE_TEXT_AWESOME), 14, 3);
+  parts::empty("ChallengesEffects")->addComponent<ChallengesEffects>()->AwesomeText = awesome;
+}
+
+// The carousels, hung in front of the menu camera; their rows stay hidden
+// until their screen shows them.
+eng::GameObject* carouselRoot(const std::string& name, eng::Camera& cam) {
+  auto* root = parts::empty(name, &cam.gameObject(), {0, 0, 40});
+  return root;
+}
+
+eng::GameObject* hiddenRow(const std::string& name, eng::GameObject* root) {
+  auto* row = parts::empty(name, root);
+  row->setActive(false);
+  return row;
+}
+
+void batBowlSelection(eng::Camera& cam) {
+  auto* ring = hiddenRow("Options", carouselRoot("BatBowlSelection", cam));
+  // Child order: 0 = bowling only, 1 = batting only, 2 = both (the screen maps option 0 to child 1).
+  const char* captions[3] = {"BOWLING", "BATTING", "BAT & BOWL"};
+  for (int i = 0; i < 3; ++i) {
+    auto* t = tile(captions[i], ring, {-10.0f + i * 10, 0, 0}, parts::flat(std::string("Option") + captions[i], eng::Color::fromBytes(30, 60, 110), false));
+    text3d("Caption", t, captions[i], {0, -4, -0.1f}, 0.6f);
+  }
+}
+
+void inAppSelection(eng::Camera& cam) {
+  auto* root = carouselRoot("InAppSelection", cam);
+  auto* row = hiddenRow("Items", root);
+  auto* ctrl = root->addComponent<SwipeControl1>();
+  auto* scroll = root->addComponent<SwipeScrollableObjects>();
+  scroll->swipeCtrl = ctrl;
+  const char* items[3] = {"BAT 5000", "POWER-UPS", "BAT 10000"};
+  for (int i = 0; i < 3; ++i) {
+    auto* t = tile(items[i], row, {-10.0f + i * 10, 0, 0}, parts::flat(std::string("Item") + items[i], eng::Color::fromBytes(110, 70, 20), false));
+    text3d("Caption", t, items[i], {0, -4, -0.1f}, 0.6f);
+    scroll->obj.emplace_back(t);
+  }
+}
+
+// A row of challenge tiles under "BackGround/Objects".
+eng::GameObject* tileRow(eng::GameObject* root, int tiles, const std::string& prefix) {
+  auto* row = hiddenRow("Panel", root);
+  auto* objects = parts::empty("Objects", parts::empty("BackGround", row));
+  for (int i = 0; i < tiles; ++i) (void)parts::empty(prefix.empty() ? std::to_string(i + 1) : prefix + std::to_string(i + 1),
+                                                     objects, {i * 10.0f, 0, 0});
+  return objects;
+}
+
+void quickChallenges(eng::Camera& cam) {
+  auto* root = carouselRoot("QuickChallenges", cam);
+  auto* objects = tileRow(root, 5, "League");
+  auto lock = parts::flat("Lock", eng::Color::fromBytes(60, 60, 70), false);
+  for (size_t i = 0; i < objects->transform().childCount(); ++i) {
+    auto* t = &objects->transform().getChild(i)->gameObject();
+    text3d("title", t, "LEAGUE " + std::to_string(i + 1), {0, 4, 0}, 0.6f);
+    if (i < 2) text3d("trophyStarValue", t, "0", {0, -3, 0}, 0.5f);
+    tile("Lock", t, {0, 0, -0.1f}, lock, 6, 6);
+  }
+  auto* ctrl = root->addComponent<SwipeControl2>();
+  auto* scroll = root->addComponent<SwipeScrollableObjects1>();
+  scroll->swipeCtrl = ctrl;
+  for (size_t i = 0; i < objects->transform().childCount(); ++i) scroll->obj.emplace_back(&objects->transform().getChild(i)->gameObject());
+}
+
+void subChallenges(eng::Camera& cam, const std::string& name) {
+  auto* root = carouselRoot(name, cam);
+  auto* objects = tileRow(root, 15, "");
+  auto strip = parts::flat("RoundStrip", eng::Color::fromBytes(20, 40, 80), false);
+  auto lock = parts::flat("RoundLock", eng::Color::fromBytes(60, 60, 70), false);
+  for (size_t i = 0; i < objects->transform().childCount(); ++i) {
+    auto* t = &objects->transform().getChild(i)->gameObject();
+    tile("Strip", t, {0, 0, 0.1f}, strip, 8, 10);  // child 0: the strip renderer
+    text3d("textHeading", t, "ROUND", {0, 4, 0}, 0.5f);
+    text3d("title", t, std::to_string(i + 1), {0, 2, 0}, 0.8f);
+    auto* l = tile("Lock", t, {0, -2, -0.1f}, lock, 6, 3);
+    for (int s = 1; s <= 3; ++s) tile("titleStar" + std::to_string(s), l, {-2.0f + (s - 1) * 2, 0, -0.1f}, lock, 1.5f, 1.5f);
+  }
+  auto* ctrl = root->addComponent<SwipeControl3>();
+  auto* scroll = root->addComponent<SwipeScrollableObjects2>();
+  scroll->swipeCtrl = ctrl;
+  for (size_t i = 0; i < objects->transform().childCount(); ++i) scroll->obj.emplace_back(&objects->transform().getChild(i)->gameObject());
+}
+
+void achievementBatting(eng::Camera& cam) {
+  auto* panel = hiddenRow("Panel", carouselRoot("AchievementBatting", cam));
+  auto* tiles = parts::empty("Tiles", panel);
+  auto plate = parts::flat("AchievementPlate", eng::Color::fromBytes(30, 50, 90), false);
+  for (int i = 0; i < 13; ++i) {
+    auto* t = parts::empty("Tile" + std::to_string(i + 1), tiles, {0, 12.0f - i * 2, 0});
+    tile("Plate", t, {}, plate, 20, 1.8f);
+    text3d("Title", t, "", {-8, 0, -0.1f}, 0.4f);
+    text3d("Condition", t, "", {2, 0, -0.1f}, 0.3f);
+  }
+}
+
+}  // namespace
+
+void buildMainMenu3D(eng::Camera& cam) {
+  eng::RenderSettings::setSkybox(eng::Resources::load<eng::Material>("SkyBox/Sunny3 Skybox"));
+  // The menu camera turns over the middle of whichever ground is loaded.
+  cam.setClearFlags(eng::CameraClearFlags::Skybox);
+  cam.setFieldOfView(50);
+  cam.setFarClipPlane(2500);
+  cam.transform().setPosition({0, 40, 0});
+  cam.transform().setEulerAngles({12, 0, 0});
+  auto* blur = cam.gameObject().addComponent<eng::BlurEffect>();
+  blur->setIterations(1);
+  blur->setEnabled(false);
+
+  resultStaging();
+  auto* backdrop = parts::empty("StadiumRotation")->addComponent<StadiumRotation>();
+  for (const auto& g : ground_looks::kLooks) backdrop->_StadiumNameList.emplace_back(g.name);
+  backdrop->mMainMenuCamera = &cam;
+  backdrop->mCameraFlter = blur;
+  backdrop->_BritOvalObject = eng::GameObject::find("BRIT OVAL PREFAB");
+  backdrop->_Speed = 10;
+  backdrop->_ClockWise = true;
+
+  batBowlSelection(cam);
+  inAppSelection(cam);
+  quickChallenges(cam);
+  subChallenges(cam, "SubChallanges1");
+  subChallenges(cam, "SubChallanges2");
+  achievementBatting(cam);
+}
+
+void registerGachaScene() {
+  eng::SceneManager::registerScene(kGachaScene, [](eng::Scene&) {
+    eng::Camera* cam = parts::camera("Main Camera", {0, 0, -20}, {0, 0, 0}, 40, true);
+    cam->gameObject().setTag("MainCamera");
+    cam->setClearFlags(eng::CameraClearFlags::SolidColor);
+    cam->setBackgroundColor(eng::Color::fromBytes(20, 10, 40));
+    // The spin-to-win machine: its face, the reel and the lights around it.
+    tile("TEX_BG", nullptr, {0, 0, 2}, picture("GachaBG", IMAGE_TYPE::TEX_SPINTOWIN_BG), 26, 17);
+    auto face = parts::flat("GachaFace", eng::Color::fromBytes(250, 220, 60), false);
+    tile("left_Eye", nullptr, {-2.2f, 3.6f, 1}, face, 1.2f, 1.2f);
+    tile("right_Eye", nullptr, {2.2f, 3.6f, 1}, face, 1.2f, 1.2f);
+    tile("Mouth", nullptr, {0, 1.8f, 1}, face, 3, 0.8f);
+    tile("SPRITE_REEL", nullptr, {0, -2, 1}, parts::flat("GachaReel", eng::Color::white(), false), 10, 4);
+    auto light = parts::flat("GachaLight", eng::Color::fromBytes(255, 240, 200), false);
+    for (int i = 0; i < 8; ++i) tile("Light" + std::to_string(i + 1), nullptr, {-10.5f + i * 3, 7.5f, 1}, light, 1, 1);
+    parts::empty("BGSound")->addComponent<eng::AudioSource>();
+  });
+}
+
+}  // namespace content

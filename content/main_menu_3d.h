@@ -1,0 +1,18 @@
+#pragma once
+// The 3D side of the main-menu scene: the turning stadium backdrop, the
+// result staging (the ground diorama, its three cameras, the duck, the
+// challenge plane) and the objects of the front end's 3D carousels; and the
+// spin-to-win scene "MINI_GAME_GECHA".
+namespace eng {
+class Camera;
+}
+
+namespace content {
+
+inline constexpr const char* kGachaScene = "MINI_GAME_GECHA";
+
+// Adds the backdrop, result staging and carousels to the main menu around its camera.
+void buildMainMenu3D(eng::Camera& menuCamera);
+void registerGachaScene();
+
+}  // namespace content
