@@ -15,6 +15,9 @@ std::string Images::TextureResourcePath(IMAGE_TYPE IMAGE_ID) {
 }
 
 std::shared_ptr<eng::Texture> Images::getTexture(IMAGE_TYPE IMAGE_ID) {
+  // A loaded picture is found by its id alone: controls ask on every GUI pass.
+  auto& cache = imageCache();
+  if (auto it = cache.find(IMAGE_ID); it != cache.end() && it->second) return it->second;
   const std::string path = TextureResourcePath(IMAGE_ID);
   if (path.empty()) {
     // Index arithmetic ran past a numbered run; draw nothing rather than
@@ -22,7 +25,7 @@ std::shared_ptr<eng::Texture> Images::getTexture(IMAGE_TYPE IMAGE_ID) {
     eng::log::debug("Images: no picture for value " + std::to_string(static_cast<int32_t>(IMAGE_ID)));
     return nullptr;
   }
-  std::shared_ptr<eng::Texture>& entry = imageCache()[IMAGE_ID];
+  std::shared_ptr<eng::Texture>& entry = cache[IMAGE_ID];
   if (!entry) entry = eng::Resources::load<eng::Texture>(path);
   return entry;
 }

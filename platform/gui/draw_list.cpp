@@ -47,7 +47,7 @@ Rect GuiTransform::bounds(const Rect& r) const {
   if (isAxisAligned()) {
     const float x0 = a * r.x + tx, x1 = a * (r.x + r.width) + tx;
     const float y0 = d * r.y + ty, y1 = d * (r.y + r.height) + ty;
-    return Rect::minMaxRect(std::fmin(x0, x1), std::fmin(y0, y1), std::fmax(x0, x1), std::fmax(y0, y1));
+    return Rect::minMaxRect(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
   }
   const Vec2 p[4] = {apply({r.x, r.y}), apply({r.xMax(), r.y}), apply({r.xMax(), r.yMax()}),
                      apply({r.x, r.yMax()})};

@@ -316,6 +316,8 @@ void GlGuiRenderer::render(const DrawList& frame) {
   batchClipped_ = false;
 
   for (const DrawCommand& c : frame.commands) {
+    // Scrolled out of its view (or clipped away): nothing to draw.
+    if (c.clipped && !c.rect.overlaps(c.clip) && !(c.kind == DrawKind::Text && c.textBounds.overlaps(c.clip))) continue;
     if (c.kind == DrawKind::Text) {
       drawText(frame, c);
       continue;

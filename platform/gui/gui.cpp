@@ -44,7 +44,8 @@ bool Gui::pressReleased(GuiSystem& s, GuiControlId id, bool over) {
   }
 }
 
-bool Gui::button(const Rect& r, const GuiContent& content, const GuiStyle& style) {
+bool Gui::buttonOf(const Rect& r, std::string_view text, const std::shared_ptr<Texture>* image,
+                   const GuiStyle& style) {
   GuiSystem* s = sys();
   if (!s) return false;
   const GuiControlId id = s->nextId();
@@ -57,7 +58,7 @@ bool Gui::button(const Rect& r, const GuiContent& content, const GuiStyle& style
                                    : over && !s->hot_ && s->enabled_ ? StyleStateKind::Hover
                                                                       : StyleStateKind::Normal;
       s->drawBackground(GuiControl::Button, r, style, state);
-      s->drawContent(GuiControl::Button, r, content.text, &content.image, style, state);
+      s->drawContent(GuiControl::Button, r, text, image, style, state);
       break;
     }
     default: break;
@@ -65,9 +66,26 @@ bool Gui::button(const Rect& r, const GuiContent& content, const GuiStyle& style
   return clicked;
 }
 
+bool Gui::button(const Rect& r, const GuiContent& content, const GuiStyle& style) {
+  return buttonOf(r, content.text, &content.image, style);
+}
 bool Gui::button(const Rect& r, const GuiContent& content) {
   GuiSystem* s = sys();
-  return s && button(r, content, s->skin().button);
+  return s && buttonOf(r, content.text, &content.image, s->skin().button);
+}
+bool Gui::button(const Rect& r, const std::string& text, const GuiStyle& style) {
+  return buttonOf(r, text, nullptr, style);
+}
+bool Gui::button(const Rect& r, const std::string& text) {
+  GuiSystem* s = sys();
+  return s && buttonOf(r, text, nullptr, s->skin().button);
+}
+bool Gui::button(const Rect& r, const char* text, const GuiStyle& style) {
+  return buttonOf(r, text ? text : "", nullptr, style);
+}
+bool Gui::button(const Rect& r, const char* text) {
+  GuiSystem* s = sys();
+  return s && buttonOf(r, text ? text : "", nullptr, s->skin().button);
 }
 
 bool Gui::repeatButton(const Rect& r, const GuiContent& content, const GuiStyle& style) {
@@ -140,16 +158,29 @@ bool Gui::toggle(const Rect& r, bool value, const GuiContent& content) {
 
 // --- Passive controls ---
 
-void Gui::label(const Rect& r, const GuiContent& content, const GuiStyle& style) {
+void Gui::labelOf(const Rect& r, std::string_view text, const std::shared_ptr<Texture>* image,
+                  const GuiStyle& style) {
   GuiSystem* s = sys();
   if (!s || !s->repaint()) return;
   s->drawBackground(GuiControl::Label, r, style, StyleStateKind::Normal);
-  s->drawContent(GuiControl::Label, r, content.text, &content.image, style, StyleStateKind::Normal);
+  s->drawContent(GuiControl::Label, r, text, image, style, StyleStateKind::Normal);
 }
 
+void Gui::label(const Rect& r, const GuiContent& content, const GuiStyle& style) {
+  labelOf(r, content.text, &content.image, style);
+}
 void Gui::label(const Rect& r, const GuiContent& content) {
-  GuiSystem* s = sys();
-  if (s) label(r, content, s->skin().label);
+  if (GuiSystem* s = sys(); s && s->repaint()) labelOf(r, content.text, &content.image, s->skin().label);
+}
+void Gui::label(const Rect& r, const std::string& text, const GuiStyle& style) { labelOf(r, text, nullptr, style); }
+void Gui::label(const Rect& r, const std::string& text) {
+  if (GuiSystem* s = sys(); s && s->repaint()) labelOf(r, text, nullptr, s->skin().label);
+}
+void Gui::label(const Rect& r, const char* text, const GuiStyle& style) {
+  labelOf(r, text ? text : "", nullptr, style);
+}
+void Gui::label(const Rect& r, const char* text) {
+  if (GuiSystem* s = sys(); s && s->repaint()) labelOf(r, text ? text : "", nullptr, s->skin().label);
 }
 
 void Gui::drawTexture(const Rect& r, const std::shared_ptr<Texture>& texture, ScaleMode mode) {
@@ -158,16 +189,26 @@ void Gui::drawTexture(const Rect& r, const std::shared_ptr<Texture>& texture, Sc
   s->drawImage(GuiControl::DrawTexture, r, texture, mode);
 }
 
-void Gui::box(const Rect& r, const GuiContent& content, const GuiStyle& style) {
+void Gui::boxOf(const Rect& r, std::string_view text, const std::shared_ptr<Texture>* image, const GuiStyle& style) {
   GuiSystem* s = sys();
   if (!s || !s->repaint()) return;
   s->drawBackground(GuiControl::Box, r, style, StyleStateKind::Normal);
-  s->drawContent(GuiControl::Box, r, content.text, &content.image, style, StyleStateKind::Normal);
+  s->drawContent(GuiControl::Box, r, text, image, style, StyleStateKind::Normal);
 }
 
+void Gui::box(const Rect& r, const GuiContent& content, const GuiStyle& style) {
+  boxOf(r, content.text, &content.image, style);
+}
 void Gui::box(const Rect& r, const GuiContent& content) {
-  GuiSystem* s = sys();
-  if (s) box(r, content, s->skin().box);
+  if (GuiSystem* s = sys(); s && s->repaint()) boxOf(r, content.text, &content.image, s->skin().box);
+}
+void Gui::box(const Rect& r, const std::string& text, const GuiStyle& style) { boxOf(r, text, nullptr, style); }
+void Gui::box(const Rect& r, const std::string& text) {
+  if (GuiSystem* s = sys(); s && s->repaint()) boxOf(r, text, nullptr, s->skin().box);
+}
+void Gui::box(const Rect& r, const char* text, const GuiStyle& style) { boxOf(r, text ? text : "", nullptr, style); }
+void Gui::box(const Rect& r, const char* text) {
+  if (GuiSystem* s = sys(); s && s->repaint()) boxOf(r, text ? text : "", nullptr, s->skin().box);
 }
 
 // --- State ---

@@ -37,6 +37,11 @@ class Gui {
   // True on the pass that completes a click (see the one-tap rule below).
   static bool button(const Rect& r, const GuiContent& content, const GuiStyle& style);
   static bool button(const Rect& r, const GuiContent& content);
+  // Text alone, without making a GuiContent (no copy of the string).
+  static bool button(const Rect& r, const std::string& text, const GuiStyle& style);
+  static bool button(const Rect& r, const std::string& text);
+  static bool button(const Rect& r, const char* text, const GuiStyle& style);
+  static bool button(const Rect& r, const char* text);
   // True on every pass while it is held and the pointer is over it.
   static bool repeatButton(const Rect& r, const GuiContent& content, const GuiStyle& style);
   static bool repeatButton(const Rect& r, const GuiContent& content);
@@ -46,12 +51,20 @@ class Gui {
   // Text (multi-line with "\n"), or an image at its size, shrunk to fit.
   static void label(const Rect& r, const GuiContent& content, const GuiStyle& style);
   static void label(const Rect& r, const GuiContent& content);
+  static void label(const Rect& r, const std::string& text, const GuiStyle& style);
+  static void label(const Rect& r, const std::string& text);
+  static void label(const Rect& r, const char* text, const GuiStyle& style);
+  static void label(const Rect& r, const char* text);
   // Stretched over r (other modes fit or crop), tinted by the GUI colour. A
   // negative width or height mirrors the image. A null texture draws nothing.
   static void drawTexture(const Rect& r, const std::shared_ptr<Texture>& texture,
                           ScaleMode mode = ScaleMode::StretchToFill);
   static void box(const Rect& r, const GuiContent& content, const GuiStyle& style);
   static void box(const Rect& r, const GuiContent& content = GuiContent::none());
+  static void box(const Rect& r, const std::string& text, const GuiStyle& style);
+  static void box(const Rect& r, const std::string& text);
+  static void box(const Rect& r, const char* text, const GuiStyle& style);
+  static void box(const Rect& r, const char* text);
 
   // --- Containers ---
   // Children use coordinates relative to r and are clipped to it; groups nest.
@@ -129,6 +142,12 @@ class Gui {
   static void setModal();
 
  private:
+  static bool buttonOf(const Rect& r, std::string_view text, const std::shared_ptr<Texture>* image,
+                       const GuiStyle& style);
+  static void labelOf(const Rect& r, std::string_view text, const std::shared_ptr<Texture>* image,
+                      const GuiStyle& style);
+  static void boxOf(const Rect& r, std::string_view text, const std::shared_ptr<Texture>* image,
+                    const GuiStyle& style);
   // Press-and-release handling shared by button and toggle: true on the pass
   // in which a press that began on this control is released over it.
   static bool pressReleased(GuiSystem& s, GuiControlId id, bool over);

@@ -69,7 +69,8 @@ int GuiSystem::beginFrame(const std::vector<InputEvent>& events, const std::vect
   tapReleased_ = !touches.empty() && touches[0].phase == TouchPhase::Ended && touches[0].tapCount == 1;
   tapAcceptedPass_ = -1;
   tapOwner_ = nullptr;
-  recording_.clear();
+  recorded_ = 0;
+  recording_.lines.clear();
   return passCount_;
 }
 
@@ -144,10 +145,73 @@ void GuiSystem::endPass() {
 }
 
 void GuiSystem::endFrame() {
+  recording_.commands.resize(recorded_);
   std::swap(recording_, last_);
-  recording_.clear();
+  // The old frame's commands are filled again in place next frame, strings and all.
+  recorded_ = 0;
+  recording_.lines.clear();
+  // Layouts this frame did not draw go (their text, font, size or width changed).
+  if (layoutsUsed_ != layoutCount_) {
+    for (auto it = layouts_.begin(); it != layouts_.end();) {
+      std::erase_if(it->second, [&](const CachedLayout& l) { return l.usedInFrame != framesRun_; });
+      it = it->second.empty() ? layouts_.erase(it) : std::next(it);
+    }
+    layoutCount_ = textLayoutsCached();
+  }
+  layoutsUsed_ = 0;
   ++framesRun_;
   if (renderer_) renderer_->render(last_);
+}
+
+void GuiSystem::setTextLayoutCache(bool on) {
+  cacheText_ = on;
+  if (!on) {
+    layouts_.clear();
+    layoutCount_ = layoutsUsed_ = 0;
+  }
+}
+
+size_t GuiSystem::textLayoutsCached() const {
+  size_t n = 0;
+  for (const auto& [text, list] : layouts_) n += list.size();
+  return n;
+}
+
+void GuiSystem::breakLines(const FontFace* face, float size, std::string_view text, float maxWidth) {
+  std::vector<TextLine>& out = recording_.lines;
+  if (!cacheText_) {
+    ++layoutsMade_;
+    breakTextLines(face, size, text, maxWidth, out);
+    return;
+  }
+  auto it = layouts_.find(text);
+  if (it == layouts_.end()) it = layouts_.emplace(std::string(text), std::vector<CachedLayout>{}).first;
+  for (CachedLayout& l : it->second) {
+    if (l.face == face && l.size == size && l.maxWidth == maxWidth) {
+      if (l.usedInFrame != framesRun_) ++layoutsUsed_;
+      l.usedInFrame = framesRun_;
+      out.insert(out.end(), l.lines.begin(), l.lines.end());
+      return;
+    }
+  }
+  ++layoutsMade_;
+  ++layoutCount_;
+  ++layoutsUsed_;
+  CachedLayout& l = it->second.emplace_back();
+  l.face = face;
+  l.size = size;
+  l.maxWidth = maxWidth;
+  l.usedInFrame = framesRun_;
+  breakTextLines(face, size, text, maxWidth, l.lines);
+  out.insert(out.end(), l.lines.begin(), l.lines.end());
+}
+
+bool GuiSystem::hiddenByScrollView(const Rect& r) const {
+  if (frames_.empty() || !frames_.back().inScrollView) return false;
+  const Vec2 o = offset();
+  const Rect screen = xf_.bounds(normalized({r.x + o.x, r.y + o.y, r.width, r.height}));
+  const Rect& clip = frames_.back().clip;
+  return screen.xMax() < clip.x || screen.x > clip.xMax() || screen.yMax() < clip.y || screen.y > clip.yMax();
 }
 
 // --- State helpers ---
@@ -181,6 +245,7 @@ void GuiSystem::pushFrame(const Rect& r, Vec2 contentOffset, int kind) {
   f.clipped = true;
   f.clip = parentClipped ? intersect(frames_.back().clip, screen) : screen;
   f.kind = kind;
+  f.inScrollView = kind == 1 || (!frames_.empty() && frames_.back().inScrollView);
   frames_.push_back(f);
 }
 
@@ -206,7 +271,19 @@ float GuiSystem::fontSizeFor(const GuiStyle& style) {
 // --- Drawing ---
 
 DrawCommand& GuiSystem::push(DrawKind kind, GuiControl control, const Rect& r) {
-  DrawCommand& c = recording_.commands.emplace_back();
+  if (recorded_ == recording_.commands.size()) {
+    recording_.commands.emplace_back();
+  } else {
+    // A command of an old frame made fresh, keeping its strings' storage.
+    DrawCommand& old = recording_.commands[recorded_];
+    std::string text = std::move(old.text), texture = std::move(old.texture);
+    text.clear();
+    texture.clear();
+    old = DrawCommand{};
+    old.text = std::move(text);
+    old.texture = std::move(texture);
+  }
+  DrawCommand& c = recording_.commands[recorded_++];
   c.kind = kind;
   c.control = control;
   const Vec2 o = offset();
@@ -282,8 +359,11 @@ void GuiSystem::drawText(GuiControl control, const Rect& area, std::string_view 
   const Vec2 o = offset();
   const Rect areaGui = normalized({area.x + o.x, area.y + o.y, area.width, area.height});
   const auto first = static_cast<uint32_t>(recording_.lines.size());
-  const TextLayoutResult layout =
-      layoutText(face.get(), size, text, areaGui, style.alignment, style.wordWrap, recording_.lines);
+  // A text scrolled wholly out of its view is recorded but not laid out: none of it shows.
+  const bool hidden = hiddenByScrollView(area);
+  if (!hidden) breakLines(face.get(), size, text, style.wordWrap ? areaGui.width : 0.0f);
+  TextLayoutResult layout = placeTextLines(face.get(), size, areaGui, style.alignment, recording_.lines, first);
+  if (hidden) layout.bounds = areaGui;
   DrawCommand& c = push(DrawKind::Text, control, area);
   c.state = style.resolve(state);
   c.text.assign(text);

@@ -10,6 +10,9 @@
 // An idle frame has exactly 2.
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/subsystem.h"
@@ -71,6 +74,15 @@ class GuiSystem : public GuiDriver {
   GuiControlId keyboardControl() const { return keyboard_; }
   FontCache& fonts() { return fonts_; }
 
+  // Text is broken into lines once per (string, font, size, wrap width) and
+  // the lines kept across passes and frames; a layout not drawn in a frame is
+  // dropped at its end. Off, every draw lays its text out again.
+  bool textLayoutCache() const { return cacheText_; }
+  void setTextLayoutCache(bool on);
+  // Layouts made (not found in the cache) so far, and how many are kept.
+  uint64_t textLayoutsMade() const { return layoutsMade_; }
+  size_t textLayoutsCached() const;
+
  private:
   friend class Gui;
 
@@ -79,6 +91,18 @@ class GuiSystem : public GuiDriver {
     bool clipped = false;
     Rect clip;    // screen pixels
     int kind = 0;  // 0 group, 1 scroll view, 2 window
+    bool inScrollView = false;  // this or an outer frame is a scroll view
+  };
+  // The lines of one string in one font, size and wrap width.
+  struct CachedLayout {
+    const FontFace* face = nullptr;
+    float size = 0, maxWidth = 0;
+    std::vector<TextLine> lines;
+    uint64_t usedInFrame = 0;
+  };
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
   };
   struct ScrollDrag {
     GuiControlId id;
@@ -107,6 +131,10 @@ class GuiSystem : public GuiDriver {
 
   // Drawing (Repaint only); r in the current group's coordinates.
   DrawCommand& push(DrawKind kind, GuiControl control, const Rect& r);
+  // Wholly outside the view of the scroll view it is drawn in: not drawn.
+  bool hiddenByScrollView(const Rect& r) const;
+  // Appends the lines of text to the recording, from the cache when it can.
+  void breakLines(const FontFace* face, float size, std::string_view text, float maxWidth);
   void drawBackground(GuiControl control, const Rect& r, const GuiStyle& style, StyleStateKind state);
   void drawContent(GuiControl control, const Rect& r, std::string_view text, const std::shared_ptr<Texture>* image,
                    const GuiStyle& style, StyleStateKind state);
@@ -152,6 +180,11 @@ class GuiSystem : public GuiDriver {
   std::shared_ptr<GuiSkin> skin_, defaultSkin_;
   FontCache fonts_;
   DrawList recording_, last_;
+  size_t recorded_ = 0;  // commands of recording_ filled this frame; the rest are an old frame's
+  bool cacheText_ = true;
+  size_t layoutCount_ = 0, layoutsUsed_ = 0;  // layouts kept, and of them drawn this frame
+  std::unordered_map<std::string, std::vector<CachedLayout>, TextHash, std::equal_to<>> layouts_;
+  uint64_t layoutsMade_ = 0;
   GuiRenderer* renderer_ = nullptr;
 };
 

@@ -61,13 +61,8 @@ float measureTextWidth(const FontFace* face, float size, std::string_view text) 
   return w;
 }
 
-TextLayoutResult layoutText(const FontFace* face, float size, std::string_view text, const Rect& area,
-                            TextAnchor anchor, bool wordWrap, std::vector<TextLine>& lines) {
-  TextLayoutResult r;
-  r.lineHeight = face ? face->lineHeight(size) : size * 1.2f;
-  r.ascent = face ? face->ascent(size) : size * 0.8f;
-  const size_t first = lines.size();
-  const float maxWidth = wordWrap ? area.width : 0.0f;
+void breakTextLines(const FontFace* face, float size, std::string_view text, float maxWidth,
+                    std::vector<TextLine>& lines) {
   uint32_t start = 0;
   const auto n = static_cast<uint32_t>(text.size());
   for (uint32_t k = 0; k <= n; ++k) {
@@ -76,6 +71,20 @@ TextLayoutResult layoutText(const FontFace* face, float size, std::string_view t
       start = k + 1;
     }
   }
+}
+
+TextLayoutResult layoutText(const FontFace* face, float size, std::string_view text, const Rect& area,
+                            TextAnchor anchor, bool wordWrap, std::vector<TextLine>& lines) {
+  const size_t first = lines.size();
+  breakTextLines(face, size, text, wordWrap ? area.width : 0.0f, lines);
+  return placeTextLines(face, size, area, anchor, lines, first);
+}
+
+TextLayoutResult placeTextLines(const FontFace* face, float size, const Rect& area, TextAnchor anchor,
+                                std::vector<TextLine>& lines, size_t first) {
+  TextLayoutResult r;
+  r.lineHeight = face ? face->lineHeight(size) : size * 1.2f;
+  r.ascent = face ? face->ascent(size) : size * 0.8f;
   const size_t count = lines.size() - first;
   const float total = r.lineHeight * static_cast<float>(count);
   const int col = static_cast<int>(anchor) % 3;

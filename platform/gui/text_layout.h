@@ -29,6 +29,14 @@ struct TextLayoutResult {
 // Width of text (one line, no breaks) at size.
 float measureTextWidth(const FontFace* face, float size, std::string_view text);
 
+// Breaks text into lines (byte ranges and widths; positions left at 0) and
+// appends them; maxWidth <= 0 never wraps.
+void breakTextLines(const FontFace* face, float size, std::string_view text, float maxWidth,
+                    std::vector<TextLine>& lines);
+// Places the lines from `first` on in area by the anchor; the layout's result.
+TextLayoutResult placeTextLines(const FontFace* face, float size, const Rect& area, TextAnchor anchor,
+                                std::vector<TextLine>& lines, size_t first);
+
 // Appends the lines of text laid out in area to `lines`. wordWrap breaks at
 // spaces (inside a word only when the word alone is too wide); area widths of
 // 0 or less never wrap. A null face measures every character as size/2 wide.
