@@ -8,6 +8,7 @@
 #include "framework/i_game_loading.h"
 #include "framework/my_sound.h"
 #include "framework/show_toast.h"
+#include "menus/tutorial.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/render/camera.h"
@@ -49,6 +50,7 @@ void buildMainMenu(eng::Scene&) {
   eng::GameObject::create("SoundManager")->addComponent<MySound>();
   eng::GameObject::create("Toast")->addComponent<ShowToast>();
   eng::GameObject::create("Loading")->addComponent<IGameLoading>();
+  eng::GameObject::create("Tutorial")->addComponent<Tutorial>();
   // The shell: boots on its first frame; a copy brought by a later load of
   // this scene destroys itself.
   eng::GameObject::create("GameManager")->addComponent<GameManager>();
