@@ -70,7 +70,9 @@ int BowlerScript::runUpClipIndex(BOWLER_TYPE type, bool leftSide) {
 
 void BowlerScript::update() {
   if (GameStates::currentState != GAME_STATE::INGAME || !_currentState) return;
-  _currentState();
+  // A tick may change the state and so replace itself while it runs.
+  const CurrentState tick = _currentState;
+  tick();
 }
 
 void BowlerScript::findAnimations() {
