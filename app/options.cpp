@@ -1,16 +1,20 @@
 #include "app/options.h"
 
 #include <charconv>
-#include <cstdlib>
+#include <cmath>
+
+#include "platform/core/log.h"
 
 namespace app {
 
 namespace {
+// Plain decimal only ("2.5", "10", "1e3"): no hex, no "inf" or "nan", no blanks.
 bool toDouble(const std::string& s, double& out) {
-  char* end = nullptr;
-  out = std::strtod(s.c_str(), &end);
-  return !s.empty() && end && *end == '\0';
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out, std::chars_format::general);
+  return !s.empty() && ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
+// An argument as an error message shows it: short, control bytes escaped.
+std::string shown(const std::string& arg) { return eng::log::loggableText(arg, 80); }
 template <class T>
 bool toInt(const std::string& s, T& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -23,7 +27,7 @@ const char* usage() {
          "  --headless               no window, no GPU, no sound device; fixed 1/60 s frames\n"
          "  --data-dir DIR           where the profile and saves live\n"
          "  --asset-dir DIR          where the textures, sounds and clips are read from\n"
-         "  --seconds S              run S seconds of real time, then quit cleanly\n"
+         "  --seconds S              quit cleanly after S seconds (game time headless, real time in a window)\n"
          "  --seed N                 seed the random numbers (repeatable runs)\n"
          "  --input FILE             play an input script\n"
          "  --scene NAME             start in the named scene (e.g. TestScene3D)\n"
@@ -37,7 +41,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
   Options o;
   auto need = [&](size_t& i, int count) {
     if (i + count >= args.size()) {
-      error = "option " + args[i] + " needs " + std::to_string(count) + " value" + (count > 1 ? "s" : "");
+      error = "option " + shown(args[i]) + " needs " + std::to_string(count) + " value" + (count > 1 ? "s" : "");
       return false;
     }
     return true;
@@ -50,12 +54,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       o.fullscreen = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
-    } else if (a == "--data-dir") {
+    } else if (a == "--data-dir" || a == "--asset-dir") {
       if (!need(i, 1)) return std::nullopt;
-      o.dataDir = args[++i];
-    } else if (a == "--asset-dir") {
-      if (!need(i, 1)) return std::nullopt;
-      o.assetDir = args[++i];
+      // An empty name would silently mean the default folder.
+      if (args[++i].empty()) {
+        error = a + " takes a folder, not an empty name";
+        return std::nullopt;
+      }
+      (a == "--data-dir" ? o.dataDir : o.assetDir) = args[i];
     } else if (a == "--scene") {
       if (!need(i, 1)) return std::nullopt;
       o.scene = args[++i];
@@ -65,14 +71,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--seconds") {
       if (!need(i, 1)) return std::nullopt;
       if (!toDouble(args[++i], o.seconds) || o.seconds < 0) {
-        error = "--seconds takes a number of seconds, not '" + args[i] + "'";
+        error = "--seconds takes a number of seconds, not '" + shown(args[i]) + "'";
         return std::nullopt;
       }
     } else if (a == "--seed") {
       if (!need(i, 1)) return std::nullopt;
       unsigned s = 0;
       if (!toInt(args[++i], s)) {
-        error = "--seed takes a whole number, not '" + args[i] + "'";
+        error = "--seed takes a whole number, not '" + shown(args[i]) + "'";
         return std::nullopt;
       }
       o.seed = s;
@@ -83,6 +89,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.screenshotFile = args[++i];
+      if (o.screenshotFile.empty()) {
+        error = "--screenshot-at takes seconds and a file name";
+        return std::nullopt;
+      }
     } else if (a == "--width" || a == "--height") {
       if (!need(i, 1)) return std::nullopt;
       int v = 0;
@@ -92,7 +102,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       }
       (a == "--width" ? o.width : o.height) = v;
     } else {
-      error = "unknown option '" + a + "'";
+      error = "unknown option '" + shown(a) + "'";
       return std::nullopt;
     }
   }

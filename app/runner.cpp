@@ -10,7 +10,9 @@
 #include "content/test_scene_3d.h"
 #include "platform/animation/animation_system.h"
 #include "platform/audio/audio_system.h"
+#include "app/profile_notice.h"
 #include "platform/core/engine.h"
+#include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
@@ -69,7 +71,10 @@ struct Services {
 
 bool saveScreenshot(const eng::Window& window, const std::string& file) {
   const auto pixels = window.readPixels();
-  if (pixels.empty() || !eng::writePng(file, window.width(), window.height(), pixels)) {
+  const auto png = pixels.empty() ? std::vector<uint8_t>() : eng::encodePng(window.width(), window.height(), pixels);
+  if (png.empty() ||
+      !eng::writeFileAtomically(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
+                                "the screenshot")) {
     eng::log::error("Could not save the screenshot to " + file);
     return false;
   }
@@ -84,6 +89,11 @@ int run(const Options& options) {
 
   if (!options.dataDir.empty()) eng::Application::setPersistentDataPath(options.dataDir);
   const std::string dataDir = eng::Application::persistentDataPath();
+  std::error_code ec;
+  if (!std::filesystem::is_directory(assetDir(options), ec)) {
+    std::fprintf(stderr, "cricket: no asset folder at '%s'\n", eng::log::loggableText(assetDir(options), 200).c_str());
+    return 2;
+  }
   eng::Resources::setAssetRoot(assetDir(options));
   eng::Settings::load(ENG_DEFAULT_SETTINGS_FILE);
   eng::prefs().open((std::filesystem::path(dataDir) / "prefs.sqlite").string());
@@ -147,6 +157,9 @@ int run(const Options& options) {
     return 2;
   }
   eng::SceneManager::loadScene(first);
+  // A profile that could not be read, or cannot be saved, is never a silent loss.
+  ProfileNotice notice;
+  if (eng::prefs().openProblem() != eng::PrefsStore::OpenProblem::None) notice.show(eng::prefs().problemMessage());
 
   bool screenshotTaken = options.screenshotAt < 0;
   uint64_t last = SDL_GetPerformanceCounter();

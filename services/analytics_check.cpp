@@ -3,6 +3,7 @@
 #include <random>
 
 #include "platform/core/log.h"
+#include "platform/prefs/prefs_store.h"
 #include "platform/core/time.h"
 #include "platform/device/application.h"
 #include "platform/net/reachability_checker.h"
@@ -11,6 +12,7 @@
 #include "services/ads_manager.h"
 #include "services/kept_instance.h"
 #include "shell/game_manager.h"
+#include "shell/start_up.h"
 
 namespace {
 
@@ -30,15 +32,80 @@ std::string baseUrl() {
   return base;
 }
 
+// What makes a base address unusable; "" when it is fine. The paths are
+// appended to it, so a query or fragment would swallow them.
+std::string addressProblem(const std::string& base) {
+  for (char c : base)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || c == ' ') return "has spaces or control characters";
+  if (!eng::isWebUrl(base)) return "is not an http:// or https:// address";
+  if (base.find_first_of("?#") != std::string::npos) return "has a query or fragment";
+  const size_t host = base.find("://") + 3;
+  const size_t hostEnd = base.find('/', host);
+  if (base.substr(host, hostEnd == std::string::npos ? std::string::npos : hostEnd - host).find('@') !=
+      std::string::npos)
+    return "has a user name or password";
+  return "";
+}
+
+std::string keyProblem(const std::string& key) {
+  for (char c : key)
+    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F) return "has spaces or control characters";
+  return "";
+}
+
+// Each unusable value is reported once, by setting name only (never the value).
+bool usable(const char* setting, const std::string& value, const std::string& problem) {
+  static std::map<std::string, size_t> reported;
+  if (problem.empty()) {
+    reported.erase(setting);
+    return true;
+  }
+  const size_t hash = std::hash<std::string>{}(value);
+  auto [it, fresh] = reported.try_emplace(setting, hash);
+  if (fresh || it->second != hash) {
+    it->second = hash;
+    eng::log::error(std::string("Settings: ") + setting + " " + problem + "; analytics is off");
+  }
+  return false;
+}
+
 }  // namespace
 
 AnalyticsCheck* AnalyticsCheck::Instance() { return kept_instance::find(sInstance); }
 
-void AnalyticsCheck::awake() { kept_instance::claim(sInstance, *this); }
+void AnalyticsCheck::awake() {
+  if (!kept_instance::claim(sInstance, *this)) return;
+  Configured();  // reports an unusable address or key at start
+  // The checker on this object asks nothing until the player has agreed.
+  if (auto* c = gameObject().getComponent<eng::ReachabilityChecker>())
+    c->setGate([] { return ConsentGiven() && Configured(); });
+}
 
 void AnalyticsCheck::start() {
   startRoutine("StartSession", StartSession());
   checker();
+  if (Configured()) worker().repair();
+}
+
+OfflineQueueWorker& AnalyticsCheck::worker() {
+  if (!worker_) worker_ = std::make_unique<OfflineQueueWorker>(mOfflineFileName, queueOnWorkerThread);
+  return *worker_;
+}
+
+void AnalyticsCheck::drainQueue() {
+  if (worker_) worker_->drain();
+}
+
+void AnalyticsCheck::onDestroy() {
+  // Records on their way are queued before the game goes: a record whose
+  // reply never came is sent again next run rather than lost.
+  for (auto& [id, out] : open_)
+    if (!out.offline) SaveOffLineAnalytic(out.type, out.body, out.headers, out.key);
+  for (auto& out : waiting_)
+    if (!out.offline) SaveOffLineAnalytic(out.type, out.body, out.headers, out.key);
+  open_.clear();
+  waiting_.clear();
+  if (worker_) worker_->drain();
 }
 
 void AnalyticsCheck::InitAnalytic() { startRoutine("StartSession", StartSession()); }
@@ -53,11 +120,26 @@ eng::ReachabilityChecker* AnalyticsCheck::checker() {
 }
 
 void AnalyticsCheck::update() {
+  if (worker_) worker_->poll();
+  while (static_cast<int>(open_.size()) < kMaxOpenRequests && !waiting_.empty()) {
+    Outgoing next = std::move(waiting_.front());
+    waiting_.pop_front();
+    startRequest(std::move(next));
+  }
   if (flushStarted_ || !Configured()) return;
   if (auto* c = checker(); c && c->verified()) CheckForOfflineEntry();
 }
 
-bool AnalyticsCheck::Configured() { return eng::isWebUrl(baseUrl()); }
+bool AnalyticsCheck::Configured() {
+  const std::string base = baseUrl();
+  if (base.empty()) return false;
+  const std::string key = eng::Settings::get(kApiKeySetting);
+  const bool addressOk = usable(kBaseUrlSetting, base, addressProblem(base));
+  const bool keyOk = usable(kApiKeySetting, key, keyProblem(key));
+  return addressOk && keyOk;
+}
+
+bool AnalyticsCheck::ConsentGiven() { return eng::Prefs::getInt(StartUp::kConsentPref) >= 1; }
 std::string AnalyticsCheck::SessionURL() { return baseUrl() + kSessionPath; }
 std::string AnalyticsCheck::EventURL() { return baseUrl() + kEventPath; }
 std::string AnalyticsCheck::AnalyticKey() { return "key=" + eng::Settings::get(kApiKeySetting); }
@@ -103,10 +185,9 @@ std::string AnalyticsCheck::NewUuid() {
 }
 
 bool AnalyticsCheck::IsPermanentFailure(const eng::WebRequest& request) {
-  if (request.errorKind() == eng::WebErrorKind::InvalidRequest) return true;
   if (request.errorKind() != eng::WebErrorKind::HttpStatus) return false;
   const long code = request.responseCode();
-  return code >= 400 && code < 500 && code != 408 && code != 429;
+  return code == 400 || code == 413 || code == 422;
 }
 
 eng::WebForm AnalyticsCheck::SessionStartForm() const {
@@ -142,6 +223,9 @@ eng::WebForm AnalyticsCheck::EventForm(const std::string& eventName, const std::
 
 eng::Routine AnalyticsCheck::StartSession() {
   co_await eng::WaitForSeconds{kSessionDelay};
+  // Not before the player has agreed, and never without the session id.
+  if (!ConsentGiven() || sessionId().empty())
+    co_await eng::WaitUntil([] { return ConsentGiven() && !sessionId().empty(); });
   sendSessionStart();
 }
 
@@ -167,43 +251,62 @@ void AnalyticsCheck::LogEvent(const std::string& EventName, const std::string& P
                             Param12, Param13, Param14, Param15});
   eng::WebHeaders headers = form.headers();
   headers["Authorization"] = AnalyticKey();
+  if (!ConsentGiven()) {
+    // Kept until the player agrees; it goes out with the queue after that.
+    SaveOffLineAnalytic(WebRequestType::EVENT, form.data(), headers, NewUuid());
+    return;
+  }
   SendWWWRequest(EventURL(), form.data(), headers, WebRequestType::EVENT, NewUuid(), false);
 }
 
 void AnalyticsCheck::SendWWWRequest(const std::string& url_, const eng::Bytes& formdata_,
                                     const eng::WebHeaders& headers_, WebRequestType webRequestType,
                                     const std::string& uniqueId_, bool isOfflineRequest_) {
-  eng::WebRequestPtr request = eng::Web::post(url_, formdata_, headers_);
-  // The address path only: the service address is configuration, kept out of logs.
-  eng::log::info(std::string("GetLocation.Country Event") +
-                 (webRequestType == WebRequestType::EVENT ? kEventPath : kSessionPath));
-  wwwBody = formdata_;
-  startRoutine(WaitForRequest(std::move(request), formdata_, headers_, webRequestType, uniqueId_, isOfflineRequest_));
+  Outgoing out{url_, formdata_, headers_, webRequestType, uniqueId_, isOfflineRequest_};
+  if (static_cast<int>(open_.size()) >= kMaxOpenRequests) {
+    waiting_.push_back(std::move(out));  // started by update() when a request ends
+    return;
+  }
+  startRequest(std::move(out));
 }
 
-eng::Routine AnalyticsCheck::WaitForRequest(eng::WebRequestPtr request, eng::Bytes body, eng::WebHeaders headers,
-                                            WebRequestType type, std::string key, bool offline) {
+void AnalyticsCheck::startRequest(Outgoing out) {
+  eng::WebRequestPtr request = eng::Web::post(out.url, out.body, out.headers);
+  // The address path only: the service address is configuration, kept out of logs.
+  eng::log::info(std::string("GetLocation.Country Event") +
+                 (out.type == WebRequestType::EVENT ? kEventPath : kSessionPath));
+  wwwBody = out.body;
+  const uint64_t id = ++nextId_;
+  open_.emplace(id, std::move(out));
+  startRoutine(WaitForRequest(std::move(request), id));
+}
+
+eng::Routine AnalyticsCheck::WaitForRequest(eng::WebRequestPtr request, uint64_t id) {
   // The request lives in this routine's frame; the condition only points at it.
   eng::WaitUntil finished([r = request.get()] { return r->isDone(); });
   co_await finished;
+  auto it = open_.find(id);
+  if (it == open_.end()) co_return;
+  const Outgoing out = std::move(it->second);
+  open_.erase(it);
   if (request->error().empty()) {
-    eng::log::info("Analytics reply: " + request->text().substr(0, 200));
-    if (offline) RemoveOfflineEntry(key);
+    eng::log::info("Analytics reply: " + eng::log::loggableText(request->text(), 200));
+    if (out.offline) RemoveOfflineEntry(out.key);
     co_return;
   }
   eng::log::info("WWW Error: " + request->error());
   if (IsPermanentFailure(*request)) {
-    // Resending cannot fix it: do not queue it, or keep it, forever.
+    // The service calls the record malformed: resending cannot fix it.
     eng::log::warning("Analytics: the service refused a record (" + std::to_string(request->responseCode()) +
                       "); dropped");
-    if (offline) RemoveOfflineEntry(key);
+    if (out.offline) RemoveOfflineEntry(out.key);
     co_return;
   }
-  if (offline) {
+  if (out.offline) {
     eng::log::error("Offline Enry Also Not Send");
     co_return;
   }
-  SaveOffLineAnalytic(type, body, headers, key);
+  SaveOffLineAnalytic(out.type, out.body, out.headers, out.key);
 }
 
 void AnalyticsCheck::SaveOffLineAnalytic(WebRequestType webRequestType_, const eng::Bytes& formdata_,
@@ -215,10 +318,10 @@ void AnalyticsCheck::SaveOffLineAnalytic(WebRequestType webRequestType_, const e
   record.formData = formdata_;
   record.headers = headers_;
   record.headers.erase("Authorization");
-  queue_.append(std::move(record));
+  worker().append(std::move(record));
 }
 
-void AnalyticsCheck::RemoveOfflineEntry(const std::string& guid_) { queue_.remove(guid_); }
+void AnalyticsCheck::RemoveOfflineEntry(const std::string& guid_) { worker().remove(guid_); }
 
 void AnalyticsCheck::CheckForOfflineEntry() {
   if (flushStarted_ || !Configured()) return;
@@ -229,19 +332,24 @@ void AnalyticsCheck::CheckForOfflineEntry() {
 }
 
 eng::Routine AnalyticsCheck::UpdateOfflineAnalyticRequest() {
-  for (int n = 0; n < OfflineAnalyticsQueue::kFileLimit; ++n) {
-    const SaveData::Loaded snapshot = queue_.load(n);
-    if (snapshot.state == SaveData::FileState::Unreadable)
-      eng::log::warning("Analytics: " + queue_.fileName(n) + ".bin cannot be read; left as it is");
-    if (snapshot.state != SaveData::FileState::Ok) continue;
-    for (const auto& record : snapshot.list.OfflineAnalyticConatainerObjectlist) {
-      // Waiting first paces the sends at one per frame, the flush's own frame included.
-      co_await eng::WaitForEndOfFrame{};
-      const auto type = record.webRequestType == 1 ? WebRequestType::EVENT : WebRequestType::SESSION;
-      eng::WebHeaders headers = record.headers;
-      headers["Authorization"] = AnalyticKey();
-      SendWWWRequest(type == WebRequestType::EVENT ? EventURL() : SessionURL(), record.formData, headers, type,
-                     record.uniqueKey, true);
-    }
+  // The files are read on the queue's worker; the records come back here.
+  snapshotReady_ = false;
+  worker().snapshot([this](OfflineQueueWorker::Records records) {
+    snapshot_ = std::move(records);
+    snapshotReady_ = true;
+  });
+  if (!snapshotReady_) co_await eng::WaitUntil([this] { return snapshotReady_; });
+  const auto records = std::move(snapshot_);
+  snapshot_.clear();
+  for (const auto& record : records) {
+    // Waiting first paces the sends at one per frame, the flush's own frame included.
+    co_await eng::WaitForEndOfFrame{};
+    if (openRequests() >= kMaxOpenRequests)
+      co_await eng::WaitUntil([this] { return openRequests() < kMaxOpenRequests; });
+    const auto type = record.webRequestType == 1 ? WebRequestType::EVENT : WebRequestType::SESSION;
+    eng::WebHeaders headers = record.headers;
+    headers["Authorization"] = AnalyticKey();
+    SendWWWRequest(type == WebRequestType::EVENT ? EventURL() : SessionURL(), record.formData, headers, type,
+                   record.uniqueKey, true);
   }
 }

@@ -5,10 +5,20 @@
 // an "Authorization: key=<api key>" header. A live request that fails goes to
 // the offline queue, which is resent the first time in a run that the
 // reachability checker reports the service verified. With no service address
-// configured nothing is sent or queued.
+// configured, or an unusable address or key, nothing is sent or queued.
+//
+// Nothing leaves the machine before the player has accepted the consent
+// panel: records made before are queued and go out with the queue after
+// acceptance, the reachability check waits, and the session start waits for
+// consent and for the shell's session id. At most 4 requests are open at
+// once; more wait their turn. Records still on their way when the client is
+// destroyed (the game quits) are queued, so delivery is at least once.
 #include <array>
 #include <ctime>
+#include <deque>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "platform/core/object.h"
@@ -17,6 +27,7 @@
 #include "platform/net/web_form.h"
 #include "platform/net/web_request.h"
 #include "services/offline_analytics_queue.h"
+#include "services/offline_queue_worker.h"
 
 namespace eng {
 class ReachabilityChecker;
@@ -33,6 +44,7 @@ class AnalyticsCheck : public eng::Behaviour {
   static constexpr const char* kSessionPath = "/zun/analyticsapi/1.0/sessionstart";
   static constexpr const char* kEventPath = "/zun/analyticsapi/1.0/events";
   static constexpr float kSessionDelay = 8.0f;
+  static constexpr int kMaxOpenRequests = 4;
 
   // The live client (found and kept over loads on first use); null when none.
   static AnalyticsCheck* Instance();
@@ -47,6 +59,7 @@ class AnalyticsCheck : public eng::Behaviour {
   void awake() override;
   void start() override;
   void update() override;
+  void onDestroy() override;  // queues what is still on its way
 
   // One event record; callers pass "" for the parameters they do not use.
   void LogEvent(const std::string& EventName, const std::string& Param1 = "", const std::string& Param2 = "",
@@ -69,14 +82,23 @@ class AnalyticsCheck : public eng::Behaviour {
   void CheckForOfflineEntry();
   eng::Routine UpdateOfflineAnalyticRequest();
   bool offlineFlushStarted() const { return flushStarted_; }
+  // The queue files, read and written directly (tests, tools); the client
+  // itself goes through its worker thread.
   OfflineAnalyticsQueue& queue() { return queue_; }
+  // Waits for the queue's pending file work (tests, shutdown).
+  void drainQueue();
+  int openRequests() const { return static_cast<int>(open_.size()); }
 
   // The two records' forms, in field order.
   eng::WebForm SessionStartForm() const;
   eng::WebForm EventForm(const std::string& eventName, const std::array<std::string, 15>& params) const;
 
   // Settings, read at each use.
-  static bool Configured();  // an http(s) base address is set
+  // A usable base address and key are set (a bad one is reported once, by
+  // setting name, and turns analytics off).
+  static bool Configured();
+  // The player has accepted the consent panel.
+  static bool ConsentGiven();
   static std::string SessionURL();
   static std::string EventURL();
   static std::string AnalyticKey();  // "key=" + the api key
@@ -87,22 +109,42 @@ class AnalyticsCheck : public eng::Behaviour {
   static std::string OsVersionText(const std::string& osText);
   static std::string FormatLocalTime(std::time_t t, const char* format);
   static std::string NewUuid();
-  // A rejection that a resend cannot fix: HTTP 4xx but 408 and 429, or a refused request.
+  // A record the service calls malformed (400, 413, 422): resending cannot
+  // fix it. Every other failure keeps the record queued.
   static bool IsPermanentFailure(const eng::WebRequest& request);
 
-  // Test seams: the clock for time stamps and the source of queue keys.
+  // Test seams: the clock for time stamps, the source of queue keys, and
+  // whether queue files are handled on a worker thread (else at once).
   static inline std::function<std::time_t()> clock;
   static inline std::function<std::string()> uuidSource;
+  static inline bool queueOnWorkerThread = true;
 
  private:
+  // One record on its way: open (its request started) or waiting for a slot.
+  struct Outgoing {
+    std::string url;
+    eng::Bytes body;
+    eng::WebHeaders headers;
+    WebRequestType type = WebRequestType::EVENT;
+    std::string key;
+    bool offline = false;
+  };
+
   eng::Routine StartSession();
-  eng::Routine WaitForRequest(eng::WebRequestPtr request, eng::Bytes body, eng::WebHeaders headers,
-                              WebRequestType type, std::string key, bool offline);
+  eng::Routine WaitForRequest(eng::WebRequestPtr request, uint64_t id);
+  void startRequest(Outgoing out);
   eng::ReachabilityChecker* checker();
   void sendSessionStart();
+  OfflineQueueWorker& worker();
 
   static inline eng::Ref<AnalyticsCheck> sInstance;
   OfflineAnalyticsQueue queue_;
+  std::unique_ptr<OfflineQueueWorker> worker_;
+  std::map<uint64_t, Outgoing> open_;
+  std::deque<Outgoing> waiting_;
+  uint64_t nextId_ = 0;
   bool flushStarted_ = false;
+  bool snapshotReady_ = false;
+  std::vector<OfflineAnalyticConatainerObject> snapshot_;
   long nextCheckerLookup_ = 0;
 };

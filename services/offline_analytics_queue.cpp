@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/prefs/prefs_store.h"
 
@@ -15,12 +16,12 @@ std::optional<int> OfflineAnalyticsQueue::chooseTarget() {
     if (static_cast<int>(f.list.OfflineAnalyticConatainerObjectlist.size()) < kEntryLimit) return n;
   }
   // All full (or unreadable): rotate through the readable ones.
-  int next = eng::Prefs::getInt(kLastSavedPref, 0);
+  int next = lastSaved();
   if (next < 0 || next >= kFileLimit) next = 0;
   for (int tries = 0; tries < kFileLimit; ++tries) {
     const int n = (next + tries) % kFileLimit;
     if (!readable[n]) continue;
-    eng::Prefs::setInt(kLastSavedPref, (n + 1) % kFileLimit);
+    setLastSaved((n + 1) % kFileLimit);
     return n;
   }
   return std::nullopt;
@@ -42,6 +43,17 @@ bool OfflineAnalyticsQueue::append(OfflineAnalyticConatainerObject record) {
     list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(drop));
     eng::log::info("OfflineAnalyticsQueue: " + fileName(*target) + " full; oldest record dropped");
   }
+  // The file must stay readable (1 MB): the oldest records make room.
+  size_t bytes = SaveData::Serialize(f.list).size();
+  while (bytes > SaveData::kMaxFileBytes && list.size() > 1) {
+    bytes -= SaveData::Serialize({{list.front()}}).size() - 8;  // the header counts once
+    list.erase(list.begin());
+    eng::log::info("OfflineAnalyticsQueue: " + fileName(*target) + " at its size limit; oldest record dropped");
+  }
+  if (bytes > SaveData::kMaxFileBytes) {
+    eng::log::error("OfflineAnalyticsQueue: a record larger than a queue file was not queued");
+    return false;
+  }
   return SaveData::StoreLocalFile(fileName(*target), f.list);
 }
 
@@ -56,6 +68,39 @@ bool OfflineAnalyticsQueue::remove(const std::string& key) {
     return SaveData::StoreLocalFile(fileName(n), f.list);
   }
   return false;
+}
+
+int OfflineAnalyticsQueue::lastSaved() const {
+  return rotation_.get ? rotation_.get() : eng::Prefs::getInt(kLastSavedPref, 0);
+}
+
+void OfflineAnalyticsQueue::setLastSaved(int n) {
+  if (rotation_.set)
+    rotation_.set(n);
+  else
+    eng::Prefs::setInt(kLastSavedPref, n);
+}
+
+int OfflineAnalyticsQueue::repair() {
+  int recovered = 0;
+  for (int n = 0; n < kFileLimit; ++n) {
+    auto f = load(n);
+    if (f.state != SaveData::FileState::Unreadable) continue;
+    const std::string name = fileName(n) + ".bin";
+    if (!f.damaged) {
+      eng::log::warning("Analytics queue: " + name + " " + f.problem + "; left as it is");
+      continue;
+    }
+    const auto records = SaveData::Recover(f.bytes);
+    const std::string kept = eng::moveAside(SaveData::PathOf(fileName(n)), "damaged");
+    if (kept.empty()) continue;  // logged; the file stays where it was, unwritten
+    const int count = static_cast<int>(records.OfflineAnalyticConatainerObjectlist.size());
+    if (count > 0 && !SaveData::StoreLocalFile(fileName(n), records)) continue;
+    recovered += count;
+    eng::log::warning("Analytics queue: " + name + " was damaged; " + std::to_string(count) +
+                      " records recovered, the file kept as " + kept);
+  }
+  return recovered;
 }
 
 int OfflineAnalyticsQueue::size() const {

@@ -6,9 +6,15 @@
 // A new record goes to the first file that is missing or holds fewer than 20
 // records; when all hold 20 or more, to the file named by the preference
 // "OfflineFileLastSaved", which then moves on (mod 4). A file keeps at most
-// 200 records, dropping its oldest. A file that exists but cannot be read is
-// never written (its records may still be recovered); it is passed over as a
-// target and skipped by removals and resends.
+// 200 records and 1 MB, dropping its oldest. A file that exists but cannot be
+// read is never written; it is passed over as a target and skipped by
+// removals and resends. repair() (once a run, before the first resend) moves
+// a damaged file aside and puts its readable records back in its place; a
+// file too large or not a regular file is left alone.
+//
+// The operations read and write whole files: the running game calls them on
+// the queue's worker thread (OfflineQueueWorker), never in a frame.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,7 +41,22 @@ class OfflineAnalyticsQueue {
   bool remove(const std::string& key);
   // Records in readable files.
   int size() const;
+  // Damaged files: moved aside ("<name>.bin.damaged-<time>"), their readable
+  // records written back in their place. Returns the records recovered.
+  int repair();
+
+  // Where "OfflineFileLastSaved" lives: the preferences unless replaced (the
+  // worker thread keeps its own copy, since the preferences are main-thread only).
+  struct Rotation {
+    std::function<int()> get;
+    std::function<void(int)> set;
+  };
+  void setRotation(Rotation rotation) { rotation_ = std::move(rotation); }
 
  private:
+  int lastSaved() const;
+  void setLastSaved(int n);
+
   std::string baseName_;
+  Rotation rotation_;
 };

@@ -1,11 +1,9 @@
 #include "services/save_data.h"
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
+#include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/device/application.h"
 
@@ -73,78 +71,86 @@ std::string SaveData::Serialize(const OfflineAnalyticConatainerList& list) {
   return out;
 }
 
-std::optional<OfflineAnalyticConatainerList> SaveData::Deserialize(const std::string& bytes) {
+namespace {
+
+// Reads records until the bytes end or stop making sense; `whole` tells
+// whether the file was a complete queue file.
+OfflineAnalyticConatainerList parse(const std::string& bytes, bool& whole) {
+  whole = false;
+  OfflineAnalyticConatainerList list;
   Reader in(bytes);
   std::string magic;
-  if (!in.raw(4, magic) || magic != std::string(kMagic, 4)) return std::nullopt;
+  if (!in.raw(4, magic) || magic != std::string(kMagic, 4)) return list;
   uint32_t count = 0;
+  if (!in.u32(count)) return list;
   // Each record takes at least 16 bytes; a larger count is damage.
-  if (!in.u32(count) || count > in.left() / 16) return std::nullopt;
-  OfflineAnalyticConatainerList list;
-  list.OfflineAnalyticConatainerObjectlist.reserve(count);
-  for (uint32_t i = 0; i < count; ++i) {
+  const bool countFits = count <= in.left() / 16;
+  auto& records = list.OfflineAnalyticConatainerObjectlist;
+  if (countFits) records.reserve(count);
+  for (uint32_t i = 0; i < count && in.left() > 0; ++i) {
     OfflineAnalyticConatainerObject r;
     uint32_t type = 0, headers = 0;
     std::string body;
-    if (!in.bytes(r.uniqueKey) || !in.u32(type) || !in.bytes(body) || !in.u32(headers)) return std::nullopt;
-    if (headers > in.left() / 8) return std::nullopt;
+    if (!in.bytes(r.uniqueKey) || !in.u32(type) || !in.bytes(body) || !in.u32(headers)) return list;
+    if (headers > in.left() / 8) return list;
     r.webRequestType = static_cast<int32_t>(type);
     r.formData.assign(body.begin(), body.end());
     for (uint32_t h = 0; h < headers; ++h) {
       std::string name, value;
-      if (!in.bytes(name) || !in.bytes(value)) return std::nullopt;
+      if (!in.bytes(name) || !in.bytes(value)) return list;
       r.headers[name] = value;
     }
-    list.OfflineAnalyticConatainerObjectlist.push_back(std::move(r));
+    records.push_back(std::move(r));
   }
-  if (in.left() != 0) return std::nullopt;
+  whole = countFits && records.size() == count && in.left() == 0;
   return list;
 }
 
+}  // namespace
+
+std::optional<OfflineAnalyticConatainerList> SaveData::Deserialize(const std::string& bytes) {
+  bool whole = false;
+  auto list = parse(bytes, whole);
+  if (!whole) return std::nullopt;
+  return list;
+}
+
+OfflineAnalyticConatainerList SaveData::Recover(const std::string& bytes) {
+  bool whole = false;
+  return parse(bytes, whole);
+}
+
 bool SaveData::StoreLocalFile(const std::string& fileName, const OfflineAnalyticConatainerList& list) {
-  const std::string path = PathOf(fileName);
-  const std::string temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      eng::log::warning("SaveData: cannot create " + fileName + ".bin");
-      return false;
-    }
-    const std::string bytes = Serialize(list);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      eng::log::warning("SaveData: cannot write " + fileName + ".bin");
-      std::error_code ec;
-      std::filesystem::remove(temp, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    eng::log::warning("SaveData: cannot replace " + fileName + ".bin");
-    std::filesystem::remove(temp, ec);
+  try {
+    return eng::writeFileAtomically(PathOf(fileName), Serialize(list), "Analytics queue: " + fileName + ".bin");
+  } catch (const std::exception& e) {
+    eng::log::error("Analytics queue: " + fileName + ".bin not saved: " + e.what());
     return false;
   }
-  return true;
 }
 
 SaveData::Loaded SaveData::LoadLocalFile(const std::string& fileName) {
   Loaded result;
-  const std::string path = PathOf(fileName);
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return result;
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  if (in) bytes << in.rdbuf();
-  auto list = in ? Deserialize(bytes.str()) : std::nullopt;
-  if (!list) {
-    result.state = FileState::Unreadable;
+  eng::FileRead file = eng::readFileBounded(PathOf(fileName), kMaxFileBytes);
+  if (file.status == eng::ReadStatus::Missing) return result;
+  result.state = FileState::Unreadable;
+  if (!file.ok()) {
+    result.problem = eng::readStatusText(file.status);
     return result;
   }
-  result.state = FileState::Ok;
-  result.list = std::move(*list);
+  try {
+    auto list = Deserialize(file.bytes);
+    if (!list) {
+      result.damaged = true;
+      result.problem = "is damaged";
+      result.bytes = std::move(file.bytes);
+      return result;
+    }
+    result.state = FileState::Ok;
+    result.list = std::move(*list);
+  } catch (const std::exception& e) {
+    result.problem = std::string("cannot be read (") + e.what() + ")";
+  }
   return result;
 }
 

@@ -6,7 +6,8 @@
 // u32 key length + key bytes, i32 request type, u32 body length + body bytes,
 // u32 header count, then per header u32 length + name, u32 length + value.
 // Every length is checked against what is left, so a damaged file reads as
-// unreadable, never as a shorter list.
+// unreadable, never as a shorter list; Recover() salvages the records before
+// the damage. Files are read only when regular and at most 1 MB.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -27,10 +28,17 @@ struct OfflineAnalyticConatainerList {
 
 class SaveData {
  public:
+  static constexpr size_t kMaxFileBytes = 1u << 20;
+
   enum class FileState { Missing, Unreadable, Ok };
   struct Loaded {
     FileState state = FileState::Missing;
     OfflineAnalyticConatainerList list;
+    // Unreadable only: the bytes were read but are not a whole queue file
+    // (Recover may salvage some), as opposed to a file left alone unread.
+    bool damaged = false;
+    std::string problem;  // why it is unreadable, for the log
+    std::string bytes;    // damaged only: what was read
   };
 
   // Writes the list (to a temporary file, then renamed over the old one, so a
@@ -42,4 +50,6 @@ class SaveData {
 
   static std::string Serialize(const OfflineAnalyticConatainerList& list);
   static std::optional<OfflineAnalyticConatainerList> Deserialize(const std::string& bytes);
+  // The whole records at the start of a damaged file.
+  static OfflineAnalyticConatainerList Recover(const std::string& bytes);
 };

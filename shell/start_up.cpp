@@ -10,7 +10,7 @@
 using eng::Prefs;
 
 void StartUp::start() {
-  if (Prefs::getInt("consent") < 1)
+  if (Prefs::getInt(kConsentPref) < 1)
     ShowConsentScreen(true);
   else
     LoadMainMenu();
@@ -23,7 +23,7 @@ void StartUp::ShowConsentScreen(bool bActivate) {
 }
 
 void StartUp::AcceptButtonClicked() {
-  Prefs::setInt("consent", 1);
+  Prefs::setInt(kConsentPref, 1);
   // Kept at once: a player who accepted is never asked again, even after a kill.
   Prefs::save();
   LoadMainMenu();

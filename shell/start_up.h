@@ -10,6 +10,9 @@
 
 class StartUp : public eng::Behaviour {
  public:
+  // The preference int that records the player's acceptance (1).
+  static constexpr const char* kConsentPref = "consent";
+
   // The consent panel with its three buttons; set by the scene, hidden until needed.
   eng::Ref<eng::GameObject> consentScreen;
 

@@ -22,6 +22,13 @@ void setMinimumLevel(LogLevel level);
 // Silences standard error output (captures still see every line).
 void setQuiet(bool quiet);
 const char* levelName(LogLevel level);
+
+// A web address fit for a log: scheme, host and path only. A user name or
+// password, the query and the fragment may carry secrets and are left out;
+// control bytes are escaped.
+std::string loggableUrl(std::string_view url);
+// At most `max` characters of untrusted text, control bytes shown as \xNN.
+std::string loggableText(std::string_view text, size_t max = 80);
 }  // namespace log
 
 // Collects every line logged while it lives (for tests).

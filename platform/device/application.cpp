@@ -13,6 +13,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/core/files.h"
 #include "platform/core/log.h"
 
 extern char** environ;
@@ -172,7 +173,7 @@ bool Application::openURL(std::string_view url) {
   std::string l = lower(url);
   size_t schemeLen = l.rfind("http://", 0) == 0 ? 7 : (l.rfind("https://", 0) == 0 ? 8 : 0);
   if (url.empty() || schemeLen == 0 || url.size() == schemeLen) {
-    log::warning("Application::openURL: refused '" + std::string(url) + "' (only http:// and https:// addresses)");
+    log::warning("Application::openURL: refused '" + log::loggableUrl(url) + "' (only http:// and https:// addresses)");
     return false;
   }
   for (char c : url) {
@@ -194,8 +195,8 @@ bool Application::openURL(std::string_view url) {
     }
     reapInBackground(pid);
   }
-  // The query part may carry ids; the log gets the page only.
-  log::info("Application::openURL: " + address.substr(0, address.find('?')));
+  // The query and any user name or password may carry ids; the log gets the page only.
+  log::info("Application::openURL: " + log::loggableUrl(address));
   state().openedUrls.push_back(std::move(address));
   return true;
 }
@@ -211,7 +212,9 @@ std::string Application::deviceUniqueIdentifier() {
   std::error_code ec;
   std::string id;
   if (std::filesystem::exists(path, ec)) {
-    id = lower(readFirstLine(path));
+    // Bounded and regular files only: a FIFO or a huge file is not an id.
+    const std::string text = readFileBounded(path, 4096).bytes;
+    id = lower(trim(text.substr(0, text.find('\n'))));
     if (!isDeviceId(id)) {
       log::warning("Application: " + path + " does not hold a device id; making a new one");
       id.clear();
@@ -219,20 +222,8 @@ std::string Application::deviceUniqueIdentifier() {
   }
   if (id.empty()) {
     id = newDeviceId();
-    // Written beside and renamed into place, so a crash never leaves half an id.
-    std::string tmp = path + ".tmp";
-    bool written = false;
-    {
-      std::ofstream out(tmp, std::ios::trunc);
-      out << id << "\n";
-      out.close();
-      written = static_cast<bool>(out);
-    }
-    if (written) std::filesystem::rename(tmp, path, ec);
-    if (!written || ec) {
-      log::error("Application: cannot store the device id in " + path + "; it will differ next run");
-      std::filesystem::remove(tmp, ec);
-    }
+    if (!writeFileAtomically(path, id + "\n", "Application: the device id"))
+      log::error("Application: the device id will differ next run");
   }
   s.deviceId = id;
   s.deviceIdDir = dir;

@@ -18,6 +18,16 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     log::error(std::string("Window: SDL video init failed: ") + SDL_GetError());
     return nullptr;
   }
+  // With no display SDL may fall back to a driver that draws into nothing: a
+  // window nobody can see is no window.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    const std::string name = driver;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_SetError("no display: the '%s' video driver shows nothing", name.c_str());
+    log::error(std::string("Window: ") + SDL_GetError());
+    return nullptr;
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

@@ -4,9 +4,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
+#include "platform/core/files.h"
+#include "platform/core/log.h"
 #include "platform/device/screen.h"
 #include "platform/input/input_system.h"
 
@@ -50,6 +50,9 @@ const CommandShape kCommands[] = {
     {"key", InputScriptStep::Kind::Key, -1, "key NAME"},
 };
 
+// An offending token as the message shows it: cut short, control bytes escaped.
+std::string shown(std::string_view token) { return log::loggableText(token, 80); }
+
 InputScriptParseResult failure(int line, const std::string& message) {
   InputScriptParseResult r;
   r.errorLine = line;
@@ -61,6 +64,8 @@ InputScriptParseResult failure(int line, const std::string& message) {
 
 InputScriptParseResult parseInputScript(std::string_view text) {
   InputScriptParseResult result;
+  // Editors on some systems start a UTF-8 file with a byte-order mark.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   int lineNo = 0;
   size_t pos = 0;
   while (pos <= text.size()) {
@@ -72,19 +77,19 @@ InputScriptParseResult parseInputScript(std::string_view text) {
     auto words = splitWords(line);
     if (words.empty()) continue;
 
-    if (words[0] != "at") return failure(lineNo, "expected 'at T <command>', got '" + std::string(words[0]) + "'");
+    if (words[0] != "at") return failure(lineNo, "expected 'at T <command>', got '" + shown(words[0]) + "'");
     if (words.size() < 2) return failure(lineNo, "missing time after 'at'");
     InputScriptStep step;
     step.line = lineNo;
     if (!parseNumber(words[1], step.time) || step.time < 0)
-      return failure(lineNo, "bad time '" + std::string(words[1]) + "' (seconds, 0 or more)");
+      return failure(lineNo, "bad time '" + shown(words[1]) + "' (seconds, 0 or more)");
     if (words.size() < 3) return failure(lineNo, "missing command after the time");
 
     const CommandShape* shape = nullptr;
     for (const auto& c : kCommands)
       if (words[2] == c.name) shape = &c;
     if (!shape)
-      return failure(lineNo, "unknown command '" + std::string(words[2]) +
+      return failure(lineNo, "unknown command '" + shown(words[2]) +
                                  "' (tap, press, move, release, swipe, back, key)");
     step.kind = shape->kind;
     std::vector<std::string_view> args(words.begin() + 3, words.end());
@@ -92,14 +97,14 @@ InputScriptParseResult parseInputScript(std::string_view text) {
     if (shape->numbers < 0) {  // key NAME
       if (args.size() != 1) return failure(lineNo, std::string("expected '") + shape->usage + "'");
       auto key = keyFromName(args[0]);
-      if (!key) return failure(lineNo, "unknown key '" + std::string(args[0]) + "'");
+      if (!key) return failure(lineNo, "unknown key '" + shown(args[0]) + "'");
       step.key = *key;
     } else {
       if (static_cast<int>(args.size()) != shape->numbers)
         return failure(lineNo, std::string("expected '") + shape->usage + "'");
       double v[5] = {};
       for (size_t i = 0; i < args.size(); ++i)
-        if (!parseNumber(args[i], v[i])) return failure(lineNo, "bad number '" + std::string(args[i]) + "'");
+        if (!parseNumber(args[i], v[i])) return failure(lineNo, "bad number '" + shown(args[i]) + "'");
       step.from = {static_cast<float>(v[0]), static_cast<float>(v[1])};
       if (step.kind == InputScriptStep::Kind::Swipe) {
         step.to = {static_cast<float>(v[2]), static_cast<float>(v[3])};
@@ -117,16 +122,16 @@ InputScriptParseResult parseInputScript(std::string_view text) {
 }
 
 InputScriptParseResult loadInputScript(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const FileRead file = readFileBounded(path, kMaxInputScriptBytes);
+  if (!file.ok()) {
     InputScriptParseResult r;
-    r.error = "input script '" + path + "' could not be read";
+    r.error = "input script '" + shown(path) + "' " +
+              (file.status == ReadStatus::TooLarge ? std::string("is larger than 16 MB")
+                                                   : std::string(readStatusText(file.status)));
     return r;
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  InputScriptParseResult r = parseInputScript(ss.str());
-  if (!r.ok) r.error = path + ": " + r.error;
+  InputScriptParseResult r = parseInputScript(file.bytes);
+  if (!r.ok) r.error = shown(path) + ": " + r.error;
   return r;
 }
 

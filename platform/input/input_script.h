@@ -45,6 +45,10 @@ struct InputScriptParseResult {
 };
 
 InputScriptParseResult parseInputScript(std::string_view text);
+// Reads a regular file of at most 16 MB (a device, FIFO or folder is refused).
+// A leading UTF-8 byte-order mark is skipped; messages quote at most 80
+// characters of an offending token, control bytes escaped.
+constexpr size_t kMaxInputScriptBytes = 16u << 20;
 InputScriptParseResult loadInputScript(const std::string& path);
 
 // Feeds a script's steps into an InputSystem as raw events at their times.

@@ -44,6 +44,10 @@ void ReachabilityChecker::update() {
 }
 
 void ReachabilityChecker::check(double now) {
+  if (gate_ && !gate_()) {
+    nextCheckAt_ = now + 0.5;  // soon after the gate opens
+    return;
+  }
   nextCheckAt_ = now + retryInterval_;
   const std::string url = targetUrl();
   if (url.empty() || !Web::client()) {

@@ -3,8 +3,10 @@
 // request to it gets any HTTP reply. Until then it asks again every few
 // seconds of real time (so a time scale of 0 does not stop it); once verified
 // it stops asking for the rest of its life. With no address configured it
-// never asks and never verifies. Place it on a scene object; results arrive
-// through the installed web client (Web::client()).
+// never asks and never verifies; nor while its gate (if set) says no. Place
+// it on a scene object; results arrive through the installed web client
+// (Web::client()).
+#include <functional>
 #include <string>
 
 #include "platform/core/event.h"
@@ -36,6 +38,9 @@ class ReachabilityChecker : public Component {
   // Seconds of real time between checks while not verified (default 5).
   void setRetryInterval(double seconds) { retryInterval_ = seconds; }
   int checksSent() const { return checksSent_; }
+  // While this answers false no check is sent (the player has not agreed yet,
+  // the service is switched off); asked again at each check.
+  void setGate(std::function<bool()> allowed) { gate_ = std::move(allowed); }
 
   // Fired on the main thread whenever the status changes.
   Event<ReachabilityStatus> statusChanged;
@@ -51,6 +56,7 @@ class ReachabilityChecker : public Component {
   std::string targetUrl_;
   double retryInterval_ = 5.0;
   double nextCheckAt_ = 0;
+  std::function<bool()> gate_;
   WebRequestPtr pending_;
   ReachabilityStatus status_ = ReachabilityStatus::Offline;
   int checksSent_ = 0;

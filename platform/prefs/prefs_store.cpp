@@ -1,11 +1,15 @@
 #include "platform/prefs/prefs_store.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <bit>
 #include <exception>
+#include <filesystem>
 #include <limits>
 
+#include "platform/core/files.h"
 #include "platform/core/log.h"
 
 namespace eng {
@@ -58,69 +62,131 @@ bool PrefsStore::open(const std::string& path) {
   try {
     if (db_) close();
     path_ = path;
-    if (!openDatabase(path)) {
+    problem_ = OpenProblem::None;
+    keptAs_.clear();
+    Rows loaded;
+    std::string why;
+    Failure f = tryOpen(path, loaded, why);
+    if (f == Failure::Unusable) {
+      log::error("prefs: " + path + " is not a usable profile (" + why + ")");
+      // Kept for the player (or support) rather than overwritten; its
+      // companion files go with it, so the new profile starts clean.
+      keptAs_ = moveAside(path, "unreadable");
+      if (!keptAs_.empty()) {
+        for (const char* side : {"-wal", "-shm"})
+          if (::access((path + side).c_str(), F_OK) == 0) moveAside(path + side, "unreadable");
+        log::error("prefs: the old profile was kept as " + keptAs_ + "; a new profile is started");
+        loaded.clear();
+        f = tryOpen(path, loaded, why);
+        if (f == Failure::None) problem_ = OpenProblem::MovedAside;
+      }
+    }
+    if (f == Failure::ReadOnly) {
       closeDatabase();
+      if (loadReadOnly(path, loaded)) {
+        problem_ = OpenProblem::ReadOnly;
+        log::error("prefs: " + path + " can be read but not written (" + why +
+                   "); the profile is loaded, progress will not be saved");
+        adopt(std::move(loaded));
+        return false;
+      }
+      f = Failure::Other;
+    }
+    if (f != Failure::None) {
+      closeDatabase();
+      if (problem_ == OpenProblem::None) problem_ = OpenProblem::NotSaved;
+      log::error("prefs: cannot use " + path + " (" + why + "); keeping preferences in memory only");
       return false;
     }
-    std::unordered_map<std::string, Value, KeyHash, KeyEq> loaded;
-    if (!loadRows(loaded)) {
-      closeDatabase();
-      return false;
-    }
-    // Changes made before opening (or left by a failed save) win over the file.
-    if (clearAll_) loaded.clear();
-    for (const std::string& key : changed_) {
-      auto it = values_.find(key);
-      if (it != values_.end())
-        loaded.insert_or_assign(key, it->second);
-      else
-        loaded.erase(key);
-    }
-    values_ = std::move(loaded);
+    adopt(std::move(loaded));
     saveFailing_ = false;
     log::info("prefs: opened " + path + " (" + std::to_string(values_.size()) + " keys)");
     return true;
   } catch (const std::exception& e) {
     log::error(std::string("prefs: open failed: ") + e.what());
     closeDatabase();
+    problem_ = OpenProblem::NotSaved;
     return false;
   }
 }
 
-bool PrefsStore::openDatabase(const std::string& path) {
-  auto fail = [&](const char* what) {
-    log::error("prefs: cannot use " + path + " (" + what + ": " + (db_ ? sqlite3_errmsg(db_) : "no handle") +
-               "); keeping preferences in memory only");
-    return false;
+void PrefsStore::adopt(Rows loaded) {
+  // Changes made before opening (or left by a failed save) win over the file.
+  if (clearAll_) loaded.clear();
+  for (const std::string& key : changed_) {
+    auto it = values_.find(key);
+    if (it != values_.end())
+      loaded.insert_or_assign(key, it->second);
+    else
+      loaded.erase(key);
+  }
+  values_ = std::move(loaded);
+}
+
+PrefsStore::Failure PrefsStore::tryOpen(const std::string& path, Rows& out, std::string& why) {
+  Failure f = openDatabase(path, why);
+  if (f == Failure::None) f = loadRows(out, why);
+  if (f != Failure::None) closeDatabase();
+  return f;
+}
+
+PrefsStore::Failure PrefsStore::openDatabase(const std::string& path, std::string& why) {
+  auto fail = [&](Failure kind, const char* what) {
+    const int code = db_ ? sqlite3_errcode(db_) & 0xff : SQLITE_CANTOPEN;
+    why = std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : "no handle");
+    if (kind == Failure::Other && (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)) kind = Failure::Unusable;
+    if (kind == Failure::Other && code == SQLITE_READONLY) kind = Failure::ReadOnly;
+    return kind;
   };
+  // A profile (and the folder its log files live in) that cannot be written
+  // is still loaded; SQLite alone would report it as one of several errors.
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  struct stat st {};
+  const bool exists = ::stat(path.c_str(), &st) == 0;
+  if (exists && S_ISDIR(st.st_mode)) {
+    why = "a folder is in its place";
+    return Failure::Other;
+  }
+  const bool folderWritable = ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
+  if (exists && (!folderWritable || ::access(path.c_str(), W_OK) != 0)) {
+    why = folderWritable ? "the file is read-only" : "its folder is read-only";
+    return Failure::ReadOnly;
+  }
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                       nullptr) != SQLITE_OK)
-    return fail("open");
+    return fail(Failure::Other, "open");
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-  if (sqlite3_db_readonly(db_, "main") == 1) return fail("read-only");
+  if (sqlite3_db_readonly(db_, "main") == 1) return fail(Failure::ReadOnly, "read-only");
 
   // journal_mode answers with the mode in force; anything but "wal" means the
   // file is unusable (not a database, read-only, or on a file system without locks).
   sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &stmt, nullptr) != SQLITE_OK) return fail("journal");
+  if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &stmt, nullptr) != SQLITE_OK)
+    return fail(Failure::Other, "journal");
   bool wal = sqlite3_step(stmt) == SQLITE_ROW &&
              sqlite3_column_text(stmt, 0) != nullptr &&
              std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) == "wal";
   sqlite3_finalize(stmt);
-  if (!wal) return fail("journal");
+  if (!wal) return fail(Failure::Other, "journal");
   // FULL: every commit is synced to the log before save() returns, so a saved
   // state survives power loss as well as a killed process.
-  if (sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("pragma");
+  if (sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return fail(Failure::Other, "pragma");
 
   stmt = nullptr;
-  if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &stmt, nullptr) != SQLITE_OK) return fail("check");
-  bool ok = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0) != nullptr &&
-            std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) == "ok";
+  if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &stmt, nullptr) != SQLITE_OK)
+    return fail(Failure::Other, "check");
+  std::string verdict;
+  if (sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0) != nullptr)
+    verdict = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
   sqlite3_finalize(stmt);
-  if (!ok) return fail("corrupt");
+  if (verdict != "ok") {
+    why = "damaged pages" + (verdict.empty() ? std::string() : ": " + verdict.substr(0, 120));
+    return Failure::Unusable;
+  }
 
-  if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return fail("schema");
+  if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return fail(Failure::Other, "schema");
 
   struct Prep {
     sqlite3_stmt** out;
@@ -136,16 +202,17 @@ bool PrefsStore::openDatabase(const std::string& path) {
   };
   for (const Prep& p : preps)
     if (sqlite3_prepare_v3(db_, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.out, nullptr) != SQLITE_OK)
-      return fail("prepare");
-  return true;
+      // A prefs table of another layout: not our profile.
+      return fail((sqlite3_errcode(db_) & 0xff) == SQLITE_ERROR ? Failure::Unusable : Failure::Other, "layout");
+  return Failure::None;
 }
 
-bool PrefsStore::loadRows(std::unordered_map<std::string, Value, KeyHash, KeyEq>& out) {
+PrefsStore::Failure PrefsStore::loadRows(Rows& out, std::string& why) {
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(db_, "SELECT key, type, int_value, float_value, text_value FROM prefs", -1, &stmt,
                          nullptr) != SQLITE_OK) {
-    log::error("prefs: cannot read " + path_ + ": " + sqlite3_errmsg(db_) + "; keeping preferences in memory only");
-    return false;
+    why = std::string("layout: ") + sqlite3_errmsg(db_);
+    return Failure::Unusable;
   }
   int rc;
   size_t skipped = 0;
@@ -181,11 +248,55 @@ bool PrefsStore::loadRows(std::unordered_map<std::string, Value, KeyHash, KeyEq>
   }
   sqlite3_finalize(stmt);
   if (rc != SQLITE_DONE) {
-    log::error("prefs: cannot read " + path_ + ": " + sqlite3_errmsg(db_) + "; keeping preferences in memory only");
-    return false;
+    why = std::string("read: ") + sqlite3_errmsg(db_);
+    const int code = rc & 0xff;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB ? Failure::Unusable : Failure::Other;
   }
   if (skipped) log::warning("prefs: skipped " + std::to_string(skipped) + " unreadable rows in " + path_);
-  return true;
+  return Failure::None;
+}
+
+bool PrefsStore::loadReadOnly(const std::string& path, Rows& out) {
+  // Read-only first (sees a log left by a killed run when its files are
+  // there); then as an immutable file, which needs no lock files at all.
+  std::string uri = "file:";
+  for (char c : path) {
+    if (c == '?' || c == '#' || c == '%') {
+      static const char* hex = "0123456789ABCDEF";
+      uri += '%';
+      uri += hex[static_cast<unsigned char>(c) >> 4];
+      uri += hex[c & 15];
+    } else {
+      uri += c;
+    }
+  }
+  for (const std::string& name : {uri, uri + "?immutable=1"}) {
+    if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                        nullptr) == SQLITE_OK) {
+      Rows rows;
+      std::string why;
+      if (loadRows(rows, why) == Failure::None) {
+        closeDatabase();
+        out = std::move(rows);
+        return true;
+      }
+    }
+    closeDatabase();
+  }
+  return false;
+}
+
+std::string PrefsStore::problemMessage() const {
+  switch (problem_) {
+    case OpenProblem::None: return "";
+    case OpenProblem::MovedAside:
+      return "Your saved progress could not be read. It was kept as " + keptAs_ + " and a new profile was started.";
+    case OpenProblem::ReadOnly:
+      return "Your profile " + path_ + " cannot be written. You can play, but your progress will not be saved.";
+    case OpenProblem::NotSaved:
+      return "Your profile " + path_ + " cannot be opened. You can play, but your progress will not be saved.";
+  }
+  return "";
 }
 
 void PrefsStore::close() {

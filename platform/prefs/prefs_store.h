@@ -18,8 +18,22 @@ namespace eng {
 
 // The store behind the game's preferences. Works in memory until open()
 // succeeds; if the file cannot be opened it keeps working in memory.
+//
+// A file that is not a usable profile (random bytes, cut short, damaged
+// pages, another table layout) is moved aside as
+// "<file>.unreadable-YYYYMMDD-HHMMSS" and a new profile is started in its
+// place. A profile that can be read but not written (a read-only file or
+// folder) is loaded and kept in memory: progress is not saved. Either way
+// problemMessage() tells the player.
 class PrefsStore {
  public:
+  enum class OpenProblem {
+    None,
+    MovedAside,  // unreadable; kept aside (keptAs()), a new profile started
+    ReadOnly,    // loaded, but changes cannot be saved
+    NotSaved,    // could not be opened at all; in memory only
+  };
+
   PrefsStore() = default;
   ~PrefsStore();
   PrefsStore(const PrefsStore&) = delete;
@@ -33,6 +47,11 @@ class PrefsStore {
   void close();
   bool isOpen() const { return db_ != nullptr; }
   const std::string& path() const { return path_; }
+  // What the last open() ran into, and where an unreadable profile went.
+  OpenProblem openProblem() const { return problem_; }
+  const std::string& keptAs() const { return keptAs_; }
+  // The words for the player ("" when there was no problem).
+  std::string problemMessage() const;
 
   // A key holding another type reads as the default.
   int32_t getInt(std::string_view key, int32_t def = 0) const;
@@ -69,8 +88,14 @@ class PrefsStore {
 
   const Value* find(std::string_view key) const;
   void set(std::string_view key, Value value);
-  bool openDatabase(const std::string& path);
-  bool loadRows(std::unordered_map<std::string, Value, KeyHash, KeyEq>& out);
+  // Why a file could not be used: its content, or the right to write it.
+  enum class Failure { None, Unusable, ReadOnly, Other };
+  using Rows = std::unordered_map<std::string, Value, KeyHash, KeyEq>;
+  Failure openDatabase(const std::string& path, std::string& why);
+  Failure loadRows(Rows& out, std::string& why);
+  Failure tryOpen(const std::string& path, Rows& out, std::string& why);
+  bool loadReadOnly(const std::string& path, Rows& out);
+  void adopt(Rows loaded);
   bool writeChanges();
   void closeDatabase();
 
@@ -81,6 +106,8 @@ class PrefsStore {
   bool dirty_ = false;     // clearAll_ || !changed_.empty(), checked first by save()
   bool saveFailing_ = false;  // last save failed; suppresses repeated logs
   int64_t lastSaveWrites_ = 0;
+  OpenProblem problem_ = OpenProblem::None;
+  std::string keptAs_;
 
   std::string path_;
   sqlite3* db_ = nullptr;

@@ -2,12 +2,12 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
+#include <algorithm>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
+#include "platform/core/files.h"
 #include "platform/core/log.h"
 
 namespace eng {
@@ -29,6 +29,40 @@ struct State {
 State& state() {
   static State s;
   return s;
+}
+
+// A settings file is a flat object of strings and maps of strings: far below
+// these limits. Anything past them is not ours, and deep nesting would
+// exhaust the stack of anything that walks it.
+constexpr size_t kMaxFileBytes = 1u << 20;
+constexpr int kMaxDepth = 16;
+
+// The deepest nesting of arrays and objects, counted outside strings, without
+// building anything; stops counting past the limit.
+int nestingDepth(std::string_view text) {
+  int depth = 0, deepest = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+      if (deepest > kMaxDepth) return deepest;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+// Parses a JSON text within the limits; a discarded value when it is not.
+nlohmann::json parseBounded(std::string_view text) {
+  if (text.size() > kMaxFileBytes || nestingDepth(text) > kMaxDepth) return nlohmann::json::value_t::discarded;
+  return nlohmann::json::parse(text, nullptr, false);
 }
 
 std::string scalarText(const nlohmann::json& j) {
@@ -56,7 +90,7 @@ std::optional<Value> fromEnvironment(std::string_view key) {
   Value v;
   v.text = raw;
   if (!v.text.empty() && v.text.front() == '{') {
-    auto j = nlohmann::json::parse(v.text, nullptr, false);
+    auto j = parseBounded(v.text);
     if (j.is_object()) return fromJson(j);
     log::warning("Settings: " + name + " is not a JSON object; ignored as a map");
   }
@@ -91,21 +125,25 @@ bool Settings::load(const std::string& path) {
   auto& s = state();
   std::map<std::string, Value, std::less<>> values;
   bool ok = false;
-  {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+  try {
+    const FileRead file = readFileBounded(path, kMaxFileBytes);
+    if (file.status == ReadStatus::Missing) {
       log::warning("Settings: no settings file at " + path + "; every setting is empty");
+    } else if (!file.ok()) {
+      log::error("Settings: " + path + " " + readStatusText(file.status) + "; ignored, every setting is empty");
     } else {
-      std::stringstream buf;
-      buf << in.rdbuf();
-      auto j = nlohmann::json::parse(buf.str(), nullptr, false);
+      auto j = parseBounded(file.bytes);
       if (!j.is_object()) {
-        log::error("Settings: " + path + " is not a JSON object; every setting is empty");
+        log::error("Settings: " + path +
+                   " is not a JSON object of settings (or is nested too deeply); ignored, every setting is empty");
       } else {
         for (auto it = j.begin(); it != j.end(); ++it) values[it.key()] = fromJson(it.value());
         ok = true;
       }
     }
+  } catch (const std::exception& e) {
+    values.clear();
+    log::error("Settings: " + path + " cannot be read (" + e.what() + "); ignored, every setting is empty");
   }
   {
     std::lock_guard lock(s.mutex);

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/device/application.h"
 #include "platform/device/screen.h"
@@ -29,13 +28,18 @@ void DesktopGameService::activate() {
 void DesktopGameService::load() {
   scores_.clear();
   achievements_.clear();
-  std::ifstream in(filePath(), std::ios::binary);
-  if (!in) return;
-  std::stringstream buf;
-  buf << in.rdbuf();
-  const auto j = nlohmann::json::parse(buf.str(), nullptr, false);
+  const FileRead file = readFileBounded(filePath(), kMaxFileBytes);
+  if (file.status == ReadStatus::Missing) return;
+  if (!file.ok()) {
+    log::warning("Game service (desktop): " + filePath() + " " + readStatusText(file.status) + "; starting empty");
+    return;
+  }
+  const auto j = nlohmann::json::parse(file.bytes, nullptr, false);
   if (!j.is_object()) {
-    log::warning("Game service (desktop): " + filePath() + " is unreadable; starting empty");
+    // Kept aside, not overwritten by the next save.
+    const std::string kept = moveAside(filePath(), "unreadable");
+    log::warning("Game service (desktop): " + filePath() + " is unreadable; starting empty" +
+                 (kept.empty() ? std::string() : ", the old file kept as " + kept));
     return;
   }
   if (auto it = j.find("scores"); it != j.end() && it->is_object())
@@ -46,21 +50,13 @@ void DesktopGameService::load() {
       if (a->is_number()) achievements_[a.key()] = a->get<double>();
 }
 
-// Written to a temporary file and renamed over the old one, so a crash never leaves half a file.
+// Replaced whole and atomically: a full disk or a crash keeps the old file.
 bool DesktopGameService::save() const {
   try {
-    nlohmann::json j = {{"scores", scores_}, {"achievements", achievements_}};
-    const std::string path = filePath();
-    const std::string tmp = path + ".tmp";
-    {
-      std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-      out << j.dump(2);
-      if (!out) throw std::runtime_error("write failed");
-    }
-    std::filesystem::rename(tmp, path);
-    return true;
-  } catch (const std::exception&) {
-    log::error("Game service (desktop): could not save " + filePath());
+    const nlohmann::json j = {{"scores", scores_}, {"achievements", achievements_}};
+    return writeFileAtomically(filePath(), j.dump(2), "Game service (desktop): the leaderboard scores and achievements");
+  } catch (const std::exception& e) {
+    log::error(std::string("Game service (desktop): the leaderboard scores and achievements not saved: ") + e.what());
     return false;
   }
 }

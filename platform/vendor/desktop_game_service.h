@@ -17,6 +17,7 @@ class DesktopGameService : public GameService {
  public:
   enum class View { None, Leaderboard, Achievements };
   static constexpr const char* kFileName = "game_service.json";
+  static constexpr size_t kMaxFileBytes = 1u << 20;  // a larger file is not ours
 
   DesktopGameService();
 

@@ -34,10 +34,32 @@ TEST(OptionsTest, ParsesEveryOptionAndRefusesBadOnes) {
       {{"--screenshot-at", "4"}, false, "needs 2"},
       {{"--width", "10"}, false, "--width"},
       {{"--bogus"}, false, "unknown option"},
+      {{"--seconds", "nan"}, false, "--seconds"},
+      {{"--seconds", "inf"}, false, "--seconds"},
+      {{"--seconds", "0x10"}, false, "--seconds"},
+      {{"--seconds", " 5"}, false, "--seconds"},
+      {{"--screenshot-at", "infinity", "a.png"}, false, "--screenshot-at"},
+      {{"--screenshot-at", "1", ""}, false, "--screenshot-at"},
+      {{"--data-dir", ""}, false, "empty name"},
+      {{"--asset-dir", ""}, false, "empty name"},
   };
   for (const auto& c : bad) {
     error.clear();
     EXPECT_FALSE(app::parseOptions(c.args, error)) << c.args[0];
     EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
   }
+
+  // A decimal exponent is still a decimal number.
+  o = app::parseOptions({"--seconds", "1e1"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_DOUBLE_EQ(o->seconds, 10);
+
+  // Messages quote at most 80 characters of an argument, control bytes escaped.
+  error.clear();
+  EXPECT_FALSE(app::parseOptions({std::string(20u << 20, 'y')}, error));
+  EXPECT_LT(error.size(), 200u);
+  error.clear();
+  EXPECT_FALSE(app::parseOptions({"--seconds", "1\x1b[31m"}, error));
+  EXPECT_EQ(error.find('\x1b'), std::string::npos);
+  EXPECT_NE(error.find("\\x1B[31m"), std::string::npos) << error;
 }

@@ -32,6 +32,7 @@ class AnalyticsTest : public ServicesTest {
     eng::Application::setDeviceModelOverride("Pixel 3a");
     eng::Application::setOperatingSystemOverride("Android OS 9 / API-28 (PQ3B.190801.002)");
     eng::Application::setPlatformNameOverride("Android");
+    eng::Prefs::setInt("consent", 1);  // the player has agreed (consent cases set it back)
     useWeb();
   }
   void TearDown() override {
@@ -101,6 +102,7 @@ TEST_F(AnalyticsTest, EventRequestByteForByte) {
 
 TEST_F(AnalyticsTest, SessionStartEightSecondsIntoTheRun) {
   configure();
+  sessionId_ = makeGameManager(0)->UniquesessionId = "20231114221320" + deviceId() + "1";
   makeClient();
   eng::Engine::get().runFor(7.9);
   EXPECT_TRUE(posts().empty());
@@ -120,6 +122,7 @@ TEST_F(AnalyticsTest, SessionStartEightSecondsIntoTheRun) {
 
 TEST_F(AnalyticsTest, SessionStartWaitsWhileTimeStandsStill) {
   configure();
+  makeGameManager(0)->UniquesessionId = "20231114221320" + deviceId() + "1";
   makeClient();
   eng::Time::setTimeScale(0);
   eng::Engine::get().runFor(20);
@@ -217,8 +220,12 @@ TEST_F(AnalyticsTest, ReplyDecidesWhatIsKept) {
       {eng::FakeWebReply::status(500), true, true},
       {eng::FakeWebReply::status(408), true, true},
       {eng::FakeWebReply::status(429), true, true},
-      {eng::FakeWebReply::status(400), false, false},
-      {eng::FakeWebReply::status(403), false, false},
+      {eng::FakeWebReply::status(401), true, true},  // a rejected key: resent with the current one
+      {eng::FakeWebReply::status(403), true, true},
+      {eng::FakeWebReply::status(404), true, true},  // a wrong address
+      {eng::FakeWebReply::status(400), false, false},  // malformed: the only answers that drop a record
+      {eng::FakeWebReply::status(413), false, false},
+      {eng::FakeWebReply::status(422), false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.reply.code) + " " + c.reply.failure);
@@ -256,15 +263,12 @@ TEST_F(AnalyticsTest, FlushSendsOneRecordPerFrameFromEveryReadableFile) {
     corrupt << "CQF1 this is not a queue";
   }
   ASSERT_TRUE(SaveData::StoreLocalFile("OfflineData2", small));
-  web().setHolding(true);  // replies wait: only the sending pace is looked at
   AnalyticsCheck* client = makeClient(true);
   frames(1);
-  web().setHolding(false);
   web().deliver();  // the checker's answer
-  web().setHolding(true);
   ASSERT_TRUE(posts().empty());
-  // Posts per frame, from the frame in which the flush starts: 25 + 1 records
-  // on 26 consecutive frames, then nothing.
+  // Replies come in the frame after each post: one post a frame, 25 + 1
+  // records on 26 consecutive frames from the frame the flush starts, then nothing.
   std::vector<size_t> perFrame;
   for (int f = 0; f < 30; ++f) {
     const size_t before = posts().size();
@@ -281,14 +285,102 @@ TEST_F(AnalyticsTest, FlushSendsOneRecordPerFrameFromEveryReadableFile) {
   EXPECT_EQ(posts()[1].url, kEventUrl);    // type 1
   EXPECT_EQ(posts()[0].url, kSessionUrl);  // type 0
   EXPECT_EQ(posts().back().bodyText(), "s=1");
-
-  web().setHolding(false);
   frames(2);
   EXPECT_EQ(queued(), 0);
-  // The damaged file is left as it was.
-  std::ifstream in(dataDir_ / "OfflineData1.bin", std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), {});
-  EXPECT_EQ(bytes, "CQF1 this is not a queue");
+  // The damaged file, with no whole record in it, was moved aside: its slot is free.
+  EXPECT_FALSE(std::filesystem::exists(dataDir_ / "OfflineData1.bin"));
+  int kept = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dataDir_))
+    kept += e.path().filename().string().rfind("OfflineData1.bin.damaged-", 0) == 0;
+  EXPECT_EQ(kept, 1);
+}
+
+TEST_F(AnalyticsTest, AtMostFourRequestsAreOpenAtOnce) {
+  configure();
+  OfflineAnalyticConatainerList list;
+  for (int i = 0; i < 10; ++i)
+    list.OfflineAnalyticConatainerObjectlist.push_back({"q" + std::to_string(i), 1, eng::toBytes("n=" + std::to_string(i)), {}});
+  ASSERT_TRUE(SaveData::StoreLocalFile("OfflineData0", list));
+  AnalyticsCheck* client = makeClient(true);
+  frames(1);
+  web().deliver();  // the checker's answer
+  web().setHolding(true);  // a stalled service: no reply comes
+  frames(20);
+  EXPECT_EQ(posts().size(), 4u);
+  // Live records wait their turn too, and go out as slots free.
+  for (int i = 0; i < 3; ++i) client->LogEvent("GAMELAUNCH");
+  frames(5);
+  EXPECT_EQ(posts().size(), 4u);
+  EXPECT_EQ(client->openRequests(), 4);
+  web().setHolding(false);
+  web().deliver();
+  for (int f = 0; f < 40; ++f) {
+    frames(1);
+    EXPECT_LE(client->openRequests(), 4);
+  }
+  EXPECT_EQ(posts().size(), 13u);
+  EXPECT_EQ(queued(), 0);
+}
+
+TEST_F(AnalyticsTest, NothingLeavesBeforeConsent) {
+  configure();
+  eng::Prefs::setInt("consent", 0);
+  web().setDefaultReply(eng::FakeWebReply::ok());
+  // The first scene: the client and its checker, no shell yet, the panel up.
+  auto* object = eng::GameObject::create("AnalyticsCheck");
+  checker_ = object->addComponent<eng::ReachabilityChecker>();
+  AnalyticsCheck* client = object->addComponent<AnalyticsCheck>();
+  client->LogEvent("GAMEINSTALL", "GAMEINSTALL");
+  eng::Engine::get().runFor(30);
+  EXPECT_TRUE(web().sent().empty());  // no reachability request, no record
+  EXPECT_EQ(checker_->checksSent(), 0);
+  EXPECT_EQ(queued(), 1);  // the record waits in the queue
+
+  // Accepted; the shell boots and makes its session id.
+  eng::Prefs::setInt("consent", 1);
+  sessionId_ = makeGameManager(0)->UniquesessionId = "20231114221320" + deviceId() + "1";
+  eng::Engine::get().runFor(3);
+  ASSERT_TRUE(checker_->verified());
+  ASSERT_TRUE(client->offlineFlushStarted());
+  frames(5);
+  std::vector<std::string> urls;
+  for (const auto& p : posts()) urls.push_back(p.url);
+  EXPECT_EQ(urls, (std::vector<std::string>{kSessionUrl, kEventUrl}));
+  EXPECT_NE(posts()[0].bodyText().find("&session_id=" + enc(sessionId_) + "&"), std::string::npos);
+  EXPECT_EQ(posts()[1].bodyText().rfind("event_name=GAMEINSTALL&", 0), 0u);
+  EXPECT_EQ(queued(), 0);
+}
+
+TEST_F(AnalyticsTest, UnusableAddressOrKeyIsReportedOnceAndTurnsAnalyticsOff) {
+  struct Case {
+    const char* setting;
+    const char* value;
+    const char* problem;
+  } cases[] = {
+      {"analytics_service_base_url", "https://user:s3cret@analytics.example.test", "user name or password"},
+      {"analytics_service_base_url", "https://analytics.example.test/?x=1#frag", "query or fragment"},
+      {"analytics_service_base_url", "ftp://analytics.example.test", "not an http"},
+      {"analytics_service_base_url", "https://analytics.example.test\r\nX-s3cret: 1", "control characters"},
+      {"analytics_api_key", "k3y\r\nX-s3cret: 1", "control characters"},
+      {"analytics_api_key", "s3cret with spaces", "control characters"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    restart();
+    configure();
+    eng::Settings::setForTests(c.setting, c.value);
+    web().setDefaultReply(eng::FakeWebReply::unreachable());
+    eng::LogCapture cap;
+    AnalyticsCheck* client = makeClient(true);
+    client->LogEvent("GAMELAUNCH", "GAMELAUNCH");
+    eng::Engine::get().runFor(12);
+    EXPECT_FALSE(AnalyticsCheck::Configured());
+    EXPECT_TRUE(web().sent().empty());
+    EXPECT_EQ(queued(), 0);
+    EXPECT_EQ(cap.count(std::string("Settings: ") + c.setting + " "), 1u);  // once, by name
+    EXPECT_TRUE(cap.contains(c.problem));
+    for (const auto& line : cap.lines()) EXPECT_EQ(line.text.find("s3cret"), std::string::npos) << line.text;
+  }
 }
 
 TEST_F(AnalyticsTest, OneClientPerRun) {

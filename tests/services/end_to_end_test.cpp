@@ -2,6 +2,10 @@
 // a run delivers its session start; with the peer down the records land in
 // the queue files; a later run with the peer back delivers them and the files
 // empty. Every wait is bounded in wall time.
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "../platform/net/local_server.h"
 #include "platform/net/curl_web_client.h"
 #include "services/analytics_check.h"
@@ -22,6 +26,9 @@ class EndToEndTest : public ServicesTest {
       eng::Settings::setForTests("analytics_api_key", "e2ekey0123456789abcdefghijklmnopqrs");
       eng::Web::setClient(&client);
       eng::Engine::get().addSubsystem(&client);
+      // A player who has agreed, and the shell's session id for the session start.
+      eng::Prefs::setInt("consent", 1);
+      t.makeGameManager(0)->UniquesessionId = "20231114221320e2e1";
       addServiceObjects();
     }
     ~Run() {
@@ -92,6 +99,40 @@ TEST_F(EndToEndTest, SessionStartDeliveredQueuedWhileDownAndResentLater) {
     EXPECT_TRUE(resentEvent);
   }
   EXPECT_EQ(queuedOnDisk(), 0);
+}
+
+// The game quits while a stalled service holds its records: they are queued
+// (on the queue's worker thread) before the client goes, and a later run
+// delivers them.
+TEST_F(EndToEndTest, RecordsInFlightAtQuitAreQueued) {
+  AnalyticsCheck::queueOnWorkerThread = true;
+  const std::string events = AnalyticsCheck::kEventPath;
+  std::atomic<int> arrived{0};
+  std::atomic<bool> release{false};
+  {
+    LocalServer stalled;
+    stalled.server().Post(events, [&](const httplib::Request&, httplib::Response& res) {
+      ++arrived;
+      for (int i = 0; i < 500 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      res.set_content("late", "text/plain");
+    });
+    {
+      Run run(*this, stalled.url());
+      for (const char* name : {"GAMEINSTALL", "GAMELAUNCH", "MODE_SELECTION"})
+        AnalyticsCheck::Instance()->LogEvent(name, name);
+      ASSERT_TRUE(run.until([&] { return arrived == 3; }));
+      EXPECT_EQ(queuedOnDisk(), 0);  // nothing failed yet
+    }  // the run ends: the client is destroyed with three requests open
+    release = true;
+  }
+  EXPECT_EQ(queuedOnDisk(), 3);
+
+  LocalServer back;
+  back.server().Post(events, [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+  {
+    Run run(*this, back.url());
+    ASSERT_TRUE(run.until([&] { return postsTo(back, events) == 3 && queuedOnDisk() == 0; }));
+  }
 }
 
 }  // namespace

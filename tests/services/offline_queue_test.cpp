@@ -6,7 +6,12 @@
 #include <iterator>
 #include <optional>
 
+#include <cerrno>
+
+#include "platform/core/files.h"
+#include "platform/core/log.h"
 #include "services/offline_analytics_queue.h"
+#include "services/offline_queue_worker.h"
 #include "services/save_data.h"
 #include "services_fixture.h"
 
@@ -163,6 +168,91 @@ TEST_F(OfflineQueueTest, DamageReadsAsUnreadable) {
     std::ofstream(path(0), std::ios::binary | std::ios::trunc) << c;
     EXPECT_EQ(SaveData::LoadLocalFile("OfflineData0").state, SaveData::FileState::Unreadable);
   }
+}
+
+TEST_F(OfflineQueueTest, HugeAndNonRegularFilesAreLeftAloneUnread) {
+  {
+    std::ofstream huge(path(0), std::ios::binary);
+    huge << "CQF1";
+    huge.seekp(static_cast<std::streamoff>(SaveData::kMaxFileBytes) + 10);
+    huge << "x";
+  }
+  ASSERT_EQ(::mkfifo(path(1).c_str(), 0600), 0);  // opening it must not wait for a writer
+  for (int n : {0, 1}) {
+    const auto f = queue_.load(n);
+    EXPECT_EQ(f.state, SaveData::FileState::Unreadable);
+    EXPECT_FALSE(f.damaged);
+  }
+  eng::LogCapture cap;
+  EXPECT_EQ(queue_.repair(), 0);
+  EXPECT_TRUE(cap.contains("OfflineData0.bin is too large; left as it is"));
+  EXPECT_TRUE(cap.contains("OfflineData1.bin is not a regular file; left as it is"));
+  EXPECT_TRUE(queue_.append(record("new")));
+  EXPECT_EQ(keys(2), std::vector<std::string>{"new"});
+  EXPECT_TRUE(std::filesystem::is_fifo(path(1)));
+  EXPECT_GT(std::filesystem::file_size(path(0)), SaveData::kMaxFileBytes);
+}
+
+TEST_F(OfflineQueueTest, RepairRecoversTheWholeRecordsOfADamagedFile) {
+  OfflineAnalyticConatainerList list;
+  for (int i = 0; i < 5; ++i) list.OfflineAnalyticConatainerObjectlist.push_back(record("r" + std::to_string(i)));
+  const std::string good = SaveData::Serialize(list);
+  // Cut in the middle of the fourth record: three survive.
+  const size_t cut = SaveData::Serialize({{list.OfflineAnalyticConatainerObjectlist.begin(),
+                                           list.OfflineAnalyticConatainerObjectlist.begin() + 3}})
+                         .size() +
+                     5;
+  std::ofstream(path(2), std::ios::binary) << good.substr(0, cut);
+  prepare(3, kCorrupt);
+  eng::LogCapture cap;
+  EXPECT_EQ(queue_.repair(), 3);
+  EXPECT_EQ(keys(2), (std::vector<std::string>{"r0", "r1", "r2"}));
+  EXPECT_FALSE(std::filesystem::exists(path(3)));  // nothing readable: the slot is free
+  int aside = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dataDir_))
+    aside += e.path().filename().string().find(".bin.damaged-") != std::string::npos;
+  EXPECT_EQ(aside, 2);  // both originals kept
+  EXPECT_TRUE(cap.contains("OfflineData2.bin was damaged; 3 records recovered"));
+  EXPECT_EQ(queue_.repair(), 0);  // nothing left to mend
+}
+
+TEST_F(OfflineQueueTest, AFullDiskKeepsTheOldFile) {
+  prepare(0, 3);
+  const std::string before = bytes(0);
+  eng::setWriteFaultForTests([](eng::WriteStep step, const std::string&) {
+    return step == eng::WriteStep::Write ? ENOSPC : 0;
+  });
+  eng::LogCapture cap;
+  EXPECT_FALSE(queue_.append(record("lost")));
+  EXPECT_FALSE(queue_.remove("f0-1"));
+  eng::setWriteFaultForTests(nullptr);
+  EXPECT_EQ(bytes(0), before);
+  EXPECT_TRUE(cap.contains("Analytics queue: OfflineData0.bin not saved"));
+}
+
+TEST_F(OfflineQueueTest, TheWorkerThreadRunsOperationsInOrder) {
+  for (int n = 0; n < 4; ++n) prepare(n, 20);
+  eng::Prefs::setInt(OfflineAnalyticsQueue::kLastSavedPref, 3);
+  std::vector<std::string> seen;
+  {
+    OfflineQueueWorker worker("OfflineData", true);
+    ASSERT_TRUE(worker.threaded());
+    worker.append(record("x1"));  // all full: file 3, then the rotation moves to 0
+    worker.append(record("x2"));
+    worker.remove("f1-0");
+    worker.snapshot([&](OfflineQueueWorker::Records records) {
+      for (const auto& r : records) seen.push_back(r.uniqueKey);
+    });
+    worker.drain();
+    EXPECT_EQ(eng::Prefs::getInt(OfflineAnalyticsQueue::kLastSavedPref), 1);  // written on this thread
+    worker.append(record("x3"));
+  }  // the destructor finishes the last job
+  EXPECT_EQ(seen.size(), 81u);
+  EXPECT_EQ(keys(3).back(), "x1");
+  EXPECT_EQ(keys(0).back(), "x2");
+  EXPECT_EQ(keys(1).size(), 20u);  // 20 - 1 + x3: below the limit, no rotation
+  EXPECT_EQ(keys(1).back(), "x3");
+  EXPECT_EQ(eng::Prefs::getInt(OfflineAnalyticsQueue::kLastSavedPref), 1);
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ class ServicesTest : public ::testing::Test {
     BuzzcityPlugin::NoOfOversDoneSource = nullptr;
     AnalyticsCheck::clock = nullptr;
     AnalyticsCheck::uuidSource = nullptr;
+    // Queue files are handled at once, so a test can read them right after.
+    AnalyticsCheck::queueOnWorkerThread = false;
   }
   void TearDown() override {
     eng::Engine::get().resetForTests();
@@ -71,6 +73,7 @@ class ServicesTest : public ::testing::Test {
     BuzzcityPlugin::NoOfOversDoneSource = nullptr;
     AnalyticsCheck::clock = nullptr;
     AnalyticsCheck::uuidSource = nullptr;
+    AnalyticsCheck::queueOnWorkerThread = true;
     std::filesystem::remove_all(dataDir_);
   }
 

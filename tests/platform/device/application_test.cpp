@@ -1,7 +1,9 @@
 #include "platform/device/application.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/core/files.h"
 #include "platform/core/log.h"
 
 namespace eng {
@@ -83,6 +86,47 @@ TEST_F(ApplicationTest, DamagedDeviceIdFileIsReplaced) {
   Application::reset();
   Application::setPersistentDataPath((root / "a").string());
   EXPECT_EQ(Application::deviceUniqueIdentifier(), id);
+}
+
+TEST_F(ApplicationTest, DeviceIdOnAFullDiskOrInAFifo) {
+  fs::create_directories(root / "a");
+  Application::setPersistentDataPath((root / "a").string());
+  setWriteFaultForTests([](WriteStep step, const std::string&) { return step == WriteStep::Sync ? ENOSPC : 0; });
+  LogCapture cap;
+  EXPECT_EQ(Application::deviceUniqueIdentifier().size(), 32u);
+  setWriteFaultForTests(nullptr);
+  EXPECT_TRUE(cap.contains("the device id not saved"));
+  EXPECT_FALSE(fs::exists(root / "a" / "device_id"));
+  EXPECT_FALSE(fs::exists(root / "a" / "device_id.tmp"));
+
+  // A FIFO in its place is not read (that would wait forever).
+  Application::reset();
+  fs::create_directories(root / "b");
+  ASSERT_EQ(::mkfifo((root / "b" / "device_id").c_str(), 0600), 0);
+  Application::setPersistentDataPath((root / "b").string());
+  EXPECT_EQ(Application::deviceUniqueIdentifier().size(), 32u);
+}
+
+TEST_F(ApplicationTest, LoggedAddressesCarryNoSecrets) {
+  Application::setOpenUrlRecordOnly(true);
+  LogCapture cap;
+  EXPECT_TRUE(Application::openURL("https://user:hunter2@example.org/privacy?token=abc#frag"));
+  EXPECT_FALSE(Application::openURL("ftp://user:hunter2@example.org/x?token=abc"));
+  for (const auto& line : cap.lines()) {
+    EXPECT_EQ(line.text.find("hunter2"), std::string::npos) << line.text;
+    EXPECT_EQ(line.text.find("token"), std::string::npos) << line.text;
+  }
+  EXPECT_TRUE(cap.contains("https://example.org/privacy"));
+  struct Case {
+    const char* url;
+    const char* logged;
+  } cases[] = {
+      {"https://a:b@h.org:8443/p/q?x=1#y", "https://h.org:8443/p/q"},
+      {"http://h.org?x", "http://h.org"},
+      {"http://h.org/a\r\nb", "http://h.org/a\\x0D\\x0Ab"},
+      {"no address", "(not a web address)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(log::loggableUrl(c.url), c.logged) << c.url;
 }
 
 TEST_F(ApplicationTest, DataFolderDefaultsAndIsCreated) {

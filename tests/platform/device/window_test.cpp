@@ -62,3 +62,28 @@ TEST(Window, OpensDrawsAndReadsPixelsTopRowFirst) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+// A driver that draws into nothing is refused, so the runner can say to use
+// --headless instead of running a window nobody sees.
+TEST(WindowWithoutDisplay, DrawingIntoNothingIsRefused) {
+  for (const char* driver : {"offscreen", "dummy"}) {
+    SCOPED_TRACE(driver);
+    const char* old = std::getenv("SDL_VIDEODRIVER");
+    const std::string saved = old ? old : "";
+    ::setenv("SDL_VIDEODRIVER", driver, 1);
+    auto win = Window::open({320, 200, false, "Cricket"});
+    old ? ::setenv("SDL_VIDEODRIVER", saved.c_str(), 1) : ::unsetenv("SDL_VIDEODRIVER");
+    EXPECT_FALSE(win);
+    const std::string error = SDL_GetError();
+    // A build of SDL without this driver refuses it too, in its own words.
+    if (error.find("not available") == std::string::npos) {
+      EXPECT_NE(error.find("no display"), std::string::npos) << error;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace eng

@@ -1,6 +1,11 @@
 #include "platform/input/input_script.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/device/screen.h"
 #include "platform/input/input_system.h"
@@ -76,10 +81,49 @@ TEST(InputScriptParse, ErrorsNameTheLine) {
   }
 }
 
-TEST(InputScriptParse, MissingFileIsAnError) {
-  auto r = loadInputScript("/nonexistent/input.txt");
-  EXPECT_FALSE(r.ok);
-  EXPECT_NE(r.error.find("/nonexistent/input.txt"), std::string::npos);
+TEST(InputScriptParse, OffendingTokensAreShownShortAndEscaped) {
+  const std::string huge(20u << 20, 'x');
+  auto r = parseInputScript("at 1 " + huge + " 1 2");
+  ASSERT_FALSE(r.ok);
+  EXPECT_LT(r.error.size(), 300u);
+  EXPECT_NE(r.error.find(std::string(80, 'x') + "..."), std::string::npos);
+  r = parseInputScript("at 1 tap 1 \x1b[2J\x07");
+  ASSERT_FALSE(r.ok);
+  EXPECT_EQ(r.error.find('\x1b'), std::string::npos);
+  EXPECT_NE(r.error.find("\\x1B[2J\\x07"), std::string::npos) << r.error;
+  // A byte-order mark at the start is not part of the first word.
+  r = parseInputScript("\xEF\xBB\xBF" "at 1 tap 1 2");
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.script.steps.size(), 1u);
+}
+
+TEST(InputScriptParse, OnlyRegularFilesOfAtMost16MBAreRead) {
+  const auto dir = std::filesystem::temp_directory_path() / ("script_test_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  {
+    std::ofstream big(dir / "big.txt");
+    big << "at 1 tap 1 2\n";
+    big.seekp(static_cast<std::streamoff>(kMaxInputScriptBytes));
+    big << "\n";
+  }
+  struct Case {
+    std::string path;
+    const char* message;
+  } cases[] = {
+      {"/nonexistent/input.txt", "does not exist"},
+      {"/dev/zero", "is not a regular file"},
+      {(dir / "fifo").string(), "is not a regular file"},
+      {dir.string(), "is not a regular file"},
+      {(dir / "big.txt").string(), "larger than 16 MB"},
+  };
+  for (const auto& c : cases) {
+    auto r = loadInputScript(c.path);
+    EXPECT_FALSE(r.ok) << c.path;
+    EXPECT_NE(r.error.find(c.path), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find(c.message), std::string::npos) << r.error;
+  }
+  std::filesystem::remove_all(dir);
 }
 
 // Plays a script at 60 Hz, frame n at real time n/60.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
@@ -291,65 +294,138 @@ TEST_F(PrefsStoreTest, ChangesBeforeOpenApplyOnTopOfTheFile) {
   EXPECT_EQ(p.getInt("overridden"), 2);
 }
 
-TEST_F(PrefsStoreTest, UnusableFileKeepsWorkingInMemory) {
-  struct Case {
-    const char* name;
-    std::string path;
-    std::string contents;  // written first when not empty
+// Every unreadable profile is kept aside, never silently lost; the player
+// starts a new profile that saves normally.
+TEST_F(PrefsStoreTest, UnreadableProfileIsMovedAsideAndANewOneSaved) {
+  auto bytesOf = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   };
-  const std::string garbage(8192, '\x5a');
+  // A profile with real progress, then damaged in several ways.
+  const std::string good = (dir_ / "good.sqlite").string();
+  {
+    PrefsStore p;
+    ASSERT_TRUE(p.open(good));
+    for (int i = 0; i < 2000; ++i) p.setString("key" + std::to_string(i), std::string(50, 'v'));
+    p.setInt("Initial_coin", 4000);
+  }
+  const std::string original = bytesOf(good);
   std::string badHeader = "SQLite format 3";
   badHeader.push_back('\0');
   badHeader += std::string(4096, '\xff');
-  fs::create_directories(dir_ / "a_directory");
-  const Case cases[] = {
-      {"garbage", (dir_ / "garbage.sqlite").string(), garbage},
-      {"bad header", (dir_ / "header.sqlite").string(), badHeader},
-      {"directory", (dir_ / "a_directory").string(), ""},
-      {"missing folder", (dir_ / "no" / "such" / "prefs.sqlite").string(), ""},
+  std::string damagedPages = original;
+  damagedPages.replace(damagedPages.size() / 2, 9000, std::string(9000, '\x13'));
+  struct Case {
+    const char* name;
+    std::string contents;  // "" for the layout case, made by SQL
+  } cases[] = {
+      {"random bytes", std::string(8192, '\x5a')},
+      {"bad header", badHeader},
+      {"cut short", original.substr(0, original.size() / 3)},
+      {"damaged pages", damagedPages},
+      {"another table layout", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (!c.contents.empty()) std::ofstream(c.path, std::ios::binary) << c.contents;
+    const std::string path = (dir_ / (std::string(c.name) + ".sqlite")).string();
+    if (c.contents.empty()) {
+      Raw raw(path);
+      sqlite3_exec(raw.db, "CREATE TABLE prefs(k TEXT, v TEXT); INSERT INTO prefs VALUES('a', 'b')", nullptr, nullptr,
+                   nullptr);
+    } else {
+      std::ofstream(path, std::ios::binary) << c.contents;
+    }
+    const std::string before = bytesOf(path);
     LogCapture cap;
     PrefsStore p;
-    EXPECT_FALSE(p.open(c.path));
+    p.setInt("early", 1);  // a change made before opening survives
+    EXPECT_TRUE(p.open(path));
+    EXPECT_EQ(p.openProblem(), PrefsStore::OpenProblem::MovedAside);
+    ASSERT_FALSE(p.keptAs().empty());
+    EXPECT_EQ(p.keptAs().rfind(path + ".unreadable-", 0), 0u);
+    if (c.contents.empty())  // a database of another layout: its rows are kept
+      EXPECT_EQ(Raw(p.keptAs()).text("SELECT v FROM prefs WHERE k = 'a'"), "b");
+    else
+      EXPECT_TRUE(bytesOf(p.keptAs()) == before);  // kept byte for byte
+    EXPECT_NE(p.problemMessage().find(p.keptAs()), std::string::npos);
+    EXPECT_TRUE(cap.contains("is not a usable profile"));
+    EXPECT_FALSE(cap.contains("not an error"));
+    p.setInt("Initial_coin", 4000);
+    EXPECT_TRUE(p.save());
+    p.close();
+    PrefsStore again;
+    ASSERT_TRUE(again.open(path));
+    EXPECT_EQ(again.openProblem(), PrefsStore::OpenProblem::None);
+    EXPECT_EQ(again.getInt("Initial_coin"), 4000);
+    EXPECT_EQ(again.getInt("early"), 1);
+  }
+}
+
+TEST_F(PrefsStoreTest, ProfileThatCannotBeOpenedKeepsWorkingInMemory) {
+  fs::create_directories(dir_ / "a_directory");
+  const std::string cases[] = {(dir_ / "a_directory").string(), (dir_ / "no" / "such" / "prefs.sqlite").string()};
+  for (const std::string& path : cases) {
+    SCOPED_TRACE(path);
+    LogCapture cap;
+    PrefsStore p;
+    EXPECT_FALSE(p.open(path));
     EXPECT_FALSE(p.isOpen());
+    EXPECT_EQ(p.openProblem(), PrefsStore::OpenProblem::NotSaved);
+    EXPECT_NE(p.problemMessage().find("will not be saved"), std::string::npos);
     EXPECT_TRUE(cap.contains("prefs: cannot use"));
     p.setInt("a", 3);
-    p.setString("b", "x");
     EXPECT_EQ(p.getInt("a"), 3);
     EXPECT_FALSE(p.save());
     EXPECT_TRUE(p.hasUnsavedChanges());
     p.close();
-    EXPECT_EQ(p.getString("b"), "x");
-    if (!c.contents.empty()) {
-      // The unreadable file is left as it was.
-      std::ifstream in(c.path, std::ios::binary);
-      std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      EXPECT_EQ(now, c.contents);
-    }
+    EXPECT_EQ(p.getInt("a"), 3);
   }
 }
 
-TEST_F(PrefsStoreTest, CorruptPagesAreDetectedAtOpen) {
-  {
+// Read-only by permission (or, for root, by the immutable flag).
+bool makeReadOnly(const fs::path& path, bool readOnly) {
+  if (::geteuid() != 0) {
+    fs::permissions(path, readOnly ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_all);
+    return true;
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = readOnly ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+  ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  ::close(fd);
+  return ok;
+}
+
+TEST_F(PrefsStoreTest, ReadOnlyProfileIsLoadedButNotSaved) {
+  for (bool folder : {false, true}) {
+    SCOPED_TRACE(folder ? "read-only folder" : "read-only file");
+    const fs::path sub = dir_ / (folder ? "ro_folder" : "ro_file");
+    fs::create_directories(sub);
+    const std::string path = (sub / "prefs.sqlite").string();
+    {
+      PrefsStore p;
+      ASSERT_TRUE(p.open(path));
+      p.setInt("Initial_coin", 7300);
+    }
+    const fs::path target = folder ? sub : fs::path(path);
+    if (!makeReadOnly(target, true)) GTEST_SKIP() << "cannot make files read-only here";
+    LogCapture cap;
     PrefsStore p;
-    ASSERT_TRUE(p.open(path_));
-    for (int i = 0; i < 2000; ++i) p.setString("key" + std::to_string(i), std::string(50, 'v'));
+    EXPECT_FALSE(p.open(path));
+    EXPECT_EQ(p.openProblem(), PrefsStore::OpenProblem::ReadOnly);
+    EXPECT_EQ(p.getInt("Initial_coin"), 7300);  // loaded, not thrown away
+    EXPECT_NE(p.problemMessage().find("will not be saved"), std::string::npos);
+    EXPECT_TRUE(cap.contains("can be read but not written"));
+    p.setInt("Initial_coin", 1);
+    EXPECT_FALSE(p.save());
+    p.close();
+    makeReadOnly(target, false);
+    PrefsStore after;
+    ASSERT_TRUE(after.open(path));
+    EXPECT_EQ(after.getInt("Initial_coin"), 7300);  // the file was never touched
   }
-  {
-    // Overwrite a stretch in the middle of the file (checkpointed at close).
-    std::fstream f(path_, std::ios::in | std::ios::out | std::ios::binary);
-    f.seekp(static_cast<std::streamoff>(fs::file_size(path_) / 2));
-    f << std::string(9000, '\x13');
-  }
-  LogCapture cap;
-  PrefsStore p;
-  EXPECT_FALSE(p.open(path_));
-  EXPECT_TRUE(cap.contains("prefs: cannot"));
-  p.setInt("a", 1);
-  EXPECT_EQ(p.getInt("a"), 1);
 }
 
 TEST_F(PrefsStoreTest, FailedSaveKeepsChangesAndRetries) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -27,8 +28,8 @@ class SettingsTest : public ::testing::Test {
     Settings::reset();
     fs::remove_all(dir_);
   }
-  std::string write(const std::string& text) {
-    const auto path = (dir_ / "settings.json").string();
+  std::string write(const std::string& text, const std::string& name = "settings.json") {
+    const auto path = (dir_ / name).string();
     std::ofstream(path) << text;
     return path;
   }
@@ -99,6 +100,35 @@ TEST_F(SettingsTest, MissingOrMalformedFileLeavesEveryKeyEmpty) {
     EXPECT_FALSE(Settings::load(write(text))) << text;
     EXPECT_EQ(Settings::get("a"), "") << text;
   }
+}
+
+TEST_F(SettingsTest, HostileFilesAreReportedAndIgnored) {
+  const std::string deep = "{\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  const std::string huge = "{\"a\":\"" + std::string(2u << 20, 'y') + "\"}";
+  const auto fifo = dir_ / "fifo.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::string path;
+    const char* logged;
+  } cases[] = {
+      {write(deep, "deep.json"), "nested too deeply"},
+      {write("{\"m\":{\"k\":" + std::string(40, '[') + std::string(40, ']') + "}}", "map.json"), "nested too deeply"},
+      {write(huge, "huge.json"), "is too large"},
+      {fifo.string(), "is not a regular file"},
+      {dir_.string(), "is not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.logged);
+    ASSERT_TRUE(Settings::load(write(R"({"a":"x"})")));
+    eng::LogCapture cap;
+    EXPECT_FALSE(Settings::load(c.path));
+    EXPECT_EQ(Settings::get("a"), "");
+    EXPECT_TRUE(cap.contains(c.logged));
+    EXPECT_TRUE(cap.contains("ignored, every setting is empty"));
+  }
+  // The same limits hold for a map given in the environment.
+  setEnv("CRICKET_DEEP_MAP", "{\"k\":" + std::string(1000, '[') + std::string(1000, ']') + "}");
+  EXPECT_TRUE(Settings::getMap("deep_map").empty());
 }
 
 TEST_F(SettingsTest, LogsKeyNamesButNeverValues) {

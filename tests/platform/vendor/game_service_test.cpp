@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 
+#include "platform/core/files.h"
 #include "platform/vendor/desktop_ad_network.h"
 #include "platform/vendor/desktop_game_service.h"
 #include "platform/vendor/fake_game_service.h"
@@ -92,6 +94,22 @@ TEST_F(DesktopGameServiceTest, UnreadableFileStartsEmpty) {
   stop(s);
   auto again = start();
   EXPECT_EQ(again->bestScores().at("b"), 7);
+}
+
+TEST_F(DesktopGameServiceTest, AFullDiskKeepsTheSavedScores) {
+  auto s = start();
+  s->reportScore(120, "runs", nullptr);
+  frames(1);
+  eng::setWriteFaultForTests([](WriteStep step, const std::string&) { return step == WriteStep::Write ? ENOSPC : 0; });
+  std::vector<bool> results;
+  s->reportScore(300, "runs", [&](bool ok) { results.push_back(ok); });
+  s->reportProgress("ach", 100, [&](bool ok) { results.push_back(ok); });
+  frames(1);
+  eng::setWriteFaultForTests(nullptr);
+  EXPECT_EQ(results, (std::vector<bool>{false, false}));  // reported, not claimed
+  stop(s);
+  auto again = start();
+  EXPECT_EQ(again->bestScores().at("runs"), 120);
 }
 
 TEST_F(DesktopGameServiceTest, ScreensShowAsOverlaysAndClose) {

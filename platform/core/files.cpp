@@ -1,0 +1,202 @@
+#include "platform/core/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <mutex>
+
+#include "platform/core/log.h"
+
+namespace eng {
+namespace {
+
+std::mutex& faultMutex() {
+  static std::mutex m;
+  return m;
+}
+std::function<int(WriteStep, const std::string&)>& fault() {
+  static std::function<int(WriteStep, const std::string&)> f;
+  return f;
+}
+
+int injected(WriteStep step, const std::string& path) {
+  std::lock_guard lock(faultMutex());
+  return fault() ? fault()(step, path) : 0;
+}
+
+const char* stepName(WriteStep step) {
+  switch (step) {
+    case WriteStep::Open: return "create";
+    case WriteStep::Write: return "write";
+    case WriteStep::Sync: return "sync";
+    case WriteStep::Close: return "close";
+    case WriteStep::Rename: return "replace";
+    case WriteStep::SyncFolder: return "sync the folder of";
+  }
+  return "write";
+}
+
+// Runs one system call of the write unless the seam fails it; errno on failure.
+template <class Fn>
+int step(WriteStep s, const std::string& path, Fn&& call) {
+  if (const int e = injected(s, path)) return e;
+  errno = 0;
+  return call() ? 0 : (errno ? errno : EIO);
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+void setWriteFaultForTests(std::function<int(WriteStep, const std::string&)> f) {
+  std::lock_guard lock(faultMutex());
+  fault() = std::move(f);
+}
+
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string_view what) {
+  const std::string temp = path + ".tmp";
+  int fd = -1;
+  WriteStep failedAt = WriteStep::Open;
+  int err = step(WriteStep::Open, temp, [&] {
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    return fd >= 0;
+  });
+  if (!err) {
+    failedAt = WriteStep::Write;
+    err = step(WriteStep::Write, temp, [&] { return writeAll(fd, bytes); });
+  }
+  if (!err) {
+    failedAt = WriteStep::Sync;
+    err = step(WriteStep::Sync, temp, [&] { return ::fsync(fd) == 0; });
+  }
+  if (fd >= 0) {
+    // Closed in every case; a failed close means the data may not be on disk.
+    int closeErr = injected(WriteStep::Close, temp);
+    if (::close(fd) != 0 && !closeErr) closeErr = errno ? errno : EIO;
+    fd = -1;
+    if (!err && closeErr) {
+      failedAt = WriteStep::Close;
+      err = closeErr;
+    }
+  }
+  if (!err) {
+    failedAt = WriteStep::Rename;
+    err = step(WriteStep::Rename, path, [&] { return ::rename(temp.c_str(), path.c_str()) == 0; });
+  }
+  if (err) {
+    ::unlink(temp.c_str());
+    log::error(std::string(what) + " not saved: could not " + stepName(failedAt) + " " + path + " (" +
+               std::strerror(err) + "); the previous file is kept");
+    return false;
+  }
+  // The rename is durable only once the folder is synced; the new file is in
+  // place either way, so a failure here is logged but not a lost save.
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  if (folder.empty()) folder = ".";
+  int dir = -1;
+  const int syncErr = step(WriteStep::SyncFolder, folder, [&] {
+    dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return dir >= 0 && ::fsync(dir) == 0;
+  });
+  if (dir >= 0) ::close(dir);
+  if (syncErr && syncErr != EINVAL)
+    log::warning(std::string(what) + ": could not sync the folder of " + path + " (" + std::strerror(syncErr) +
+                 "); the file may not survive a power loss");
+  return true;
+}
+
+const char* readStatusText(ReadStatus status) {
+  switch (status) {
+    case ReadStatus::Ok: return "was read";
+    case ReadStatus::Missing: return "does not exist";
+    case ReadStatus::NotRegular: return "is not a regular file";
+    case ReadStatus::TooLarge: return "is too large";
+    case ReadStatus::Failed: return "cannot be read";
+  }
+  return "cannot be read";
+}
+
+FileRead readFileBounded(const std::string& path, size_t maxBytes) {
+  FileRead r;
+  // Non-blocking open: a FIFO opens at once instead of waiting for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    r.status = errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed;
+    return r;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    r.status = ReadStatus::Failed;
+  } else if (!S_ISREG(st.st_mode)) {
+    r.status = ReadStatus::NotRegular;
+  } else if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+    r.status = ReadStatus::TooLarge;
+  } else {
+    r.status = ReadStatus::Ok;
+    try {
+      r.bytes.resize(static_cast<size_t>(st.st_size));
+      size_t done = 0;
+      // Reads to the end, up to the cap: the file may have grown since fstat.
+      for (;;) {
+        if (done == r.bytes.size()) {
+          if (done >= maxBytes + 1) break;
+          r.bytes.resize(std::min(maxBytes + 1, done + 4096));
+        }
+        const ssize_t n = ::read(fd, r.bytes.data() + done, r.bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+          r.status = ReadStatus::Failed;
+          break;
+        }
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
+      }
+      r.bytes.resize(done);
+      if (done > maxBytes) r.status = ReadStatus::TooLarge;
+    } catch (const std::exception&) {
+      r.status = ReadStatus::Failed;
+    }
+  }
+  ::close(fd);
+  if (!r.ok()) r.bytes.clear();
+  return r;
+}
+
+std::string moveAside(const std::string& path, std::string_view label) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  const std::string base = path + "." + std::string(label) + "-" + stamp;
+  for (int n = 0; n < 100; ++n) {
+    const std::string target = n == 0 ? base : base + "-" + std::to_string(n);
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) == 0) continue;
+    if (::rename(path.c_str(), target.c_str()) == 0) return target;
+    log::error("could not move " + path + " aside (" + std::strerror(errno) + ")");
+    return "";
+  }
+  log::error("could not move " + path + " aside (too many earlier copies)");
+  return "";
+}
+
+}  // namespace eng

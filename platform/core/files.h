@@ -1,0 +1,42 @@
+#pragma once
+// Safe whole-file writes and bounded reads for everything the game keeps in
+// its data folder.
+//
+// writeFileAtomically writes a temporary file beside the target, checks every
+// write and the close, syncs it, renames it over the target and syncs the
+// folder. On any failure the old file stays as it was, the temporary file is
+// removed and an error names what was not saved. Safe to call from any thread
+// (one writer per target file).
+//
+// readFileBounded reads a regular file only (never blocks on a FIFO or a
+// device) and refuses one larger than the cap without reading it.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+// `what` says in the error what was lost ("the leaderboard scores").
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string_view what);
+
+enum class ReadStatus { Ok, Missing, NotRegular, TooLarge, Failed };
+const char* readStatusText(ReadStatus status);  // "is not a regular file", ...
+
+struct FileRead {
+  ReadStatus status = ReadStatus::Missing;
+  std::string bytes;
+  bool ok() const { return status == ReadStatus::Ok; }
+};
+FileRead readFileBounded(const std::string& path, size_t maxBytes);
+
+// Moves a file aside as "<path>.<label>-YYYYMMDD-HHMMSS" (a counter added if
+// that name is taken). Returns the new path, or "" when the move failed.
+std::string moveAside(const std::string& path, std::string_view label);
+
+// Test seam: called before each step of an atomic write; a non-zero errno
+// makes that step fail as the system would (ENOSPC for a full disk).
+enum class WriteStep { Open, Write, Sync, Close, Rename, SyncFolder };
+void setWriteFaultForTests(std::function<int(WriteStep step, const std::string& path)> fault);
+
+}  // namespace eng

@@ -1,0 +1,116 @@
+// Whole-file writes that never lose the old file, and reads that never hang
+// or swallow memory.
+#include "platform/core/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/core/log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("files_test_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    eng::setWriteFaultForTests(nullptr);
+    fs::remove_all(dir_);
+  }
+  std::string path(const char* name) const { return (dir_ / name).string(); }
+  static std::string contents(const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  }
+  fs::path dir_;
+};
+
+TEST_F(FilesTest, AFailedStepKeepsTheOldFileAndSaysWhatWasNotSaved) {
+  using S = eng::WriteStep;
+  for (S failing : {S::Open, S::Write, S::Sync, S::Close, S::Rename}) {
+    SCOPED_TRACE(static_cast<int>(failing));
+    const std::string p = path("scores.json");
+    ASSERT_TRUE(eng::writeFileAtomically(p, "old and good", "the scores"));
+    eng::setWriteFaultForTests([failing](S step, const std::string&) { return step == failing ? ENOSPC : 0; });
+    eng::LogCapture cap;
+    EXPECT_FALSE(eng::writeFileAtomically(p, "new", "the scores"));
+    EXPECT_EQ(contents(p), "old and good");
+    EXPECT_FALSE(fs::exists(p + ".tmp"));
+    ASSERT_EQ(cap.lines().size(), 1u);
+    EXPECT_EQ(cap.lines()[0].level, eng::LogLevel::Error);
+    EXPECT_NE(cap.lines()[0].text.find("the scores not saved"), std::string::npos);
+    EXPECT_NE(cap.lines()[0].text.find(std::strerror(ENOSPC)), std::string::npos);
+    eng::setWriteFaultForTests(nullptr);
+  }
+  // Once renamed the new file is in place: a folder that cannot be synced is a warning only.
+  eng::setWriteFaultForTests([](S step, const std::string&) { return step == S::SyncFolder ? EIO : 0; });
+  eng::LogCapture cap;
+  EXPECT_TRUE(eng::writeFileAtomically(path("scores.json"), "newer", "the scores"));
+  EXPECT_EQ(contents(path("scores.json")), "newer");
+  EXPECT_TRUE(cap.contains("could not sync the folder"));
+}
+
+TEST_F(FilesTest, WritesIntoAMissingOrReadOnlyFolderFailCleanly) {
+  eng::LogCapture cap;
+  EXPECT_FALSE(eng::writeFileAtomically(path("no/such/folder/x"), "x", "the thing"));
+  EXPECT_TRUE(cap.contains("the thing not saved"));
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  const std::string p = path("kept");
+  ASSERT_TRUE(eng::writeFileAtomically(p, "before", "the thing"));
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_FALSE(eng::writeFileAtomically(p, "after", "the thing"));
+  fs::permissions(dir_, fs::perms::owner_all);
+  EXPECT_EQ(contents(p), "before");
+}
+
+TEST_F(FilesTest, BoundedReadsTakeRegularFilesOnly) {
+  std::ofstream(path("small")) << "hello";
+  std::ofstream(path("big")) << std::string(2000, 'x');
+  ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);  // opening it must not wait for a writer
+  struct Case {
+    std::string path;
+    eng::ReadStatus status;
+  } cases[] = {
+      {path("small"), eng::ReadStatus::Ok},
+      {path("missing"), eng::ReadStatus::Missing},
+      {path("big"), eng::ReadStatus::TooLarge},
+      {path("fifo"), eng::ReadStatus::NotRegular},
+      {dir_.string(), eng::ReadStatus::NotRegular},
+      {"/dev/zero", eng::ReadStatus::NotRegular},
+  };
+  for (const auto& c : cases) {
+    const auto r = eng::readFileBounded(c.path, 1000);
+    EXPECT_EQ(r.status, c.status) << c.path;
+    EXPECT_EQ(r.bytes, c.status == eng::ReadStatus::Ok ? "hello" : "") << c.path;
+  }
+}
+
+TEST_F(FilesTest, MoveAsideKeepsTheFileUnderADatedName) {
+  const std::string p = path("prefs.sqlite");
+  std::ofstream(p) << "damaged";
+  const std::string first = eng::moveAside(p, "unreadable");
+  ASSERT_FALSE(first.empty());
+  EXPECT_FALSE(fs::exists(p));
+  EXPECT_EQ(first.rfind(p + ".unreadable-", 0), 0u);
+  EXPECT_EQ(contents(first), "damaged");
+  // A second copy in the same second gets a name of its own.
+  std::ofstream(p) << "again";
+  const std::string second = eng::moveAside(p, "unreadable");
+  EXPECT_NE(second, first);
+  EXPECT_EQ(contents(second), "again");
+  EXPECT_EQ(eng::moveAside(path("missing"), "unreadable"), "");
+}
+
+}  // namespace
