@@ -19,8 +19,11 @@ void GameManager::PopUp_Insufficient_Coins() {
   gui::DrawTexture(0, 0, 960, 670, I::TEX_PAUSE_MENU_BG);
   const int option = SwipeScrollableObjects::currentSelectedOption;
   const bool owned = (Prefs::getInt("Coins5000") == 1 && option == 0) || (Prefs::getInt("Coins10000") == 1 && option == 2);
-  gui::Label(305, 270, 600, 150, owned ? "You have already purchased this " : "Insufficient Coins !\n\n Buy or Win more Coins ! ",
-             26, eng::Color::white());
+  const bool betterOwned = option == 0 && Bat2 == "true";
+  const char* text = owned         ? "You have already purchased this "
+                     : betterOwned ? "You already own a better bat "
+                                   : "Insufficient Coins !\n\n Buy or Win more Coins ! ";
+  gui::Label(305, 270, 600, 150, text, 26, eng::Color::white());
   if (!gui::Button(400, 370, 151, 69, I::BTN_OK_NORMAL, I::BTN_OK_ACTIVE, true, nullptr, "")) return;
   store_popup_insufficient_coins = false;
   if (eng::Time::timeScale() == 0) isTouchedorNot = false;
@@ -29,7 +32,7 @@ void GameManager::PopUp_Insufficient_Coins() {
 }
 
 eng::Routine GameManager::waitForSomeTime_Touch() {
-  co_await eng::WaitForSecondsRealtime{0.5f};
+  co_await eng::WaitForSeconds{0.5f};
   isTouchedorNot = false;
 }
 

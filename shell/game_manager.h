@@ -641,6 +641,8 @@ class GameManager : public eng::Behaviour {
   void Purchase_Items();
   void NoAds_Avaliable();
   void PostIPLDataToServer();
+  void leaveStore();       // the store's back button: to where it was opened from
+  void closeStorePopup();  // the confirmation closes and touches re-arm 0.5 s later
   void GiveRewardsToUser(bool rewarded);
   eng::Routine waitForSomeTime_Touch();
   // Challenge ladder.

@@ -1,0 +1,231 @@
+// The store: buying the carousel items with coins (each bat once and never
+// below a better one, power-ups into the mode's pool, refusals when coins
+// are short), the popups, the way back by where it was opened from, the
+// rewarded coins, the owned-item registry and the coin counter.
+#include "field/camera_manager.h"
+#include "framework/swipe_scrollable_objects.h"
+#include "match/in_gamecontroller.h"
+#include "menus/in_game_coin.h"
+#include "menus/store.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "tests/boot/boot_fixture.h"
+
+namespace {
+
+using eng::Prefs;
+using G = GAME_STATE;
+
+struct Point {
+  float x, y;
+};
+constexpr Point kPurchase{740 + 100, 435 + 34}, kYes{314 + 75, 353 + 34}, kOk{400 + 75, 370 + 34},
+    kBack{23 + 80, 435 + 34};
+
+class StoreTest : public BootTest {
+ protected:
+  void SetUp() override {
+    BootTest::SetUp();
+    gm = bootShell();
+    gm->Bat0 = "true";
+    gm->Bat1 = gm->Bat2 = "false";
+    SwipeScrollableObjects2::currentSelectedOption = 0;
+  }
+  void TearDown() override {
+    SwipeScrollableObjects::currentSelectedOption = 1;
+    SwipeScrollableObjects2::currentSelectedOption = 0;
+    BootTest::TearDown();
+  }
+  void coins(int c) {
+    gm->Total_Coins = c;
+    Prefs::setInt("Initial_coin", c);
+  }
+  // Purchase, then Yes on the confirmation.
+  void buy(int option) {
+    SwipeScrollableObjects::currentSelectedOption = option;
+    tap(kPurchase.x, kPurchase.y);
+    step();
+    tap(kYes.x, kYes.y);
+    step();
+  }
+  GameManager* gm = nullptr;
+};
+
+TEST_F(StoreTest, BatsAreBoughtOnceEachAndNeverBelowTheBetterOne) {
+  GameStates::SetCurrent_State_TO(G::MAIN_MENU);
+  GameStates::SetCurrent_State_TO(G::STORE);
+  step();
+  coins(4999);
+  buy(0);
+  EXPECT_TRUE(gm->store_popup_insufficient_coins);
+  EXPECT_TRUE(drewText("Insufficient Coins !\n\n Buy or Win more Coins ! "));
+  EXPECT_EQ(4999, gm->Total_Coins);
+  tap(kOk.x, kOk.y);
+  EXPECT_FALSE(gm->store_popup_insufficient_coins);
+
+  coins(5000);
+  buy(0);
+  EXPECT_EQ(0, gm->Total_Coins);
+  EXPECT_EQ(0, Prefs::getInt("Initial_coin"));
+  EXPECT_EQ(1, Prefs::getInt("Coins5000"));
+  EXPECT_EQ("true", Prefs::getString("Bat1"));
+  EXPECT_EQ("false", Prefs::getString("Bat0"));
+
+  coins(20000);
+  buy(0);
+  EXPECT_TRUE(drewText("You have already purchased this "));
+  EXPECT_EQ(20000, gm->Total_Coins);
+  tap(kOk.x, kOk.y);
+
+  buy(2);  // the better bat replaces the first
+  EXPECT_EQ(10000, gm->Total_Coins);
+  EXPECT_EQ("true", Prefs::getString("Bat2"));
+  EXPECT_EQ("false", Prefs::getString("Bat1"));
+}
+
+TEST_F(StoreTest, TheCheaperBatIsRefusedOnceTheBetterIsOwned) {
+  coins(30000);
+  SwipeScrollableObjects::currentSelectedOption = 2;
+  gm->Purchase_Items();
+  ASSERT_EQ("true", gm->Bat2);
+  SwipeScrollableObjects::currentSelectedOption = 0;
+  gm->Purchase_Items();
+  EXPECT_TRUE(gm->store_popup_insufficient_coins);
+  EXPECT_EQ(20000, gm->Total_Coins);
+  EXPECT_EQ("true", gm->Bat2);
+  EXPECT_EQ(0, Prefs::getInt("Coins5000"));
+  GameStates::SetCurrent_State_TO(G::STORE);
+  step();
+  EXPECT_TRUE(drewText("You already own a better bat "));
+}
+
+TEST_F(StoreTest, PowerUpsGoIntoTheCurrentModesPool) {
+  struct Case {
+    bool ipl, weekly;
+    int GameManager::*pool;
+    const char* key;
+  };
+  for (const Case& c : {Case{false, false, &GameManager::Total_PowerUp, "Total_PowerUp"},
+                        Case{false, true, &GameManager::Weekly_Total_PowerUp, "WTotal_PowerUp"},
+                        Case{true, true, &GameManager::IPL_Total_PowerUp, "IPLTotal_PowerUp"}}) {
+    gm->isPlayingIPL = c.ipl;
+    gm->isPlayingWeekly_Tournament = c.weekly;
+    const int before = gm->*c.pool;
+    coins(2500);
+    SwipeScrollableObjects::currentSelectedOption = 1;
+    gm->Purchase_Items();
+    gm->Purchase_Items();
+    gm->Purchase_Items();  // the third is short of coins
+    EXPECT_EQ(before + 50, gm->*c.pool) << c.key;
+    EXPECT_EQ(before + 50, Prefs::getInt(c.key)) << c.key;
+    EXPECT_EQ(500, gm->Total_Coins) << c.key;
+    EXPECT_TRUE(gm->store_popup_insufficient_coins) << c.key;
+    gm->store_popup_insufficient_coins = false;
+  }
+}
+
+TEST_F(StoreTest, BackLeadsWhereTheStoreWasOpenedFromAndElseToTheMainMenu) {
+  GameStates::RegisterStates(G::SPIN_TO_WIN, [] {});
+  GameStates::RegisterStates(G::SUB_CHALLANGES_ONE, [] {});
+  GameStates::RegisterStates(G::SUB_CHALLANGES_TWO, [] {});
+  struct Case {
+    G from;
+    int round;
+    bool gacha, tournament;
+    int league;
+    G expected;
+  };
+  const Case cases[] = {
+      {G::MAIN_MENU, 0, true, false, 1, G::MAIN_MENU},
+      {G::GAME_DECISION, 0, true, false, 0, G::SPIN_TO_WIN},
+      {G::GAME_DECISION, 0, false, true, 0, G::MAIN_MENU},
+      {G::GAME_DECISION, 3, false, false, 1, G::SUB_CHALLANGES_ONE},
+      {G::GAME_DECISION, 3, false, false, 2, G::SUB_CHALLANGES_TWO},
+      {G::GAME_DECISION, 3, false, false, 3, G::MAIN_MENU},  // league 3 has no screen
+      {G::GAME_DECISION, 0, false, false, 0, G::MAIN_MENU},  // opened over a result
+      {G::GAME_DECISION, -1, false, false, 0, G::MAIN_MENU},
+      {G::SPIN_TO_WIN, -1, false, false, 0, G::SPIN_TO_WIN},
+  };
+  for (const Case& c : cases) {
+    GameStates::SetCurrent_State_TO(c.from);
+    GameStates::SetCurrent_State_TO(G::STORE);
+    SwipeScrollableObjects2::currentSelectedOption = c.round;
+    gm->isgatchGame = c.gacha;
+    gm->isPlayingTournament = c.tournament;
+    gm->LeagueSelectedNo = c.league;
+    step();
+    tap(kBack.x, kBack.y);
+    EXPECT_EQ(c.expected, GameStates::currentState) << toString(c.from) << " round " << c.round << " league " << c.league;
+  }
+}
+
+TEST_F(StoreTest, BackInAMatchReturnsToThePauseMenuAndRestoresTheOverviewCamera) {
+  auto* match = eng::GameObject::create("InGame")->addComponent<InGamecontroller>();
+  auto* cameras = eng::GameObject::create("Main Camera")->addComponent<CameraManager>();
+  auto* overview = eng::GameObject::create("FieldView")->addComponent<eng::Camera>();
+  cameras->FieldViewCamera = eng::Ref<eng::Camera>(overview);
+  overview->setEnabled(false);
+  (void)match;
+  GameStates::RegisterStates(G::PAUSE_MENU, [] {});
+  GameStates::SetCurrent_State_TO(G::PAUSE_MENU);
+  GameStates::SetCurrent_State_TO(G::STORE);
+  gm->isStoreButtonFromPauseClicked = true;
+  step();
+  tap(kBack.x, kBack.y);
+  EXPECT_EQ(G::PAUSE_MENU, GameStates::currentState);
+  EXPECT_TRUE(overview->enabled());
+  EXPECT_FALSE(gm->isStoreButtonFromPauseClicked);
+}
+
+TEST_F(StoreTest, RewardedCoinsAreBookedOnlyForAWatchedVideo) {
+  coins(10);
+  gm->GiveRewardsToUser(false);
+  EXPECT_EQ(10, gm->Total_Coins);
+  gm->GiveRewardsToUser(true);
+  EXPECT_EQ(110, gm->Total_Coins);
+  EXPECT_EQ(110, Prefs::getInt("Initial_coin"));
+}
+
+TEST_F(StoreTest, RegistryListsOwnedItemsAndBuysWithTheSecondBalance) {
+  Prefs::setInt("VAMPIRE BATSMAN", 1);
+  Prefs::setInt("JUMP TO SEMIFINAL", 1);
+  Prefs::setInt("SPEED BALL", 1);
+  auto* registry = eng::GameObject::create("Store")->addComponent<Store>();
+  step();
+  EXPECT_EQ(std::vector<STORE>{STORE::VAMPIRE_BATSMAN}, registry->StoreBattingUnLockList);
+  EXPECT_EQ(std::vector<STORE>{STORE::SPEED_BALL}, registry->StoreBowlingUnLockList);
+
+  Prefs::setInt("TotalCoinsEarned", 1499);
+  registry->UnLock(STORE::FIRE_BALL);
+  EXPECT_TRUE(gm->store_popup_insufficient_coins);
+  EXPECT_FALSE(Store::isUnLock(STORE::FIRE_BALL));
+  Prefs::setInt("TotalCoinsEarned", 1600);
+  registry->UnLock(STORE::FIRE_BALL);
+  EXPECT_TRUE(Store::isUnLock(STORE::FIRE_BALL));
+  EXPECT_EQ(100, gm->TotalCoinsEarned);
+  EXPECT_EQ(2u, registry->StoreBowlingUnLockList.size());
+  registry->UnLock(STORE::FIRE_BALL);  // owned: nothing more
+  EXPECT_EQ(2u, registry->StoreBowlingUnLockList.size());
+  Store::Lock(STORE::FIRE_BALL);
+  EXPECT_FALSE(Store::isUnLock(STORE::FIRE_BALL));
+}
+
+TEST_F(StoreTest, CoinCounterShowsTheBalanceDigitByDigit) {
+  auto* counter = eng::GameObject::create("Coins")->addComponent<InGameCoin>();
+  for (size_t i = 0; i < 10; ++i) {
+    counter->numbers[i] = eng::Texture::create(std::to_string(i), 1, 1, std::vector<uint8_t>(4, 255));
+    auto* place = eng::GameObject::create("Digit" + std::to_string(i));
+    place->addComponent<eng::MeshRenderer>();
+    counter->NumFonts[i] = eng::Ref<eng::GameObject>(place);
+  }
+  coins(40210);
+  seconds(0.3);
+  EXPECT_EQ("0", counter->NumOfCoins[0]);
+  EXPECT_EQ("1", counter->NumOfCoins[1]);
+  EXPECT_EQ("4", counter->NumOfCoins[4]);
+  EXPECT_EQ("0", counter->NumOfCoins[6]);
+  EXPECT_EQ("4", counter->NumFonts[4]->getComponent<eng::MeshRenderer>()->material()->mainTexture()->name());
+}
+
+}  // namespace
