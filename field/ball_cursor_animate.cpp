@@ -27,7 +27,8 @@ Ball_Cursor_Animate::Cell Ball_Cursor_Animate::cellAt(float t, int colCount_, in
 
 void Ball_Cursor_Animate::SetSpriteAnimation(int colCount_, int rowCount_, int rowNumber_, int colNumber_,
                                              int totalCells_, int fps_) {
-  auto* renderer = getComponent<eng::Renderer>();
+  // On the sprite itself or on the marker above it.
+  auto* renderer = getComponentInChildren<eng::Renderer>();
   if (!renderer) return;
   const auto& material = renderer->material();
   if (!material) return;

@@ -1,6 +1,7 @@
 #pragma once
 // Ball_Cursor_Animate: the pitch marker's sprite sheet, stepped through its
-// cells at fps by the "_MainTex" offset and scale of the marker's material.
+// cells at fps by the "_MainTex" offset and scale of the sprite's material
+// (the first renderer on this object or under it).
 #include "platform/core/object.h"
 #include "platform/math/vector.h"
 

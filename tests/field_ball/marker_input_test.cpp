@@ -5,6 +5,7 @@
 #include "field/ball_cursor_animate.h"
 #include "field/tap_control.h"
 #include "framework/gui.h"
+#include "platform/render/material.h"
 
 class MarkerInputTest : public BallFieldTest {
  protected:
@@ -131,4 +132,20 @@ TEST(BallCursorAnimate, SpriteCellsRunTopRowFirstAtFiveASecond) {
     EXPECT_NEAR(cell.scale.x, 0.2f, 1e-6f);
   }
   EXPECT_EQ(Ball_Cursor_Animate::cellAt(1, 0, 5, 0, 0, 25, 5).scale, (eng::Vec2{1, 1})) << "a bad sheet shows whole";
+}
+
+TEST_F(MarkerInputTest, SpriteSheetRunsOnTheMarkersSpriteWhileItIsPlaced) {
+  auto* sprite = marker->transform().getChild(0)->gameObject().getComponent<eng::MeshRenderer>();
+  sprite->setSharedMaterial(eng::Material::create("MarkerSheet", eng::Color::white()));
+  marker->addComponent<Ball_Cursor_Animate>();
+  step();
+  const auto& material = sprite->material();
+  EXPECT_EQ(material->mainTextureScale(), (eng::Vec2{0.2f, 0.2f}));
+  const eng::Vec2 first = material->mainTextureOffset();
+  seconds(0.25);
+  EXPECT_NE(material->mainTextureOffset(), first);
+  ctl->currentState = INGAME_STATES::SET_BOWLING_SPEED;
+  const eng::Vec2 held = material->mainTextureOffset();
+  seconds(0.5);
+  EXPECT_EQ(material->mainTextureOffset(), held) << "still once the marker is fixed";
 }
