@@ -149,3 +149,16 @@ TEST_F(ShotWindowTest, AMissInSwipeModeStaysInTheStroke) {
   EXPECT_EQ(batsman->currentState, BATSMAN_STATES::STRAIGHT_DRIVE);
   EXPECT_TRUE(batsman->isReturnAnimSet);
 }
+
+TEST_F(ShotWindowTest, TheBallTakesTheHitOfAStrokeInsideTheWindowOnly) {
+  for (bool inside : {true, false}) {
+    SCOPED_TRACE(inside ? "inside" : "outside");
+    resetScene();
+    ball->setEnabled(true);  // the ball's own contact rules decide the hit
+    step();
+    ball->useTranslate = -1;
+    playAgainstBall(BATSMAN_STATES::STRAIGHT_DRIVE, inside);
+    seconds(1.0);
+    EXPECT_EQ(ball->isHitToBat, inside);
+  }
+}
