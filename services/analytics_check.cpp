@@ -1,5 +1,6 @@
 #include "services/analytics_check.h"
 
+#include <exception>
 #include <random>
 
 #include "platform/core/log.h"
@@ -312,13 +313,17 @@ eng::Routine AnalyticsCheck::WaitForRequest(eng::WebRequestPtr request, uint64_t
 void AnalyticsCheck::SaveOffLineAnalytic(WebRequestType webRequestType_, const eng::Bytes& formdata_,
                                          const eng::WebHeaders& headers_, const std::string& uniqueId_) {
   if (!Configured()) return;
-  OfflineAnalyticConatainerObject record;
-  record.uniqueKey = uniqueId_;
-  record.webRequestType = static_cast<int>(webRequestType_);
-  record.formData = formdata_;
-  record.headers = headers_;
-  record.headers.erase("Authorization");
-  worker().append(std::move(record));
+  try {
+    OfflineAnalyticConatainerObject record;
+    record.uniqueKey = uniqueId_;
+    record.webRequestType = static_cast<int>(webRequestType_);
+    record.formData = formdata_;
+    record.headers = headers_;
+    record.headers.erase("Authorization");
+    worker().append(std::move(record));
+  } catch (const std::exception& e) {
+    eng::log::error(std::string("Analytics: a record could not be queued and is lost (") + e.what() + ")");
+  }
 }
 
 void AnalyticsCheck::RemoveOfflineEntry(const std::string& guid_) { worker().remove(guid_); }

@@ -81,8 +81,11 @@ bool PrefsStore::open(const std::string& path) {
         if (f == Failure::None) problem_ = OpenProblem::MovedAside;
       }
     }
-    if (f == Failure::ReadOnly) {
+    // Not writable (read-only, or a full disk that cannot take its log
+    // files): the profile is still loaded, so nothing the player earned is hidden.
+    if (f == Failure::ReadOnly || (f == Failure::Other && ::access(path.c_str(), F_OK) == 0)) {
       closeDatabase();
+      loaded.clear();
       if (loadReadOnly(path, loaded)) {
         problem_ = OpenProblem::ReadOnly;
         log::error("prefs: " + path + " can be read but not written (" + why +
