@@ -177,13 +177,13 @@ class BallFieldTest : public FrameworkTest {
     release->addComponent<eng::MeshRenderer>();
     bowler = go->addComponent<BowlerScript>();
     for (size_t i = 0; i < clip_timings::kBowlerClipCount; ++i) {
-      const auto& spec = clip_timings::kBowlerClips[i];
-      auto clip = eng::AnimationClip::create(std::string(spec.name), spec.length,
-                                             spec.wrap == clip_timings::Wrap::Loop ? eng::WrapMode::Loop
+      const auto& entry = clip_timings::kBowlerClips[i];
+      auto clip = eng::AnimationClip::create(std::string(entry.name), entry.length,
+                                             entry.wrap == clip_timings::Wrap::Loop ? eng::WrapMode::Loop
                                                                                    : eng::WrapMode::Once);
       if (i >= 11 && i <= 14) {
         const float at = (i == 12 || i == 14) ? clip_timings::kSpinPathThrowBallAt : clip_timings::kFastPathThrowBallAt;
-        clip->addEvent(at * spec.length, std::string(clip_timings::kThrowBallFunction),
+        clip->addEvent(at * entry.length, std::string(clip_timings::kThrowBallFunction),
                        std::string(clip_timings::kThrowBallParameter));
       }
       bowler->animationClip.push_back(clip);
