@@ -490,9 +490,11 @@ void InGamecontroller::showPitchEntry() {
     batsman->setCurrentStateTo(BATSMAN_STATES::IDLE_STAND);
   camera(CAMERA_TYPES::SHOW_PITCH);
   if (isPlayerBatting && Prefs::getInt("showBattingtutorial") != 0 && Prefs::getInt("ShowControlBattingTutorial") == 0) {
-    eng::Templates::instantiate("Prefabs/Tutorial/PfTutorial");
-    if (shell) shell->_IsBattingTutorialShown = true;
-    eng::log::error("Show Tutorial");
+    // Without the control-choice canvas there is nothing to wait for.
+    if (eng::Templates::instantiate("Prefabs/Tutorial/PfTutorial")) {
+      if (shell) shell->_IsBattingTutorialShown = true;
+      eng::log::error("Show Tutorial");
+    }
   }
 }
 

@@ -1,0 +1,98 @@
+// A fresh profile from the main menu through the quick-match set-up into the
+// match scene, through the toss to the first delivery, on the headless game
+// with the built assets.
+#include <set>
+#include <string>
+
+#include "framework/game_states.h"
+#include "framework/swipe_scrollable_objects.h"
+#include "match/in_gamecontroller.h"
+#include "platform/core/log.h"
+#include "tests/boot/boot_fixture.h"
+
+using S = INGAME_STATES;
+using G = GAME_STATE;
+
+class QuickMatchScenario : public BootTest {
+ protected:
+  void SetUp() override {
+    BootTest::SetUp();
+    eng::Resources::setAssetRoot(std::string(ENG_BINARY_DIR) + "/assets");
+  }
+  void press(float x, float y, float w, float h) { tap(x + w / 2, y + h / 2); }
+  // Steps until the screen is the one wanted (at most the given seconds).
+  bool until(G screen, double maxSeconds) {
+    for (double t = 0; t < maxSeconds; t += 0.25) {
+      if (GameStates::currentState == screen) return true;
+      seconds(0.25);
+    }
+    return GameStates::currentState == screen;
+  }
+};
+
+TEST_F(QuickMatchScenario, FromTheMainMenuThroughTheTossToTheFirstDelivery) {
+  eng::LogCapture log;
+  bootFromFirstScene();
+  tap(480, 470);  // consent
+  ASSERT_TRUE(until(G::MAIN_MENU, 10));
+  seconds(1);
+  press(104, 243, 370, 72);  // Quick Match
+  ASSERT_TRUE(until(G::SELECT_TEAM, 2));
+  press(670, 560, 211, 68);
+  ASSERT_TRUE(until(G::OTHER_SELECTION, 1));
+  press(670, 530, 211, 68);
+  ASSERT_TRUE(until(G::PLAY_MODE, 1));
+  SwipeScrollableObjects::currentSelectedOption = 1;  // bat and bowl: there is a toss
+  std::vector<std::string> road;
+  std::set<S> seen;
+  InGamecontroller::InGamecontrollerOnStateChanged.add(
+      [&](S, S next) {
+        road.push_back(toString(next));
+        seen.insert(next);
+      },
+      &road);
+  press(670, 530, 211, 68);
+  ASSERT_EQ(GameStates::currentState, G::INGAME);
+  EXPECT_EQ(eng::Prefs::getInt("Initial_coin"), 4000 - 50) << "the first stake is taken once";
+  seconds(2);
+  EXPECT_TRUE(log.contains("Currrent State INGAME"));
+  InGamecontroller* match = InGamecontroller::SharedInstance();
+  ASSERT_NE(match, nullptr) << "the match scene is up";
+
+  // Drive the match as a player would until the first ball is bowled.
+  bool delivered = false;
+  for (double t = 0; t < 120 && !delivered; t += 0.25) {
+    match = InGamecontroller::SharedInstance();
+    ASSERT_NE(match, nullptr);
+    const S state = match->currentState;
+    const G screen = GameStates::currentState;
+    if (screen == G::START_BATSMAN_SELECT_SCREEN || screen == G::BATSMAN_SELECT_SCREEN ||
+        screen == G::BOWLER_SELECT_SCREEN) {
+      press(747, 80, 211, 68);  // the chooser's continue
+    } else if (screen == G::HELP || state == S::TUTORIAL_BATTING || state == S::TUTORIAL_BOWLING) {
+      press(796, 578, 130, 43);  // close the guide
+    } else if (state == S::SHOW_ENTIRE_GROUND_VIEW || state == S::BATSMAN_ENTERING_GROUND) {
+      press(73, 563, 150, 68);  // skip
+    } else if (state == S::TOSS_RESULT && match->playerWinToss) {
+      press(670, 530, 211, 68);  // bat first
+    } else if (state == S::SHOW_PITCH) {
+      seconds(0.5);
+      press(781, 560, 179, 80);  // tap to play
+    } else if (state == S::SET_BALL_CURSOR && !match->isPlayerBatting) {
+      tap(480, 300);  // the length
+    } else if (state == S::START_BOWLING || state == S::READY_TO_PLAY || !match->BallsTypeList.empty()) {
+      // The bowler runs in: the first delivery is under way (its release is the bowler's).
+      delivered = true;
+      break;
+    }
+    seconds(0.25);
+  }
+  std::string visited;
+  for (const std::string& r : road) visited += r + " ";
+  InGamecontroller::InGamecontrollerOnStateChanged.removeKey(&road);
+  SCOPED_TRACE(visited);
+  EXPECT_TRUE(seen.count(S::TOSS_SCREEN)) << "a two-innings match starts with the toss";
+  EXPECT_TRUE(seen.count(S::TOSS_RESULT));
+  EXPECT_TRUE(delivered) << "stuck in " << toString(InGamecontroller::SharedInstance()->currentState) << " on "
+                         << toString(GameStates::currentState);
+}
