@@ -55,10 +55,7 @@ float AnimationState::sampleTime() const {
 
 namespace {
 
-struct DueEvent {
-  float along;  // how far into this frame's advance it falls
-  const AnimationEvent* event;
-};
+using animation_detail::DueEvent;
 
 // Event occurrences between t0 and t1 in unwrapped state time: the end point
 // counts, the start point only when the state has just started.
@@ -287,8 +284,10 @@ void Animation::start() {
 }
 
 void Animation::advance(float dt) {
-  std::vector<DueEvent> due;
-  std::vector<AnimationState*> finished;
+  std::vector<DueEvent>& due = due_;
+  std::vector<AnimationState*>& finished = finished_;
+  due.clear();
+  finished.clear();
   for (auto& sp : states_) {
     AnimationState& s = *sp;
     if (!s.enabled_) continue;
@@ -342,18 +341,58 @@ void Animation::advance(float dt) {
 
 void Animation::resolve(AnimationState& s) {
   s.targets_.clear();
+  s.channels_.clear();
   if (!s.clip_) return;
-  for (const CurveBinding& b : s.clip_->curves()) {
+  const auto& curves = s.clip_->curves();
+  for (size_t i = 0; i < curves.size(); ++i) {
+    const CurveBinding& b = curves[i];
     Transform* t = b.path.empty() ? &transform() : transform().find(b.path);
-    s.targets_.emplace_back(t ? &t->gameObject() : nullptr);
+    GameObject* g = t ? &t->gameObject() : nullptr;
+    s.targets_.emplace_back(g);
+    if (!g) continue;
+    auto ch = std::find_if(s.channels_.begin(), s.channels_.end(), [&](const auto& c) { return c.target == g; });
+    if (ch == s.channels_.end()) {
+      s.channels_.emplace_back();
+      ch = s.channels_.end() - 1;
+      ch->target = g;
+    }
+    const int p = static_cast<int>(b.property), idx = static_cast<int>(i);
+    if (p <= static_cast<int>(CurveProperty::PositionZ)) {
+      ch->position[p] = idx;
+      ch->hasPosition = true;
+    } else if (p <= static_cast<int>(CurveProperty::RotationW)) {
+      ch->quat[p - static_cast<int>(CurveProperty::RotationX)] = idx;
+      ch->hasQuat = true;
+    } else if (p <= static_cast<int>(CurveProperty::EulerZ)) {
+      ch->euler[p - static_cast<int>(CurveProperty::EulerX)] = idx;
+      ch->hasEuler = true;
+    } else {
+      ch->scale[p - static_cast<int>(CurveProperty::ScaleX)] = idx;
+      ch->hasScale = true;
+    }
   }
+  for (auto& ch : s.channels_) ch.fullEuler = ch.euler[0] >= 0 && ch.euler[1] >= 0 && ch.euler[2] >= 0;
+  s.keyHints_.assign(curves.size(), 0);
   s.resolved_ = true;
 }
 
 namespace {
 
+// Quat::euler in float: the game's order (z, then x, then y), for the many
+// joints a frame poses, where the curves' own precision is float.
+Quat eulerRotation(const Vec3& deg) {
+  constexpr float kHalfRad = 3.14159265358979f / 360.0f;
+  const float sx = std::sin(deg.x * kHalfRad), cx = std::cos(deg.x * kHalfRad);
+  const float sy = std::sin(deg.y * kHalfRad), cy = std::cos(deg.y * kHalfRad);
+  const float sz = std::sin(deg.z * kHalfRad), cz = std::cos(deg.z * kHalfRad);
+  return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
+          cy * cx * cz + sy * sx * sz};
+}
+
+}  // namespace
+
 // Blend sums for one transform.
-struct Blend {
+struct Animation::Blend {
   GameObject* target = nullptr;
   float pos[3] = {}, posW[3] = {};
   float scale[3] = {}, scaleW[3] = {};
@@ -363,32 +402,15 @@ struct Blend {
   Quat ref;
 };
 
-// One clip's rotation channels for one transform.
-struct ClipRotation {
-  GameObject* target = nullptr;
-  float euler[3] = {};
-  bool eulerSet[3] = {};
-  float quat[4] = {};
-  bool quatSet[4] = {};
-};
-
-}  // namespace
-
 void Animation::applyPose() {
-  std::vector<Blend> blends;
-  auto blendFor = [&](GameObject* g) -> Blend& {
-    for (auto& b : blends)
-      if (b.target == g) return b;
-    Blend b;
-    b.target = g;
-    blends.push_back(b);
-    return blends.back();
-  };
+  blends_.clear();
   // Normalised weights; if every playing state has weight 0 (switched on by
   // hand), they count equally.
   bool anyWeight = false;
   for (auto& s : states_) anyWeight = anyWeight || (s->enabled_ && s->weight_ > 0);
 
+  int contributing = 0;
+  AnimationState* only = nullptr;
   for (auto& sp : states_) {
     AnimationState& s = *sp;
     if (!s.enabled_ || !s.clip_) continue;
@@ -399,74 +421,70 @@ void Animation::applyPose() {
     for (size_t i = 0; !stale && i < s.targets_.size(); ++i)
       stale = !curves[i].path.empty() && !s.targets_[i];
     if (stale) resolve(s);
+    ++contributing;
+    only = &s;
     const float t = s.sampleTime();
-    std::vector<ClipRotation> rotations;
-    for (size_t i = 0; i < curves.size(); ++i) {
-      GameObject* g = s.targets_[i].get();
-      if (!g) continue;
-      const float v = curves[i].curve.evaluate(t);
-      const int p = static_cast<int>(curves[i].property);
-      if (p <= static_cast<int>(CurveProperty::PositionZ)) {
-        Blend& b = blendFor(g);
-        b.pos[p] += w * v;
-        b.posW[p] += w;
-      } else if (p >= static_cast<int>(CurveProperty::ScaleX)) {
-        const int k = p - static_cast<int>(CurveProperty::ScaleX);
-        Blend& b = blendFor(g);
-        b.scale[k] += w * v;
-        b.scaleW[k] += w;
-      } else {
-        ClipRotation* r = nullptr;
-        for (auto& x : rotations)
-          if (x.target == g) r = &x;
-        if (!r) {
-          ClipRotation fresh;
-          fresh.target = g;
-          rotations.push_back(fresh);
-          r = &rotations.back();
+    // The first state's targets are all new; later states look theirs up.
+    const bool first = contributing == 1;
+    for (AnimationState::Channels& ch : s.channels_) {
+      Blend* b = nullptr;
+      if (!first)
+        for (Blend& x : blends_)
+          if (x.target == ch.target) b = &x;
+      if (!b) {
+        b = &blends_.emplace_back();
+        b->target = ch.target;
+      }
+      auto value = [&](int curve) {
+        const auto i = static_cast<size_t>(curve);
+        return curves[i].curve.evaluate(t, s.keyHints_[i]);
+      };
+      for (int k = 0; k < 3; ++k) {
+        if (ch.position[k] >= 0) {
+          b->pos[k] += w * value(ch.position[k]);
+          b->posW[k] += w;
         }
-        if (p <= static_cast<int>(CurveProperty::RotationW)) {
-          const int k = p - static_cast<int>(CurveProperty::RotationX);
-          r->quat[k] = v;
-          r->quatSet[k] = true;
-        } else {
-          const int k = p - static_cast<int>(CurveProperty::EulerX);
-          r->euler[k] = v;
-          r->eulerSet[k] = true;
+        if (ch.scale[k] >= 0) {
+          b->scale[k] += w * value(ch.scale[k]);
+          b->scaleW[k] += w;
         }
       }
-    }
-    for (const ClipRotation& r : rotations) {
-      Transform& tr = r.target->transform();
+      if (!ch.hasEuler && !ch.hasQuat) continue;
+      Transform& tr = ch.target->transform();
       Quat q;
-      if (r.eulerSet[0] || r.eulerSet[1] || r.eulerSet[2]) {
-        Vec3 e = tr.localEulerAngles();
+      if (ch.hasEuler) {
+        Vec3 e;
+        if (!ch.fullEuler) {
+          // Unkeyed angles keep their value: the ones this clip last wrote, while
+          // the rotation is still its own; else read back from the rotation.
+          e = ch.memo && tr.localRotation() == ch.written ? ch.writtenEuler : tr.localEulerAngles();
+        }
         for (int k = 0; k < 3; ++k)
-          if (r.eulerSet[k]) e[k] = r.euler[k];
-        q = Quat::euler(e);
+          if (ch.euler[k] >= 0) e[k] = value(ch.euler[k]);
+        ch.pendingEuler = e;
+        q = eulerRotation(e);
       } else {
         const Quat cur = tr.localRotation();
         float c[4] = {cur.x, cur.y, cur.z, cur.w};
         for (int k = 0; k < 4; ++k)
-          if (r.quatSet[k]) c[k] = r.quat[k];
+          if (ch.quat[k] >= 0) c[k] = value(ch.quat[k]);
         q = Quat{c[0], c[1], c[2], c[3]}.normalized();
       }
-      Blend& b = blendFor(r.target);
-      if (!b.hasRef) {
-        b.ref = q;
-        b.hasRef = true;
-      } else if (dot(b.ref, q) < 0) {
+      if (!b->hasRef) {
+        b->ref = q;
+        b->hasRef = true;
+      } else if (dot(b->ref, q) < 0) {
         q = Quat{-q.x, -q.y, -q.z, -q.w};
       }
-      b.rot[0] += w * q.x;
-      b.rot[1] += w * q.y;
-      b.rot[2] += w * q.z;
-      b.rot[3] += w * q.w;
-      b.rotW += w;
+      b->rot[0] += w * q.x;
+      b->rot[1] += w * q.y;
+      b->rot[2] += w * q.z;
+      b->rot[3] += w * q.w;
+      b->rotW += w;
     }
   }
 
-  for (const Blend& b : blends) {
+  for (const Blend& b : blends_) {
     Transform& t = b.target->transform();
     if (b.posW[0] > 0 || b.posW[1] > 0 || b.posW[2] > 0) {
       Vec3 p = t.localPosition();
@@ -480,8 +498,19 @@ void Animation::applyPose() {
         if (b.scaleW[k] > 0) s[k] = b.scale[k] / b.scaleW[k];
       t.setLocalScale(s);
     }
-    if (b.rotW > 0) t.setLocalRotation(Quat{b.rot[0], b.rot[1], b.rot[2], b.rot[3]}.normalized());
+    if (b.rotW > 0) t.setLocalRotation(Quat{b.rot[0], b.rot[1], b.rot[2], b.rot[3]});  // normalised there
   }
+  // A lone clip's rotations are its own: remember what it wrote. A blend's are not.
+  for (auto& sp : states_)
+    for (AnimationState::Channels& ch : sp->channels_) {
+      const bool own = contributing == 1 && sp.get() == only && ch.hasEuler;
+      ch.memo = own;
+      if (own) {
+        ch.written = ch.target->transform().localRotation();
+        ch.writtenEuler = ch.pendingEuler;
+      }
+    }
+  blends_.clear();
 }
 
 // ---- AnimationSystem ----
@@ -494,9 +523,10 @@ void AnimationSystem::onAfterUpdate(float deltaTime) {
   std::erase_if(reg, [](const Ref<Animation>& r) { return !r; });
   if (!(deltaTime > 0)) return;  // time scale 0: clips stand still
   // Handlers may add Animations: walk a copy.
-  const std::vector<Ref<Animation>> list = reg;
-  for (const Ref<Animation>& r : list)
+  walk_.assign(reg.begin(), reg.end());
+  for (const Ref<Animation>& r : walk_)
     if (Animation* a = r.get(); a && a->isActiveAndEnabled()) a->advance(deltaTime);
+  walk_.clear();
 }
 
 }  // namespace eng

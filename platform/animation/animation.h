@@ -18,6 +18,14 @@
 
 namespace eng {
 
+namespace animation_detail {
+// An event a frame's advance passes.
+struct DueEvent {
+  float along;  // how far into the advance it falls
+  const AnimationEvent* event;
+};
+}  // namespace animation_detail
+
 enum class QueueMode {
   CompleteOthers,  // start once nothing else is playing
   PlayNow,         // start at once
@@ -99,6 +107,11 @@ class Animation : public Component {
   std::vector<Queued> queue_;
   std::map<std::string, std::function<void(const AnimationEvent&)>> handlers_;
   AnimationState detached_{"", nullptr};
+  // Scratch kept between frames so a frame allocates nothing.
+  struct Blend;
+  std::vector<Blend> blends_;
+  std::vector<animation_detail::DueEvent> due_;
+  std::vector<AnimationState*> finished_;
 };
 
 }  // namespace eng

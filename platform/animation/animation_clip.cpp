@@ -66,13 +66,23 @@ std::optional<CurveProperty> curvePropertyFromName(std::string_view name) {
 }
 
 float AnimationCurve::evaluate(float t) const {
+  uint32_t hint = 0;
+  return evaluate(t, hint);
+}
+
+float AnimationCurve::evaluate(float t, uint32_t& hint) const {
   if (keys.empty()) return 0;
   if (t <= keys.front().time) return keys.front().value;
   if (t >= keys.back().time) return keys.back().value;
-  // First key after t.
-  auto it = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const Keyframe& k) { return v < k.time; });
-  const Keyframe& b = *it;
-  const Keyframe& a = *(it - 1);
+  // The first key after t: the hinted segment's end when t lies in it, else searched.
+  size_t end = hint;
+  if (!(end > 0 && end < keys.size() && keys[end - 1].time <= t && t < keys[end].time))
+    end = static_cast<size_t>(
+        std::upper_bound(keys.begin(), keys.end(), t, [](float v, const Keyframe& k) { return v < k.time; }) -
+        keys.begin());
+  hint = static_cast<uint32_t>(end);
+  const Keyframe& b = keys[end];
+  const Keyframe& a = keys[end - 1];
   const float span = b.time - a.time;
   if (span <= 0) return b.value;
   const float u = (t - a.time) / span;
@@ -96,21 +106,18 @@ std::shared_ptr<AnimationClip> AnimationClip::create(std::string name, float len
   return clip;
 }
 
-float AnimationClip::length() const {
-  float l = length_;
-  for (const auto& c : curves_) l = std::max(l, c.curve.lastTime());
-  return l;
-}
 
 void AnimationClip::addCurve(const std::string& path, CurveProperty property, AnimationCurve curve) {
   std::stable_sort(curve.keys.begin(), curve.keys.end(),
                    [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
-  for (auto& c : curves_)
-    if (c.path == path && c.property == property) {
-      c.curve = std::move(curve);
-      return;
-    }
-  curves_.push_back({path, property, std::move(curve)});
+  auto same = std::find_if(curves_.begin(), curves_.end(),
+                           [&](const CurveBinding& c) { return c.path == path && c.property == property; });
+  if (same != curves_.end())
+    same->curve = std::move(curve);
+  else
+    curves_.push_back({path, property, std::move(curve)});
+  lastKey_ = 0;
+  for (const auto& c : curves_) lastKey_ = std::max(lastKey_, c.curve.lastTime());
 }
 
 void AnimationClip::addCurve(const std::string& path, CurveProperty property, std::vector<Keyframe> keys,

@@ -3,6 +3,7 @@
 // animated object (addressed by a path of child names, "" = the object
 // itself), and named events at clip times. Loaded from "AnimationClips/<name>"
 // (JSON, see docs/animation.md) or built in code.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,9 @@ struct AnimationCurve {
 
   // Holds the first and last values outside the keyed range.
   float evaluate(float t) const;
+  // The same, starting the key search at `hint` (the segment of the last
+  // call), which it updates: a clip sampled frame by frame finds its keys at once.
+  float evaluate(float t, uint32_t& hint) const;
   float lastTime() const { return keys.empty() ? 0 : keys.back().time; }
 };
 
@@ -71,7 +75,7 @@ class AnimationClip : public Asset {
   static std::shared_ptr<AnimationClip> fromJson(const std::string& text, const std::string& name);
 
   // The explicit length, or the last key's time if that is later.
-  float length() const;
+  float length() const { return length_ > lastKey_ ? length_ : lastKey_; }
   void setLength(float seconds) { length_ = seconds < 0 ? 0 : seconds; }
   float frameRate() const { return frameRate_; }
   void setFrameRate(float fps) { frameRate_ = fps > 0 ? fps : 30; }
@@ -90,6 +94,7 @@ class AnimationClip : public Asset {
   std::vector<CurveBinding> curves_;
   std::vector<AnimationEvent> events_;
   float length_ = 0;
+  float lastKey_ = 0;  // the latest key time of any curve
   float frameRate_ = 30;
   WrapMode wrapMode_ = WrapMode::Once;
 };

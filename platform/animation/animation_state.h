@@ -7,6 +7,8 @@
 
 #include "platform/animation/animation_clip.h"
 #include "platform/core/ref.h"
+#include "platform/math/quaternion.h"
+#include "platform/math/vector.h"
 
 namespace eng {
 
@@ -63,6 +65,24 @@ class AnimationState {
   // Resolved curve targets, one per clip curve.
   std::vector<Ref<GameObject>> targets_;
   bool resolved_ = false;
+  // The curves grouped by the transform they drive (curve indices, -1 for
+  // none), made when the targets resolve, so a pose needs no search.
+  struct Channels {
+    GameObject* target = nullptr;  // alive while targets_ says so
+    int position[3] = {-1, -1, -1};
+    int scale[3] = {-1, -1, -1};
+    int quat[4] = {-1, -1, -1, -1};
+    int euler[3] = {-1, -1, -1};
+    bool hasPosition = false, hasScale = false, hasQuat = false, hasEuler = false, fullEuler = false;
+    // The rotation this clip last wrote and the angles it was made of, so the
+    // unkeyed Euler channels keep their value without reading angles back
+    // from the rotation.
+    Quat written;
+    Vec3 writtenEuler, pendingEuler;
+    bool memo = false;
+  };
+  std::vector<Channels> channels_;
+  std::vector<uint32_t> keyHints_;  // per curve, the key segment sampled last
 };
 
 }  // namespace eng

@@ -125,6 +125,23 @@ TEST_F(AnimationTest, RotationsBlendOnTheShortPath) {
   EXPECT_NEAR(arm->transform().localEulerAngles().y, 10, 0.2f);
 }
 
+// A clip keying one Euler angle keeps the others at the joint's own values,
+// also past a pitch of 90 degrees, where reading angles back from the
+// rotation would give the other triple of the same rotation.
+TEST_F(AnimationTest, OneKeyedEulerAngleKeepsTheOthersPastTheUpright) {
+  arm->transform().setLocalEulerAngles({0, 30, 10});
+  auto clip = AnimationClip::create("Tip", 1, WrapMode::Once);
+  clip->addCurve("Arm", CurveProperty::EulerX, {{0, 0}, {1, 170}});
+  anim->addClip(clip, "Tip");
+  anim->play("Tip");
+  for (int frame = 1; frame <= 10; ++frame) {
+    run(0.1f);
+    const float x = std::min(170.0f, 17.0f * float(frame));
+    SCOPED_TRACE(x);
+    EXPECT_LT(angle(arm->transform().localRotation(), Quat::euler({x, 30, 10})), 0.01f);
+  }
+}
+
 TEST_F(AnimationTest, CrossFadeQueuedWaitsForTheOthers) {
   anim->addClip(slide("Swing", WrapMode::Once, 0, 10, 0.5f), "Swing");
   anim->addClip(slide("Walk", WrapMode::Loop, 20, 20), "Walk");
