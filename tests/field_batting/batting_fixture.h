@@ -75,10 +75,10 @@ class BattingTest : public FrameworkTest {
     GameManager::_instance = gm;
     ctrl = standIn<InGamecontroller>("Match");
     InGamecontroller::_instance = ctrl;
-    for (const auto& spec : clip_timings::kBatsmanClips)
+    for (const auto& clip : clip_timings::kBatsmanClips)
       ctrl->BatsmanAnimationClips.push_back(eng::AnimationClip::create(
-          std::string(spec.name), spec.length,
-          spec.wrap == clip_timings::Wrap::Loop ? eng::WrapMode::Loop : eng::WrapMode::Once));
+          std::string(clip.name), clip.length,
+          clip.wrap == clip_timings::Wrap::Loop ? eng::WrapMode::Loop : eng::WrapMode::Once));
     // Keeper's end at z = 0 (indices 0, 1), bowler's end at z = 20 (2, 3).
     const eng::Vec3 points[4] = {{-1, 0, 0}, {1, 0, 0}, {-1, 0, 20}, {1, 0, 20}};
     for (const auto& p : points) {
