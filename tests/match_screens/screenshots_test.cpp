@@ -1,0 +1,130 @@
+// Window pictures of the in-match screens for review, written to the folder
+// named by M2_SCREENSHOT_DIR (run under Xvfb); skipped without it.
+#include <cstdlib>
+#include <filesystem>
+
+#include "match_screens_fixture.h"
+#include "platform/core/files.h"
+#include "platform/device/window.h"
+#include "platform/gui/gl_gui_renderer.h"
+#include "platform/resources/image_io.h"
+
+namespace {
+
+class Screenshots : public MatchScreensTest {
+ protected:
+  void SetUp() override {
+    const char* dir = std::getenv("M2_SCREENSHOT_DIR");
+    if (!dir || !*dir) GTEST_SKIP() << "M2_SCREENSHOT_DIR not set";
+    dir_out = dir;
+    eng::WindowOptions wo;
+    wo.width = 960;
+    wo.height = 640;
+    window = eng::Window::open(wo);
+    if (!window) GTEST_SKIP() << "no window";
+    renderer = std::make_unique<eng::GlGuiRenderer>();
+    MatchScreensTest::SetUp();
+    gui_.setRenderer(renderer.get());
+    gm->playerTeamIndex = 0;
+    gm->opponentTeamIndex = 4;
+    gm->PlayerTeam = gm->GetTeamInfo(0);
+    gm->OpponentTeam = gm->GetTeamInfo(4);
+    gm->myOrangeColor = {1, 0.6f, 0.1f, 1};
+    gm->myGrayColor = {0.35f, 0.35f, 0.4f, 1};
+  }
+  void TearDown() override {
+    if (!window) return;
+    MatchScreensTest::TearDown();
+    gui_.setRenderer(nullptr);
+    renderer.reset();
+    window.reset();
+  }
+  void shoot(const std::string& name) {
+    step(2);
+    const auto pixels = window->readPixels();
+    const auto png = eng::encodePng(window->width(), window->height(), pixels);
+    ASSERT_TRUE(eng::writeFileAtomically((std::filesystem::path(dir_out) / name).string(),
+                                         std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
+                                         "a screenshot"));
+    window->swap();
+  }
+  std::string dir_out;
+  std::unique_ptr<eng::Window> window;
+  std::unique_ptr<eng::GlGuiRenderer> renderer;
+};
+
+}  // namespace
+
+TEST_F(Screenshots, InMatchScreens) {
+  playerBats(true);
+  match->TotalOversToPlay = 5;
+  match->CurrentMatchRuns = 47;
+  match->WicketCount = 3;
+  match->NoOfOversDone = 4;
+  match->goodBallCnt = 2;
+  match->TotalGameExtras = 4;
+  gm->BatsManIndex = 3;
+  gm->RunnerIndex = 4;
+  gm->BowlerIndex = 8;
+  for (int i = 0; i < 3; ++i) {
+    auto& p = *gm->PlayerTeam[static_cast<size_t>(i)];
+    p.isOut = true;
+    p.isAvailable = false;
+    p.BatsmanRuns = 9 + 4 * i;
+    p.BallsPlayed = 7 + i;
+    p.outStatus = "b " + gm->OpponentTeam[8]->Name;
+  }
+  for (int i : {3, 4}) {
+    gm->PlayerTeam[static_cast<size_t>(i)]->isAvailable = false;
+    gm->PlayerTeam[static_cast<size_t>(i)]->BatsmanRuns = 6 + i;
+  }
+  gm->OpponentTeam[8]->Wickets = 3;
+  gm->OpponentTeam[8]->OverCount = 2;
+  gm->OpponentTeam[8]->BowlerRuns = 17;
+  gm->OpponentTeam[9]->OverCount = 2.2f;
+  gm->OpponentTeam[9]->BowlerRuns = 26;
+
+  match->isDisplayHud = true;
+  match->currentState = INGAME_STATES::SHOW_PITCH;
+  show(GAME_STATE::PAUSE_MENU);
+  shoot("pause-menu.png");
+  gm->battingScoreBoard = true;
+  show(GAME_STATE::SCORE_BOARD);
+  shoot("scoreboard-batting.png");
+  gm->battingScoreBoard = false;
+  show(GAME_STATE::SCORE_BOARD);
+  shoot("scoreboard-bowling.png");
+  show(GAME_STATE::INNINGS_END);
+  shoot("innings-end.png");
+  show(GAME_STATE::NONE);
+  playerBats(false);
+  gm->selectBowler = true;
+  show(GAME_STATE::BOWLER_SELECT_SCREEN);
+  shoot("bowler-select.png");
+  show(GAME_STATE::NONE);
+  playerBats(true);
+  gm->selectBatsman = true;
+  show(GAME_STATE::BATSMAN_SELECT_SCREEN);
+  shoot("batsman-select.png");
+
+  show(GAME_STATE::NONE);
+  eng::Time::setTimeScale(1);  // the pause menu held it at 0
+  for (const auto& title : gm->AchievementIcons) eng::Prefs::setInt(title, 0);
+  achievement->UnLock(ACHIEVEMENTS::SERIAL_HITTER);
+  auto* plate = addGui([this] {
+    gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::TEX_COMMON_BG);
+    if (achievement->showAchievement) achievement->AchievementsGUI();
+  });
+  seconds(0.6);
+  shoot("achievement-plate.png");
+  eng::destroy(&plate->gameObject());
+
+  gm->isQuickChallengeWin = true;
+  gm->primaryCoins = 500;
+  gm->secondary1Coins = 500;
+  gm->secondary2Coins = 0;
+  gm->ballsRemaining = 4;
+  gm->showStamp = true;
+  addGui([this] { gm->QuickChallengesAftergamedecision(); });
+  shoot("challenge-result.png");
+}
