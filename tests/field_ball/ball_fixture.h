@@ -38,6 +38,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/render/trail_renderer.h"
 #include "shell/game_manager.h"
 #include "shell/player_details.h"
 
@@ -154,6 +155,7 @@ class BallFieldTest : public FrameworkTest {
     body->setIsKinematic(true);
     go->addComponent<eng::SphereCollider>()->setRadius(kBallRadius);
     go->addComponent<eng::MeshRenderer>();
+    trail = go->addComponent<eng::TrailRenderer>();
     ball = go->addComponent<BallScript>();
     shadow = object("BallShadow", {0, 0.01f, kReleaseZ});
     shadow->addComponent<eng::MeshRenderer>();
@@ -267,6 +269,7 @@ class BallFieldTest : public FrameworkTest {
   BallScript* ball = nullptr;
   BowlerScript* bowler = nullptr;
   eng::Rigidbody* body = nullptr;
+  eng::TrailRenderer* trail = nullptr;
   eng::GameObject *pitch = nullptr, *marker = nullptr, *markerVisual = nullptr, *shadow = nullptr,
                   *accuracy = nullptr, *gloves = nullptr, *release = nullptr;
   std::vector<eng::GameObject*> lengthMarkers;

@@ -152,3 +152,22 @@ TEST_F(BallFlightTest, FunModeStopRuleBooksAHitOnceAndEndsABodyHit) {
   EXPECT_TRUE(reached(INGAME_STATES::SHOW_PITCH));
   EXPECT_FALSE(ball->isHitToBody);
 }
+
+// The trail shows only while the ball is live, longer the faster it goes.
+TEST_F(BallFlightTest, TrailByStateAndSpeed) {
+  EXPECT_FALSE(trail->enabled()) << "off from the start";
+  body->setIsKinematic(false);
+  body->setUseGravity(false);
+  ball->transform().setPosition({0, 20, 0});
+  ctl->currentState = INGAME_STATES::READY_TO_PLAY;
+  for (auto [speed, time] : {std::pair{90.0f, 0.5f}, std::pair{30.0f, 0.1f}, std::pair{3.0f, 0.0f}}) {
+    body->setVelocity({0, 0, speed});
+    step(3);
+    EXPECT_TRUE(trail->enabled());
+    EXPECT_FLOAT_EQ(trail->time(), time) << speed;
+    ball->transform().setPosition({0, 20, 0});
+  }
+  ctl->currentState = INGAME_STATES::UMPIRE_DECISION;
+  step(3);
+  EXPECT_FALSE(trail->enabled());
+}
