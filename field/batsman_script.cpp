@@ -59,6 +59,10 @@ void BatsmanScript::start() {
 
 void BatsmanScript::onEnable() { _instance.reset(); }
 
+void BatsmanScript::onDisable() {
+  if (_instance == this) _instance.reset();
+}
+
 void BatsmanScript::onDestroy() { _instance.reset(); }
 
 void BatsmanScript::fixedUpdate() {

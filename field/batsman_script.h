@@ -98,6 +98,7 @@ class BatsmanScript : public eng::Behaviour {
   static BatsmanScript* SharedInstance();
   void start() override;
   void onEnable() override;
+  void onDisable() override;  // a hidden batsman (the other side's rig) is no longer the one
   void onDestroy() override;
   // The physics step: the tick (only on the match screen), then the runner's.
   void fixedUpdate() override;

@@ -27,6 +27,10 @@ Runner* Runner::SharedInstance() {
 
 void Runner::onEnable() { _instance.reset(); }
 
+void Runner::onDisable() {
+  if (_instance == this) _instance.reset();
+}
+
 void Runner::onDestroy() { _instance.reset(); }
 
 int Runner::laneStart() const { return leftSideBowler() ? 3 : 2; }

@@ -43,6 +43,7 @@ class Runner : public eng::Behaviour {
 
   static Runner* SharedInstance();
   void onEnable() override;
+  void onDisable() override;
   void onDestroy() override;
 
   void StartRunner();

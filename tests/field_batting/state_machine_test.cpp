@@ -205,3 +205,13 @@ TEST_F(StateMachineTest, NothingMovesOffTheMatchScreen) {
   seconds(0.5);
   EXPECT_NEAR(eng::Vec3::distance(batsman->transform().position(), from), 4.0f, 0.2f);
 }
+
+TEST_F(StateMachineTest, TheSharedBatsmanIsTheActiveRig) {
+  // The match shows one rig per batting side; the other is hidden.
+  auto* other = figure<BatsmanScript>("OtherSideBatsman");
+  other->gameObject().setActive(false);
+  EXPECT_EQ(BatsmanScript::SharedInstance(), batsman);
+  other->gameObject().setActive(true);
+  batsman->gameObject().setActive(false);
+  EXPECT_EQ(BatsmanScript::SharedInstance(), other);
+}
