@@ -37,25 +37,28 @@ TEST_F(Achievements, BattingConditionsAtTheirEdges) {
     m.Achievement_RunsAtStartOfOver_30 = 10;
     m.CurrentMatchRuns = 10 + runs;
   };
-  // Runs at a number of legal balls: two overs done, the rest in the open over.
-  auto fiftyBy = [](bool& arm) {
-    return [&arm](InGamecontroller& m, int balls) {
+  // runs at a number of legal balls: full overs, the rest in the open over,
+  // whose own count is zeroed for the recount when the checks run.
+  auto runsBy = [](bool& arm, int runs) {
+    return [&arm, runs](InGamecontroller& m, int balls) {
       arm = true;
-      m.CurrentMatchRuns = 50;
+      m.CurrentMatchRuns = runs;
       m.NoOfOversDone = balls / 6;
       m.BallsTypeList.assign(static_cast<size_t>(balls % 6), BALL_TYPE::GOOD_BALL);
-      m.goodBallCnt = 0;  // zeroed for the recount when the checks run
+      m.goodBallCnt = 0;
     };
   };
   const Case cases[] = {
+      {A::RUN_MACHINE, runsBy(match->Check_RUN_MACHINE, 100), 41, 40},
+      {A::MASTER_BLASTER, runsBy(match->Check_MASTER_BLASTER, 100), 26, 25},
       {A::SERIAL_HITTER, [](InGamecontroller& m, int n) { m.fourHitCount_serialHitter = n; }, 2, 3},
       {A::BOUNDARY_BLASTER, [](InGamecontroller& m, int n) { m.fourHitCount_BoundaryBlaster = n; }, 5, 6},
       {A::POWER_HITTER, [](InGamecontroller& m, int n) { m.sixHitCount_POWER_HITTER = n; }, 2, 3},
       {A::THUNDER_BLADE, [](InGamecontroller& m, int n) { m.sixHitCount_ThunderBlade = n; }, 5, 6},
       {A::BALL_BLASTER, over20, 20, 21},
       {A::GOLDEN_OVER_BAT, over30, 30, 31},
-      {A::RAISE_TO_BAT, fiftyBy(match->Check_RAISE_TO_BAT), 11, 10},
-      {A::QUICK_HITTER, fiftyBy(match->Check_QUICK_HITTER), 21, 20},
+      {A::RAISE_TO_BAT, runsBy(match->Check_RAISE_TO_BAT, 50), 11, 10},
+      {A::QUICK_HITTER, runsBy(match->Check_QUICK_HITTER, 50), 21, 20},
       {A::LITTLE_MASTER, [](InGamecontroller& m, int n) { m.CurrentMatchRuns = n; }, 499, 500},
       {A::BLADE_MASTER, [](InGamecontroller& m, int n) { m.CurrentMatchRuns = n; }, 1999, 2000},
   };
