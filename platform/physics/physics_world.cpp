@@ -274,6 +274,9 @@ struct PhysicsWorld::Impl {
   std::vector<TaggedPoint> points, previousPoints;  // the contact points of current and previous
   std::vector<uint32_t> order;
   std::vector<uint32_t> exits, enters;
+  // Dispatch scratch: what callbacks receive, and the components being called.
+  Collision collisionA, collisionB;
+  std::vector<Ref<Component>> sendScratch;
   long epoch = 0;
   long steps = 0;
   bool dispatching = false;
@@ -838,21 +841,24 @@ struct PhysicsWorld::Impl {
 
   // ---- dispatch ----
 
-  static void sendTo(GameObject& target, const std::function<void(Component&)>& call, const Ref<Collider>& self,
-                     const Ref<Collider>& other) {
-    std::vector<Ref<Component>> comps;
-    for (auto& c : target.components()) comps.emplace_back(c.get());
-    for (auto& r : comps) {
-      if (!self || !other) return;
-      Component* c = r.get();
+  // Calls `call` on every component of the target that is still there, in
+  // order, as long as both colliders live.
+  void sendTo(GameObject& target, const std::function<void(Component&)>& call, const Ref<Collider>& self,
+              const Ref<Collider>& other) {
+    const size_t from = sendScratch.size();  // the scratch is a stack: a call may send too
+    for (auto& c : target.components()) sendScratch.emplace_back(c.get());
+    const size_t to = sendScratch.size();
+    for (size_t i = from; i < to; ++i) {
+      if (!self || !other) break;
+      Component* c = sendScratch[i].get();
       if (!c || c->gameObject().isDestroying() || !c->gameObject().activeInHierarchy()) continue;
       call(*c);
     }
+    sendScratch.resize(from);
   }
 
   // The collider's object, then the attached body's object when it is another one.
-  static void sendToOwners(const Ref<Collider>& self, const Ref<Collider>& other,
-                           const std::function<void(Component&)>& call) {
+  void sendToOwners(const Ref<Collider>& self, const Ref<Collider>& other, const std::function<void(Component&)>& call) {
     if (!self) return;
     Ref<GameObject> own = &self->gameObject();
     Rigidbody* rb = self->attachedRigidbody();
@@ -861,26 +867,26 @@ struct PhysicsWorld::Impl {
     if (bodyObj && bodyObj != own && self && other) sendTo(*bodyObj, call, self, other);
   }
 
-  static Collision makeCollision(const PairInfo& info, const std::vector<TaggedPoint>& pool, bool forFirst) {
+  // Fills `c` (keeping its storage) with the pair as `forFirst`'s side sees it.
+  static void fillCollision(Collision& c, const PairInfo& info, const std::vector<TaggedPoint>& pool, bool forFirst) {
     Collider* me = forFirst ? info.first.get() : info.second.get();
     Collider* other = forFirst ? info.second.get() : info.first.get();
-    Collision c;
     c.collider = other;
     c.gameObject = &other->gameObject();
     c.rigidbody = other->attachedRigidbody();
     c.transform = &other->transform();
-    c.tag = other->gameObject().tag();
-    c.name = other->gameObject().name();
+    c.tag.assign(other->gameObject().tag());
+    c.name.assign(other->gameObject().name());
     c.relativeVelocity = forFirst ? info.relativeVelocity : -info.relativeVelocity;
+    c.contacts.clear();
     for (const TaggedPoint& tp : pool) {
       if (tp.tag != info.tag) continue;
       const PairPoint& p = tp.point;
       c.contacts.push_back({p.point, forFirst ? p.normal : -p.normal, p.separation, me, other});
     }
-    return c;
   }
 
-  static void dispatchPair(const PairInfo& info, const std::vector<TaggedPoint>& pool, bool enter) {
+  void dispatchPair(const PairInfo& info, const std::vector<TaggedPoint>& pool, bool enter) {
     const Ref<Collider> a = info.first, b = info.second;
     if (!a || !b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) return;
     if (info.trigger) {
@@ -891,8 +897,10 @@ struct PhysicsWorld::Impl {
         if (enter) c.onTriggerEnter(*a); else c.onTriggerExit(*a);
       });
     } else {
-      const Collision ca = makeCollision(info, pool, true);
-      const Collision cb = makeCollision(info, pool, false);
+      fillCollision(collisionA, info, pool, true);
+      fillCollision(collisionB, info, pool, false);
+      const Collision& ca = collisionA;
+      const Collision& cb = collisionB;
       sendToOwners(a, b, [&](Component& c) {
         if (enter) c.onCollisionEnter(ca); else c.onCollisionExit(ca);
       });

@@ -5,6 +5,7 @@
 
 #include "platform/core/ref.h"
 #include "platform/device/screen.h"
+#include "platform/render/insertion_sort.h"
 
 namespace eng {
 
@@ -125,7 +126,7 @@ void Camera::allCameras(std::vector<Camera*>& out) {
   out.clear();
   for (auto& ref : list)
     if (drawable(ref.get())) out.push_back(ref.get());
-  std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+  insertionSort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
 }
 
 }  // namespace eng

@@ -10,6 +10,7 @@
 #include "platform/render/blur_effect.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl_renderer.h"
+#include "platform/render/insertion_sort.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/text_mesh.h"
@@ -338,9 +339,9 @@ void RenderSystem::buildPass(Camera& cam, CameraPass& p) {
   // Blended things far to near, by the distance of their origin along the view axis.
   auto depthOf = [&](Renderer* r) { return dot(r->transform().position() - p.position, p.forward); };
   auto farFirst = [&](Renderer* a, Renderer* b) { return depthOf(a) > depthOf(b); };
-  std::stable_sort(transparentItems_.begin(), transparentItems_.end(),
+  insertionSort(transparentItems_.begin(), transparentItems_.end(),
                    [&](uint32_t a, uint32_t b) { return farFirst(items_[a].renderer, items_[b].renderer); });
-  std::stable_sort(p.effects.begin(), p.effects.end(), farFirst);
+  insertionSort(p.effects.begin(), p.effects.end(), farFirst);
   for (uint32_t idx : transparentItems_) {
     const Item& it = items_[idx];
     p.transparent.push_back(it.renderer);

@@ -1,0 +1,109 @@
+// A steady frame of a busy scene allocates nothing in the physics step, the
+// clip player, the renderer or the GUI passes: every heap allocation of this
+// binary is counted.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "platform/animation/animation.h"
+#include "platform/animation/animation_system.h"
+#include "platform/gui/gui.h"
+#include "platform/gui/gui_system.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/material.h"
+#include "render_fixture.h"
+
+namespace {
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+  ++gAllocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace eng {
+namespace {
+
+using SteadyFrameTest = RenderTest;
+
+TEST_F(SteadyFrameTest, BusySceneFrameAllocatesNothing) {
+  PhysicsWorld physics;
+  AnimationSystem animation;
+  renderer_->setRecordDraws(false);  // as in a window
+  GuiSystem gui;
+  gui.makeCurrent();
+  camera("Cam", {0, 5, -25});
+  // The ground, a static stand, an instanced crowd, bouncing and resting balls.
+  GameObject* ground = GameObject::create("Ground");
+  ground->addComponent<PlaneCollider>()->setBounciness(1);
+  auto seat = primitives::box();
+  auto seats = Material::create("Seats");
+  for (int i = 0; i < 40; ++i) {
+    auto* r = box("Seat", {float(i % 10) - 5, 0.5f, 10 + float(i / 10)}, seats);
+    r->setMesh(seat);
+    r->setStatic(true);
+  }
+  auto body = primitives::box({0.5f, 1, 0.3f});
+  auto shirt = Material::create("Shirt");
+  std::vector<GameObject*> fans;
+  auto wave = AnimationClip::create("Wave", 1, WrapMode::Loop);
+  wave->addCurve("", CurveProperty::PositionY, {{0, 1}, {0.5f, 1.5f}, {1, 1}});
+  wave->addCurve("", CurveProperty::EulerZ, {{0, -20}, {0.5f, 20}, {1, -20}});
+  for (int i = 0; i < 30; ++i) {
+    auto* r = box("Fan", {float(i % 10) - 5, 1, 14 + float(i / 10)}, shirt);
+    r->setMesh(body);
+    auto* a = r->gameObject().addComponent<Animation>();
+    a->addClip(wave, "Wave");
+    a->play("Wave");
+  }
+  for (int i = 0; i < 20; ++i) {
+    auto* b = box("Ball", {float(i) - 10, 3.0f + float(i % 3), 0});
+    b->setBlobShadow(true);
+    b->gameObject().addComponent<SphereCollider>()->setBounciness(i % 2 ? 1.0f : 0.0f);  // half bounce for ever
+    b->gameObject().addComponent<Rigidbody>();
+  }
+  GuiStyle style = Gui::skin().label;
+  int depth = 0;
+  Component* owner = GameObject::create("Hud")->addComponent<Behaviour>();
+  const std::vector<InputEvent> noEvents;
+  const std::vector<Touch> noTouches;
+  const std::string score = "Runs 123 for 4 in 17.2 overs";
+  auto frame = [&] {
+    physics.onFixedStep(Time::kFixedDeltaTime);
+    animation.onAfterUpdate(1.0f / 60);
+    renderer_->onRender();
+    const int passes = gui.beginFrame(noEvents, noTouches);
+    for (int p = 0; p < passes; ++p) {
+      gui.beginPass(p);
+      gui.beginCallback(*owner, depth);
+      Gui::label({10, 10, 400, 40}, score, style);
+      Gui::button({10, 60, 120, 40}, "Pause");
+      Gui::box({600, 10, 300, 100}, "Scoreboard");
+      gui.endCallback();
+      gui.endPass();
+    }
+    gui.endFrame();
+  };
+  for (int i = 0; i < 300; ++i) frame();  // storage grows to what the scene needs
+  const long before = gAllocations.load();
+  for (int i = 0; i < 60; ++i) frame();
+  EXPECT_EQ(gAllocations.load() - before, 0);
+  EXPECT_GE(physics.awakeBodyCount(), 10);
+  EXPECT_GT(renderer_->stats().instancedDraws, 0);
+  EXPECT_GT(renderer_->stats().staticBatches, 0);
+  EXPECT_FALSE(gui.lastFrame().empty());
+}
+
+}  // namespace
+}  // namespace eng
