@@ -4,6 +4,7 @@
 #include "content/ground_scenes.h"
 #include "content/main_menu_3d.h"
 #include "content/match_scene.h"
+#include "content/review_scenes.h"
 #include "content/image_display_template.h"
 #include "framework/i_game_loading.h"
 #include "framework/my_sound.h"
@@ -64,6 +65,7 @@ void registerGameScenes() {
   registerGroundScenes();
   registerMatchScenes();
   registerGachaScene();
+  registerReviewScenes();
   eng::SceneManager::registerScene(kFirstScene, buildFirstScene);
   eng::SceneManager::registerScene(kMainMenuScene, buildMainMenu);
 }

@@ -19,6 +19,7 @@ struct Kit {
   const char* path;  // under TEXTURES/CricketTeamTextures/
   const char* props;
   uint32_t shirt, trim, trousers, cap;
+  bool plain = false;  // no stripe or number panel (the umpire, costumes)
 };
 
 // Team colours: shirt, trim, trousers, cap.
@@ -36,9 +37,9 @@ constexpr Kit kKits[] = {
     {"FunTex/fun_Player1", "FunTex/fun_Props", 0xff7a1a, 0x1a1aff, 0x2a2a80, 0x1a1aff},
     {"FunTex/fun_Player2", nullptr, 0x1ac8ff, 0xff2a9a, 0x1a4a80, 0xff2a9a},
     // The umpire: white coat over dark trousers, white hat.
-    {"Umpire/Cricket_Umpire", nullptr, 0xf4f4ee, 0x20283a, 0x20283a, 0xf4f4ee},
+    {"Umpire/Cricket_Umpire", nullptr, 0xf4f4ee, 0x20283a, 0x20283a, 0xf4f4ee, true},
     // The cheerleaders' costume.
-    {"CheerGirls/CheerGirls", nullptr, 0xff3a8a, 0xffe14a, 0xff3a8a, 0xffe14a},
+    {"CheerGirls/CheerGirls", nullptr, 0xff3a8a, 0xffe14a, 0xff3a8a, 0xffe14a, true},
 };
 
 Canvas kitPicture(const Kit& k) {
@@ -46,12 +47,15 @@ Canvas kitPicture(const Kit& k) {
   Canvas c(kSize, kSize);
   const Rgba shirt = hex(k.shirt), trim = hex(k.trim);
   band(c, kShirt, vgradient(kShirt.top, shade(shirt, 1.08f), kShirt.bottom, shade(shirt, 0.92f)));
-  // A diagonal trim stripe across the chest, and the shirt number's panel.
-  c.fill(polygon({{0, 30}, {256, 8}, {256, 26}, {0, 48}}), solid(trim));
-  c.fill(roundRect(150, 52, 60, 34, 6), solid(shade(shirt, 0.8f)));
+  // Team shirts: a diagonal trim stripe across the chest and the number's
+  // panel on the back; the umpire's coat and costumes stay plain.
+  if (!k.plain) {
+    c.fill(polygon({{0, 30}, {256, 8}, {256, 26}, {0, 48}}), solid(trim));
+    c.fill(roundRect(150, 52, 60, 34, 6), solid(shade(shirt, 0.8f)));
+  }
   band(c, kTrim, solid(trim));
   band(c, kTrousers, solid(hex(k.trousers)));
-  c.fillRect(0, kTrousers.top + 20, kSize, 5, solid(trim));  // a side stripe
+  if (!k.plain) c.fillRect(0, kTrousers.top + 20, kSize, 5, solid(trim));  // a side stripe
   band(c, kSkin, solid(hex(0xc98e62)));
   band(c, kHair, solid(hex(0x2a1c12)));
   band(c, kShoes, solid(hex(0xf0f0f0)));
