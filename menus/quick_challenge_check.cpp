@@ -1,5 +1,5 @@
 // The retry of a challenge round: the round's launch screen when the round
-// is open, else the notice to finish the round before it.
+// is open (a round costs nothing), else the offer to buy it open.
 #include "framework/game_states.h"
 #include "framework/swipe_scrollable_objects.h"
 #include "platform/prefs/prefs_store.h"
@@ -10,6 +10,10 @@ void GameManager::CheckCoinsForQuickChallenges() {
   if ((LeagueSelectedNo != 1 && LeagueSelectedNo != 2) || round < 0 || round >= 15) return;
   const auto& keys = LeagueSelectedNo == 1 ? SubChallengeOneIcons : SubChallengeTwoIcons;
   const bool open = eng::Prefs::getInt(keys[static_cast<size_t>(round)]) == 1;
-  GameStates::SetCurrent_State_TO(open ? GAME_STATE::QUICK_CHALLANGES_LOAD
-                                       : GAME_STATE::COMPLETE_PREVIOUS_QUICK_CHALLANGES);
+  if (!open) {
+    GameStates::SetCurrent_State_TO(GAME_STATE::COMPLETE_PREVIOUS_QUICK_CHALLANGES);
+    return;
+  }
+  GameStates::SetCurrent_State_TO(GAME_STATE::QUICK_CHALLANGES_LOAD);
+  Quick_Challenge_CoinsDeduction();
 }

@@ -1,0 +1,272 @@
+// The challenge ladder: the league carousel with its star totals and locks,
+// the round carousels of leagues 1 and 2 with their stars and lock strips,
+// and the offer to buy a closed round open.
+#include <array>
+#include <string>
+
+#include "framework/game_states.h"
+#include "framework/gui.h"
+#include "framework/image_type.h"
+#include "framework/swipe_control.h"
+#include "framework/swipe_scrollable_objects.h"
+#include "platform/core/object.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/render/renderer.h"
+#include "platform/render/text_mesh.h"
+#include "platform/resources/resources.h"
+#include "platform/resources/texture.h"
+#include "services/flurry_integration.h"
+#include "services/intestitial_ads_handler.h"
+#include "shell/game_manager.h"
+
+using eng::Prefs;
+using I = IMAGE_TYPE;
+
+namespace {
+
+constexpr int kRounds = 15;
+
+// Child 0 of a carousel object: the panel its screen shows.
+eng::GameObject* panelOf(const char* carousel) {
+  eng::GameObject* root = eng::GameObject::find(carousel);
+  eng::Transform* child = root ? root->transform().getChild(0) : nullptr;
+  return child ? &child->gameObject() : nullptr;
+}
+
+void showPanel(const char* carousel, bool on) {
+  if (eng::GameObject* p = panelOf(carousel); p && p->activeSelf() != on) p->setActive(on);
+}
+
+// The tile parent "BackGround/Objects" of a carousel, cached in `cache`.
+eng::Transform* tilesOf(const char* carousel, eng::Ref<eng::GameObject>& cache) {
+  if (!cache) {
+    eng::GameObject* panel = panelOf(carousel);
+    eng::Transform* tiles = panel ? panel->transform().find("BackGround/Objects") : nullptr;
+    if (!tiles) return nullptr;
+    cache = eng::Ref<eng::GameObject>(&tiles->gameObject());
+  }
+  return &cache->transform();
+}
+
+void setText(eng::Transform* tile, const char* child, const std::string& text) {
+  eng::Transform* t = tile ? tile->find(child) : nullptr;
+  if (auto* mesh = t ? t->gameObject().getComponent<eng::TextMesh>() : nullptr) mesh->setText(text);
+}
+
+void setPicture(eng::Transform* t, const char* path) {
+  auto* renderer = t ? t->gameObject().getComponent<eng::Renderer>() : nullptr;
+  if (renderer) renderer->material()->setMainTexture(eng::Resources::load<eng::Texture>(path));
+}
+
+int starTotal(const char* key) {
+  int total = 0;
+  for (int k = 1; k <= kRounds; ++k) total += Prefs::getInt(key + std::to_string(k));
+  return total;
+}
+
+void resetLeagueSwipe() {
+  if (SwipeControl2* swipe = SwipeControl2::SharedInstance()) swipe->ResetValues();
+}
+
+void subChallengesEvent() {
+  if (FlurryIntegration* facade = FlurryIntegration::SharedInstance())
+    facade->LogEventsFlurry(ANALYTICS_EVENTS::SUB_CHALLANGES);
+}
+
+// Coins to open a closed round, by its carousel option; 0 for round 1, which
+// cannot be bought, and outside the ladder.
+int roundUnlockPrice(int option) {
+  if (option >= 1 && option <= 2) return 1000;
+  if (option >= 3 && option <= 8) return 2000;
+  if (option >= 9 && option <= 14) return 5000;
+  return 0;
+}
+
+}  // namespace
+
+void GameManager::QuickChallenges() {
+  if (eng::GameObject* p = panelOf("QuickChallenges"); p && !p->activeSelf()) {
+    p->setActive(true);
+    resetLeagueSwipe();
+  }
+  gui::Label(243, 26, 475, 60, "CHALLENGE MODE", 58, myOrangeColor);
+  if (gui::Button(113, 530, 163, 68, I::BTN_BACK_NORMAL, I::BTN_BACK_ACTIVE, true, nullptr, "")) {
+    isPlayingQuickChallenges = false;
+    if (SwipeControl2* swipe = SwipeControl2::SharedInstance()) {
+      swipe->ResetValues();
+      swipe->currentValue = 0;
+    }
+    SwipeScrollableObjects1::currentSelectedOption = 0;
+    showPanel("QuickChallenges", false);
+    GameStates::SetCurrent_State_TO(GAME_STATE::SELECT_TEAM_TOUR);
+    return;
+  }
+  const int league = SwipeScrollableObjects1::currentSelectedOption;
+  const bool open = league >= 0 && league < 5 &&
+                    Prefs::getInt(QuickChallengeIconsDetail_Prefs[static_cast<size_t>(league)]) == 1;
+  if (open && gui::Button(670, 530, 211, 68, I::BTN_CONTINUE_NORMAL, I::BTN_CONTINUE_ACTIVE, true, nullptr, "")) {
+    resetLeagueSwipe();
+    showPanel("QuickChallenges", false);
+    LeagueSelectedNo = league + 1;
+    if (league == 0) GameStates::SetCurrent_State_TO(GAME_STATE::SUB_CHALLANGES_ONE);
+    else if (league == 1) GameStates::SetCurrent_State_TO(GAME_STATE::SUB_CHALLANGES_TWO);
+    else GameStates::SetCurrent_State_TO(GAME_STATE::QUICK_CHALLANGES);  // no round screens of their own
+    return;
+  }
+  QuickChallengesWindow(0);
+}
+
+void GameManager::QuickChallengesWindow(int /*windowID*/) {
+  eng::Transform* tiles = tilesOf("QuickChallenges", gameObject2);
+  const int first = starTotal("SC_First_StarCount");
+  QC_Total_Star_First = first;
+  if (tiles) setText(tiles->getChild(0), "trophyStarValue", " = " + std::to_string(first) + " / 45");
+  if (Prefs::getInt("SuperSlogger") == 1) {
+    const int second = starTotal("SC_Second_StarCount");
+    QC_Total_Star_Second = second;
+    if (tiles) setText(tiles->getChild(1), "trophyStarValue", " = " + std::to_string(second) + " / 45");
+  }
+  if (!tiles) return;
+  for (size_t i = 0; i < 5; ++i) {
+    eng::Transform* tile = tiles->getChild(i);
+    if (!tile) break;
+    setText(tile, "title", QuickChallengeIconsDetail[i]);
+    const bool open = Prefs::getInt(QuickChallengeIconsDetail_Prefs[i]) != 0;
+    setPicture(tile->find("Lock"),
+               open ? "TEXTURES/TEX_QUICKCHALLENGE_UNLOCK" : "TEXTURES/TEX_QUICKCHALLENGE_LOCK");
+  }
+}
+
+void GameManager::SubChallenges_One() {
+  showPanel("SubChallanges1", true);
+  gui::Label(243, 38, 700, 50, "RULE THE NATION LEAGUE", 45, myOrangeColor);
+  if (!isTrophyWin_Condition) {
+    if (gui::Button(113, 530, 163, 68, I::BTN_BACK_NORMAL, I::BTN_BACK_ACTIVE, true, nullptr, "")) {
+      showPanel("SubChallanges1", false);
+      GameStates::SetCurrent_State_TO(GAME_STATE::QUICK_CHALLANGES);
+      return;
+    }
+    if (gui::Button(670, 530, 211, 68, I::BTN_CONTINUE_NORMAL, I::BTN_CONTINUE_ACTIVE, true, nullptr, "")) {
+      if (IntestitialAdsHandler* ads = IntestitialAdsHandler::instance()) ads->ShowInterstitialAd("HitAndScore");
+      subChallengesEvent();
+      showPanel("SubChallanges1", false);
+      CheckCoinsForQuickChallenges();
+      return;
+    }
+  }
+  SubChallenges_One_Window(0);
+  if (isTrophyWin_Condition) Trophy_Win_Condition();
+}
+
+void GameManager::SubChallenges_Two() {
+  showPanel("SubChallanges2", true);
+  gui::Label(230, 38, 700, 45, "SUPER SLOGGER LEAGUE", 45, myOrangeColor);
+  if (gui::Button(113, 530, 163, 68, I::BTN_BACK_NORMAL, I::BTN_BACK_ACTIVE, true, nullptr, "")) {
+    showPanel("SubChallanges2", false);
+    GameStates::SetCurrent_State_TO(GAME_STATE::QUICK_CHALLANGES);
+    return;
+  }
+  if (gui::Button(670, 530, 211, 68, I::BTN_CONTINUE_NORMAL, I::BTN_CONTINUE_ACTIVE, true, nullptr, "")) {
+    showPanel("SubChallanges2", false);
+    CheckCoinsForQuickChallenges();
+    subChallengesEvent();
+    return;
+  }
+  SubChallenges_One_Window(1);
+}
+
+void GameManager::SubChallenges_One_Window(int windowID) {
+  if (windowID != 0 && windowID != 1) return;
+  const bool firstLeague = windowID == 0;
+  eng::Transform* tiles = firstLeague ? tilesOf("SubChallanges1", subChallange1Object)
+                                      : tilesOf("SubChallanges2", subChallange2Object);
+  if (!tiles) return;
+  const char* shownKey = firstLeague ? "StarPrefs" : "StarPrefs1";
+  if (Prefs::getInt(shownKey) == 0) {
+    for (size_t i = 0; i < kRounds; ++i)
+      for (int s = 1; s <= 3; ++s)
+        if (eng::Transform* star = tiles->getChild(i) ? tiles->getChild(i)->find("Lock/titleStar" + std::to_string(s))
+                                                      : nullptr)
+          star->gameObject().setActive(false);
+    Prefs::setInt(shownKey, 1);
+  }
+  const std::string starKey = firstLeague ? "SC_First_StarCount" : "SC_Second_StarCount";
+  for (int k = 1; k <= kRounds; ++k) SetStar(Prefs::getInt(starKey + std::to_string(k)), k - 1);
+  const auto& roundKeys = firstLeague ? SubChallengeOneIcons : SubChallengeTwoIcons;
+  for (size_t i = 0; i < kRounds; ++i) {
+    eng::Transform* tile = tiles->getChild(i);
+    if (!tile) break;
+    if (firstLeague) setText(tile, "textHeading", SubChallengeOneIcons[i]);
+    setText(tile, "title", SubChallengeOneIconsDetail[i]);
+    const bool open = Prefs::getInt(roundKeys[i]) != 0;
+    setPicture(tile->getChild(0),
+               open ? "TEXTURES/TEXT_QUICKCHALLENGE_STAR_STRIP" : "TEXTURES/TEXT_QUICKCHALLENGE_LOCK_STRIP");
+  }
+}
+
+void GameManager::SetStar(int starValue, int index) {
+  if (starValue < 1 || starValue > 3 || index < 0 || index >= kRounds) return;
+  eng::Transform* tiles = LeagueSelectedNo == 1   ? tilesOf("SubChallanges1", subChallange1Object)
+                          : LeagueSelectedNo == 2 ? tilesOf("SubChallanges2", subChallange2Object)
+                                                  : nullptr;
+  eng::Transform* tile = tiles ? tiles->getChild(static_cast<size_t>(index)) : nullptr;
+  if (!tile) return;
+  for (int s = 1; s <= starValue; ++s)
+    if (eng::Transform* star = tile->find("Lock/titleStar" + std::to_string(s))) star->gameObject().setActive(true);
+}
+
+void GameManager::Complete_Previous_Quick_Challenge() {
+  gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
+  if (!showppopupflag) gui::DrawTexture(110, 125, 750, 335, I::TEX_TOUR_OVERSSHADOW);
+  const int option = SwipeScrollableObjects2::currentSelectedOption;
+  const auto* roundKeys = LeagueSelectedNo == 1 ? &SubChallengeOneIcons
+                          : LeagueSelectedNo == 2 ? &SubChallengeTwoIcons
+                                                  : nullptr;
+  const bool alreadyOpen = roundKeys && option >= 0 && option < kRounds &&
+                           Prefs::getInt((*roundKeys)[static_cast<size_t>(option)]) == 1;
+  if (option == 0 || showppopupflag || alreadyOpen) {
+    showppopupflag = true;
+    PopUp_Insufficient_Coins_Quick_Challenges();
+    return;
+  }
+  const int price = roundUnlockPrice(option);
+  gui::Label(265, 225, 500, 150, "Pay               coins or clear previous challenge to proceed", 22,
+             eng::Color::white());
+  if (price > 0) gui::Label(310, 225, 60, 40, std::to_string(price), 22, eng::Color::white());
+
+  if (gui::Button(275, 345, 152, 68, I::BTN_YES_NORMAL, I::BTN_YES_ACTIVE, true, nullptr, "")) {
+    if (price > 0 && Total_Coins < price) {
+      showppopupflag = true;
+    } else if (price > 0) {
+      Total_Coins -= price;
+      static constexpr std::array<std::array<std::string, 15> GameManager::*, 5> kLeagueRounds{
+          &GameManager::SubChallengeOneIcons, &GameManager::SubChallengeTwoIcons,
+          &GameManager::SubChallengeThreeIcons, &GameManager::SubChallengeFourIcons,
+          &GameManager::SubChallengeFiveIcons};
+      if (LeagueSelectedNo >= 1 && LeagueSelectedNo <= 5)
+        Prefs::setInt((this->*kLeagueRounds[static_cast<size_t>(LeagueSelectedNo - 1)])[static_cast<size_t>(option)],
+                      1);
+      GameStates::SetCurrent_State_TO(GAME_STATE::QUICK_CHALLANGES_LOAD);
+    }
+    Prefs::setInt("Initial_coin", Total_Coins);
+  }
+  if (showppopupflag) {
+    PopUp_Insufficient_Coins_Quick_Challenges();
+    return;
+  }
+  if (gui::Button(545, 345, 152, 68, I::BTN_NO_NORMAL, I::BTN_NO_ACTIVE, true, nullptr, "")) {
+    if (LeagueSelectedNo == 1) GameStates::SetCurrent_State_TO(GAME_STATE::SUB_CHALLANGES_ONE);
+    else if (LeagueSelectedNo == 2) GameStates::SetCurrent_State_TO(GAME_STATE::SUB_CHALLANGES_TWO);
+    else if (LeagueSelectedNo == 3) GameStates::SetCurrent_State_TO(GAME_STATE::SUB_CHALLANGES_THREE);
+  }
+  if (showppopupflag) PopUp_Insufficient_Coins_Quick_Challenges();
+}
+
+void GameManager::Trophy_Win_Condition() {
+  gui::DrawTexture(0, 0, 960, 640, I::TEX_QUICKCHALLENGE_POPUP_WIN_CONDITION_BG);
+  gui::DrawTexture(629, 288, 92, 175, I::TEX_QUICKCHALLENGE_POPUP_WIN_CONDITION_TROPHY_1);
+  gui::DrawTexture(260, 315, 305, 125, I::TEX_QUICKCHALLENGE_POPUP_WIN_TEXT_CONDITION);
+  if (gui::Button(435, 500, 132, 75, I::BTN_QUICKCHALLENGE_OK_NORMAL, I::BTN_QUICKCHALLENGE_OK_ACTIVE, true, nullptr,
+                  ""))
+    isTrophyWin_Condition = false;
+}

@@ -1,0 +1,56 @@
+#include "menus/sub_challenges_unlock.h"
+
+#include <array>
+#include <string>
+
+#include "platform/prefs/prefs_store.h"
+#include "shell/game_manager.h"
+
+using eng::Prefs;
+
+namespace {
+
+// The unlock key of round `id` in one of the shell's round-key arrays; null
+// outside 0..14 or without a shell.
+const std::string* roundKey(int32_t id, std::array<std::string, 15> GameManager::*keys) {
+  GameManager* gm = GameManager::SharedInstance();
+  if (!gm || id < 0 || id >= 15) return nullptr;
+  return &((*gm).*keys)[static_cast<size_t>(id)];
+}
+
+// Writes the key once: the list grows only when a round really opens.
+template <class Id>
+void open(Id id, std::array<std::string, 15> GameManager::*keys, std::vector<Id>& opened) {
+  const std::string* key = roundKey(static_cast<int32_t>(id), keys);
+  if (!key || Prefs::getInt(*key) == 1) return;
+  Prefs::setInt(*key, 1);
+  opened.push_back(id);
+}
+
+}  // namespace
+
+SubChallenges_Unlock* SubChallenges_Unlock::SharedInstance() {
+  if (!_instance) _instance = eng::Ref<SubChallenges_Unlock>(eng::findObjectOfType<SubChallenges_Unlock>());
+  return _instance.get();
+}
+
+void SubChallenges_Unlock::UnLock(SUBCHALLENGE_ONE id) { open(id, &GameManager::SubChallengeOneIcons, subChallengesList); }
+
+void SubChallenges_Unlock::UnLock_Second(SUBCHALLENGE_TWO id) {
+  open(id, &GameManager::SubChallengeTwoIcons, subChallengesList_2);
+}
+
+bool SubChallenges_Unlock::isUnLock(SUBCHALLENGE_ONE id) {
+  const std::string* key = roundKey(static_cast<int32_t>(id), &GameManager::SubChallengeOneIcons);
+  return key && Prefs::getInt(*key) == 1;
+}
+
+void EnableStar::awake() {
+  for (int i = 1; i <= 15; ++i) {
+    eng::GameObject* tile = eng::GameObject::find(std::to_string(i));
+    if (!tile) continue;
+    for (int j = 1; j <= 3; ++j)
+      if (eng::Transform* star = tile->transform().find("Lock/titleStar" + std::to_string(j)))
+        star->gameObject().setActive(false);
+  }
+}
