@@ -27,13 +27,10 @@ void toMainMenuScene() {
   eng::SceneManager::loadScene("MainMenu");
 }
 
-int& cell(GameManager& gm, int row, GROUP_TABLE column) {
-  static int scratch = 0;
-  if (row < 0 || row >= 4) {
-    scratch = 0;  // a row outside the table books nothing
-    return scratch;
-  }
-  return gm.GroupTable[static_cast<size_t>(row)][static_cast<size_t>(column)];
+// Adds n to a cell of the group table; a row outside the table books nothing.
+void add(GameManager& gm, int row, GROUP_TABLE column, int n) {
+  if (row < 0 || row >= 4) return;
+  gm.GroupTable[static_cast<size_t>(row)][static_cast<size_t>(column)] += n;
 }
 
 }  // namespace
@@ -92,26 +89,26 @@ void GameManager::setGroupTablePoints() {
   const int p = playerTeamGroupIndex, o = opponentTeamGroupindex, a = otherGroupTeam_1, b = otherGroupTeam_2;
   using C = GROUP_TABLE;
   if (isPlayerTeamWin) {
-    cell(*this, p, C::WIN) += 1;
-    cell(*this, p, C::POINTS) += 2;
-    cell(*this, o, C::LOST) += 1;
+    add(*this, p, C::WIN, 1);
+    add(*this, p, C::POINTS, 2);
+    add(*this, o, C::LOST, 1);
   } else if (isMatchDraw) {
-    cell(*this, p, C::TIED) += 1;
-    cell(*this, o, C::TIED) += 1;
-    cell(*this, p, C::POINTS) += 1;
-    cell(*this, o, C::POINTS) += 1;
+    add(*this, p, C::TIED, 1);
+    add(*this, o, C::TIED, 1);
+    add(*this, p, C::POINTS, 1);
+    add(*this, o, C::POINTS, 1);
   } else {
-    cell(*this, p, C::LOST) += 1;
-    cell(*this, o, C::WIN) += 1;
-    cell(*this, o, C::POINTS) += 2;
+    add(*this, p, C::LOST, 1);
+    add(*this, o, C::WIN, 1);
+    add(*this, o, C::POINTS, 2);
   }
   // The other pair's match, never tied: 51 chances in 100 for b.
   const int r = eng::Random::range(0, 100);
   const int winner = r <= 50 ? b : a;
   const int loser = r <= 50 ? a : b;
-  cell(*this, winner, C::WIN) += 1;
-  cell(*this, winner, C::POINTS) += 2;
-  cell(*this, loser, C::LOST) += 1;
+  add(*this, winner, C::WIN, 1);
+  add(*this, winner, C::POINTS, 2);
+  add(*this, loser, C::LOST, 1);
   saveGroupTable();
 }
 
