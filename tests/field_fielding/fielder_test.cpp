@@ -415,3 +415,28 @@ TEST_F(FielderTest, NearestFielderFieldsEachHitAndTheThrowReachesTheKeeper) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FielderTest, ABallInTheAirIsCaughtWithItsAppeal) {
+  ball->setEnabled(true);
+  Fielder* f = addFielder({0, 0, 100});
+  step();
+  hit({0, 4, 2}, {0, 0, 45});  // lofted straight at him, never touching the ground
+  ball->isBallGrounded = false;
+  bool caught = false, appealed = false;
+  UMPIRE_DECISION signal = UMPIRE_DECISION::IDLE;
+  secondsWith(8.0, [&] {
+    caught = caught || f->currentState == FIELDER_STATES::CATCH_BOWLER;
+    appealed = appealed || f->currentState == FIELDER_STATES::APPEAL;
+    if (signal == UMPIRE_DECISION::IDLE) signal = umpire->currentDecision;
+  });
+  EXPECT_TRUE(caught);
+  EXPECT_TRUE(appealed);
+  EXPECT_EQ(UMPIRE_DECISION::OUT, signal);
+  EXPECT_EQ("Caught out", striker->outStatus);
+  EXPECT_EQ(1, ctl->WicketCount);
+  EXPECT_FALSE(ball->isBallThrownAtWeeketKeeper);  // a catch is not thrown in
+}
+
+}  // namespace
