@@ -323,6 +323,8 @@ class InGamecontroller : public eng::Behaviour {
   void SetWeekleyTournament() {}
   void SetIPL() {}
   void moveBannerForQuickChallenge_move();
+  // What the tap-to-play tap does: SET_GAMEPLAY and the saves; armLoft offers the loft.
+  void startBall(bool armLoft);
   // The target panel's line: "<runs> RUNS          <balls> BALLS".
   std::string targetPanelText() const;
   // The objective banner's text for the round played, with met secondaries
@@ -389,8 +391,6 @@ class InGamecontroller : public eng::Behaviour {
   void resetFunModeEntry();
   void tournamentStartEntry(INGAME_STATES state);
   void startCheerGirls();
-  // The tap that starts a delivery; armLoft offers the loft for it.
-  void startBall(bool armLoft);
   // Steps 6 and 7 of the gate between balls; false when a popup ends the pass.
   bool tapGate(bool fun);
   void drawObjectiveBanner();
