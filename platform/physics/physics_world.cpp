@@ -274,6 +274,9 @@ struct PhysicsWorld::Impl {
   std::vector<TaggedPoint> points, previousPoints;  // the contact points of current and previous
   std::vector<uint32_t> order;
   std::vector<uint32_t> exits, enters;
+  bool contactsUnchanged = false;  // this step's pairs are last step's (see contactsAsBefore)
+  bool lastQuiet = false;          // no manifold had an awake side after the last step
+  uint64_t quietManifolds = 0;     // hash of the last step's manifolds
   // Dispatch scratch: what callbacks receive, and the components being called.
   Collision collisionA, collisionB;
   std::vector<Ref<Component>> sendScratch;
@@ -688,7 +691,32 @@ struct PhysicsWorld::Impl {
   // This step's touching pairs (Bullet's manifolds and the sweeps of teleports)
   // into `current`, ordered by key, with the handles of pairs that already
   // touched taken over from `previous`; notes which pairs enter and exit.
+  // True when no manifold can have changed since the last step: the same
+  // manifolds as then, and none with an awake side after that step or this
+  // one (so Bullet tested none of them in this step), and no sweeps.
+  bool contactsAsBefore() {
+    const int n = dispatcher.getNumManifolds();
+    uint64_t h = uint64_t(n);
+    bool quiet = gathered.empty();
+    for (int i = 0; i < n && quiet; ++i) {
+      btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+      quiet = !m->getBody0()->isActive() && !m->getBody1()->isActive();
+      h = (h ^ uint64_t(uintptr_t(m))) * 0x100000001B3ull;
+    }
+    const bool same = quiet && lastQuiet && h == quietManifolds;
+    lastQuiet = quiet;
+    quietManifolds = h;
+    return same;
+  }
+
   void gatherContacts() {
+    if (contactsAsBefore()) {
+      contactsUnchanged = true;
+      exits.clear();
+      enters.clear();
+      return;
+    }
+    contactsUnchanged = false;
     // Teleports ran first and left their swept pairs in `gathered`.
     const int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
@@ -916,8 +944,10 @@ struct PhysicsWorld::Impl {
     for (uint32_t i : exits) dispatchPair(previous[i], previousPoints, false);
     for (uint32_t i : enters) dispatchPair(current[i], points, true);
     dispatching = false;
-    std::swap(previous, current);
-    std::swap(previousPoints, points);
+    if (!contactsUnchanged) {
+      std::swap(previous, current);
+      std::swap(previousPoints, points);
+    }
     current.clear();
     points.clear();
   }
@@ -927,10 +957,10 @@ struct PhysicsWorld::Impl {
     syncFollowers();
     prepareBodies(dt);
     world.stepSimulation(dt, 0, dt);
-    restFollowers();
     writeBack();
     lastStepTime = Time::time();
     gatherContacts();
+    restFollowers();  // after gathering, which must see who was awake in the step
     ++steps;
     dispatch();
   }
