@@ -26,6 +26,8 @@ struct Counters {
   int strikerRuns = 0, nonStrikerRuns = 0;
   std::array<int, 4> orderRuns{};  // runs of batting-order players 0..3
   bool oneRunEachOver = false;     // a completed over of six singles (latched)
+
+  bool operator==(const Counters&) const = default;
 };
 
 // The three objectives of a round, met or not.

@@ -101,8 +101,17 @@ Counters Read(const InGamecontroller& m) {
 
 }  // namespace challenge
 
+// The match pump asks for the texts on every pass; they are rebuilt only
+// when a counter they show has moved.
 void InGamecontroller::buildObjectiveTexts() {
+  static const InGamecontroller* builtFor = nullptr;
+  static challenge::Counters builtFrom;
   const challenge::Counters c = challenge::Read(*this);
+  const bool built = ObjectiveTexts_First.size() == challenge::kRounds &&
+                     ObjectiveTexts_Second.size() == challenge::kRounds;
+  if (built && builtFor == this && builtFrom == c) return;
+  builtFor = this;
+  builtFrom = c;
   ObjectiveTexts_First.resize(challenge::kRounds);
   ObjectiveTexts_Second.resize(challenge::kRounds);
   for (int r = 0; r < challenge::kRounds; ++r) {

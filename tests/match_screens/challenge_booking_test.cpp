@@ -225,3 +225,15 @@ TEST_F(ChallengeBooking, FortyFiveStarsOpenLeagueTwoOnce) {
   for (int pass = 0; pass < 10; ++pass) EXPECT_FALSE(challenge::OpenSecondLeagueOnStars(*gm));
   EXPECT_EQ(Prefs::getInt("16"), 0);
 }
+
+TEST_F(ChallengeBooking, BannerTextsFollowTheCounters) {
+  match->buildObjectiveTexts();
+  ASSERT_EQ(match->ObjectiveTexts_First.size(), 15u);
+  EXPECT_EQ(match->ObjectiveTexts_First[0], "4's Needed = 2\r\n\n 6's Needed = 2");
+  match->fourHitCount_SC_FIRST = 1;
+  match->buildObjectiveTexts();
+  EXPECT_EQ(match->ObjectiveTexts_First[0], "4's Needed = 1\r\n\n 6's Needed = 2");
+  EXPECT_EQ(match->ObjectiveTexts_Second[0], "4's Needed = 3\r\n\n 6's Needed = 2");
+  match->buildObjectiveTexts();  // unchanged counters: the same texts
+  EXPECT_EQ(match->ObjectiveTexts_First[0], "4's Needed = 1\r\n\n 6's Needed = 2");
+}
