@@ -141,11 +141,8 @@ void RenderSystem::onAfterUpdate(float deltaTime) {
   renderers_.clear();
 }
 
-void RenderSystem::gatherItems() {
+void RenderSystem::gatherItems(const std::vector<PhysicsWorld::DrawnPose>& poses) {
   items_.clear();
-  PhysicsWorld* physics = PhysicsWorld::current();
-  static const std::vector<PhysicsWorld::DrawnPose> kNone;
-  const auto& poses = physics ? physics->drawnPoses() : kNone;
   uint64_t groups = 0;
   for (Renderer* r : renderers_) {
     if (r->kind() != RendererKind::Mesh && r->kind() != RendererKind::SkinnedMesh) continue;
@@ -450,9 +447,18 @@ void RenderSystem::onRender() {
   record_.frame = Time::frameCount();
   const float now = Time::time();
   Renderer::all(renderers_);  // nothing is created or destroyed while drawing
-  for (Renderer* r : renderers_)
-    if (r->kind() == RendererKind::Trail) static_cast<TrailRenderer*>(r)->sample(now);
-  gatherItems();
+  PhysicsWorld* physics = PhysicsWorld::current();
+  static const std::vector<PhysicsWorld::DrawnPose> kNone;
+  const auto& poses = physics ? physics->drawnPoses() : kNone;
+  // Trails follow the drawn pose, so a trail's head stays on its ball.
+  for (Renderer* r : renderers_) {
+    if (r->kind() != RendererKind::Trail) continue;
+    Vec3 at = r->transform().position();
+    if (!poses.empty())
+      if (const Mat4* c = drawnCorrection(poses, r->transform())) at = c->multiplyPoint3x4(at);
+    static_cast<TrailRenderer*>(r)->sample(now, at);
+  }
+  gatherItems(poses);
   if (optimize_) ensureBatches();
   else batches_.clear(), batchOf_.clear(), batchKey_ = 0;
 

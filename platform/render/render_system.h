@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/subsystem.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/render_backend.h"
 #include "platform/render/render_record.h"
 
@@ -51,7 +52,7 @@ class RenderSystem : public FrameSubsystem {
   struct Batch;
 
  private:
-  void gatherItems();
+  void gatherItems(const std::vector<PhysicsWorld::DrawnPose>& poses);
   void ensureBatches();
   void buildPass(Camera& camera, CameraPass& pass);
   void countPass(const CameraPass& pass);

@@ -44,6 +44,8 @@ class TrailRenderer : public Renderer {
   // Drops expired points and records the current position (RenderSystem
   // calls this once a frame with Time::time()).
   void sample(float now);
+  // The same with the object drawn at `at` (a moving body between its steps).
+  void sample(float now, const Vec3& at);
 
  private:
   float time_ = 5.0f;

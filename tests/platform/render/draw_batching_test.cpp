@@ -7,6 +7,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/material.h"
+#include "platform/render/trail_renderer.h"
 #include "render_fixture.h"
 
 namespace eng {
@@ -126,6 +127,9 @@ TEST_F(DrawBatchingTest, FallingBodyIsDrawnBetweenItsLastTwoSteps) {
     void fixedUpdate() override { before = transform().position().y; }
   };
   auto* probe = ball->gameObject().addComponent<Probe>();
+  auto* trail = ball->gameObject().addComponent<TrailRenderer>();
+  trail->setTime(1);
+  trail->setMinVertexDistance(0);
   frames(2);
   int between = 0;
   for (int i = 0; i < 20; ++i) {
@@ -136,6 +140,8 @@ TEST_F(DrawBatchingTest, FallingBodyIsDrawnBetweenItsLastTwoSteps) {
     EXPECT_GE(d->position.y, std::min(probe->before, after) - 1e-4f);
     EXPECT_LE(d->position.y, std::max(probe->before, after) + 1e-4f);
     between += std::fabs(d->position.y - after) > 1e-3f;
+    // The trail's head is where the ball is drawn, not ahead of it.
+    EXPECT_LT((trail->points().back().position - d->position).magnitude(), 1e-4f);
   }
   EXPECT_GT(between, 5);
   Engine::get().removeSubsystem(&physics);
