@@ -1,6 +1,7 @@
 // The innings-end summary: score, run rates over the overs bowled, the chase
 // line, and Continue into the second innings.
 #include "match/innings_end.h"
+#include "match/selection_screens_frame.h"
 #include "match_screens_fixture.h"
 
 TEST(InningsEndTexts, OneDecimalRoundsHalvesToEven) {
@@ -51,4 +52,18 @@ TEST_F(InningsEnd, SummaryOfTheFirstInnings) {
   step();
   EXPECT_GT(draws().findText("YOUR TEAM ")->local.x, draws().findText("OPPONENT TEAM ")->local.x);
   EXPECT_TRUE(drewText(" " + gm->TEAMS[0] + " Needs 24 Runs to Win"));
+}
+
+TEST_F(InningsEnd, ContinueStartsTheChase) {
+  playerBats(true);
+  match->TotalOversToPlay = 3;
+  match->CurrentMatchRuns = 31;
+  show(GAME_STATE::INNINGS_END);
+  gm->setGameStateAfter(GAME_STATE::MAIN_MENU, 2);  // a pending switch must not fire later
+  tap(850, 40);
+  EXPECT_EQ(match->TargetRuns, 32);
+  EXPECT_EQ(match->CurrentMatchRuns, 0);
+  EXPECT_FALSE(screens::PlayerBats(*gm));
+  seconds(2.5);
+  EXPECT_NE(GameStates::currentState, GAME_STATE::MAIN_MENU);
 }
