@@ -90,7 +90,7 @@ void BM_FiguresInWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_FiguresInWindow)
     ->ArgNames({"figures", "optimized", "coarse"})
-    ->ArgsProduct({{25, 100, 400, 1600}, {0, 1}, {0, 1}})
+    ->ArgsProduct({{0, 25, 100, 400, 1600}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -131,7 +131,7 @@ class GuiSystem : public GuiDriver {
 
   // Drawing (Repaint only); r in the current group's coordinates.
   DrawCommand& push(DrawKind kind, GuiControl control, const Rect& r);
-  // Wholly outside the view of the scroll view it is drawn in: not drawn.
+  // Wholly outside the view of the scroll view it is drawn in (its text is not laid out).
   bool hiddenByScrollView(const Rect& r) const;
   // Appends the lines of text to the recording, from the cache when it can.
   void breakLines(const FontFace* face, float size, std::string_view text, float maxWidth);

@@ -358,12 +358,14 @@ void RenderSystem::countPass(const CameraPass& p) {
   if (p.sky) ++s.drawCalls, s.triangles += 1;
   for (const MeshDraw& d : p.opaqueDraws) count(d);
   for (const MeshDraw& d : p.transparentDraws) count(d);
+  int batches = 0;
   for (size_t b = 0; b < batches_.size(); ++b)
     if (batchSeen_[b]) {
-      ++s.staticBatches;
+      ++batches;
       s.meshesDrawn += batches_[b].members;
     }
-  s.meshesDrawn += int(p.instances.size()) - s.staticBatches;
+  s.staticBatches += batches;
+  s.meshesDrawn += int(p.instances.size()) - batches;  // a batch is one instance
   if (!p.shadows.empty()) ++s.drawCalls, s.triangles += 2 * long(p.shadows.size());
   for (Renderer* r : p.effects) {
     ++s.drawCalls;

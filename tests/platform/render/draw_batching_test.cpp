@@ -100,6 +100,12 @@ TEST_F(DrawBatchingTest, StaticMeshesOfOneMaterialAndLayerAreOneBatch) {
   EXPECT_EQ(drawn().stats.triangles, 13 * 12);
   EXPECT_EQ(drawn().stats.meshesDrawn, 13);
   EXPECT_NE(drawn().find("Seat5"), nullptr);
+  // A second camera counts its own.
+  camera("Second", {0, 0, -30}, 1)->setClearFlags(CameraClearFlags::SolidColor);
+  frames();
+  EXPECT_EQ(drawn().stats.staticBatches, 2 * 3);
+  EXPECT_EQ(drawn().stats.meshesDrawn, 2 * 13);
+  destroyImmediate(GameObject::find("Second"));
 
   // A static mesh switched off leaves its batch, which is made again without it.
   statics[5]->setEnabled(false);
