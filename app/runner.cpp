@@ -71,6 +71,9 @@ struct Services {
 
 bool saveScreenshot(const eng::Window& window, const std::string& file) {
   const auto pixels = window.readPixels();
+  std::error_code ec;
+  if (const auto parent = std::filesystem::path(file).parent_path(); !parent.empty())
+    std::filesystem::create_directories(parent, ec);
   const auto png = pixels.empty() ? std::vector<uint8_t>() : eng::encodePng(window.width(), window.height(), pixels);
   if (png.empty() ||
       !eng::writeFileAtomically(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),

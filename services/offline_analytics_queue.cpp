@@ -54,7 +54,7 @@ bool OfflineAnalyticsQueue::append(OfflineAnalyticConatainerObject record) {
     eng::log::error("OfflineAnalyticsQueue: a record larger than a queue file was not queued");
     return false;
   }
-  return SaveData::StoreLocalFile(fileName(*target), f.list);
+  return SaveData::StoreFile(pathOf(*target), f.list);
 }
 
 bool OfflineAnalyticsQueue::remove(const std::string& key) {
@@ -65,9 +65,13 @@ bool OfflineAnalyticsQueue::remove(const std::string& key) {
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& r) { return r.uniqueKey == key; });
     if (it == list.end()) continue;
     list.erase(it);
-    return SaveData::StoreLocalFile(fileName(n), f.list);
+    return SaveData::StoreFile(pathOf(n), f.list);
   }
   return false;
+}
+
+std::string OfflineAnalyticsQueue::pathOf(int n) const {
+  return folder_.empty() ? SaveData::PathOf(fileName(n)) : folder_ + "/" + fileName(n) + ".bin";
 }
 
 int OfflineAnalyticsQueue::lastSaved() const {
@@ -92,10 +96,10 @@ int OfflineAnalyticsQueue::repair() {
       continue;
     }
     const auto records = SaveData::Recover(f.bytes);
-    const std::string kept = eng::moveAside(SaveData::PathOf(fileName(n)), "damaged");
+    const std::string kept = eng::moveAside(pathOf(n), "damaged");
     if (kept.empty()) continue;  // logged; the file stays where it was, unwritten
     const int count = static_cast<int>(records.OfflineAnalyticConatainerObjectlist.size());
-    if (count > 0 && !SaveData::StoreLocalFile(fileName(n), records)) continue;
+    if (count > 0 && !SaveData::StoreFile(pathOf(n), records)) continue;
     recovered += count;
     eng::log::warning("Analytics queue: " + name + " was damaged; " + std::to_string(count) +
                       " records recovered, the file kept as " + kept);

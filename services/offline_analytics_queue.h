@@ -30,7 +30,11 @@ class OfflineAnalyticsQueue {
   explicit OfflineAnalyticsQueue(std::string baseName = "OfflineData") : baseName_(std::move(baseName)) {}
 
   std::string fileName(int n) const { return baseName_ + std::to_string(n); }
-  SaveData::Loaded load(int n) const { return SaveData::LoadLocalFile(fileName(n)); }
+  // The file's full path: in `folder` if one was set, else in the data folder.
+  std::string pathOf(int n) const;
+  SaveData::Loaded load(int n) const { return SaveData::LoadFile(pathOf(n)); }
+  // Fixes the folder (the worker thread must not look up the data folder itself).
+  void setFolder(std::string folder) { folder_ = std::move(folder); }
 
   // The file a new record goes to (moving "OfflineFileLastSaved" on when all
   // are full), or nullopt when every file is unreadable.
@@ -58,5 +62,6 @@ class OfflineAnalyticsQueue {
   void setLastSaved(int n);
 
   std::string baseName_;
+  std::string folder_;
   Rotation rotation_;
 };

@@ -3,10 +3,12 @@
 #include <exception>
 
 #include "platform/core/log.h"
+#include "platform/device/application.h"
 #include "platform/prefs/prefs_store.h"
 
 OfflineQueueWorker::OfflineQueueWorker(const std::string& baseName, bool threaded) : queue_(baseName) {
   if (!threaded) return;
+  queue_.setFolder(eng::Application::persistentDataPath());
   int saved = eng::Prefs::getInt(OfflineAnalyticsQueue::kLastSavedPref, 0);
   rotation_ = saved;
   queue_.setRotation({[this] { return rotation_.load(); },

@@ -121,17 +121,24 @@ OfflineAnalyticConatainerList SaveData::Recover(const std::string& bytes) {
 }
 
 bool SaveData::StoreLocalFile(const std::string& fileName, const OfflineAnalyticConatainerList& list) {
+  return StoreFile(PathOf(fileName), list);
+}
+
+SaveData::Loaded SaveData::LoadLocalFile(const std::string& fileName) { return LoadFile(PathOf(fileName)); }
+
+bool SaveData::StoreFile(const std::string& path, const OfflineAnalyticConatainerList& list) {
+  const std::string name = std::filesystem::path(path).filename().string();
   try {
-    return eng::writeFileAtomically(PathOf(fileName), Serialize(list), "Analytics queue: " + fileName + ".bin");
+    return eng::writeFileAtomically(path, Serialize(list), "Analytics queue: " + name);
   } catch (const std::exception& e) {
-    eng::log::error("Analytics queue: " + fileName + ".bin not saved: " + e.what());
+    eng::log::error("Analytics queue: " + name + " not saved: " + e.what());
     return false;
   }
 }
 
-SaveData::Loaded SaveData::LoadLocalFile(const std::string& fileName) {
+SaveData::Loaded SaveData::LoadFile(const std::string& path) {
   Loaded result;
-  eng::FileRead file = eng::readFileBounded(PathOf(fileName), kMaxFileBytes);
+  eng::FileRead file = eng::readFileBounded(path, kMaxFileBytes);
   if (file.status == eng::ReadStatus::Missing) return result;
   result.state = FileState::Unreadable;
   if (!file.ok()) {

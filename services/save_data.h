@@ -45,6 +45,9 @@ class SaveData {
   // crash leaves the old or the new content). False when it cannot be written.
   static bool StoreLocalFile(const std::string& fileName, const OfflineAnalyticConatainerList& list);
   static Loaded LoadLocalFile(const std::string& fileName);
+  // The same by full path (no lookup of the data folder: safe off the main thread).
+  static bool StoreFile(const std::string& path, const OfflineAnalyticConatainerList& list);
+  static Loaded LoadFile(const std::string& path);
   static void DeleteLocalFile(const std::string& fileName);
   static std::string PathOf(const std::string& fileName);
 
