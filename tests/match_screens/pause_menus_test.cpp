@@ -141,3 +141,14 @@ TEST_F(PauseMenus, HitAndScorePanel) {
   EXPECT_EQ(GameStates::currentState, GAME_STATE::HELP);
   EXPECT_EQ(gm->helpCount, 3);
 }
+
+TEST_F(PauseMenus, ShellReturnToMainMenuSetsTheFlagOnlyAfterTheSave) {
+  gm->GoTOMainMenu();
+  EXPECT_EQ(Prefs::getInt("QisShowGameSaveDataPopup"), 1);
+  EXPECT_FALSE(eng::prefs().hasUnsavedChanges());
+  Prefs::setInt("QisShowGameSaveDataPopup", 0);
+  eng::prefs().close();  // the store can no longer write its file
+  InGamecontroller::_instance = match;
+  gm->GoTOMainMenu();
+  EXPECT_EQ(Prefs::getInt("QisShowGameSaveDataPopup"), 0);
+}
