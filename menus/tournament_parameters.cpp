@@ -109,6 +109,9 @@ int GameManager::GetTournamentOpponentTeam(const std::string& Player) {
 void GameManager::setTournamentParameters() {
   playerTournamentRoundIndex = Prefs::getInt("playerTournamentRoundIndex");
   playerTournamentWinCount = Prefs::getInt("playerTournamentWinCount");
+  // The cup's side is the stored one: a side picked for challenge mode, which
+  // shares the field, never becomes the cup's.
+  TournamentplayerTeamIndex = Prefs::getInt("TournamentplayerTeamIndex");
   if (TEAMS.empty()) {
     eng::log::warning("setTournamentParameters: built-in tables not loaded");
     return;

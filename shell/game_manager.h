@@ -611,6 +611,7 @@ class GameManager : public eng::Behaviour {
   void OtherSelectionTour();
   void Tour_Teams_Match();
   void Tournament_PopUp();
+  void setCupMatchSides();  // both sides of the next cup match, as two-innings keys and squads
   // Weekly tournament and T20 league.
   void Weekly_Tournament();
   void Ipl_Tournament();

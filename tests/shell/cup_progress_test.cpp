@@ -25,7 +25,7 @@ class CupProgress : public ShellTest {
 
   // The cup's current match worked out for team at round, as the store holds them.
   void playRound(int team, int round) {
-    gm->TournamentplayerTeamIndex = team;
+    Prefs::setInt("TournamentplayerTeamIndex", team);
     Prefs::setInt("playerTournamentRoundIndex", round);
     gm->setTournamentParameters();
   }
@@ -126,6 +126,15 @@ TEST_F(CupProgress, KnockoutOpponentsAreDrawnOnceFromTheOtherGroup) {
   EXPECT_EQ(gm->TournamentOppenentTeamIndex, PAKISTAN);
 }
 
+TEST_F(CupProgress, TheCupKeepsItsStoredSideWhateverSideChallengeModePicked) {
+  playRound(ENGLAND, 0);
+  gm->TournamentplayerTeamIndex = INDIA;  // picked on the challenge form of the side screen
+  gm->setTournamentParameters();
+  EXPECT_EQ(gm->TournamentplayerTeamIndex, ENGLAND);
+  EXPECT_EQ(Prefs::getInt("TournamentplayerTeamIndex"), ENGLAND);
+  EXPECT_TRUE(gm->isPlayerInGroupA);
+}
+
 TEST_F(CupProgress, ADamagedRoundOrTeamStartsTheCupAgain) {
   struct Case {
     int team, round;
@@ -193,7 +202,6 @@ TEST_F(CupProgress, ADrawnSemiFinalOpponentSurvivesARestart) {
   boot();
   gm->DataPrefix = "T";
   eng::Random::seed(99);
-  gm->TournamentplayerTeamIndex = Prefs::getInt("TournamentplayerTeamIndex");
   gm->setTournamentParameters();
   EXPECT_EQ(Prefs::getInt("SemiFinalTeamIndex"), semi);
   EXPECT_EQ(gm->TournamentOppenentTeamIndex, opponent);
