@@ -1,0 +1,79 @@
+// Fielding in the real match scene: a ground ball struck into the outfield is
+// chased by a fielder of the field setting, picked up and thrown in, and lands
+// in the keeper's gloves; a lofted one to a fielder is caught and given out.
+#include "field/ball_script.h"
+#include "field/batsman_script.h"
+#include "field/fielder.h"
+#include "field/umpire.h"
+#include "field/wicket_keeper.h"
+#include "framework/game_states.h"
+#include "match/in_gamecontroller.h"
+#include "platform/physics/rigidbody.h"
+#include "tests/content_scenes/scene_fixture.h"
+
+namespace {
+
+class MatchSceneFielding : public SceneTest {
+ protected:
+  // The "InGame" scene with a ball just struck from the striker's feet.
+  void strike(const eng::Vec3& velocity) {
+    load("InGame");
+    GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
+    ctl = InGamecontroller::SharedInstance();
+    ball = BallScript::SharedInstance();
+    keeper = WicketKeeper::SharedInstance();
+    ASSERT_TRUE(ctl && ball && keeper && BatsmanScript::SharedInstance());
+    ctl->currentState = INGAME_STATES::READY_TO_PLAY;
+    ctl->spawnFielders();
+    keeper->StartWicketKeeper();
+    ball->resetBallVariables();
+    ball->transform().setPosition(BatsmanScript::SharedInstance()->transform().position() + eng::Vec3{0, 1, -6});
+    ball->body()->setIsKinematic(false);
+    ball->body()->setVelocity(velocity);
+    ball->useTranslate = -1;
+    ball->isHitToBat = true;
+    ball->setRendererON();
+    Fielder::fieldingActivated = true;
+  }
+
+  InGamecontroller* ctl = nullptr;
+  BallScript* ball = nullptr;
+  WicketKeeper* keeper = nullptr;
+};
+
+TEST_F(MatchSceneFielding, GroundBallIsFieldedAndThrownToTheKeeper) {
+  for (const eng::Vec3& direction : {eng::Vec3{1, 0, -1}, eng::Vec3{-1, 0, -0.3f}, eng::Vec3{0.2f, 0, -1}}) {
+    SCOPED_TRACE(direction.toString());
+    strike(direction.normalized() * 70 + eng::Vec3{0, -3, 0});
+    bool thrown = false, atKeeper = false;
+    for (int i = 0; i < 60 * 12 && !atKeeper; ++i) {
+      step();
+      thrown = thrown || ball->isBallThrownAtWeeketKeeper;
+      atKeeper = atKeeper || ball->isBallAtWicketKeeper;
+    }
+    EXPECT_TRUE(thrown);
+    EXPECT_TRUE(atKeeper);
+    ASSERT_TRUE(keeper->fielder);
+    EXPECT_EQ("Fielder_Body", keeper->fielder->tag());
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(MatchSceneFielding, LoftedBallToAFielderIsCaughtAndGivenOut) {
+  strike(eng::Vec3{1, 0, -1}.normalized() * 90 + eng::Vec3{0, 8, 0});
+  Umpire* umpire = Umpire::SharedInstance();
+  ASSERT_TRUE(umpire);
+  UMPIRE_DECISION signal = UMPIRE_DECISION::IDLE;
+  bool caught = false;
+  for (int i = 0; i < 60 * 8; ++i) {
+    step();
+    for (auto& f : ctl->Fielders) caught = caught || (f && f->currentState == FIELDER_STATES::CATCH_BOWLER);
+    if (signal == UMPIRE_DECISION::IDLE) signal = umpire->currentDecision;
+  }
+  EXPECT_TRUE(caught);
+  EXPECT_EQ(UMPIRE_DECISION::OUT, signal);
+  EXPECT_EQ(1, ctl->WicketCount);
+}
+
+}  // namespace
