@@ -190,13 +190,7 @@ void GameManager::Tour_Teams_Match() {
 }
 
 void GameManager::OtherSelectionTour() {
-  const int ground = clampIndex(TourGroundIndex, 3);
-  gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
-  gui::DrawTexture(139, 70, 358, 32, I::TEX_GROUNDOPTIONS);
-  gui::DrawTexture(107, 131, 759, 386, I::TEX_GROUNDOPTIONS_SCREEN);
-  gui::DrawTexture(138, 200, 689, 215, static_cast<IMAGE_TYPE>(static_cast<int>(I::TEX_GROUND1_NEWTAFFORD) + ground));
-  gui::DrawTexture(333, 440, 284, 30,
-                   static_cast<IMAGE_TYPE>(static_cast<int>(I::TEX_GROUND1_NAME_NEWTAFFORD) + ground));
+  groundPicture(clampIndex(TourGroundIndex, 3));
   powerStrip(*this, bet_Tournament[static_cast<size_t>(clampIndex(BetIndex, 10))]);
 
   if (backButton(113, 530)) {

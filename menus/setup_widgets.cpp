@@ -37,6 +37,15 @@ void powerStrip(const GameManager& gm, int stake) {
   gui::Label(931, 9, 250, 50, std::to_string(gm.Total_level), 20, white);
 }
 
+void groundPicture(int ground) {
+  gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
+  gui::DrawTexture(139, 70, 358, 32, I::TEX_GROUNDOPTIONS);
+  gui::DrawTexture(107, 131, 759, 386, I::TEX_GROUNDOPTIONS_SCREEN);
+  gui::DrawTexture(138, 200, 689, 215, static_cast<IMAGE_TYPE>(static_cast<int>(I::TEX_GROUND1_NEWTAFFORD) + ground));
+  gui::DrawTexture(333, 440, 284, 30,
+                   static_cast<IMAGE_TYPE>(static_cast<int>(I::TEX_GROUND1_NAME_NEWTAFFORD) + ground));
+}
+
 int clampIndex(int index, int size) { return index >= 0 && index < size ? index : 0; }
 
 }  // namespace setup_widgets

@@ -17,6 +17,8 @@ void stripCell(float x, float y, float w, float cell, IMAGE_TYPE strip, int cell
 // The power strip of the set-up screens: runs, power-ups, the coins left
 // after `stake`, the level.
 void powerStrip(const GameManager& gm, int stake);
+// The ground screen's frame, picture and name of ground 0..2.
+void groundPicture(int ground);
 // An index read from the store or a scene value, 0 outside 0..size-1.
 int clampIndex(int index, int size);
 
