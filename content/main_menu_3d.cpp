@@ -14,6 +14,8 @@
 #include "framework/swipe_control.h"
 #include "framework/swipe_scrollable_objects.h"
 #include "match/challenge_result_plane.h"
+#include "menus/in_game_coin.h"
+#include "menus/store.h"
 #include "menus/stadium_rotation.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio_source.h"
@@ -27,6 +29,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/resources/resources.h"
+#include "platform/resources/texture.h"
 
 namespace content {
 
@@ -89,6 +92,17 @@ void resultStaging() {
   auto* awesome = tile("AwesomePlane", nullptr, kStagingAt + Vec3{0, 8, 15},
                        picture("AwesomePlane", IMAGE_TYPE::TEX_QUICKCHALLENGE_TEXT_AWESOME), 14, 3);
   parts::empty("ChallengesEffects")->addComponent<ChallengesEffects>()->AwesomeText = awesome;
+
+  // The coins counter of the result screen: seven digit plates, rightmost first.
+  auto* coins = parts::empty("InGameCoin", nullptr, kStagingAt + Vec3{0, 12, 30});
+  auto* counter = coins->addComponent<InGameCoin>();
+  for (int d = 0; d < 10; ++d) counter->numbers[static_cast<size_t>(d)] = eng::Resources::load<eng::Texture>("TEXTURES/Digits/" + std::to_string(d));
+  for (int i = 0; i < 7; ++i) {
+    auto m = eng::Material::create("CoinDigit" + std::to_string(i), eng::Color::white(), counter->numbers[0]);
+    m->setBlendMode(eng::BlendMode::AlphaBlend);
+    m->setLit(false);
+    counter->NumFonts[static_cast<size_t>(i)] = tile("Digit" + std::to_string(i + 1), coins, {3.0f - i * 1.0f, 0, 0}, m, 0.9f, 1.4f);
+  }
 }
 
 // The carousels, hung in front of the menu camera; their rows stay hidden
@@ -199,6 +213,7 @@ void buildMainMenu3D(eng::Camera& cam) {
   blur->setEnabled(false);
 
   resultStaging();
+  parts::empty("Store")->addComponent<Store>();
   auto* backdrop = parts::empty("StadiumRotation")->addComponent<StadiumRotation>();
   for (const auto& g : ground_looks::kLooks) backdrop->_StadiumNameList.emplace_back(g.name);
   backdrop->mMainMenuCamera = &cam;

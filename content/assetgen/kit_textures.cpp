@@ -175,6 +175,18 @@ Canvas markerSheet() {
   return c;
 }
 
+// A digit of the 3D coin counter, seven-segment style in gold on clear.
+Canvas digit(int d) {
+  static const uint8_t segs[10] = {0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0x7f, 0x6f};
+  // Segments a..g: top, upper right, lower right, bottom, lower left, upper left, middle.
+  static const float rects[7][4] = {{8, 3, 16, 5}, {24, 7, 5, 16}, {24, 27, 5, 16}, {8, 42, 16, 5},
+                                    {3, 27, 5, 16}, {3, 7, 5, 16},  {8, 22, 16, 5}};
+  Canvas c(32, 50);
+  for (int s = 0; s < 7; ++s)
+    if (segs[d] & (1 << s)) c.fill(roundRect(rects[s][0], rects[s][1], rects[s][2], rects[s][3], 2), solid(hex(0xffc62e)));
+  return c;
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, Canvas>> paint3dTextures() {
@@ -194,6 +206,7 @@ std::vector<std::pair<std::string, Canvas>> paint3dTextures() {
   out.emplace_back("Ground/SeatsGreen", seats(0x1d7a3a));
   out.emplace_back("Ground/Crowd", crowd(777));
   out.emplace_back("Ground/PitchMarker", markerSheet());
+  for (int d = 0; d < 10; ++d) out.emplace_back("Digits/" + std::to_string(d), digit(d));
   return out;
 }
 
