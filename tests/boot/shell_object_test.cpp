@@ -81,10 +81,11 @@ TEST_F(ShellObjectTest, StateDelayActsByScreenFlagAndMatch) {
   };
   for (const Case& c : cases) {
     restart();
-    GameManager* gm = bootShell();
-    // Stand-ins for screens not in the build, so none falls back to the menu.
+    // Stand-ins for the screens, registered before the shell registers the
+    // game's own (the first registration wins), so no real screen acts here.
     for (G s : {G::HELP, G::INGAME, G::GAME_DECISION, G::BATSMAN_SELECT_SCREEN, G::BOWLER_SELECT_SCREEN})
       GameStates::RegisterStates(s, [] {});
+    GameManager* gm = bootShell();
     std::vector<INGAME_STATES> matchStates;
     if (c.match) {
       // No start step: only the shell's delayed switch moves the match here.
