@@ -16,6 +16,7 @@
 #include "match/challenge_result_plane.h"
 #include "menus/in_game_coin.h"
 #include "menus/store.h"
+#include "menus/sub_challenges_unlock.h"
 #include "menus/stadium_rotation.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio_source.h"
@@ -131,8 +132,9 @@ void batBowlSelection(eng::Camera& cam) {
 void inAppSelection(eng::Camera& cam) {
   auto* root = carouselRoot("InAppSelection", cam);
   auto* row = hiddenRow("Items", root);
-  auto* ctrl = root->addComponent<SwipeControl1>();
-  auto* scroll = root->addComponent<SwipeScrollableObjects>();
+  // The paging control and the row sit on the panel, so only a shown row takes drags.
+  auto* ctrl = row->addComponent<SwipeControl1>();
+  auto* scroll = row->addComponent<SwipeScrollableObjects>();
   scroll->swipeCtrl = ctrl;
   const char* items[3] = {"BAT 5000", "POWER-UPS", "BAT 10000"};
   for (int i = 0; i < 3; ++i) {
@@ -161,8 +163,9 @@ void quickChallenges(eng::Camera& cam) {
     if (i < 2) text3d("trophyStarValue", t, "0", {0, -3, 0}, 0.5f);
     tile("Lock", t, {0, 0, -0.1f}, lock, 6, 6);
   }
-  auto* ctrl = root->addComponent<SwipeControl2>();
-  auto* scroll = root->addComponent<SwipeScrollableObjects1>();
+  auto* panel = &root->transform().getChild(0)->gameObject();
+  auto* ctrl = panel->addComponent<SwipeControl2>();
+  auto* scroll = panel->addComponent<SwipeScrollableObjects1>();
   scroll->swipeCtrl = ctrl;
   for (size_t i = 0; i < objects->transform().childCount(); ++i) scroll->obj.emplace_back(&objects->transform().getChild(i)->gameObject());
 }
@@ -180,8 +183,9 @@ void subChallenges(eng::Camera& cam, const std::string& name) {
     auto* l = tile("Lock", t, {0, -2, -0.1f}, lock, 6, 3);
     for (int s = 1; s <= 3; ++s) tile("titleStar" + std::to_string(s), l, {-2.0f + (s - 1) * 2, 0, -0.1f}, lock, 1.5f, 1.5f);
   }
-  auto* ctrl = root->addComponent<SwipeControl3>();
-  auto* scroll = root->addComponent<SwipeScrollableObjects2>();
+  auto* panel = &root->transform().getChild(0)->gameObject();
+  auto* ctrl = panel->addComponent<SwipeControl3>();
+  auto* scroll = panel->addComponent<SwipeScrollableObjects2>();
   scroll->swipeCtrl = ctrl;
   for (size_t i = 0; i < objects->transform().childCount(); ++i) scroll->obj.emplace_back(&objects->transform().getChild(i)->gameObject());
 }
@@ -214,6 +218,9 @@ void buildMainMenu3D(eng::Camera& cam) {
 
   resultStaging();
   parts::empty("Store")->addComponent<Store>();
+  auto* ladder = parts::empty("SubChallenges_Unlock");
+  ladder->addComponent<SubChallenges_Unlock>();
+  ladder->addComponent<EnableStar>();
   auto* backdrop = parts::empty("StadiumRotation")->addComponent<StadiumRotation>();
   for (const auto& g : ground_looks::kLooks) backdrop->_StadiumNameList.emplace_back(g.name);
   backdrop->mMainMenuCamera = &cam;

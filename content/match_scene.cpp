@@ -7,6 +7,7 @@
 #include "field/camera_manager.h"
 #include "match/achievement.h"
 #include "match/in_gamecontroller.h"
+#include "menus/sub_challenges_unlock.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
@@ -31,6 +32,7 @@ void buildMatchScene(bool fun) {
   gc->TempX = 0;
   gc->TempY = 0;
   parts::empty("Achievement")->addComponent<Achievement>();
+  parts::empty("SubChallenges_Unlock")->addComponent<SubChallenges_Unlock>();
 
   // The on-screen joystick of the joystick batting control.
   r.joystick = parts::empty("Controllers_MJ");

@@ -31,6 +31,7 @@
 #include "field/wicket_keeper.h"
 #include "match/achievement.h"
 #include "match/in_gamecontroller.h"
+#include "menus/sub_challenges_unlock.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animation_state.h"
@@ -94,6 +95,7 @@ TEST_P(MatchScene, ActorsHaveTheirSceneValues) {
   for (const auto& c : gc->FieldersAnimationClips) EXPECT_TRUE(c);
   EXPECT_TRUE(eng::Templates::has(gc->stumps));
   EXPECT_TRUE(eng::findObjectOfType<Achievement>());
+  EXPECT_TRUE(eng::findObjectOfType<SubChallenges_Unlock>());
 
   auto* bowler = eng::findObjectOfType<BowlerScript>();
   ASSERT_TRUE(bowler);

@@ -7,7 +7,9 @@
 
 #include "content/ground_looks.h"
 #include "framework/game_states.h"
+#include "framework/swipe_scrollable_objects.h"
 #include "menus/stadium_rotation.h"
+#include "menus/sub_challenges_unlock.h"
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
 #include "platform/render/blur_effect.h"
@@ -145,6 +147,10 @@ TEST_F(StadiumBackdrop, MainMenuSceneCarriesTheBackdropAndItsStaging) {
   ASSERT_EQ(objects->childCount(), 15u);
   EXPECT_TRUE(objects->getChild(0)->find("Lock/titleStar3"));
   EXPECT_EQ(objects->getChild(14)->gameObject().name(), "15");
+  // A row pages only while its panel is shown: the controls sit on child 0.
+  EXPECT_FALSE(sub->getComponent<SwipeScrollableObjects2>());
+  EXPECT_TRUE(sub->transform().getChild(0)->gameObject().getComponent<SwipeScrollableObjects2>());
+  EXPECT_TRUE(eng::findObjectOfType<SubChallenges_Unlock>() && eng::findObjectOfType<EnableStar>());
 }
 
 }  // namespace
