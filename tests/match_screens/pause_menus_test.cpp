@@ -53,6 +53,7 @@ TEST_F(PauseMenus, NoPauseButtonDuringTheUmpiresDecisionOrWithoutTheHud) {
 }
 
 TEST_F(PauseMenus, LeavingSavesTheMatchForResuming) {
+  match->matchStarted = true;  // as after its start step: it saves its score on the way out
   match->CurrentMatchRuns = 37;
   match->WicketCount = 2;
   match->NoOfOversDone = 3;
