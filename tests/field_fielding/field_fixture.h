@@ -102,15 +102,15 @@ class FieldTest : public FrameworkTest {
     return clips;
   }
 
-  static std::shared_ptr<eng::AnimationClip> clipOf(const clip_timings::ClipSpec& spec) {
-    return eng::AnimationClip::create(std::string(spec.name), spec.length,
-                                      spec.wrap == clip_timings::Wrap::Loop ? eng::WrapMode::Loop : eng::WrapMode::Once);
+  static std::shared_ptr<eng::AnimationClip> clipOf(const clip_timings::ClipSpec& entry) {
+    return eng::AnimationClip::create(std::string(entry.name), entry.length,
+                                      entry.wrap == clip_timings::Wrap::Loop ? eng::WrapMode::Loop : eng::WrapMode::Once);
   }
 
   // The fielders' shared clips, from the clip table.
   void addFielderClips() {
     ctl->FieldersAnimationClips.clear();
-    for (const auto& spec : clip_timings::kFielderClips) ctl->FieldersAnimationClips.push_back(clipOf(spec));
+    for (const auto& entry : clip_timings::kFielderClips) ctl->FieldersAnimationClips.push_back(clipOf(entry));
   }
 
   // A fielder tagged "Fielder_Body" with a trigger, an animation and a hand, at `at`.
@@ -150,8 +150,8 @@ class FieldTest : public FrameworkTest {
     go->transform().setPosition(at);
     auto* anim = go->addComponent<eng::Animation>();
     auto* k = go->addComponent<WicketKeeper>();
-    for (const auto& spec : clip_timings::kKeeperClips) {
-      auto clip = clipOf(spec);
+    for (const auto& entry : clip_timings::kKeeperClips) {
+      auto clip = clipOf(entry);
       anim->addClip(clip, clip->name());
       k->animationClip.push_back(clip);
     }
