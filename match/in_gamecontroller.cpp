@@ -175,12 +175,14 @@ void InGamecontroller::awake() {
 void InGamecontroller::start() { startRoutine("StartStep", StartStep()); }
 
 void InGamecontroller::onDestroy() {
-  if (_instance) saveSnapshot(false);
+  // A controller that never began its match has nothing to save: its zero
+  // counters would overwrite the launch's keys.
+  if (_instance && matchStarted) saveSnapshot(false);
   _instance.reset();
 }
 
 void InGamecontroller::onApplicationQuit() {
-  if (Prefs::getInt("isLoginAsGuest") != 0) return;
+  if (Prefs::getInt("isLoginAsGuest") != 0 || !matchStarted) return;
   saveSnapshot(false);
   if (GameManager* shell = GameManager::SharedInstance()) shell->SaveInGameData();
   Prefs::save();

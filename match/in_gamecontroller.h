@@ -63,6 +63,9 @@ class InGamecontroller : public eng::Behaviour {
   bool stopCoroutine = false;    // a pending delayed switch does nothing
   bool CoroutineCalled = false;  // blocks the tap-to-play gate while set
   static inline int previousAdsoverno = 0;
+  // The start step has handed over to the first state (a fresh or a resumed
+  // match): only then do the destroy and quit hooks save the snapshot.
+  bool matchStarted = false;
 
   // ---- Match type and sides ---------------------------------------------
   std::string DataPrefix;  // the mode prefix of every mode-specific key

@@ -7,6 +7,7 @@
 #include "field/ball_indicator_script.h"
 #include "field/batsman_script.h"
 #include "field/effects.h"
+#include "field/runner.h"
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "framework/image_type.h"
@@ -14,9 +15,11 @@
 #include "match/achievement.h"
 #include "match/challenge_objectives.h"
 #include "match/in_gamecontroller.h"
+#include "menus/store.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/gui/gui_style.h"
+#include "platform/physics/collider.h"
 #include "platform/prefs/prefs_store.h"
 #include "shell/game_manager.h"
 
@@ -185,20 +188,39 @@ void InGamecontroller::DisplayHUD() {
 }
 
 void InGamecontroller::displayStorePowersBtn() {
-  // The store registry that lists the owned power-ups is not in the game yet;
-  // with nothing owned there are no buttons.
+  Store* store = Store::SharedInstance();
+  if (!store) return;
+  std::vector<STORE>& owned = isPlayerBatting ? store->StoreBattingUnLockList : store->StoreBowlingUnLockList;
+  // A used button leaves the list at once; the scan goes on over the shortened list.
+  for (size_t i = 0; i < owned.size(); ++i) {
+    const int id = static_cast<int>(owned[i]);
+    const auto normal = static_cast<IMAGE_TYPE>(static_cast<int>(I::BTN_SPRING_BAT_NORMAL) + 2 * id);
+    const auto active = isSelectPowerUp ? static_cast<IMAGE_TYPE>(static_cast<int>(normal) + 1) : normal;
+    if (gui::Button(900.0f - 55.0f * static_cast<float>(i), 96, 55, 55, normal, active, true, nullptr, "") &&
+        isSelectPowerUp) {
+      isSelectPowerUp = false;
+      enableStorePower(owned[i]);
+      owned.erase(owned.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
 }
 
 void InGamecontroller::enableStorePower(STORE storeId) {
+  const bool owned = Store::isUnLock(storeId);
   switch (storeId) {
-    case STORE::SPRING_BAT: use_Power_SpringBat = true; break;
-    case STORE::VAMPIRE_BATSMAN: use_Power_VampireBatsMan = true; break;
-    case STORE::BAT_MAD_UMPIRE: use_Power_BatMadUmpire = true; break;
-    case STORE::FIRE_BALL: use_Power_FireBall = true; break;
-    case STORE::SPEED_BALL: use_Power_SpeedBall = true; break;
-    case STORE::BALL_MAD_UMPIRE: use_Power_BallMadUmpire = true; break;
+    case STORE::SPRING_BAT: use_Power_SpringBat = owned; break;
+    case STORE::VAMPIRE_BATSMAN:
+      use_Power_VampireBatsMan = owned;
+      if (Runner* runner = Runner::SharedInstance())
+        for (eng::Collider* c : runner->gameObject().getComponents<eng::Collider>()) c->setEnabled(false);
+      break;
+    case STORE::BAT_MAD_UMPIRE: use_Power_BatMadUmpire = owned; break;
+    case STORE::FIRE_BALL: use_Power_FireBall = owned; break;
+    case STORE::SPEED_BALL: use_Power_SpeedBall = owned; break;
+    case STORE::BALL_MAD_UMPIRE: use_Power_BallMadUmpire = owned; break;
     default: break;
   }
+  Store::Lock(storeId);
 }
 
 void InGamecontroller::moveBannerLiveMatchScore() {

@@ -183,6 +183,7 @@ eng::Routine InGamecontroller::StartStep() {
 
 void InGamecontroller::freshStart() {
   GameManager* shell = GameManager::SharedInstance();
+  matchStarted = true;
   const std::string& p = DataPrefix;
   NoOfBallsThrown = 0;
   loadFieldingPositions();
@@ -210,6 +211,7 @@ void InGamecontroller::freshStart() {
 
 void InGamecontroller::resumeStart(const std::string& a) {
   GameManager* shell = GameManager::SharedInstance();
+  matchStarted = true;
   const std::string& p = DataPrefix;
   const bool fun = shell && shell->isFunMode;
   if (Prefs::getInt(a + "isBowlingOnlySET") != 0 || Prefs::getInt(a + "isBattingOnlySET") != 0 ||

@@ -3,6 +3,7 @@
 // the hit-and-score result is booked once.
 #include "framework/game_states.h"
 #include "framework/swipe_scrollable_objects.h"
+#include "menus/store.h"
 #include "tests/match/match_fixture.h"
 
 using B = BALL_TYPE;
@@ -26,6 +27,7 @@ TEST_F(MatchFaults, LeavingTheSceneSavesTheOpenOverWithoutClosingIt) {
   ASSERT_EQ(GameStates::currentState, GAME_STATE::GAME_DECISION);
   shell->startRoutine("WaitForSomeTimeWin", shell->WaitForSomeTimeWin());
   InGamecontroller::_instance = match;
+  match->matchStarted = true;
   eng::destroyImmediate(&match->gameObject());
   EXPECT_EQ(GameStates::currentState, GAME_STATE::GAME_DECISION);
   EXPECT_EQ(shell->runningRoutineCount(), 1) << "the panel's timer lives";
@@ -33,6 +35,13 @@ TEST_F(MatchFaults, LeavingTheSceneSavesTheOpenOverWithoutClosingIt) {
   EXPECT_EQ(Prefs::getInt("QBallsTypeList.Count"), 6);
   EXPECT_EQ(Prefs::getInt("QCurrentMatchRunsSET"), 25);
   EXPECT_EQ(Prefs::getInt("QMatchEnd"), 1);
+}
+
+TEST_F(MatchFaults, AControllerLeftBeforeItsMatchBeganSavesNothing) {
+  Prefs::setInt("QTotalOversToPlay", 5);
+  InGamecontroller::_instance = match;
+  eng::destroyImmediate(&match->gameObject());
+  EXPECT_EQ(Prefs::getInt("QTotalOversToPlay"), 5);
 }
 
 TEST_F(MatchFaults, AMissingRoundListShowsAnEmptyTargetText) {
@@ -137,4 +146,40 @@ TEST_F(MatchFaults, TheLoftIsPaidOncePerBallFromTheFirstPoolThatApplies) {
     EXPECT_EQ(shell->Total_Coins, c.coinsAfter);
     EXPECT_TRUE(match->isLaftShot);
   }
+}
+
+TEST_F(MatchFaults, AnOwnedPowerIsUsedOnceDuringTheRunUp) {
+  // A stand-in screen that draws the buttons, as the HUD does in the match.
+  int passes = 0;
+  GameStates::RegisterStates(GAME_STATE::CREDITS, [&] {
+    ++passes;
+    match->displayStorePowersBtn();
+  });
+  GameStates::SetCurrent_State_TO(GAME_STATE::CREDITS);
+  Prefs::setInt(shell->StoreProducts[0], 1);  // SPRING BAT owned
+  auto* store = eng::GameObject::create("Store")->addComponent<Store>();
+  match->isPlayerBatting = true;
+  step();
+  ASSERT_GE(passes, 1);
+  ASSERT_EQ(store->StoreBattingUnLockList, std::vector<STORE>{STORE::SPRING_BAT});
+  match->isSelectPowerUp = true;
+  tap(900 + 27, 96 + 27);
+  EXPECT_TRUE(match->use_Power_SpringBat);
+  EXPECT_FALSE(match->isSelectPowerUp);
+  EXPECT_TRUE(store->StoreBattingUnLockList.empty());
+  EXPECT_EQ(Prefs::getInt(shell->StoreProducts[0]), 0) << "one use consumed";
+}
+
+TEST_F(MatchFaults, APowerButtonPressedBeforeTheRunUpIsIgnored) {
+  GameStates::RegisterStates(GAME_STATE::CREDITS, [&] { match->displayStorePowersBtn(); });
+  GameStates::SetCurrent_State_TO(GAME_STATE::CREDITS);
+  Prefs::setInt(shell->StoreProducts[4], 1);  // FIRE BALL owned
+  auto* store = eng::GameObject::create("Store")->addComponent<Store>();
+  match->isPlayerBatting = false;
+  step();
+  ASSERT_EQ(store->StoreBowlingUnLockList, std::vector<STORE>{STORE::FIRE_BALL});
+  tap(900 + 27, 96 + 27);
+  EXPECT_FALSE(match->use_Power_FireBall);
+  EXPECT_EQ(store->StoreBowlingUnLockList.size(), 1u);
+  EXPECT_EQ(Prefs::getInt(shell->StoreProducts[4]), 1);
 }
