@@ -51,6 +51,9 @@ SwipeControl::SwipeControl(bool multiTouchSupport, eng::Joystick* _joystick) {
   SetMultiTouchSupport(multiTouchSupport);
   Initialize();
   if (!batting::isFunMode()) joystick = _joystick;
+  // The stroke button is pressed after the knob is let go (one pointer): the
+  // knob keeps its direction until the match re-centres it for the next ball.
+  if (auto* stick = joystick.get()) stick->setHoldsOnRelease(true);
 }
 
 void SwipeControl::Initialize() {

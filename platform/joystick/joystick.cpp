@@ -49,7 +49,11 @@ void Joystick::update() {
     for (const Touch& t : touches)
       if (t.fingerId == finger_) held = &t;
     if (!held || held->phase == TouchPhase::Ended || held->phase == TouchPhase::Canceled) {
-      recenter();
+      if (holdOnRelease_) {
+        finger_ = -1;
+      } else {
+        recenter();
+      }
     } else {
       knob_ = clampMagnitude(toGui(held->position) - center_, radius_);
       return;

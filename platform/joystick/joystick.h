@@ -32,6 +32,12 @@ class Joystick : public Component {
   // Knob size as a fraction of the base's.
   void setKnobScale(float s) { knobScale_ = s > 0 ? s : 0.5f; }
 
+  // Whether the knob stays where its touch let it go (until re-centred or
+  // moved by a new touch), so a direction set with one finger can be read
+  // after that finger lifts. Off by default: the knob springs back.
+  bool holdsOnRelease() const { return holdOnRelease_; }
+  void setHoldsOnRelease(bool hold) { holdOnRelease_ = hold; }
+
   // Switched on: shown and taking touches. Off also re-centres.
   bool isActive() const { return active_; }
   void setActive(bool on);
@@ -62,6 +68,7 @@ class Joystick : public Component {
   float knobScale_ = 0.5f;
   std::shared_ptr<Texture> baseTexture_, knobTexture_;
   bool active_ = true;
+  bool holdOnRelease_ = false;
   int finger_ = -1;
   Vec2 knob_;  // offset from the centre, GUI pixels (y down)
 };

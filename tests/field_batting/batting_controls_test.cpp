@@ -164,6 +164,25 @@ TEST_F(JoystickControlsTest, TheStrokeIsReadFromTheKnobAndNeedsMoreThanTheMinimu
   EXPECT_EQ(batsman->objSwipe->getJoyStickShot(90, 0.3f), S::SKIP_SHOT);
 }
 
+TEST_F(JoystickControlsTest, TheKnobSetThenTheStrokeButtonPlaysTheStroke) {
+  // The batsman's joystick, as the scene hands it over at the first restart.
+  batsman->objSwipe.reset();
+  batsman->Shotjoystick = stick;
+  batsman->StartBatsMan();
+  readyToPlay();
+  ctrl->showStrokeButton = true;
+  hold(90, 1);  // up: a SCOOP
+  input_.pointerUp(stick->center().x, stick->center().y - stick->radius());
+  step(2);
+  EXPECT_GT(stick->force(), 0.9f);  // let go, the knob stays
+  tap(862 + 41, 552 + 42);
+  EXPECT_EQ(batsman->currentState, S::SCOOP);
+  EXPECT_TRUE(batsman->isJoystickShotPlayed);
+  // The match re-centres it for the next ball.
+  stick->recenter();
+  EXPECT_EQ(stick->force(), 0);
+}
+
 TEST_F(JoystickControlsTest, TheJoystickHidesOutsideThePlayersBattingAndDuringTheSignal) {
   step();
   EXPECT_TRUE(stick->isActive());

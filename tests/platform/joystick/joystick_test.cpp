@@ -73,6 +73,25 @@ TEST_F(JoystickTest, DragGivesDirectionAndForceAndReleaseRecentres) {
   EXPECT_TRUE(stick->knobPosition() == Vec2(100, 500));
 }
 
+TEST_F(JoystickTest, HoldingOnReleaseKeepsTheKnobUntilRecentred) {
+  stick->setHoldsOnRelease(true);
+  input.fingerDown(1, 100, 500);
+  frame();
+  input.fingerMove(1, 100, 460);
+  frame();
+  input.fingerUp(1, 100, 460);
+  frame();
+  EXPECT_FALSE(stick->isHeld());
+  EXPECT_TRUE(stick->direction() == Vec2(0, 1));
+  EXPECT_NEAR(stick->force(), 0.8f, 1e-4f);
+  // A new touch takes the knob again; re-centring clears it.
+  input.fingerDown(2, 140, 500);
+  frame();
+  EXPECT_TRUE(stick->direction() == Vec2(1, 0));
+  stick->recenter();
+  EXPECT_EQ(stick->force(), 0);
+}
+
 TEST_F(JoystickTest, TouchStartingOutsideIsIgnored) {
   input.fingerDown(1, 300, 300);
   frame();
