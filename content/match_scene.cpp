@@ -39,6 +39,7 @@ void buildMatchScene(bool fun) {
   auto* stick = r.joystick->addComponent<eng::Joystick>();
   stick->setCenter({120, 520});
   stick->setRadius(70);
+  stick->setActive(false);  // shown by the batting controls in joystick mode only
 
   match_parts::buildField(r, fun);
   match_parts::buildBall(r);

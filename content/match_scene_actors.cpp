@@ -84,6 +84,10 @@ eng::GameObject* batsmanRig(const std::string& name, const FigureMaterials& m, M
   auto* body = f.root->addComponent<eng::BoxCollider>();  // the pads and body the ball can hit
   body->setSize({2.2f, 8.6f, 1.6f});
   body->setCenter({0, 4.3f, 0});
+  auto* cc = f.root->addComponent<eng::CharacterController>();  // what the crease zones meet as he runs
+  cc->setRadius(1.1f);
+  cc->setHeight(9);
+  cc->setCenter({0, 4.5f, 0});
   addClips(*f.animation, names(kBatsmanClips));
   f.animation->setClip(eng::Resources::load<eng::AnimationClip>("AnimationClips/IDLE_STAND"));
   for (const BatZone& z : kBatZones) {
@@ -126,6 +130,7 @@ eng::GameObject* fielder(const std::string& name, const FigureMaterials& m, Matc
   auto* cc = f.root->addComponent<eng::CharacterController>();
   cc->setRadius(1.2f);
   cc->setHeight(9);
+  cc->setCenter({0, 4.5f, 0});
   auto* reach = f.root->addComponent<eng::SphereCollider>();  // the fielder's reach for a ball
   reach->setRadius(3.0f);
   reach->setCenter({0, 4, 0});
@@ -171,6 +176,7 @@ void buildActors(MatchSceneRefs& r, bool fun) {
     auto* cc = f.root->addComponent<eng::CharacterController>();
     cc->setRadius(1.1f);
     cc->setHeight(9);
+    cc->setCenter({0, 4.5f, 0});
     addClips(*f.animation, names(kBatsmanClips));
     auto* rn = f.root->addComponent<Runner>();
     rn->NormalMesh = torsoMesh();
