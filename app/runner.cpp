@@ -12,7 +12,6 @@
 #include "platform/audio/audio_system.h"
 #include "app/profile_notice.h"
 #include "platform/core/engine.h"
-#include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
@@ -71,13 +70,8 @@ struct Services {
 
 bool saveScreenshot(const eng::Window& window, const std::string& file) {
   const auto pixels = window.readPixels();
-  std::error_code ec;
-  if (const auto parent = std::filesystem::path(file).parent_path(); !parent.empty())
-    std::filesystem::create_directories(parent, ec);
-  const auto png = pixels.empty() ? std::vector<uint8_t>() : eng::encodePng(window.width(), window.height(), pixels);
-  if (png.empty() ||
-      !eng::writeFileAtomically(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
-                                "the screenshot")) {
+  // writePng replaces the file atomically: a full disk keeps an older screenshot whole.
+  if (pixels.empty() || !eng::writePng(file, window.width(), window.height(), pixels)) {
     eng::log::error("Could not save the screenshot to " + file);
     return false;
   }

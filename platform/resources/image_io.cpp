@@ -8,6 +8,7 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#include "platform/core/files.h"
 #include "platform/core/log.h"
 
 namespace eng {
@@ -93,11 +94,14 @@ bool writePng(const std::string& path, int width, int height, const std::vector<
                   rgba.data() + static_cast<size_t>(height - 1 - y) * stride, stride);
     rows = flipped.data();
   }
-  if (!stbi_write_png(path.c_str(), width, height, 4, rows, width * 4)) {
-    log::error("writePng " + path + ": could not write the file");
+  std::vector<uint8_t> png;
+  if (!stbi_write_png_to_func(appendBytes, &png, width, height, 4, rows, width * 4)) {
+    log::error("writePng " + path + ": encoder failed");
     return false;
   }
-  return true;
+  // Whole and atomically: a full disk keeps the old picture.
+  return writeFileAtomically(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
+                             "The picture");
 }
 
 }  // namespace eng

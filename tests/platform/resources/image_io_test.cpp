@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 
+#include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "test_files.h"
 
@@ -59,6 +61,19 @@ TEST(ImageIo, RejectsBadSizesAndUnwritablePaths) {
   EXPECT_TRUE(encodePng(3, 3, sample()).empty());
   testing::writeText(dir.path() + "/file", "x");
   EXPECT_FALSE(writePng(dir.path() + "/file/under_a_file.png", 2, 3, sample()));
+}
+
+TEST(ImageIo, AFullDiskKeepsTheOldPicture) {
+  testing::TempDir dir;
+  const std::string path = dir.path() + "/shot.png";
+  ASSERT_TRUE(writePng(path, 2, 3, sample()));
+  const auto before = readAll(path);
+  setWriteFaultForTests([](WriteStep step, const std::string&) { return step == WriteStep::Write ? ENOSPC : 0; });
+  LogCapture cap;
+  EXPECT_FALSE(writePng(path, 2, 3, std::vector<uint8_t>(24, 7)));
+  setWriteFaultForTests(nullptr);
+  EXPECT_EQ(readAll(path), before);
+  EXPECT_TRUE(cap.contains("The picture not saved"));
 }
 
 TEST(ImageIo, GarbageAndTruncatedDataGiveNothing) {
