@@ -8,6 +8,7 @@
 #include "framework/image_type.h"
 #include "framework/swipe_scrollable_objects.h"
 #include "menus/quick_match_setup.h"
+#include "menus/setup_widgets.h"
 #include "platform/core/object.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/material.h"
@@ -17,6 +18,7 @@
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
+using namespace setup_widgets;
 
 namespace quick_match {
 
@@ -48,31 +50,9 @@ int betMinus(int betIndex) { return betIndex > 0 ? betIndex - 1 : betIndex; }
 
 namespace {
 
-bool leftArrow(float x, float y) {
-  return gui::Button(x, y, 90, 90, I::BTN_BLACK_LEFTARROW_NORMAL, I::BTN_BLACK_LEFTARROW_ACTIVE, true, nullptr, "");
-}
-bool rightArrow(float x, float y) {
-  return gui::Button(x, y, 90, 90, I::BTN_BLACK_RIGHTARROW_NORMAL, I::BTN_BLACK_RIGHTARROW_ACTIVE, true, nullptr, "");
-}
-bool backButton(float x, float y) {
-  return gui::Button(x, y, 163, 68, I::BTN_BACK_NORMAL, I::BTN_BACK_ACTIVE, true, nullptr, "");
-}
-bool continueButton(float x, float y) {
-  return gui::Button(x, y, 211, 68, I::BTN_CONTINUE_NORMAL, I::BTN_CONTINUE_ACTIVE, true, nullptr, "");
-}
-
-// Cell n of a vertical strip inside a clipping group one cell high.
-void stripCell(float x, float y, float w, float cell, IMAGE_TYPE strip, int cells, int n) {
-  gui::BeginGroup(x, y, w, cell, "");
-  gui::DrawTexture(0, -cell * static_cast<float>(n), w, cell * static_cast<float>(cells), strip);
-  gui::EndGroup();
-}
-
 void flurry(ANALYTICS_EVENTS event) {
   if (FlurryIntegration* facade = FlurryIntegration::SharedInstance()) facade->LogEventsFlurry(event);
 }
-
-int clampIndex(int index, int size) { return index >= 0 && index < size ? index : 0; }
 
 // The carousel of the three play-mode options (the first child of "BatBowlSelection").
 eng::GameObject* carousel() {
@@ -91,13 +71,7 @@ eng::GameObject* option(eng::GameObject* ring, int n) {
 }  // namespace
 
 void GameManager::quickMatchStrip() {
-  const eng::Color white = eng::Color::white();
-  gui::DrawTexture(498, 0, 681, 42, I::TEX_STRIP_POWERUP);
-  gui::Label(554, 9, 200, 50, std::to_string(Total_Runs), 20, white);
-  gui::Label(698, 9, 200, 50, std::to_string(Total_PowerUp), 20, white);
-  const int bet = bet_QuickMatch[static_cast<size_t>(clampIndex(BetIndex, 10))];
-  gui::Label(695, -2, 250, 50, std::to_string(Total_Coins - bet), 20, white, eng::TextAnchor::MiddleCenter);
-  gui::Label(931, 9, 250, 50, std::to_string(Total_level), 20, white);
+  powerStrip(*this, bet_QuickMatch[static_cast<size_t>(clampIndex(BetIndex, 10))]);
 }
 
 void GameManager::SelectTeam() {
@@ -150,12 +124,7 @@ void GameManager::SelectTeam() {
 
 void GameManager::OtherSelectionGameMode() {
   GroundIndex = clampIndex(GroundIndex, 3);
-  gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
-  gui::DrawTexture(139, 70, 358, 32, I::TEX_GROUNDOPTIONS);
-  gui::DrawTexture(107, 131, 759, 386, I::TEX_GROUNDOPTIONS_SCREEN);
-  gui::DrawTexture(138, 200, 689, 215, static_cast<IMAGE_TYPE>(static_cast<int>(I::TEX_GROUND1_NEWTAFFORD) + GroundIndex));
-  gui::DrawTexture(333, 440, 284, 30,
-                   static_cast<IMAGE_TYPE>(static_cast<int>(I::TEX_GROUND1_NAME_NEWTAFFORD) + GroundIndex));
+  groundPicture(GroundIndex);
   if (leftArrow(45, 285)) GroundIndex = GroundIndex <= 0 ? 2 : GroundIndex - 1;
   if (rightArrow(835, 285)) GroundIndex = GroundIndex >= 2 ? 0 : GroundIndex + 1;
   quickMatchStrip();

@@ -300,3 +300,17 @@ TEST_F(Toss, TheComputersChoiceMovesOnToTheOpenersAfterFourSeconds) {
   seconds(1.0);
   EXPECT_NE(match->currentState, S::START_BATSMAN_SELECT_SCREEN);
 }
+
+TEST_F(Toss, ThePauseWatchdogUndoesOnlyAPauseMadeAroundTheShell) {
+  GameStates::RegisterStates(GAME_STATE::CREDITS, [] {});
+  GameStates::SetCurrent_State_TO(GAME_STATE::CREDITS);
+  shell->setTimeScale(0);  // a pause through the shell: left alone
+  match->chekForTimeScale();
+  EXPECT_EQ(eng::Time::timeScale(), 0.0f);
+  EXPECT_EQ(GameStates::currentState, GAME_STATE::CREDITS);
+  shell->setTimeScale(1);
+  eng::Time::setTimeScale(0);  // set directly: undone
+  match->chekForTimeScale();
+  EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+  EXPECT_EQ(GameStates::currentState, GAME_STATE::INGAME);
+}
