@@ -6,6 +6,7 @@
 #include "framework/swipe_scrollable_objects.h"
 #include "match/challenge_objectives.h"
 #include "match/in_gamecontroller.h"
+#include "menus/sub_challenges_unlock.h"
 #include "platform/core/log.h"
 #include "platform/prefs/prefs_store.h"
 #include "shell/game_manager.h"
@@ -36,9 +37,17 @@ std::string bestStarsKey(int league, int round) {
   return std::string(league == 1 ? "SC_First_StarCount" : "SC_Second_StarCount") + std::to_string(round + 1);
 }
 
-// The round's key of the league, opened (the unlock registry's key).
+// Opens a round of the league through the scene's unlock registry; without
+// one, its key is written directly (the same key the registry writes).
 void openRound(const GameManager& gm, int league, int round) {
   if (round < 0 || round >= kRounds) return;
+  if (SubChallenges_Unlock* registry = SubChallenges_Unlock::SharedInstance()) {
+    if (league == 1)
+      registry->UnLock(static_cast<SUBCHALLENGE_ONE>(round));
+    else
+      registry->UnLock_Second(static_cast<SUBCHALLENGE_TWO>(round));
+    return;
+  }
   const auto& keys = league == 1 ? gm.SubChallengeOneIcons : gm.SubChallengeTwoIcons;
   Prefs::setInt(keys[static_cast<size_t>(round)], 1);
 }

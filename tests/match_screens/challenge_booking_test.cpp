@@ -237,3 +237,13 @@ TEST_F(ChallengeBooking, BannerTextsFollowTheCounters) {
   match->buildObjectiveTexts();  // unchanged counters: the same texts
   EXPECT_EQ(match->ObjectiveTexts_First[0], "4's Needed = 1\r\n\n 6's Needed = 2");
 }
+
+TEST_F(ChallengeBooking, RoundsOpenThroughTheScenesRegistry) {
+  auto* registry = eng::GameObject::create("SubChallenges_Unlock")->addComponent<SubChallenges_Unlock>();
+  round(2, 0);
+  match->CurrentMatchRuns = 40;
+  book();
+  ASSERT_EQ(registry->subChallengesList_2.size(), 1u);
+  EXPECT_EQ(registry->subChallengesList_2[0], SUBCHALLENGE_TWO::ROUND_02);
+  EXPECT_EQ(Prefs::getInt("17"), 1);
+}

@@ -9,6 +9,7 @@
 #include "framework/game_states.h"
 #include "match/achievement.h"
 #include "match/in_gamecontroller.h"
+#include "menus/sub_challenges_unlock.h"
 #include "platform/core/random.h"
 #include "platform/vendor/fake_game_service.h"
 #include "platform/vendor/vendors.h"
@@ -49,6 +50,7 @@ class MatchScreensTest : public BootTest {
   void TearDown() override {
     InGamecontroller::_instance.reset();
     Achievement::_instance.reset();
+    SubChallenges_Unlock::_instance.reset();
     BootTest::TearDown();
     eng::Engine::get().removeSubsystem(&games_.frameHook());
     eng::Vendors::reset();
