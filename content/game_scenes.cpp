@@ -1,5 +1,6 @@
 #include "content/game_scenes.h"
 
+#include "content/challenge_texts.h"
 #include "content/consent_panel.h"
 #include "content/ground_scenes.h"
 #include "content/main_menu_3d.h"
@@ -62,6 +63,7 @@ void buildMainMenu(eng::Scene&) {
 void registerGameScenes() {
   registerImageDisplayTemplate();
   registerMaterials3D();
+  registerChallengeTexts();
   registerGroundScenes();
   registerMatchScenes();
   registerGachaScene();

@@ -7,7 +7,9 @@
 #include "platform/render/material.h"
 #include "platform/render/render_settings.h"
 #include "platform/resources/resources.h"
+#include "platform/resources/text_asset.h"
 #include "platform/resources/texture.h"
+#include <algorithm>
 #include "tests/content_scenes/scene_fixture.h"
 
 namespace {
@@ -40,6 +42,16 @@ TEST_F(KitTextures, BothSkiesAreWholeCubes) {
     ASSERT_TRUE(m) << sky;
     EXPECT_TRUE(eng::RenderSettings::isCubeSky(*m)) << sky;
   }
+}
+
+TEST_F(KitTextures, EveryLeagueHasItsFifteenRoundTargets) {
+  for (int league = 1; league <= 5; ++league) {
+    auto t = eng::Resources::load<eng::TextAsset>("SubChallenges_" + std::to_string(league));
+    ASSERT_TRUE(t) << league;
+    const std::string& s = t->text();
+    EXPECT_EQ(std::count(s.begin(), s.end(), '/'), 14) << s;
+  }
+  EXPECT_EQ(eng::Resources::load<eng::TextAsset>("SubChallenges_1")->text().rfind("SCORE ", 0), 0u);
 }
 
 }  // namespace
