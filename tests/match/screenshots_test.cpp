@@ -1,0 +1,115 @@
+// Window pictures of the quick-match set-up, the toss, the target panel,
+// the HUD and the result panels, written to the folder named by
+// M_SCREENSHOT_DIR (run under Xvfb); skipped without it.
+#include <cstdlib>
+#include <filesystem>
+
+#include "framework/game_states.h"
+#include "platform/core/files.h"
+#include "platform/device/window.h"
+#include "platform/gui/gl_gui_renderer.h"
+#include "platform/resources/image_io.h"
+#include "tests/match/match_fixture.h"
+
+class Screenshots : public MatchTest {
+ protected:
+  void SetUp() override {
+    const char* dir = std::getenv("M_SCREENSHOT_DIR");
+    if (!dir || !*dir) GTEST_SKIP() << "M_SCREENSHOT_DIR not set";
+    dir_out = dir;
+    eng::WindowOptions wo;
+    wo.width = 960;
+    wo.height = 640;
+    window = eng::Window::open(wo);
+    if (!window) GTEST_SKIP() << "no window";
+    renderer = std::make_unique<eng::GlGuiRenderer>();
+    MatchTest::SetUp();
+    eng::Resources::setAssetRoot(std::string(ENG_BINARY_DIR) + "/assets");
+    gui_.setRenderer(renderer.get());
+    match->setEnabled(false);
+    shell->myOrangeColor = {1, 0.6f, 0.1f, 1};
+    shell->myBlueColor = {0.2f, 0.5f, 1, 1};
+    shell->myGrayColor = {0.35f, 0.35f, 0.4f, 1};
+    shell->Total_Coins = 4000;
+    shell->playerTeamIndex = 0;
+    shell->opponentTeamIndex = 4;
+  }
+  void TearDown() override {
+    if (!window) return;
+    MatchTest::TearDown();
+    gui_.setRenderer(nullptr);
+    renderer.reset();
+    window.reset();
+  }
+  void shoot(const std::string& name) {
+    step(2);
+    const auto pixels = window->readPixels();
+    const auto png = eng::encodePng(window->width(), window->height(), pixels);
+    ASSERT_TRUE(eng::writeFileAtomically((std::filesystem::path(dir_out) / name).string(),
+                                         std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
+                                         "a screenshot"));
+    window->swap();
+  }
+  // A stand-in screen that draws one match handler each pass.
+  void show(std::function<void()> draw) {
+    drawing = std::move(draw);
+    GameStates::RegisterStates(GAME_STATE::CREDITS, [this] {
+      gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::TEX_COMMON_BG);  // the window keeps old frames otherwise
+      if (drawing) drawing();
+    });
+    GameStates::SetCurrent_State_TO(GAME_STATE::CREDITS);
+  }
+  std::function<void()> drawing;
+  std::string dir_out;
+  std::unique_ptr<eng::Window> window;
+  std::unique_ptr<eng::GlGuiRenderer> renderer;
+};
+
+TEST_F(Screenshots, QuickMatchAndItsPanels) {
+  GameStates::SetCurrent_State_TO(GAME_STATE::SELECT_TEAM);
+  shoot("setup-select-team.png");
+  GameStates::SetCurrent_State_TO(GAME_STATE::OTHER_SELECTION);
+  shoot("setup-ground.png");
+  GameStates::SetCurrent_State_TO(GAME_STATE::PLAY_MODE);
+  shoot("setup-play-mode.png");
+
+  match->playerWinToss = true;
+  show([this] { match->TossResult(); });
+  shoot("toss-won.png");
+  match->playerWinToss = false;
+  match->opponentSelectToBat = true;
+  shoot("toss-lost.png");
+
+  match->TargetRuns = 42;
+  match->TotalOversToPlay = 5;
+  show([this] { match->TargetScreeen(); });
+  shoot("target-panel.png");
+
+  match->isBattingOnly = true;
+  match->isPlayerBatting = true;
+  match->CurrentMatchRuns = 23;
+  match->WicketCount = 2;
+  match->NoOfOversDone = 2;
+  match->goodBallCnt = 4;
+  match->isShowTapToPlay = true;
+  match->currentState = INGAME_STATES::SHOW_PITCH;
+  show([this] { match->DisplayHUD(); });
+  shoot("hud-in-play.png");
+
+  eng::Prefs::setInt("QBetValue", 100);
+  shell->isPlayerTeamWin = true;
+  shell->isPlayerBatting = true;
+  shell->CurrentMatchRuns = 45;
+  shell->TargetRuns = 43;
+  shell->WicketCount = 4;
+  shell->BatPowerMultiplier = 2;
+  shell->count = 100000;
+  show([this] { shell->Aftergamedecision(); });
+  shoot("result-win.png");
+  shell->isPlayerTeamWin = false;
+  shell->CurrentMatchRuns = 40;
+  shoot("result-lose.png");
+  shell->isMatchDraw = true;
+  shell->CurrentMatchRuns = 42;
+  shoot("result-tie.png");
+}
