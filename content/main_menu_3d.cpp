@@ -7,6 +7,7 @@
 #include "content/figure_builder.h"
 #include "content/ground_looks.h"
 #include "content/ground_scenes.h"
+#include "content/match_templates.h"
 #include "content/scene_parts.h"
 #include "field/clip_timings.h"
 #include "framework/image_type.h"
@@ -14,6 +15,10 @@
 #include "framework/swipe_control.h"
 #include "framework/swipe_scrollable_objects.h"
 #include "match/challenge_result_plane.h"
+#include "framework/my_sound.h"
+#include "framework/sound_clip.h"
+#include "menus/gacha_manager.h"
+#include "menus/gacha_scene_components.h"
 #include "menus/in_game_coin.h"
 #include "menus/store.h"
 #include "menus/sub_challenges_unlock.h"
@@ -249,10 +254,43 @@ void registerGachaScene() {
     tile("left_Eye", nullptr, {-2.2f, 3.6f, 1}, face, 1.2f, 1.2f);
     tile("right_Eye", nullptr, {2.2f, 3.6f, 1}, face, 1.2f, 1.2f);
     tile("Mouth", nullptr, {0, 1.8f, 1}, face, 3, 0.8f);
-    tile("SPRITE_REEL", nullptr, {0, -2, 1}, parts::flat("GachaReel", eng::Color::white(), false), 10, 4);
-    auto light = parts::flat("GachaLight", eng::Color::fromBytes(255, 240, 200), false);
-    for (int i = 0; i < 8; ++i) tile("Light" + std::to_string(i + 1), nullptr, {-10.5f + i * 3, 7.5f, 1}, light, 1, 1);
-    parts::empty("BGSound")->addComponent<eng::AudioSource>();
+    auto reelMat = eng::Material::create("GachaReel", eng::Color::white(), eng::Resources::load<eng::Texture>("TEXTURES/Gacha/Reel"));
+    reelMat->setLit(false);
+    auto* reel = tile("SPRITE_REEL", nullptr, {0, -2, 1}, reelMat, 4, 4);
+    auto* spin = reel->addComponent<GachaSpinAnimation>();
+    spin->numberOfFrames = 8;
+    spin->numberOfColumns = 4;
+    spin->numberOfRows = 2;
+    spin->framesPerSecond = 18;
+    for (int i = 0; i < 8; ++i) {
+      auto lamp = eng::Material::create("GachaLamp" + std::to_string(i + 1), eng::Color::white(),
+                                        eng::Resources::load<eng::Texture>("TEXTURES/Gacha/Lamp"));
+      lamp->setLit(false);
+      auto* light = tile("Light" + std::to_string(i + 1), nullptr, {-10.5f + i * 3, 7.5f, 1}, lamp, 1, 1);
+      auto* blink = light->addComponent<LightAnimation>();
+      blink->numberOfFrames = 2;
+      blink->numberOfColumns = 2;
+      blink->numberOfRows = 1;
+      blink->framesPerSecond = 4;
+      blink->StartFrame = 0;
+    }
+    auto* bg = parts::empty("BGSound");
+    auto* music = bg->addComponent<eng::AudioSource>();
+    music->setClip(MySound::getClip(SOUND_CLIP::GACHA_BGMUSIC));
+    music->setLoop(true);
+    bg->addComponent<GachaSoundManager>();
+
+    auto* gm = parts::empty("GachaManager")->addComponent<GachaManager>();
+    gm->SpinBtn.normal.background = Images::getTexture(IMAGE_TYPE::BTN_SPINTOWIN_NORMAL);
+    gm->SpinBtn.active.background = Images::getTexture(IMAGE_TYPE::BTN_SPINTOWIN_ACTIVE);
+    gm->BTN_BACK.normal.background = Images::getTexture(IMAGE_TYPE::BTN_BACK_NORMAL);
+    gm->BTN_BACK.active.background = Images::getTexture(IMAGE_TYPE::BTN_BACK_ACTIVE);
+    gm->myFont.fontSize = 60;
+    gm->myFont.normal.textColor = eng::Color::white();
+    gm->myFont.alignment = eng::TextAnchor::MiddleCenter;
+    gm->Fire_Work.path = kFireworksTemplate;
+    gm->BGSound = bg;
+    gm->rewardValue = 100;
   });
 }
 

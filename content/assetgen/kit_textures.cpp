@@ -187,6 +187,27 @@ Canvas digit(int d) {
   return c;
 }
 
+// The spin-to-win reel: a 4 x 2 sheet of the runs a spin can land on.
+Canvas reelSheet() {
+  Canvas c(256, 128);
+  const int faces[8] = {0, 1, 2, 3, 4, 6, 8, 5};
+  const uint32_t colours[8] = {0x1d3f8a, 0x1d7a3a, 0x7a1230, 0x5a2a8a, 0xc86a10, 0xb8901a, 0x303848, 0x0a6a6a};
+  for (int i = 0; i < 8; ++i) {
+    const int x = (i % 4) * 64, y = (i / 4) * 64;
+    c.fill(roundRect(x + 2.0f, y + 2.0f, 60, 60, 8), solid(hex(colours[i])));
+    c.draw(digit(faces[i]), x + 16, y + 7);
+  }
+  return c;
+}
+
+// A lamp of the machine: lit and dim, side by side.
+Canvas lampSheet() {
+  Canvas c(64, 32);
+  c.fill(circle(16, 16, 13), radial({16, 16}, 13, hex(0xffffff), hex(0xffc62e)));
+  c.fill(circle(48, 16, 13), solid(hex(0x5a4a20)));
+  return c;
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, Canvas>> paint3dTextures() {
@@ -207,6 +228,8 @@ std::vector<std::pair<std::string, Canvas>> paint3dTextures() {
   out.emplace_back("Ground/Crowd", crowd(777));
   out.emplace_back("Ground/PitchMarker", markerSheet());
   for (int d = 0; d < 10; ++d) out.emplace_back("Digits/" + std::to_string(d), digit(d));
+  out.emplace_back("Gacha/Reel", reelSheet());
+  out.emplace_back("Gacha/Lamp", lampSheet());
   return out;
 }
 
