@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "local_server.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
@@ -119,6 +121,24 @@ TEST_F(ReachabilityTest, AnyReplyVerifiesAndFailuresRetryInRealTime) {
     Engine::get().removeSubsystem(&fake);
     Web::setClient(nullptr);
   }
+}
+
+TEST_F(ReachabilityTest, AClosedGateSendsNothingUntilItOpens) {
+  FakeWebClient web;
+  web.setDefaultReply(FakeWebReply::ok());
+  use(&web, &web);
+  Settings::setForTests(ReachabilityChecker::kAddressSetting, "https://service.example.test");
+  auto open = std::make_shared<bool>(false);
+  auto* checker = makeChecker();
+  checker->setGate([open] { return *open; });
+  Engine::get().runFor(30);
+  EXPECT_TRUE(web.sent().empty());
+  EXPECT_EQ(checker->checksSent(), 0);
+  EXPECT_FALSE(checker->verified());
+  *open = true;
+  Engine::get().runFor(1);
+  EXPECT_EQ(checker->checksSent(), 1);
+  EXPECT_TRUE(checker->verified());
 }
 
 }  // namespace
