@@ -63,6 +63,10 @@ void buildField(MatchSceneRefs& r, bool fun) {
   auto* ground = parts::boxZone("GroundCollider", s(T::Ground), {0, -1, 0}, {2 * kOutfieldRadius, 2, 2 * kOutfieldRadius},
                                 nullptr, false);
   ground->getComponent<eng::BoxCollider>()->setBounciness(0.35f);
+  // A lawn just under the ground's own grass: unseen while the stadium is in
+  // place, it carries the toss when the match moves the stadium aside.
+  parts::mesh("Lawn", nullptr, eng::primitives::disc(kOutfieldRadius + 60, 48),
+              parts::flat("Lawn", eng::Color::fromBytes(58, 132, 54)), {0, -0.3f, 0});
   r.pitchCollider = parts::boxZone("PitchCollider", s(T::Ground), {0, -0.5f, 0},
                                    {2 * kPitchHalfWidth, 1, 2 * kPitchHalfLength}, nullptr, false);
   r.pitchCollider->getComponent<eng::BoxCollider>()->setBounciness(0.45f);
