@@ -2,7 +2,6 @@
 // view, with the renderer's culling, instancing and static batches on and off
 // in the same run. The window benchmarks need a display (run under xvfb-run;
 // software GL there); the headless one measures the renderer's own CPU work.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -60,14 +59,19 @@ void report(benchmark::State& state, const RenderSystem& render) {
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// One window for every window benchmark of the run (opening one per case
+// sometimes fails under Xvfb).
+Window* sharedWindow() {
+  static std::unique_ptr<Window> window = Window::open({});
+  return window.get();
+}
+
 // Frames in a window: the scene drawn and the frame presented.
 void BM_FiguresInWindow(benchmark::State& state) {
-  auto window = Window::open({});
+  Window* window = sharedWindow();
   auto render = window ? RenderSystem::createGl() : nullptr;
   if (!render) {
     state.SkipWithError("no display (run under xvfb-run)");
-    window.reset();
-    SDL_Quit();
     return;
   }
   auto& engine = Engine::get();
@@ -84,9 +88,6 @@ void BM_FiguresInWindow(benchmark::State& state) {
   report(state, *render);
   engine.removeSubsystem(render.get());
   engine.resetForTests();
-  render.reset();
-  window.reset();
-  SDL_Quit();
 }
 BENCHMARK(BM_FiguresInWindow)
     ->ArgNames({"figures", "optimized", "coarse"})

@@ -26,7 +26,8 @@ struct RenderSystem::Item {
   const Material* material;
   Mat4 model;    // drawn placement (a moving body's pose carried on between steps)
   Vec3 lo, hi;   // world bounds
-  float normal[9];
+  float normal[9];  // made when first drawn
+  bool hasNormal;
   int layer;
   bool opaque, mirrored, isStatic;
 };
@@ -157,7 +158,7 @@ void RenderSystem::gatherItems(const std::vector<PhysicsWorld::DrawnPose>& poses
     if (!poses.empty())
       if (const Mat4* c = drawnCorrection(poses, r->transform())) it.model = *c * it.model;
     worldBounds(it.model, *mesh, it.lo, it.hi);
-    normalMatrix(it.model, it.normal);
+    it.hasNormal = false;
     it.layer = r->gameObject().layer();
     it.opaque = !it.material || it.material->blendMode() == BlendMode::Opaque;
     it.mirrored = it.model.determinant() < 0;
@@ -305,9 +306,13 @@ void RenderSystem::buildPass(Camera& cam, CameraPass& p) {
     }
   }
 
-  auto addInstance = [&](const Item* it) {
+  auto addInstance = [&](Item* it) {
     MeshInstance& in = p.instances.emplace_back();
     if (it) {
+      if (!it->hasNormal) {
+        normalMatrix(it->model, it->normal);
+        it->hasNormal = true;
+      }
       in.model = it->model;
       std::copy(std::begin(it->normal), std::end(it->normal), in.normal);
     } else {
@@ -323,7 +328,7 @@ void RenderSystem::buildPass(Camera& cam, CameraPass& p) {
   }
   for (uint32_t idx : groupOrder_) {
     if (!visible_[idx]) continue;
-    const Item& it = items_[idx];
+    Item& it = items_[idx];
     MeshDraw* last = p.opaqueDraws.empty() ? nullptr : &p.opaqueDraws.back();
     if (optimize_ && last && last->mesh == it.mesh && last->material == it.material && last->mirrored == it.mirrored &&
         last->firstInstance + last->instanceCount == p.instances.size())
@@ -340,7 +345,7 @@ void RenderSystem::buildPass(Camera& cam, CameraPass& p) {
                    [&](uint32_t a, uint32_t b) { return farFirst(items_[a].renderer, items_[b].renderer); });
   insertionSort(p.effects.begin(), p.effects.end(), farFirst);
   for (uint32_t idx : transparentItems_) {
-    const Item& it = items_[idx];
+    Item& it = items_[idx];
     p.transparent.push_back(it.renderer);
     p.transparentDraws.push_back({it.mesh, it.material, uint32_t(p.instances.size()), 1, it.mirrored});
     addInstance(&it);
