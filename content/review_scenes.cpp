@@ -136,6 +136,19 @@ void registerReviewScenes() {
           std::string(kUmpireClips[1].name), 0.5f);
     view({3, 7, -kStumpsZ + 8}, {0, 6.5f, -kStumpsZ - 10}, 40);
   });
+  eng::SceneManager::registerScene("Review/Strokes", [](eng::Scene&) {
+    // Every stroke at its contact moment, two rows of ten, as the bowler sees them.
+    eng::Camera* c = view({0, 9, -70}, {0, 5, 0}, 40);
+    c->setClearFlags(eng::CameraClearFlags::SolidColor);
+    c->setBackgroundColor(eng::Color::fromBytes(52, 58, 70));
+    parts::mesh("Floor", nullptr, eng::primitives::plane(200, 80, 1), parts::flat("Floor", eng::Color::fromBytes(70, 120, 64)));
+    for (size_t i = 0; i < kShotCount; ++i) {
+      const ShotContact& s = kShotContacts[i];
+      const float x = (static_cast<float>(i % 10) - 4.5f) * 6.5f, z = i < 10 ? 10.0f : -8.0f;
+      posed(std::string(kBatsmanClips[s.state].name), FigureKind::Batsman, team("INDIA"), {x, 0, z}, kStrikerYaw,
+            std::string(kBatsmanClips[s.state].name), s.contactAt);
+    }
+  });
   eng::SceneManager::registerScene("Review/Figures", [](eng::Scene&) {
     // The figures in their key poses, side by side on a plain floor.
     eng::Camera* c = view({0, 7, -66}, {0, 4.5f, 0}, 42);
