@@ -628,6 +628,13 @@ class GameManager : public eng::Behaviour {
   void Runs5000_Window(int windowID);
   void Season_Winner_Window(int windowID);
   int TouchToRowIndex_T20_5000Runs(float touchPos_x, float touchPos_y);
+  int TouchToRowIndex_T20_Hattrick(float touchPos_x, float touchPos_y);
+  int TouchToRowIndex_T20_Season_Winner(float touchPos_x, float touchPos_y);
+  int TouchToRowIndex_LiveScore_BallDetails(float touchPos_x, float touchPos_y);
+  // Waits for the league group SelectedGroup in groupTeams, at most this long
+  // (real time); LoadLeaderBoard starts it, replacing a wait still running.
+  static constexpr double kLeaderBoardWaitSeconds = 10;
+  eng::Routine WaitForT20_LeaderBoardLoad();
   // Hit-and-score menu and quick-challenge launch.
   void Hit_N_Score_Sub_Menu();
   void setFunModeParameters();

@@ -1,0 +1,190 @@
+// The T20 league: its launch, the competition details screen with its own
+// terms tick, the two leaderboard panels (their lists have no rows yet), the
+// row under a touch, and the bounded wait for the league's group.
+#include <algorithm>
+#include <string>
+
+#include "framework/game_states.h"
+#include "framework/gui.h"
+#include "framework/image_type.h"
+#include "menus/weekly_tournament_terms_page.h"
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+#include "platform/device/screen.h"
+#include "platform/gui/gui.h"
+#include "platform/input/input.h"
+#include "platform/math/color.h"
+#include "platform/prefs/prefs_store.h"
+#include "services/flurry_integration.h"
+#include "shell/game_manager.h"
+
+using eng::Prefs;
+using I = IMAGE_TYPE;
+
+namespace {
+
+constexpr const char* kLeaderBoardWait = "WaitForT20_LeaderBoardLoad";
+
+// Drags a panel's list: exactly one touch, moving, inside the zone.
+void dragScroll(const eng::Rect& zone, eng::Vec2& scroll) {
+  if (eng::Input::touchCount() != 1) return;
+  const eng::Touch t = eng::Input::getTouch(0);
+  if (t.phase != eng::TouchPhase::Moved) return;
+  if (!gui::Contains_POS(zone.x, zone.y, zone.width, zone.height)) return;
+  scroll.y += t.deltaPosition.y * 0.02f * 20;
+}
+
+// The list row under a touch at pixel height touchY (from the bottom): the
+// distance down from the screen's top edge, scrolled, less the margins, in
+// rows; at most numRows. A list without a row height gives numRows.
+int rowUnderTouch(float touchY, eng::Vec2 scroll, eng::Vec2 windowMargin, eng::Vec2 listMargin, eng::Vec2 rowSize,
+                  int numRows) {
+  if (rowSize.y <= 0) return numRows;
+  const float down = static_cast<float>(eng::Screen::height()) - touchY + scroll.y - windowMargin.y - listMargin.y;
+  const float row = std::clamp(down / rowSize.y, -1e6f, static_cast<float>(numRows));
+  return std::min(static_cast<int>(row), numRows);
+}
+
+void whiteLabel(float x, float y, float w, float h, const std::string& text) {
+  gui::Label(x, y, w, h, text, 16, eng::Color::white());
+}
+
+}  // namespace
+
+void GameManager::Ipl_Tournament() {
+  playerTeamIndex = 0;
+  opponentTeamIndex = 1;
+  isFunMode = false;
+  GroundIndex = 1;
+  OverIndex = 3;
+  isPlayingTournament = isPlayingWeekly_Tournament = isPlayingQuickChallenges = false;
+  isPlayingIPL = true;
+  PlayerTeam = GetTeamInfo(playerTeamIndex);
+  OpponentTeam = GetTeamInfo(opponentTeamIndex);
+  Prefs::setInt("IPLisBattingOnly", 1);
+  Prefs::setInt("IPLisBowlingOnly", 0);
+  Prefs::setInt("IPLisBattingBowling", 0);
+  Prefs::setInt("IPLisPlayerBatting", 1);
+  Prefs::setInt(DataPrefix + "GroundIndex", GroundIndex);
+  Prefs::setInt(DataPrefix + "TotalOversToPlay", 20);
+  OverLimit = OversLimit[static_cast<size_t>(OverIndex)];
+  IPL_Total_PowerUp = 30;
+  Prefs::setInt("IPLTotal_PowerUp", IPL_Total_PowerUp);
+  IPL_Total_PowerUp = Prefs::getInt("IPLTotal_PowerUp");
+  GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
+  LoadLevel("InGame");
+}
+
+void GameManager::Competition_Details_Screen() {
+  gui::isBackKeyPressed = false;  // only the back button leaves
+  gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
+  gui::DrawTexture(0, 42, 960, 516, I::TEX_T20_COMPETITION_DETAILS_BG);
+  eng::Gui::setEnabled(isAcceptedTerms_T20);
+  setLoadingSpinner(false);
+
+  const bool fromMenu = GameStates::previousState == GAME_STATE::MAIN_MENU;
+  if (fromMenu &&
+      gui::Button(773, 542, 162, 79, I::BTN_OK_NORMAL, I::BTN_OK_ACTIVE, isAcceptedTerms_T20, nullptr, "")) {
+    Prefs::setString("Registered", "no");
+    if (Prefs::getString("isPlayedCurrentT20") == "yes") {
+      isonce = false;
+      LoadLeaderBoard();
+      GameStates::SetCurrent_State_TO(GAME_STATE::T20_LEADERBOARD);
+    } else {
+      GameStates::SetCurrent_State_TO(GAME_STATE::T20_FIXTURE_SCREEN);
+    }
+    if (FlurryIntegration* facade = FlurryIntegration::SharedInstance())
+      facade->LogEventsFlurry(ANALYTICS_EVENTS::COMPETITION_SCREEN);
+    eng::Gui::setEnabled(true);
+    return;
+  }
+  if (fromMenu) {
+    eng::Gui::setEnabled(true);
+    if (gui::Button(120, 500, 313, 23, I::BTN_TERMS_NORMAL, I::BTN_TERMS_ACTIVE, true, nullptr, "")) openTermsPage();
+    gui::DrawTexture(60, 495, 38, 38, I::TEX_T20_TEAM_SELECT_BOX);
+    if (isAcceptedTerms_T20) gui::DrawTexture(65, 501, 26, 25, I::TEX_CHECKARROW);
+    if (eng::Gui::button(eng::Rect{65, 501, 50, 50}, eng::GuiContent::none(), eng::GuiStyle::none()))
+      isAcceptedTerms_T20 = !isAcceptedTerms_T20;
+  }
+  eng::Gui::setEnabled(true);
+  if (gui::Button(93, 542, 162, 83, I::BTN_BACK_NORMAL, I::BTN_BACK_ACTIVE, true, nullptr, ""))
+    GameStates::SetCurrent_State_TO(GameStates::previousState);
+}
+
+void GameManager::T20_LeaderBoard_5000Runs() {
+  gui::DrawTexture(70, 255, 823, 309, I::TEX_T20_LEADERBOARD_BG_5000_RUNS);
+  gui::DrawTexture(545, 385, 164, 164, I::TEX_T20_LEADERBOARD_SILVER_COIN);
+  gui::BeginGroup(73, 390, 262, 270, "");
+  Runs5000_Window(0);
+  gui::EndGroup();
+  touchZone_T20_5000Runs = {73, 390, 262, 170};
+  dragScroll(touchZone_T20_5000Runs, scrollPosition_T20_5000Runs);
+}
+
+void GameManager::T20_LeaderBoard_SeasonWinner() {
+  gui::DrawTexture(70, 255, 823, 309, I::TEX_T20_LEADERBOARD_BG_SEASON_WINNER);
+  const int current = Prefs::getInt("IPLCurrentMatchRunsSET");
+  const bool played = Prefs::getString("isPlayedCurrentT20") == "yes";
+  whiteLabel(330, 290, 350, 50, std::to_string(Prefs::getInt("UserPreviousIPlRuns") + (played ? 0 : current)));
+  whiteLabel(330, 318, 350, 50, std::to_string(current));
+  gui::BeginGroup(73, 390, 312, 270, "");
+  Season_Winner_Window(0);
+  gui::EndGroup();
+  touchZone_T20_Season_Winner = {73, 390, 262, 170};
+  dragScroll(touchZone_T20_Season_Winner, scrollPosition_T20_Season_Winner);
+}
+
+void GameManager::Runs5000_Window(int /*windowID*/) {
+  scrollPosition_T20_5000Runs = eng::Gui::beginScrollView(eng::Rect{0, 0, 277, 170}, scrollPosition_T20_5000Runs,
+                                                          eng::Rect{0, 0, 80, 360});
+  eng::Gui::endScrollView();
+}
+
+void GameManager::Season_Winner_Window(int /*windowID*/) {
+  scrollPosition_T20_Season_Winner = eng::Gui::beginScrollView(
+      eng::Rect{0, 0, 327, 170}, scrollPosition_T20_Season_Winner, eng::Rect{0, 0, 310, 360});
+  eng::Gui::endScrollView();
+}
+
+int GameManager::TouchToRowIndex_T20_5000Runs(float /*touchPos_x*/, float touchPos_y) {
+  return rowUnderTouch(touchPos_y, scrollPosition_T20_5000Runs, windowMargin_T20_5000Runs, listMargin_T20_5000Runs,
+                       rowSize_T20_5000Runs, numRows_T20_5000Runs);
+}
+
+int GameManager::TouchToRowIndex_T20_Hattrick(float /*touchPos_x*/, float touchPos_y) {
+  return rowUnderTouch(touchPos_y, scrollPosition_T20_Hattrick, windowMargin_T20_Hattrick, listMargin_T20_Hattrick,
+                       rowSize_T20_Hattrick, numRows_T20_Hattrick);
+}
+
+int GameManager::TouchToRowIndex_T20_Season_Winner(float /*touchPos_x*/, float touchPos_y) {
+  return rowUnderTouch(touchPos_y, scrollPosition_T20_Season_Winner, windowMargin_T20_Season_Winner,
+                       listMargin_T20_Season_Winner, rowSize_T20_Season_Winner, numRows_T20_Season_Winner);
+}
+
+int GameManager::TouchToRowIndex_LiveScore_BallDetails(float /*touchPos_x*/, float touchPos_y) {
+  return rowUnderTouch(touchPos_y, scrollPosition_LiveScore_BallDetails, windowMargin_LiveScore_BallDetails,
+                       listMargin_LiveScore_BallDetails, rowSize_LiveScore_BallDetails,
+                       numRows_LiveScore_BallDetails);
+}
+
+void GameManager::LoadLeaderBoard() {
+  // One wait at a time: a new request replaces the one still waiting.
+  stopRoutine(kLeaderBoardWait);
+  startRoutine(kLeaderBoardWait, WaitForT20_LeaderBoardLoad());
+}
+
+eng::Routine GameManager::WaitForT20_LeaderBoardLoad() {
+  const double until = eng::Time::realtimeSinceStartup() + kLeaderBoardWaitSeconds;
+  while (!groupTeams.contains(SelectedGroup)) {
+    if (eng::Time::realtimeSinceStartup() >= until) {
+      eng::log::warning("League leaderboard: group " + std::to_string(SelectedGroup) + " did not arrive in " +
+                        std::to_string(static_cast<int>(kLeaderBoardWaitSeconds)) + " s; no longer waiting");
+      co_return;
+    }
+    co_await eng::NextFrame{};
+  }
+}
+
+void GameManager::BackToLeader() { GameStates::SetCurrent_State_TO(GAME_STATE::T20_LEADERBOARD); }
+
+void GameManager::T20_Team_SelectionFlags() { T20_Team_1 = T20_Team_2 = T20_Team_3 = T20_Team_4 = false; }
