@@ -127,7 +127,7 @@ void buildField(MatchSceneRefs& r, bool fun) {
   }
 
   // Where the out batsman walks off and the new ones walk in.
-  parts::empty("ExitPosition", nullptr, {kRhStance[0] + 2, 0, kRhStance[2] + 2}, {0, 150, 0});
+  parts::empty("ExitPosition", nullptr, {kRhStance[0] + 2, 0, kRhStance[2] + 2}, {0, 70, 0});  // walks off square
   parts::empty("BatsManEnterPosition", nullptr, {-20, 0, kStumpsZ + 30}, {0, 145, 0});
   parts::empty("RunnerEnterPosition", nullptr, {-20, 0, -kStumpsZ - 30}, {0, 35, 0});
   parts::empty(s(T::FireBallHitPoint), nullptr, {0, 0.5f, kStumpsZ - 20});
