@@ -1,30 +1,16 @@
 // Window pictures of the in-match screens for review, written to the folder
 // named by M2_SCREENSHOT_DIR (run under Xvfb); skipped without it.
-#include <cstdlib>
-#include <filesystem>
-
 #include "match_screens_fixture.h"
-#include "platform/core/files.h"
-#include "platform/device/window.h"
-#include "platform/gui/gl_gui_renderer.h"
-#include "platform/resources/image_io.h"
+#include "tests/framework/window_shot.h"
 
 namespace {
 
 class Screenshots : public MatchScreensTest {
  protected:
   void SetUp() override {
-    const char* dir = std::getenv("M2_SCREENSHOT_DIR");
-    if (!dir || !*dir) GTEST_SKIP() << "M2_SCREENSHOT_DIR not set";
-    dir_out = dir;
-    eng::WindowOptions wo;
-    wo.width = 960;
-    wo.height = 640;
-    window = eng::Window::open(wo);
-    if (!window) GTEST_SKIP() << "no window";
-    renderer = std::make_unique<eng::GlGuiRenderer>();
+    if (!shot.open("M2_SCREENSHOT_DIR")) GTEST_SKIP() << "M2_SCREENSHOT_DIR not set or no window";
     MatchScreensTest::SetUp();
-    gui_.setRenderer(renderer.get());
+    shot.attach(gui_);
     gm->playerTeamIndex = 0;
     gm->opponentTeamIndex = 4;
     gm->PlayerTeam = gm->GetTeamInfo(0);
@@ -33,24 +19,14 @@ class Screenshots : public MatchScreensTest {
     gm->myGrayColor = {0.35f, 0.35f, 0.4f, 1};
   }
   void TearDown() override {
-    if (!window) return;
+    if (!shot.isOpen()) return;
     MatchScreensTest::TearDown();
-    gui_.setRenderer(nullptr);
-    renderer.reset();
-    window.reset();
+    shot.close(gui_);
   }
   void shoot(const std::string& name) {
-    step(2);
-    const auto pixels = window->readPixels();
-    const auto png = eng::encodePng(window->width(), window->height(), pixels);
-    ASSERT_TRUE(eng::writeFileAtomically((std::filesystem::path(dir_out) / name).string(),
-                                         std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
-                                         "a screenshot"));
-    window->swap();
+    shot.shoot(name, [this] { step(2); });
   }
-  std::string dir_out;
-  std::unique_ptr<eng::Window> window;
-  std::unique_ptr<eng::GlGuiRenderer> renderer;
+  WindowShot shot;
 };
 
 }  // namespace
