@@ -1,6 +1,7 @@
 // Pausing and leaving a match: the pause button stops time, resume starts
 // it again, and leaving for the main menu saves the match for resuming
 // (the resume flag only once the save is in the file).
+#include "field/tap_control.h"
 #include "match_screens_fixture.h"
 #include "platform/core/log.h"
 
@@ -152,4 +153,28 @@ TEST_F(PauseMenus, ShellReturnToMainMenuSetsTheFlagOnlyAfterTheSave) {
   InGamecontroller::_instance = match;
   gm->GoTOMainMenu();
   EXPECT_EQ(Prefs::getInt("QisShowGameSaveDataPopup"), 0);
+}
+
+TEST_F(PauseMenus, TutorialOverlayHoldsTheMatchScreen) {
+  gm->_IsBattingTutorialShown = true;
+  eng::Time::setTimeScale(0);
+  show(GAME_STATE::INGAME);
+  step();
+  EXPECT_FALSE(drewTexture("TEX_PAUSEHUD"));
+  EXPECT_EQ(eng::Time::timeScale(), 0);  // the screen does not touch time
+  EXPECT_EQ(Prefs::getInt("QFistSaveData"), 0);
+  gm->_IsBattingTutorialShown = false;
+  step();
+  EXPECT_TRUE(drewTexture("TEX_PAUSEHUD"));
+  EXPECT_EQ(eng::Time::timeScale(), 1);
+  EXPECT_EQ(Prefs::getInt("QFistSaveData"), 1);
+}
+
+TEST_F(PauseMenus, MenuButtonsDropAPendingBattingTap) {
+  auto* tapControl = eng::GameObject::create("TapControl")->addComponent<TapControl>();
+  pause();
+  tapControl->checkTap = true;
+  tap(290, 295);  // the scoreboard
+  EXPECT_EQ(GameStates::currentState, GAME_STATE::SCORE_BOARD);
+  EXPECT_FALSE(tapControl->checkTap);
 }
