@@ -144,7 +144,7 @@ void registerReviewScenes() {
     parts::mesh("Floor", nullptr, eng::primitives::plane(200, 80, 1), parts::flat("Floor", eng::Color::fromBytes(70, 120, 64)));
     for (size_t i = 0; i < kShotCount; ++i) {
       const ShotContact& s = kShotContacts[i];
-      const float x = (static_cast<float>(i % 10) - 4.5f) * 6.5f, z = i < 10 ? 10.0f : -8.0f;
+      const float x = (static_cast<float>(i % 10) - 4.5f) * 6.5f + (i < 10 ? 0.0f : 3.25f), z = i < 10 ? 10.0f : -8.0f;
       posed(std::string(kBatsmanClips[s.state].name), FigureKind::Batsman, team("INDIA"), {x, 0, z}, kStrikerYaw,
             std::string(kBatsmanClips[s.state].name), s.contactAt);
     }

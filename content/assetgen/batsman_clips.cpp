@@ -180,7 +180,7 @@ Pose followThrough(const ShotShape& s) {
 ShotShape shapeOf(int state) {
   using K = ShotShape;
   switch (state) {
-    case 0: return {K::Pull, 0, -20, -115, -30};       // HOOK
+    case 0: return {K::Pull, 0, -20, -115, -75};       // HOOK
     case 1: return {K::Glance, 0.6f, -15, 0, -40};     // LEG_GLANCE
     case 2: return {K::Glance, 0.3f, 10, 0, 45};       // BYE_AREA (fine, behind square)
     case 3: return {K::Scoop, 0, 0, 0, 0};             // SCOOP
@@ -193,9 +193,9 @@ ShotShape shapeOf(int state) {
     case 10: return {K::Drive, 0.8f, -5, 0, 0};        // STRAIGHT_DRIVE
     case 11: return {K::Drive, 0.7f, -22, 0, 0};       // ON_DRIVE
     case 12: return {K::Loft, 1.0f, -10, 0, 0};        // BIG_SHOT
-    case 13: return {K::Pull, 0, -15, -90, -25};       // PULL
-    case 41: return {K::Pull, 0, -25, -135, -30};      // HOOK_BOUNCE
-    case 43: return {K::Pull, 0, -20, -120, -25};      // PULL_BOUNCE
+    case 13: return {K::Pull, 0, -15, -90, -70};       // PULL
+    case 41: return {K::Pull, 0, -25, -135, -75};      // HOOK_BOUNCE
+    case 43: return {K::Pull, 0, -20, -120, -70};      // PULL_BOUNCE
     case 45: return {K::Glance, 0.2f, -20, 0, -60};    // LEG_GLANCE_BOUNCE
     case 47: return {K::Cut, 0, 15, -115, 0};          // SQUARE_CUT_BOUNCE
     case 49: return {K::Cut, 0, 30, -110, 55};         // LATE_CUT_BOUNCE
