@@ -1,12 +1,15 @@
 // A fresh profile from the main menu through the quick-match set-up into the
 // match scene, through the toss to the first delivery, on the headless game
 // with the built assets.
+#include <cstdlib>
 #include <set>
 #include <string>
 
 #include "framework/game_states.h"
 #include "framework/swipe_scrollable_objects.h"
 #include "match/in_gamecontroller.h"
+#include "platform/animation/animation_clip.h"
+#include "platform/core/random.h"
 #include "platform/core/log.h"
 #include "tests/boot/boot_fixture.h"
 
@@ -18,9 +21,14 @@ class QuickMatchScenario : public BootTest {
   void SetUp() override {
     BootTest::SetUp();
     eng::Resources::setAssetRoot(std::string(ENG_BINARY_DIR) + "/assets");
+    eng::registerAnimationClipLoader();  // the resources were reset with the engine
   }
   void press(float x, float y, float w, float h) { tap(x + w / 2, y + h / 2); }
   // Steps until the screen is the one wanted (at most the given seconds).
+  static uint32_t seed() {
+    const char* s = std::getenv("MATCH_SCENARIO_SEED");
+    return s ? static_cast<uint32_t>(std::strtoul(s, nullptr, 10)) : 2;  // 2: the player wins the toss
+  }
   bool until(G screen, double maxSeconds) {
     for (double t = 0; t < maxSeconds; t += 0.25) {
       if (GameStates::currentState == screen) return true;
@@ -32,6 +40,7 @@ class QuickMatchScenario : public BootTest {
 
 TEST_F(QuickMatchScenario, FromTheMainMenuThroughTheTossToTheFirstDelivery) {
   eng::LogCapture log;
+  eng::Random::seed(seed());
   bootFromFirstScene();
   tap(480, 470);  // consent
   ASSERT_TRUE(until(G::MAIN_MENU, 10));
@@ -79,7 +88,9 @@ TEST_F(QuickMatchScenario, FromTheMainMenuThroughTheTossToTheFirstDelivery) {
       seconds(0.5);
       press(781, 560, 179, 80);  // tap to play
     } else if (state == S::SET_BALL_CURSOR && !match->isPlayerBatting) {
-      tap(480, 300);  // the length
+      // The length: a tap on the pitch in front of the batsman.
+      static const float kY[] = {420, 380, 460, 340};
+      tap(480, kY[static_cast<int>(t * 4) % 4]);
     } else if (state == S::START_BOWLING || state == S::READY_TO_PLAY || !match->BallsTypeList.empty()) {
       // The bowler runs in: the first delivery is under way (its release is the bowler's).
       delivered = true;
