@@ -61,6 +61,11 @@ struct Proxy {
   Vec3 scale;
   uint64_t chain = 0;
   const Rigidbody* bodySeen = nullptr;
+  const GameObject* objectSeen = nullptr;  // compared only, never followed
+  // The body and transform as of the last reconcile, when both were alive;
+  // a step reconciles first, so within a step they are the live ones.
+  Rigidbody* bodyNow = nullptr;
+  Transform* transformNow = nullptr;
 
   std::vector<std::unique_ptr<btCollisionShape>> childShapes;
   std::vector<std::unique_ptr<btTriangleMesh>> meshes;
@@ -121,9 +126,9 @@ bool layersIgnored(int a, int b) {
 // Which pairs interact: at least one side must move (body or controller); solid
 // pairs need a dynamic body or a controller; triggers need only one mover.
 bool pairAllowed(const Proxy& a, const Proxy& b) {
-  if (&a == &b || a.colliders.empty() || b.colliders.empty()) return false;
-  if (a.object == b.object) return false;
-  if (a.body && a.body == b.body) return false;
+  if (&a == &b || a.raw.empty() || b.raw.empty()) return false;
+  if (a.objectSeen == b.objectSeen) return false;
+  if (a.bodySeen && a.bodySeen == b.bodySeen) return false;
   if (layersIgnored(a.layer, b.layer)) return false;
   if (a.motion == Motion::Static && b.motion == Motion::Static) return false;
   if (a.trigger || b.trigger) return true;
@@ -495,6 +500,9 @@ struct PhysicsWorld::Impl {
     p->scale = obj.transform().lossyScale();
     p->chain = parentChain(obj.transform());
     p->bodySeen = body;
+    p->objectSeen = &obj;
+    p->bodyNow = body;
+    p->transformNow = &obj.transform();
     build(*p, scale);
     proxies.emplace(key, std::move(p));
     listsStale = true;
@@ -810,10 +818,10 @@ struct PhysicsWorld::Impl {
       wakeAll = true;
     }
     for (Proxy* p : dynamics) {
-      if (!p->rb || !p->body || !p->object) continue;
-      Rigidbody& rb = *p->body;
+      if (!p->rb || !p->bodyNow) continue;
+      Rigidbody& rb = *p->bodyNow;
       btRigidBody& body = *p->rb;
-      const Transform& t = p->object->transform();
+      const Transform& t = *p->transformNow;
       const Vec3 pos = t.position();
       const Quat rot = t.rotation();
       const bool moved = (pos - p->writtenPos).sqrMagnitude() > 1e-8f || rot != p->writtenRot;
@@ -848,15 +856,18 @@ struct PhysicsWorld::Impl {
 
   void writeBack() {
     for (Proxy* p : dynamics) {
-      if (!p->rb || !p->body || !p->object) continue;
+      if (!p->rb || !p->bodyNow) continue;
       p->drawnFromPos = p->writtenPos;
       p->drawnFromRot = p->writtenRot;
       if (p->asleepWritten) continue;
-      Rigidbody& rb = *p->body;
+      Rigidbody& rb = *p->bodyNow;
       const btTransform& wt = p->rb->getWorldTransform();
-      Transform& t = p->object->transform();
+      Transform& t = *p->transformNow;
       t.setPosition(toVec(wt.getOrigin()));
-      if (!rb.freezeRotation()) t.setRotation(toQuat(wt.getRotation()));
+      if (!rb.freezeRotation()) {
+        const btQuaternion q = wt.getRotation();
+        t.setRotation({float(q.x()), float(q.y()), float(q.z()), float(q.w())});  // normalised there
+      }
       p->writtenPos = t.position();
       p->writtenRot = t.rotation();
       if (!rb.velocityDirty_) {
