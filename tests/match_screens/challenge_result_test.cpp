@@ -81,3 +81,26 @@ TEST_F(ChallengeResult, NextLeadsToTheLeaguesRounds) {
   EXPECT_EQ(gm->CurrentMatchRuns, 0);
   EXPECT_FALSE(gm->isQuickChallengeWin);
 }
+
+TEST_F(MatchScreensTest, ResultPlaneInTheMainMenuScene) {
+  eng::SceneManager::loadScene("MainMenu");
+  step(2);
+  GameStates::SetCurrent_State_TO(GAME_STATE::GAME_DECISION);
+  ChallengesEffects* plane = ChallengesEffects::SharedInstance();
+  ASSERT_NE(plane, nullptr);
+  EXPECT_FALSE(plane->gameObject().activeSelf());
+  gm->isQuickChallengeWin = true;
+  InGamecontroller::CurrentStarCount = 1;
+  gm->LoadAnimation();
+  EXPECT_TRUE(plane->gameObject().activeSelf());
+  eng::GameObject* awesome = eng::GameObject::find("AwesomePlane");
+  ASSERT_NE(awesome, nullptr);
+  const auto* renderer = awesome->getComponent<eng::Renderer>();
+  ASSERT_NE(renderer, nullptr);
+  ASSERT_TRUE(renderer->sharedMaterial());
+  const auto& tex = const_cast<eng::Renderer*>(renderer)->material()->mainTexture();
+  ASSERT_TRUE(tex);
+  EXPECT_EQ(tex->name(), "TEX_QUICKCHALLENGE_TEXT_WELLDONE");
+  step(30);
+  EXPECT_LT(awesome->transform().position().z, plane->origPos.z);
+}
