@@ -66,6 +66,8 @@ struct Proxy {
   // a step reconciles first, so within a step they are the live ones.
   Rigidbody* bodyNow = nullptr;
   Transform* transformNow = nullptr;
+  // Dynamic bodies: the gravity switch and rotation freeze last handed to Bullet (-1 none yet).
+  int gravityMirror = -1, frozenMirror = -1;
 
   std::vector<std::unique_ptr<btCollisionShape>> childShapes;
   std::vector<std::unique_ptr<btTriangleMesh>> meshes;
@@ -828,8 +830,8 @@ struct PhysicsWorld::Impl {
       const btVector3 gravity = rb.useGravity() ? g : btVector3(0, 0, 0);
       const bool pushed = rb.velocityDirty_ || rb.pendingAcceleration_ != Vec3{};
       // A sleeping body costs nothing until a force, a velocity or a move wakes it.
-      if (!body.isActive() && !pushed && !moved && !wakeAll && body.getGravity() == gravity &&
-          body.getAngularFactor().x() == (rb.freezeRotation() ? 0 : 1)) {
+      if (!body.isActive() && !pushed && !moved && !wakeAll && p->gravityMirror == int(rb.useGravity()) &&
+          p->frozenMirror == int(rb.freezeRotation())) {
         p->preStepVelocity = {};
         continue;
       }
@@ -848,6 +850,8 @@ struct PhysicsWorld::Impl {
       body.setAngularVelocity(bt(w));
       body.setAngularFactor(rb.freezeRotation() ? 0 : 1);
       body.setGravity(gravity);
+      p->gravityMirror = rb.useGravity();
+      p->frozenMirror = rb.freezeRotation();
       p->preStepVelocity = v;
       if (moved) teleport(*p, pos, rot);
     }
@@ -859,7 +863,8 @@ struct PhysicsWorld::Impl {
       if (!p->rb || !p->bodyNow) continue;
       p->drawnFromPos = p->writtenPos;
       p->drawnFromRot = p->writtenRot;
-      if (p->asleepWritten) continue;
+      // Woken in the step by an awake body it touched: written again.
+      if (p->asleepWritten && !p->rb->isActive()) continue;
       Rigidbody& rb = *p->bodyNow;
       const btTransform& wt = p->rb->getWorldTransform();
       Transform& t = *p->transformNow;
