@@ -53,11 +53,23 @@ void BatsmanScript::start() {
   JoystickControlObj = eng::GameObject::find("Controllers_MJ");
   // Moved by its transform, the batsman meets the crease zones only as a
   // controller (or a body); a body would also hand him his bat colliders' zones.
+  if (auto* stick = Shotjoystick.get(); stick && !joystickWanted()) stick->setActive(false);
   if (!getComponent<eng::CharacterController>() && !getComponent<eng::Rigidbody>())
     eng::log::warning("Batsman: no CharacterController on " + describe() + "; the crease zones will not see him");
 }
 
 void BatsmanScript::onEnable() { _instance.reset(); }
+
+bool BatsmanScript::joystickWanted() const {
+  auto* ctrl = batting::controller();
+  return !batting::isFunMode() && batting::isJoyStickMode() && GameStates::currentState == GAME_STATE::INGAME &&
+         ctrl && ctrl->isPlayerBatting && ctrl->isDisplayHud && ctrl->currentState != INGAME_STATES::UMPIRE_DECISION;
+}
+
+void BatsmanScript::update() {
+  // The GUI passes switch it on while it is wanted; nothing else hides it.
+  if (auto* stick = Shotjoystick.get(); stick && stick->isActive() && !joystickWanted()) stick->setActive(false);
+}
 
 void BatsmanScript::onDisable() {
   if (_instance == this) _instance.reset();

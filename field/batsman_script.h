@@ -102,6 +102,8 @@ class BatsmanScript : public eng::Behaviour {
   void onDestroy() override;
   // The physics step: the tick (only on the match screen), then the runner's.
   void fixedUpdate() override;
+  // Keeps the batting joystick hidden off the match screen and its HUD.
+  void update() override;
   // The crease zones.
   void onTriggerEnter(eng::Collider& other) override;
 
@@ -186,6 +188,9 @@ class BatsmanScript : public eng::Behaviour {
   bool enterRun();
   bool enterCancelRun();
   eng::Routine stateAfter(BATSMAN_STATES state, float sec);
+  // Whether the batting joystick may show now: joystick mode, the player
+  // batting on the match screen with its HUD up, no umpire's signal.
+  bool joystickWanted() const;
   // Step 3 of the idle tick: the swipe poll of the player's stroke.
   void swipePoll();
   // A touch released in this step inside one of the HUD's own areas.

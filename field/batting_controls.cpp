@@ -166,8 +166,7 @@ void BatsmanScript::BatsManOnGUI() {
   }
 
   // 4. And again, now also hidden during the umpire's signal and without the HUD.
-  setJoystick(*this, joystickMode && player && match != INGAME_STATES::UMPIRE_DECISION && ctrl &&
-                         ctrl->isDisplayHud);
+  setJoystick(*this, joystickWanted());
 
   // 5. The shot buttons.
   bool fun = batting::isFunMode();

@@ -183,6 +183,34 @@ TEST_F(JoystickControlsTest, TheKnobSetThenTheStrokeButtonPlaysTheStroke) {
   EXPECT_EQ(stick->force(), 0);
 }
 
+TEST_F(JoystickControlsTest, TheJoystickIsHiddenOffTheMatchScreenAndOutsideJoystickMode) {
+  batsman->Shotjoystick = stick;
+  step();
+  EXPECT_TRUE(stick->isActive());
+  // Off the match screen the HUD does not draw the batting controls at all.
+  auto* hud = eng::GameObject::find("Probe");
+  hud->setActive(false);
+  GameStates::currentState = GAME_STATE::BOWLER_SELECT_SCREEN;
+  step();
+  EXPECT_FALSE(stick->isActive());
+  GameStates::currentState = GAME_STATE::INGAME;
+  hud->setActive(true);
+  step();
+  EXPECT_TRUE(stick->isActive());
+  hud->setActive(false);
+  ctrl->isDisplayHud = false;  // the toss and the ground view: no HUD
+  step();
+  EXPECT_FALSE(stick->isActive());
+  // A scene's joystick starts hidden unless it is wanted at once.
+  ctrl->isDisplayHud = true;
+  gm->isJoyStickMode = false;
+  auto* fresh = eng::GameObject::create("FreshStick")->addComponent<eng::Joystick>();
+  auto* rig = figure<BatsmanScript>("NextRig");
+  rig->Shotjoystick = fresh;
+  step();
+  EXPECT_FALSE(fresh->isActive());
+}
+
 TEST_F(JoystickControlsTest, TheJoystickHidesOutsideThePlayersBattingAndDuringTheSignal) {
   step();
   EXPECT_TRUE(stick->isActive());
