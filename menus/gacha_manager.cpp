@@ -54,16 +54,23 @@ void GachaManager::awake() {
   currentTexture.reset();
   isSpinAgain = false;
 
-  leftEye_ = rendererOf("left_Eye");
-  rightEye_ = rendererOf("right_Eye");
-  mouth_ = rendererOf("Mouth");
-  reel_ = rendererOf("SPRITE_REEL");
-  if (eng::GameObject* reel = eng::GameObject::find("SPRITE_REEL"))
-    reelAnimation_ = reel->getComponent<GachaSpinAnimation>();
+  findParts();
   showFace(true);
 }
 
+void GachaManager::findParts() {
+  if (!leftEye_) leftEye_ = rendererOf("left_Eye");
+  if (!rightEye_) rightEye_ = rendererOf("right_Eye");
+  if (!mouth_) mouth_ = rendererOf("Mouth");
+  if (!reel_) reel_ = rendererOf("SPRITE_REEL");
+  if (eng::GameObject* reel = eng::GameObject::find("SPRITE_REEL"); reel && !reelAnimation_)
+    reelAnimation_ = reel->getComponent<GachaSpinAnimation>();
+}
+
 void GachaManager::start() {
+  // Parts the scene added after this component.
+  findParts();
+  showFace(true);
   spinAgain = false;
   if (GameManager* gm = GameManager::SharedInstance()) gm->isLoading = false;
   getStartGachaSpin = 0;

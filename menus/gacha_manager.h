@@ -73,6 +73,7 @@ class GachaManager : public eng::Behaviour {
   int coinsWon() const { return totlaRunsGains * rewardValue; }
 
  private:
+  void findParts();
   void startSpin();
   void showFace(bool show);
   void setFace(const std::string& eyes, const std::string& mouth);

@@ -52,7 +52,7 @@ void makeSpinPackRows(GameManager& gm) {
     auto* row = gm.gameObject().addComponent<ToggleAction>();
     if (!row) return;
     row->currentValue = std::to_string(gm.ballCount[i]);
-    row->position = {225, rowY(i) - 4, 600, 30};
+    row->position = {215, rowY(i) - 5, 60, 31};  // around the row's tick box
     gm.buttonList.emplace_back(row);
   }
 }
@@ -64,6 +64,9 @@ void GameManager::Spin_To_Win() {
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
   gui::DrawTexture(108, 108, 760, 434, I::TEX_SPINTOWIN_BG);
 
+  // The coins popup is modal: nothing under it takes a tap.
+  const bool modal = showppopupflag;
+  eng::Gui::setEnabled(!modal);
   const size_t rows = std::min(buttonList.size(), DeductCoins.size());
   bool anySelected = false;
   for (size_t i = 0; i < rows; ++i) {
@@ -86,13 +89,15 @@ void GameManager::Spin_To_Win() {
   }
   isAllowContinue = anySelected;
 
-  if (gui::Button(93, 542, 162, 83, I::BTN_BACK_NORMAL, I::BTN_BACK_ACTIVE, true, nullptr, "")) {
+  if (gui::Button(93, 542, 162, 83, I::BTN_BACK_NORMAL, I::BTN_BACK_ACTIVE, !modal, nullptr, "")) {
+    eng::Gui::setEnabled(true);
     GameStates::SetCurrent_State_TO(GAME_STATE::HIT_N_SCORE_SUB_MENU);
     return;
   }
 
-  eng::Gui::setEnabled(isAllowContinue);
-  if (gui::Button(670, 542, 211, 83, I::BTN_CONTINUE_NORMAL, I::BTN_CONTINUE_ACTIVE, isAllowContinue, nullptr, "")) {
+  const bool canContinue = isAllowContinue && !modal;
+  eng::Gui::setEnabled(canContinue);
+  if (gui::Button(670, 542, 211, 83, I::BTN_CONTINUE_NORMAL, I::BTN_CONTINUE_ACTIVE, canContinue, nullptr, "")) {
     const size_t pack = static_cast<size_t>(currentIndex);
     if (pack >= DeductCoins.size() || Total_Coins < DeductCoins[pack]) {
       showppopupflag = true;
