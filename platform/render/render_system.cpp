@@ -277,6 +277,16 @@ void RenderSystem::buildPass(Camera& cam, CameraPass& p) {
     const Item& it = items_[i];
     const size_t batch = it.isStatic ? batchOf_[staticIndex++] : 0;
     if (!layerSeen(it.layer, cam)) continue;
+    // A blob shadow lies on the ground and is seen on its own: a ball high
+    // above the view still shows where it will come down.
+    if (it.renderer->blobShadow()) {
+      const Vec3 at = it.model.multiplyPoint3x4({});
+      const float h = it.renderer->blobShadowSize() * 0.5f, ground = RenderSettings::shadowPlaneHeight();
+      if (!optimize_ || frustum.touches({at.x - h, ground - 0.1f, at.z - h}, {at.x + h, ground + 0.1f, at.z + h})) {
+        p.shadows.push_back(it.renderer);
+        p.shadowSpots.push_back(at);
+      }
+    }
     if (optimize_ && !frustum.touches(it.lo, it.hi)) {
       ++record_.stats.meshesCulled;
       continue;
@@ -285,10 +295,6 @@ void RenderSystem::buildPass(Camera& cam, CameraPass& p) {
     if (it.isStatic) batchSeen_[batch] = 1;
     (it.opaque ? opaqueItems_ : transparentItems_).push_back(uint32_t(i));
     if (it.opaque) p.opaque.push_back(it.renderer);
-    if (it.renderer->blobShadow()) {
-      p.shadows.push_back(it.renderer);
-      p.shadowSpots.push_back(it.model.multiplyPoint3x4({}));
-    }
   }
   for (Renderer* r : renderers_) {
     if (!drawable(r) || !layerSeen(r->gameObject().layer(), cam)) continue;

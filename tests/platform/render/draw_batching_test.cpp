@@ -46,6 +46,14 @@ TEST_F(DrawBatchingTest, EachCameraLeavesOutWhatItCannotSee) {
   EXPECT_EQ(drawn().stats.meshesCulled, 3 + 2);
   EXPECT_EQ(drawn().stats.meshesDrawn, 2 + 3);
 
+  // A ball high above the view is not drawn, but its shadow on the ground in view is.
+  auto* high = box("HighBall", {0, 300, 0});
+  high->setBlobShadow(true, 1);
+  frames();
+  EXPECT_EQ(drawn().find("HighBall", RenderKind::Mesh, "Front"), nullptr);
+  EXPECT_NE(drawn().find("HighBall", RenderKind::Shadow, "Front"), nullptr);
+  destroyImmediate(&high->gameObject());
+
   // Moving into view is seen the next frame.
   GameObject::find("FarLeft")->transform().setPosition({0, 1, 0});
   frames();
