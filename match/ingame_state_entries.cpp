@@ -10,6 +10,7 @@
 #include "field/camera_manager.h"
 #include "field/effects.h"
 #include "field/runner.h"
+#include "field/small_scene_scripts.h"
 #include "field/stumps.h"
 #include "field/swipe_control.h"
 #include "field/umpire.h"
@@ -157,12 +158,7 @@ void tutorialEntry(InGamecontroller& match, int pages, const char* key, bool& fl
 }  // namespace
 
 void InGamecontroller::startCheerGirls() {
-  eng::GameObject* girls = CheerGirlsObject.get();
-  if (!girls) return;
-  for (eng::Animation* clips : girls->getComponentsInChildren<eng::Animation>()) {
-    clips->rewind();
-    clips->play();
-  }
+  if (CheerGirls* girls = CheerGirls::SharedInstance()) girls->StartCheerGirls();
 }
 
 bool InGamecontroller::runEntry(INGAME_STATES state) {
