@@ -34,6 +34,7 @@
 #include "platform/render/render_settings.h"
 #include "platform/render/renderer.h"
 #include "platform/render/text_mesh.h"
+#include "platform/resources/font.h"
 #include "platform/resources/resources.h"
 #include "platform/resources/texture.h"
 
@@ -58,6 +59,8 @@ eng::GameObject* text3d(const std::string& name, eng::GameObject* parent, const 
   auto* t = go->addComponent<eng::TextMesh>();
   t->setText(text);
   t->setCharacterSize(size);
+  t->setFont(eng::Resources::load<eng::Font>("Font/Graduate-Regular"));
+  t->setAnchor(eng::TextAnchor::MiddleCenter);
   return go;
 }
 
@@ -111,11 +114,23 @@ void resultStaging() {
   }
 }
 
-// The carousels, hung in front of the menu camera; their rows stay hidden
-// until their screen shows them.
-eng::GameObject* carouselRoot(const std::string& name, eng::Camera& cam) {
-  auto* root = parts::empty(name, &cam.gameObject(), {0, 0, 40});
-  return root;
+// The carousels stand where their rows put their tiles (world x from 0 along
+// the row, z = -313), in front of a camera of their own that never turns and
+// sees only their layer, drawn over the blurred stadium. Their rows stay
+// hidden until their screen shows them.
+constexpr int kCarouselLayer = 10;
+constexpr float kCarouselY = 40;
+constexpr float kTileStep = 26;  // between tile centres along a row
+const Vec3 kCarouselAt{0, kCarouselY, SwipeScrollableObjects::kFrontDepth};
+
+void onCarouselLayer(eng::GameObject* go) {
+  go->setLayer(kCarouselLayer);
+  for (eng::Transform* child : go->transform().children()) onCarouselLayer(&child->gameObject());
+}
+
+eng::GameObject* carouselRoot(const std::string& name) {
+  // Facing the carousel camera, which looks along +z, so a row runs left to right.
+  return parts::empty(name, nullptr, kCarouselAt);
 }
 
 eng::GameObject* hiddenRow(const std::string& name, eng::GameObject* root) {
@@ -124,18 +139,26 @@ eng::GameObject* hiddenRow(const std::string& name, eng::GameObject* root) {
   return row;
 }
 
-void batBowlSelection(eng::Camera& cam) {
-  auto* ring = hiddenRow("Options", carouselRoot("BatBowlSelection", cam));
+template <class Row>
+void rowSpacing(Row* row, size_t tiles) {
+  row->minXPos = 0;
+  row->maxXPos = kTileStep * static_cast<float>(tiles > 1 ? tiles - 1 : 0);
+}
+
+void batBowlSelection() {
+  auto* ring = hiddenRow("Options", carouselRoot("BatBowlSelection"));
   // Child order: 0 = bowling only, 1 = batting only, 2 = both (the screen maps option 0 to child 1).
   const char* captions[3] = {"BOWLING", "BATTING", "BAT & BOWL"};
   for (int i = 0; i < 3; ++i) {
-    auto* t = tile(captions[i], ring, {-10.0f + i * 10, 0, 0}, parts::flat(std::string("Option") + captions[i], eng::Color::fromBytes(30, 60, 110), false));
-    text3d("Caption", t, captions[i], {0, -4, -0.1f}, 0.6f);
+    // In option order from the left: option 0 (child 1), option 1 (child 0), option 2.
+    const float x = (i == 1 ? -1.0f : i == 0 ? 0.0f : 1.0f) * kTileStep;
+    auto* t = tile(captions[i], ring, {x, 0, 0}, parts::flat(std::string("Option") + captions[i], eng::Color::fromBytes(30, 60, 110), false), 22, 28);
+    text3d("Caption", t, captions[i], {0, -10, -0.2f}, 1.6f);
   }
 }
 
-void inAppSelection(eng::Camera& cam) {
-  auto* root = carouselRoot("InAppSelection", cam);
+void inAppSelection() {
+  auto* root = carouselRoot("InAppSelection");
   auto* row = hiddenRow("Items", root);
   // The paging control and the row sit on the panel, so only a shown row takes drags.
   auto* ctrl = row->addComponent<SwipeControl1>();
@@ -143,10 +166,11 @@ void inAppSelection(eng::Camera& cam) {
   scroll->swipeCtrl = ctrl;
   const char* items[3] = {"BAT 5000", "POWER-UPS", "BAT 10000"};
   for (int i = 0; i < 3; ++i) {
-    auto* t = tile(items[i], row, {-10.0f + i * 10, 0, 0}, parts::flat(std::string("Item") + items[i], eng::Color::fromBytes(110, 70, 20), false));
-    text3d("Caption", t, items[i], {0, -4, -0.1f}, 0.6f);
+    auto* t = tile(items[i], row, {i * kTileStep, 0, 0}, parts::flat(std::string("Item") + items[i], eng::Color::fromBytes(110, 70, 20), false), 22, 28);
+    text3d("Caption", t, items[i], {0, -10, -0.2f}, 1.6f);
     scroll->obj.emplace_back(t);
   }
+  rowSpacing(scroll, scroll->obj.size());
 }
 
 // A row of challenge tiles under "BackGround/Objects".
@@ -154,56 +178,59 @@ eng::GameObject* tileRow(eng::GameObject* root, int tiles, const std::string& pr
   auto* row = hiddenRow("Panel", root);
   auto* objects = parts::empty("Objects", parts::empty("BackGround", row));
   for (int i = 0; i < tiles; ++i) (void)parts::empty(prefix.empty() ? std::to_string(i + 1) : prefix + std::to_string(i + 1),
-                                                     objects, {i * 10.0f, 0, 0});
+                                                     objects, {i * kTileStep, 0, 0});
   return objects;
 }
 
-void quickChallenges(eng::Camera& cam) {
-  auto* root = carouselRoot("QuickChallenges", cam);
+void quickChallenges() {
+  auto* root = carouselRoot("QuickChallenges");
   auto* objects = tileRow(root, 5, "League");
   auto lock = parts::flat("Lock", eng::Color::fromBytes(60, 60, 70), false);
   for (size_t i = 0; i < objects->transform().childCount(); ++i) {
     auto* t = &objects->transform().getChild(i)->gameObject();
-    text3d("title", t, "LEAGUE " + std::to_string(i + 1), {0, 4, 0}, 0.6f);
-    if (i < 2) text3d("trophyStarValue", t, "0", {0, -3, 0}, 0.5f);
-    tile("Lock", t, {0, 0, -0.1f}, lock, 6, 6);
+    tile("Plate", t, {0, 0, 0.1f}, parts::flat("LeaguePlate", eng::Color::fromBytes(20, 40, 80), false), 22, 28);
+    text3d("title", t, "LEAGUE " + std::to_string(i + 1), {0, 10, -0.2f}, 1.4f);
+    if (i < 2) text3d("trophyStarValue", t, "0", {0, -9, -0.2f}, 1.4f);
+    tile("Lock", t, {0, 0, -0.1f}, lock, 10, 10);
   }
   auto* panel = &root->transform().getChild(0)->gameObject();
   auto* ctrl = panel->addComponent<SwipeControl2>();
   auto* scroll = panel->addComponent<SwipeScrollableObjects1>();
   scroll->swipeCtrl = ctrl;
   for (size_t i = 0; i < objects->transform().childCount(); ++i) scroll->obj.emplace_back(&objects->transform().getChild(i)->gameObject());
+  rowSpacing(scroll, scroll->obj.size());
 }
 
-void subChallenges(eng::Camera& cam, const std::string& name) {
-  auto* root = carouselRoot(name, cam);
+void subChallenges(const std::string& name) {
+  auto* root = carouselRoot(name);
   auto* objects = tileRow(root, 15, "");
   auto strip = parts::flat("RoundStrip", eng::Color::fromBytes(20, 40, 80), false);
   auto lock = parts::flat("RoundLock", eng::Color::fromBytes(60, 60, 70), false);
   for (size_t i = 0; i < objects->transform().childCount(); ++i) {
     auto* t = &objects->transform().getChild(i)->gameObject();
-    tile("Strip", t, {0, 0, 0.1f}, strip, 8, 10);  // child 0: the strip renderer
-    text3d("textHeading", t, "ROUND", {0, 4, 0}, 0.5f);
-    text3d("title", t, std::to_string(i + 1), {0, 2, 0}, 0.8f);
-    auto* l = tile("Lock", t, {0, -2, -0.1f}, lock, 6, 3);
-    for (int s = 1; s <= 3; ++s) tile("titleStar" + std::to_string(s), l, {-2.0f + (s - 1) * 2, 0, -0.1f}, lock, 1.5f, 1.5f);
+    tile("Strip", t, {0, 0, 0.1f}, strip, 22, 28);  // child 0: the strip renderer
+    text3d("textHeading", t, "ROUND", {0, 10, -0.2f}, 1.3f);
+    text3d("title", t, std::to_string(i + 1), {0, 4, -0.2f}, 2.4f);
+    auto* l = tile("Lock", t, {0, -6, -0.1f}, lock, 16, 6);
+    for (int s = 1; s <= 3; ++s) tile("titleStar" + std::to_string(s), l, {-5.0f + (s - 1) * 5, 0, -0.1f}, lock, 4, 4);
   }
   auto* panel = &root->transform().getChild(0)->gameObject();
   auto* ctrl = panel->addComponent<SwipeControl3>();
   auto* scroll = panel->addComponent<SwipeScrollableObjects2>();
   scroll->swipeCtrl = ctrl;
   for (size_t i = 0; i < objects->transform().childCount(); ++i) scroll->obj.emplace_back(&objects->transform().getChild(i)->gameObject());
+  rowSpacing(scroll, scroll->obj.size());
 }
 
-void achievementBatting(eng::Camera& cam) {
-  auto* panel = hiddenRow("Panel", carouselRoot("AchievementBatting", cam));
+void achievementBatting() {
+  auto* panel = hiddenRow("Panel", carouselRoot("AchievementBatting"));
   auto* tiles = parts::empty("Tiles", panel);
   auto plate = parts::flat("AchievementPlate", eng::Color::fromBytes(30, 50, 90), false);
   for (int i = 0; i < 13; ++i) {
-    auto* t = parts::empty("Tile" + std::to_string(i + 1), tiles, {0, 12.0f - i * 2, 0});
-    tile("Plate", t, {}, plate, 20, 1.8f);
-    text3d("Title", t, "", {-8, 0, -0.1f}, 0.4f);
-    text3d("Condition", t, "", {2, 0, -0.1f}, 0.3f);
+    auto* t = parts::empty("Tile" + std::to_string(i + 1), tiles, {0, 15.0f - i * 2.5f, 0});
+    tile("Plate", t, {}, plate, 44, 2.2f);
+    text3d("Title", t, "", {-20, 0, -0.2f}, 0.8f);
+    text3d("Condition", t, "", {2, 0, -0.2f}, 0.6f);
   }
 }
 
@@ -234,12 +261,20 @@ void buildMainMenu3D(eng::Camera& cam) {
   backdrop->_Speed = 10;
   backdrop->_ClockWise = true;
 
-  batBowlSelection(cam);
-  inAppSelection(cam);
-  quickChallenges(cam);
-  subChallenges(cam, "SubChallanges1");
-  subChallenges(cam, "SubChallanges2");
-  achievementBatting(cam);
+  batBowlSelection();
+  inAppSelection();
+  quickChallenges();
+  subChallenges("SubChallanges1");
+  subChallenges("SubChallanges2");
+  achievementBatting();
+  for (const char* name : {"BatBowlSelection", "InAppSelection", "QuickChallenges", "SubChallanges1", "SubChallanges2",
+                           "AchievementBatting"})
+    if (eng::GameObject* root = eng::GameObject::find(name)) onCarouselLayer(root);
+  eng::Camera* carousel = parts::camera("CarouselCamera", kCarouselAt + Vec3{0, 0, -78}, kCarouselAt, 40, true);
+  carousel->setDepth(2);
+  carousel->setClearFlags(eng::CameraClearFlags::Depth);
+  carousel->setCullingMask(1u << kCarouselLayer);
+  cam.setCullingMask(~(1u << kCarouselLayer));
 }
 
 void registerGachaScene() {

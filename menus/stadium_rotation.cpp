@@ -1,6 +1,7 @@
 #include "menus/stadium_rotation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/game_states.h"
 #include "framework/gui.h"
@@ -95,9 +96,16 @@ void StadiumRotation::update() {
 void StadiumRotation::Rotatecamera() {
   eng::Camera* cam = mMainMenuCamera.get();
   if (!cam) return;
-  const float angle = (_ClockWise ? 1.0f : -1.0f) * _Speed * eng::Time::deltaTime();
+  // About the world's up axis: only the heading moves; it is kept as a number
+  // rather than multiplied into the rotation every frame, so the tilt never drifts.
   eng::Transform& t = cam->transform();
-  t.setRotation(eng::Quat::angleAxis(angle, eng::Vec3::up()) * t.rotation());
+  if (!turning_) {
+    startAngles_ = t.eulerAngles();
+    heading_ = 0;
+    turning_ = true;
+  }
+  heading_ = std::fmod(heading_ + (_ClockWise ? 1.0f : -1.0f) * _Speed * eng::Time::deltaTime(), 360.0f);
+  t.setEulerAngles({startAngles_.x, startAngles_.y + heading_, startAngles_.z});
 }
 
 void StadiumRotation::onGUI() {

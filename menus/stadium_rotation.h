@@ -13,6 +13,7 @@
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
 #include "platform/math/quaternion.h"
+#include "platform/math/vector.h"
 
 namespace eng {
 class BlurEffect;
@@ -55,4 +56,7 @@ class StadiumRotation : public eng::Behaviour {
  private:
   void setFilter(bool on);
   std::string pendingScene_;  // the ground being loaded
+  bool turning_ = false;      // the camera's first turn has taken its angles
+  eng::Vec3 startAngles_;     // the camera's Euler angles when it began to turn
+  float heading_ = 0;         // degrees turned since
 };
