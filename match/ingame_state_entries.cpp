@@ -444,8 +444,15 @@ void InGamecontroller::showPitchEntry() {
   showLaftButton = false;
   showStrokeButton = false;
   if (Stumps* stumpsNow = Stumps::SharedInstance(); stumpsNow && stumpsNow->isStumpHit) {
-    if (eng::GameObject* broken = eng::GameObject::find("Stumps_Batsman(Clone)")) eng::destroyImmediate(broken);
-    eng::Templates::instantiate(stumps);
+    // The new set stands where the broken one stood.
+    eng::Vec3 at = eng::Vec3::zero();
+    eng::Quat turn = eng::Quat::identity();
+    if (eng::GameObject* broken = eng::GameObject::find("Stumps_Batsman(Clone)")) {
+      at = broken->transform().position();
+      turn = broken->transform().rotation();
+      eng::destroyImmediate(broken);
+    }
+    eng::Templates::instantiate(stumps, at, turn);
     if (Stumps* fresh = Stumps::SharedInstance()) {
       fresh->play(STUMPS_ANIMATION::NORMAL);
       fresh->isStumpHit = false;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "field/bowler_script.h"
+#include "field/stumps.h"
+#include "platform/core/templates.h"
 #include "framework/game_states.h"
 #include "shell/player_details.h"
 #include "platform/animation/animation.h"
@@ -160,4 +162,21 @@ TEST_F(BallRoad, TheOverClosesAtTheNextPitchAfterItsSixthLegalBall) {
   EXPECT_EQ(match->NoOfOversDone, 1);
   EXPECT_TRUE(match->BallsTypeList.empty());
   EXPECT_EQ(match->currentState, S::BOWLER_SELECT_SCREEN) << "the next bowler is chosen";
+}
+
+TEST_F(BallRoad, BrokenStumpsAreMadeAgainWhereTheyStood) {
+  eng::Templates::registerTemplate("Prefabs/Stumps_Batsman", [](eng::GameObject& root) {
+    root.setName("Stumps_Batsman");
+    root.addComponent<Stumps>();
+  });
+  match->stumps = "Prefabs/Stumps_Batsman";
+  eng::GameObject* first = eng::Templates::instantiate("Prefabs/Stumps_Batsman", {0, 0, 50});
+  ASSERT_NE(first, nullptr);
+  first->getComponent<Stumps>()->isStumpHit = true;
+  match->setCurrentInGameStateTo(S::SHOW_PITCH);
+  eng::GameObject* again = eng::GameObject::find("Stumps_Batsman(Clone)");
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again, first);
+  EXPECT_EQ(again->transform().position(), (eng::Vec3{0, 0, 50}));
+  EXPECT_FALSE(Stumps::SharedInstance()->isStumpHit);
 }
