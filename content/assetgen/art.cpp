@@ -523,6 +523,7 @@ void paintButton(Canvas& c, const std::string& name, const Layout* l, const Font
   const float fh = h - std::max(1.0f, h * 0.05f);
   const Rgba iconCol = pressed ? hex(0xfff2b0) : kWhite;
 
+  if (icon == "plain") return;  // a bare face: the screen writes its own caption on it
   if (cardStyle) {
     // Big menu cards: picture above, caption below.
     const std::string what = icon.substr(5);
