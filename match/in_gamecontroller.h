@@ -394,6 +394,8 @@ class InGamecontroller : public eng::Behaviour {
   void resetFunModeEntry();
   void tournamentStartEntry(INGAME_STATES state);
   void startCheerGirls();
+  // MATCH_END: the menu scene, one frame on.
+  eng::Routine loadMainMenuAfterAPass();
   // Steps 6 and 7 of the gate between balls; false when a popup ends the pass.
   bool tapGate(bool fun);
   void drawObjectiveBanner();

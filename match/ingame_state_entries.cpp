@@ -393,7 +393,9 @@ bool InGamecontroller::runEntry(INGAME_STATES state) {
       stopShellSteps();
       batsmanTo(BATSMAN_STATES::IDLE_STAND);
       effect(EFFECTS::NONE);
-      eng::SceneManager::loadScene("MainMenu");
+      // The result screen books from this object on its first pass, so the
+      // menu scene replaces the match only after that pass has run.
+      startRoutine("LoadMainMenu", loadMainMenuAfterAPass());
       break;
     case S::TUTORIAL_BATTING:
       installHandler(&InGamecontroller::battingTutorial);
@@ -433,6 +435,11 @@ bool InGamecontroller::runEntry(INGAME_STATES state) {
       break;
   }
   return true;
+}
+
+eng::Routine InGamecontroller::loadMainMenuAfterAPass() {
+  co_await eng::NextFrame{};
+  eng::SceneManager::loadScene("MainMenu");
 }
 
 void InGamecontroller::showPitchEntry() {

@@ -183,3 +183,20 @@ TEST_F(MatchFaults, APowerButtonPressedBeforeTheRunUpIsIgnored) {
   EXPECT_EQ(store->StoreBowlingUnLockList.size(), 1u);
   EXPECT_EQ(Prefs::getInt(shell->StoreProducts[4]), 1);
 }
+
+TEST_F(MatchFaults, TheResultScreenBooksFromTheMatchBeforeTheMenuSceneReplacesIt) {
+  int bookedWithMatch = 0;
+  addGui([&] {
+    if (GameStates::currentState == GAME_STATE::GAME_DECISION && InGamecontroller::SharedInstance())
+      ++bookedWithMatch;
+  });
+  match->isBattingOnly = true;
+  match->isPlayerBatting = true;
+  match->TotalOversToPlay = 2;
+  match->CurrentMatchRuns = 30;
+  match->TargetRuns = 25;
+  match->CheckGameDecision();
+  step(3);
+  EXPECT_GE(bookedWithMatch, 1) << "a pass of the result screen saw the match";
+  EXPECT_EQ(InGamecontroller::SharedInstance(), nullptr) << "then the menu scene replaced it";
+}
