@@ -652,6 +652,8 @@ void InGamecontroller::tournamentStartEntry(INGAME_STATES state) {
   if (state != S::SAVEDATA_WEEKELY_TOURNAMENT) {
     TargetRuns = makeTarget(Prefs::getInt("DifficultyIndex"), 3000);
     if (state == S::SET_IPL) TotalOversToPlay = Prefs::getInt(DataPrefix + "TotalOversToPlay");
+    // A weekly innings has no overs of its own: it runs open-ended, over after over.
+    if (state == S::SET_WEEKELY_TOURNAMENT && TotalOversToPlay < 1) TotalOversToPlay = 3000;
   }
   if (shell) shell->selectBatsman = true;
   bindSides();

@@ -16,6 +16,7 @@
 
 using S = INGAME_STATES;
 using B = BALL_TYPE;
+using eng::Prefs;
 
 class BallRoad : public MatchTest {
  protected:
@@ -179,4 +180,35 @@ TEST_F(BallRoad, BrokenStumpsAreMadeAgainWhereTheyStood) {
   EXPECT_NE(again, first);
   EXPECT_EQ(again->transform().position(), (eng::Vec3{0, 0, 50}));
   EXPECT_FALSE(Stumps::SharedInstance()->isStumpHit);
+}
+
+TEST_F(BallRoad, AFreshStartHandsOverToTheFirstStateOfItsMode) {
+  struct Case {
+    const char* name;
+    bool fun, weekly, league;
+    S first;
+  };
+  const Case cases[] = {
+      {"quick match", false, false, false, S::SHOW_ENTIRE_GROUND_VIEW},
+      {"hit-and-score", true, false, false, S::SET_FUN_MODE},
+      {"weekly", false, true, false, S::SET_WEEKELY_TOURNAMENT},
+      {"league", false, false, true, S::SET_IPL},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shell->isFunMode = c.fun;
+    shell->isPlayingWeekly_Tournament = c.weekly;
+    shell->isPlayingIPL = c.league;
+    shell->IngameFlag = false;
+    Prefs::setInt("QGroundIndex", 7);  // out of the grounds: ground 0
+    Prefs::setInt("QTotalOversToPlay", 20);
+    changes.clear();
+    auto* m = newMatch();
+    seconds(0.5);  // the start step, the ground loaded on top
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes.front().second, c.first);
+    EXPECT_TRUE(m->matchStarted);
+    if (c.fun || c.weekly || c.league) EXPECT_EQ(m->currentState, S::SHOW_PITCH);
+    eng::destroyImmediate(&m->gameObject());
+  }
 }
