@@ -8,6 +8,7 @@
 #include "content/ground_looks.h"
 #include "content/ground_scenes.h"
 #include "content/match_templates.h"
+#include "content/mesh_shapes.h"
 #include "content/scene_parts.h"
 #include "field/clip_timings.h"
 #include "framework/image_type.h"
@@ -30,6 +31,7 @@
 #include "platform/render/blur_effect.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh_builder.h"
 #include "platform/render/primitives.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/renderer.h"
@@ -164,10 +166,20 @@ void inAppSelection() {
   auto* ctrl = row->addComponent<SwipeControl1>();
   auto* scroll = row->addComponent<SwipeScrollableObjects>();
   scroll->swipeCtrl = ctrl;
+  // Two bats and a power-up orb, each with a material of its own (the store tints them).
   const char* items[3] = {"BAT 5000", "POWER-UPS", "BAT 10000"};
+  eng::MeshBuilder batShape;
+  shapes::plainBox(batShape, {0, 8, 0}, {1.4f, 7, 1.4f});      // handle
+  shapes::plainBox(batShape, {0, -4, 0.3f}, {5.5f, 17, 1.6f});  // blade
+  auto batMesh = batShape.build("StoreBat");
   for (int i = 0; i < 3; ++i) {
-    auto* t = tile(items[i], row, {i * kTileStep, 0, 0}, parts::flat(std::string("Item") + items[i], eng::Color::fromBytes(110, 70, 20), false), 22, 28);
-    text3d("Caption", t, items[i], {0, -10, -0.2f}, 1.6f);
+    const bool bat = i != 1;
+    auto m = parts::flat(std::string("Item") + items[i], bat ? eng::Color::fromBytes(226, 196, 130) : eng::Color::fromBytes(250, 200, 60), true);
+    auto* t = parts::mesh(items[i], row, bat ? batMesh : eng::primitives::sphere(8, 20, 14), m, {i * kTileStep, 0, 0});
+    const float tilt = bat ? (i == 0 ? 18.0f : -18.0f) : 0.0f;
+    t->transform().setLocalEulerAngles({0, 0, tilt});
+    auto* caption = text3d("Caption", t, items[i], {0, -14, -2.5f}, 1.6f);
+    caption->transform().setLocalEulerAngles({0, 0, -tilt});  // the caption stays level
     scroll->obj.emplace_back(t);
   }
   rowSpacing(scroll, scroll->obj.size());
