@@ -9,6 +9,10 @@
 #include "framework/swipe_scrollable_objects.h"
 #include "match/in_gamecontroller.h"
 #include "platform/animation/animation_clip.h"
+#include "platform/animation/animation_system.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/render_system.h"
 #include "platform/core/random.h"
 #include "platform/core/log.h"
 #include "tests/boot/boot_fixture.h"
@@ -18,11 +22,30 @@ using G = GAME_STATE;
 
 class QuickMatchScenario : public BootTest {
  protected:
+  // The game's runner adds physics, animation and rendering to the frame;
+  // the boot harness does not, so the scenario adds them itself.
   void SetUp() override {
     BootTest::SetUp();
+    eng::Physics::resetForTests();
     eng::Resources::setAssetRoot(std::string(ENG_BINARY_DIR) + "/assets");
     eng::registerAnimationClipLoader();  // the resources were reset with the engine
+    render_ = eng::RenderSystem::createNull();
+    auto& e = eng::Engine::get();
+    e.addSubsystem(&physics_);
+    e.addSubsystem(&animation_);
+    e.addSubsystem(render_.get());
   }
+  void TearDown() override {
+    auto& e = eng::Engine::get();
+    e.removeSubsystem(&physics_);
+    e.removeSubsystem(&animation_);
+    e.removeSubsystem(render_.get());
+    BootTest::TearDown();
+    render_.reset();
+  }
+  eng::PhysicsWorld physics_;
+  eng::AnimationSystem animation_;
+  std::unique_ptr<eng::RenderSystem> render_;
   void press(float x, float y, float w, float h) { tap(x + w / 2, y + h / 2); }
   // Steps until the screen is the one wanted (at most the given seconds).
   static uint32_t seed() {
@@ -91,8 +114,8 @@ TEST_F(QuickMatchScenario, FromTheMainMenuThroughTheTossToTheFirstDelivery) {
       // The length: a tap on the pitch in front of the batsman.
       static const float kY[] = {420, 380, 460, 340};
       tap(480, kY[static_cast<int>(t * 4) % 4]);
-    } else if (state == S::START_BOWLING || state == S::READY_TO_PLAY || !match->BallsTypeList.empty()) {
-      // The bowler runs in: the first delivery is under way (its release is the bowler's).
+    } else if (state == S::READY_TO_PLAY || !match->BallsTypeList.empty()) {
+      // The bowler has let go: the first delivery is in the air.
       delivered = true;
       break;
     }
