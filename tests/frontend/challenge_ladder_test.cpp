@@ -73,7 +73,7 @@ TEST_F(ChallengeLadderTest, LeagueScreenShowsLocksAndStarTotalsAndOpensTheRoundS
   Prefs::setInt("SC_First_StarCount1", 3);
   Prefs::setInt("SC_First_StarCount2", 2);
   GameStates::SetCurrent_State_TO(G::QUICK_CHALLANGES);
-  step();
+  step(2);  // the row starts on the frame after its panel first shows
   ASSERT_NE(nullptr, tile("QuickChallenges", 4));
   EXPECT_EQ(" = 5 / 45", text(tile("QuickChallenges", 0), "trophyStarValue"));
   EXPECT_EQ(5, gm->QC_Total_Star_First);
@@ -106,7 +106,7 @@ TEST_F(ChallengeLadderTest, RoundScreenShowsStarsAndStripsAndRoutesTheChosenRoun
   Prefs::setInt("02", 1);
   gm->LeagueSelectedNo = 1;
   GameStates::SetCurrent_State_TO(G::SUB_CHALLANGES_ONE);
-  step();
+  step(2);
   ASSERT_NE(nullptr, tile("SubChallanges1", 14));
   EXPECT_TRUE(starShown(0, 3));
   EXPECT_TRUE(starShown(1, 2));
@@ -138,7 +138,8 @@ TEST_F(ChallengeLadderTest, ClosedRoundsAreBoughtOpenByPriceAndRoundOneNever) {
     gm->showppopupflag = false;
     gm->Total_Coins = c.coins;
     Prefs::setInt("Initial_coin", c.coins);
-    select<SwipeControl3>(c.option);
+    // The round screen published its selection before it hid its carousel.
+    SwipeScrollableObjects2::currentSelectedOption = c.option;
     GameStates::SetCurrent_State_TO(G::COMPLETE_PREVIOUS_QUICK_CHALLANGES);
     step();
     tap(kYes.x, kYes.y);
@@ -152,8 +153,8 @@ TEST_F(ChallengeLadderTest, ClosedRoundsAreBoughtOpenByPriceAndRoundOneNever) {
 }
 
 TEST_F(ChallengeLadderTest, RoundRegistryOpensEachRoundOnce) {
-  auto* registry = eng::GameObject::create("Unlock")->addComponent<SubChallenges_Unlock>();
-  ASSERT_EQ(registry, SubChallenges_Unlock::SharedInstance());
+  SubChallenges_Unlock* registry = SubChallenges_Unlock::SharedInstance();  // the menu scene's own
+  ASSERT_NE(nullptr, registry);
   registry->UnLock(SUBCHALLENGE_ONE::ROUND_03);
   registry->UnLock(SUBCHALLENGE_ONE::ROUND_03);
   registry->UnLock(SUBCHALLENGE_ONE::NONE);
