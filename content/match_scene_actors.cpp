@@ -228,8 +228,7 @@ void buildActors(MatchSceneRefs& r, bool fun) {
   }
   auto* dbl = fielder("Fielder_Bowler", fm, r, {-kFollowThroughSideX, 0, kFollowThroughEndZ});
   dbl->getComponent<Fielder>()->Bowler = bowler.root;
-  bw->Fielder = dbl;
-  dbl->setActive(false);
+  bw->Fielder = dbl;  // active, so the start step finds it; its first restart hides it
 
   {  // The keeper, with his body and gloves zones.
     Figure f = buildFigure("WicketKeeper", FigureKind::Keeper, {gc->fielderMaterial, gc->FielderPropsMaterial, gc->WicketkeeperHelmateMaterial});

@@ -34,6 +34,7 @@ eng::GameObject* boxZone(const std::string& name, const std::string& tag, eng::V
   auto* c = go->addComponent<eng::BoxCollider>();
   c->setSize(size);
   c->setIsTrigger(trigger);
+  if (trigger) go->setLayer(kIgnoreRaycastLayer);
   return go;
 }
 
@@ -44,6 +45,7 @@ eng::GameObject* sphereZone(const std::string& name, const std::string& tag, eng
   auto* c = go->addComponent<eng::SphereCollider>();
   c->setRadius(radius);
   c->setIsTrigger(true);
+  go->setLayer(kIgnoreRaycastLayer);
   return go;
 }
 

@@ -37,6 +37,7 @@
 #include "platform/animation/animation_state.h"
 #include "platform/core/templates.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/render/material.h"
@@ -74,6 +75,21 @@ TEST_P(MatchScene, HoldsEveryTagAndNameTheActorsFind) {
   for (const auto& name : requiredNames()) EXPECT_TRUE(eng::GameObject::find(name)) << "name " << name;
   for (const char* zone : {"WK_OFF_SIDE", "WK_LONG_LEG_SIDE", "FRONT_SIDE"})
     if (auto* z = eng::GameObject::find(zone)) EXPECT_EQ(z->layer(), 9) << zone;
+  // A tap on the pitch from the bowler's end meets the ground first: the ball's
+  // and the batsmen's zones let rays through.
+  eng::GameObject* camObj = eng::GameObject::findWithTag("MainCamera");
+  ASSERT_TRUE(camObj);
+  eng::Camera* cam = camObj->getComponent<eng::Camera>();
+  ASSERT_TRUE(cam);
+  camObj->transform().setPosition({0, 26, -135});  // the broadcast view the bowler's length is set from
+  camObj->transform().setEulerAngles({7.6f, 0, 0});
+  for (eng::Vec3 spot : {eng::Vec3{0, 0, 20}, eng::Vec3{0, 0, 35}, eng::Vec3{1, 0, 5}}) {
+    const eng::Vec3 screen = cam->worldToScreenPoint(spot);
+    eng::RaycastHit hit;
+    ASSERT_TRUE(eng::Physics::raycast(cam->screenPointToRay(screen), hit)) << spot.z;
+    ASSERT_TRUE(hit.collider);
+    EXPECT_TRUE(hit.collider->gameObject().compareTag(T::Ground)) << hit.collider->gameObject().name();
+  }
   if (std::string(GetParam()) == content::kFunGameScene) EXPECT_TRUE(eng::GameObject::find("Value"));
 }
 
@@ -116,6 +132,7 @@ TEST_P(MatchScene, ActorsHaveTheirSceneValues) {
     doubles += f->Bowler ? 1 : 0;
   }
   EXPECT_EQ(doubles, 1);
+  EXPECT_EQ(eng::GameObject::findGameObjectsWithTag(T::Fielder_Body).size(), 10u) << "the double too, for the start step";
 
   auto* wk = eng::findObjectOfType<WicketKeeper>();
   ASSERT_TRUE(wk);
