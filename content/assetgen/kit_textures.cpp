@@ -38,6 +38,8 @@ constexpr Kit kKits[] = {
     {"FunTex/fun_Player2", nullptr, 0x1ac8ff, 0xff2a9a, 0x1a4a80, 0xff2a9a},
     // The umpire: white coat over dark trousers, white hat.
     {"Umpire/Cricket_Umpire", nullptr, 0xf4f4ee, 0x20283a, 0x20283a, 0xf4f4ee, true},
+    // ... and the coloured coat of the weekly and league matches.
+    {"Umpire/Cricket_Umpire_Weekly", nullptr, 0x2b2f3a, 0xe8d26a, 0x1c1f28, 0x2b2f3a, true},
     // The cheerleaders' costume.
     {"CheerGirls/CheerGirls", nullptr, 0xff3a8a, 0xffe14a, 0xff3a8a, 0xffe14a, true},
 };

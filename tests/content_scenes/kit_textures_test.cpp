@@ -21,7 +21,8 @@ TEST_F(KitTextures, EveryKitPictureTheMatchNamesLoads) {
   std::vector<std::string> paths = {"WeeklyTourTex/WeeklyCricket_Yellow", "WeeklyTourTex/weekly_Props_yellow",
                                     "WeeklyTourTex/WeeklyCricket_Red",    "WeeklyTourTex/weekly_Props_red",
                                     "FunTex/fun_Player1",                 "FunTex/fun_Player2",
-                                    "FunTex/fun_Props",                   "Umpire/Cricket_Umpire"};
+                                    "FunTex/fun_Props",                   "Umpire/Cricket_Umpire",
+                                    "Umpire/Cricket_Umpire_Weekly"};
   for (const char* team : {"INDIA", "PAKISTAN", "SOUTH AFRICA", "SRI LANKA", "AUSTRALIA", "ENGLAND", "NEW ZEALAND", "WEST INDIES"}) {
     paths.push_back(std::string("Team/") + team);
     paths.push_back(std::string("Props/") + team);
