@@ -68,13 +68,13 @@ void buildBall(MatchSceneRefs& r) {
 
   // The pitch marker: its first child is the visual (a 5 x 5 sprite sheet)
   // with the "Rotation" and "Scale" clips.
-  auto* cursor = parts::sphereZone("BallCursor", std::string(MatchSceneTags::Ball_Cursor), {0, 0.1f, 20}, 1.2f);
+  auto* cursor = parts::sphereZone("BallCursor", std::string(MatchSceneTags::Ball_Cursor), {0, 0, 20}, 1.2f);
   auto markerMat = eng::Material::create("PitchMarker", eng::Color::white(),
                                          eng::Resources::load<eng::Texture>("TEXTURES/Ground/PitchMarker"));
   markerMat->setBlendMode(eng::BlendMode::AlphaBlend);
   markerMat->setLit(false);
   markerMat->setMainTextureScale({0.2f, 0.2f});
-  auto* marker = parts::mesh("PitchMarkerVisual", cursor, eng::primitives::plane(4, 4, 1), markerMat, {0, 0.05f, 0});
+  auto* marker = parts::mesh("PitchMarkerVisual", cursor, eng::primitives::plane(4, 4, 1), markerMat, {0, 0.12f, 0});
   auto* markerAnim = marker->addComponent<eng::Animation>();
   addClips(*markerAnim, {std::string(clip_timings::kMarkerRotation.name), std::string(clip_timings::kMarkerScale.name)});
   markerAnim->setPlayAutomatically(false);
