@@ -5,6 +5,7 @@
 
 #include "framework/game_states.h"
 #include "framework/gui.h"
+#include "menus/spin_to_win_toggle_action.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/gui/gui.h"
@@ -142,8 +143,8 @@ void GameManager::SetScroll_Position() {
 }
 
 void GameManager::resetOtherButtons(int ignoreThisNumber) {
-  // The spin-pack rows come with the spin-to-win screen; until then the list is empty.
-  (void)ignoreThisNumber;
+  for (size_t i = 0; i < buttonList.size(); ++i)
+    if (ToggleAction* row = buttonList[i].get(); row && static_cast<int>(i) != ignoreThisNumber) row->isSelected = false;
 }
 
 eng::Routine GameManager::WaitForLoadingScreen(std::string LevelName) {
