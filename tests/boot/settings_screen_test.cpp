@@ -1,5 +1,5 @@
-// The settings screen: the four rows, the locks in a match, save and cancel;
-// and the level bands the shell keeps.
+// The settings screen: the four rows, the locks in a match, save and cancel.
+// (The level bands: tests/shell/player_level_test.cpp.)
 #include <functional>
 #include <vector>
 
@@ -168,21 +168,6 @@ TEST_F(SettingsScreenTest, TheControlChooserStoresItsChoiceThroughTheSave) {
   EXPECT_EQ(1, Prefs::getInt("ShowControlBattingTutorial"));
   EXPECT_FALSE(gm->_IsBattingTutorialShown);
   EXPECT_EQ(nullptr, eng::GameObject::find("PfTutorial"));
-}
-
-TEST_F(SettingsScreenTest, LevelBandsHaveStrictEdges) {
-  struct Case {
-    int runs, before, level;
-  };
-  for (const Case c : std::vector<Case>{{0, 7, 1},      {99, 7, 1},    {100, 7, 7},   {101, 7, 2},
-                                        {199, 7, 2},    {200, 3, 3},   {201, 7, 3},   {699, 1, 6},
-                                        {700, 1, 1},    {701, 1, 7},   {2700, 9, 9},  {2701, 1, 15},
-                                        {99999, 1, 15}, {-5, 4, 1}}) {
-    gm->Total_Runs = c.runs;
-    gm->Total_level = c.before;
-    gm->SetGameLevel();
-    EXPECT_EQ(c.level, gm->Total_level) << c.runs << " runs";
-  }
 }
 
 TEST_F(SettingsScreenTest, CelebrationStartsOneReturnPerVisit) {

@@ -103,21 +103,6 @@ TEST_F(FirstRunProfile, TheStartLevelFollowsTheRunsAndIsNeverZero) {
   }
 }
 
-TEST_F(FirstRunProfile, LevelBandsLeaveTheLevelOnAnEdge) {
-  struct Case {
-    int runs, before, after;
-  };
-  const Case cases[] = {{99, 9, 1},   {100, 9, 9},   {101, 9, 2},   {199, 1, 2},  {699, 1, 6},
-                        {700, 3, 3},  {1800, 4, 4},  {2401, 1, 14}, {2700, 5, 5}, {2701, 1, 15}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.runs);
-    gm->Total_Runs = c.runs;
-    gm->Total_level = c.before;
-    gm->SetGameLevel();
-    EXPECT_EQ(gm->Total_level, c.after);
-  }
-}
-
 TEST_F(FirstRunProfile, TheBestOwnedBatSetsTheMultiplier) {
   struct Case {
     const char *bat0, *bat1, *bat2;
