@@ -110,11 +110,13 @@ void InGamecontroller::TossResult() {
                    I::TEX_COUNTRY_NAME_CENTER_UPPERRIGHT);
   gui::EndGroup();
   if (!playerWinToss) {
+    // The boxes are 200 wider than the layout's 300 (same centres) so that
+    // the 34-point line never wraps into the lines around it.
     const auto centre = eng::TextAnchor::MiddleCenter;
-    gui::Label(365, 235, 300, 200, "You lost the toss ", 25, shell->myBlueColor, centre);
-    gui::Label(365, 270, 300, 200, opponentSelectToBat ? "YOU ARE BOWLING" : "YOU ARE BATTING", 34,
+    gui::Label(265, 235, 500, 200, "You lost the toss ", 25, shell->myBlueColor, centre);
+    gui::Label(265, 270, 500, 200, opponentSelectToBat ? "YOU ARE BOWLING" : "YOU ARE BATTING", 34,
                shell->myOrangeColor, centre);
-    gui::Label(365, 285, 300, 300, opponentSelectToBat ? "Opponent selected Batting" : "Opponent selected Bowling", 23,
+    gui::Label(265, 285, 500, 300, opponentSelectToBat ? "Opponent selected Batting" : "Opponent selected Bowling", 23,
                shell->myGrayColor, centre);
     return;
   }
