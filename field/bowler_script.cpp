@@ -114,6 +114,7 @@ void BowlerScript::setCurrentStateTo(BOWLER_STATES state) {
 
   switch (state) {
     case BOWLER_STATES::IDLE:
+      comeBackFromDouble(false);
       SetBowlerType(bowlerType);
       _currentState = [this] { idle(); };
       animationSpeed = IdleAnimSpeed;
@@ -194,12 +195,26 @@ void BowlerScript::setCurrentStateTo(BOWLER_STATES state) {
     case BOWLER_STATES::BOWLER_CHEERING:
       _currentState = [this] { bowlerCheering(); };
       if (igc) igc->isDisplayHud = false;
+      comeBackFromDouble(true);
       break;
     case BOWLER_STATES::BOWLER_FAST_RUN:
     case BOWLER_STATES::BOWLER_SPIN_RUN:
       break;
   }
   playStateClip(state);
+}
+
+void BowlerScript::comeBackFromDouble(bool atDoublesPlace) {
+  // After the follow-through the bowler's object is off and his double
+  // fields; an inactive bowler never ticks (no run-up, no end to his cheer).
+  if (gameObject().activeSelf()) return;
+  if (Fielder && atDoublesPlace) {
+    transform().setPosition(Fielder->transform().position());
+    transform().setRotation(Fielder->transform().rotation());
+  }
+  if (Fielder) Fielder->setActive(false);
+  gameObject().setActive(true);
+  if (SkinMeshRenderer) SkinMeshRenderer->setEnabled(true);
 }
 
 eng::GameObject* BowlerScript::returnBackPoint() const {

@@ -196,3 +196,30 @@ TEST_F(BowlerTest, CheeringEndsInTheBatsmansWalkOff) {
   ASSERT_TRUE(stepUntil([&] { return reached(INGAME_STATES::BATSMAN_EXIT_GROUND); }, 4));
   EXPECT_EQ(bowler->currentState, BOWLER_STATES::FIELDER);
 }
+
+// A wicket that falls after the double took over: the cheer brings the
+// bowler back at the double's place and ends in the walk-off; the next
+// delivery's restart brings him back too (else he never runs up again).
+TEST_F(BowlerTest, AWicketAfterTheHandOverBringsTheBowlerBackToCheerAndToBowlAgain) {
+  auto* twin = object("BowlerFielder", {0, 0, 0});
+  twin->setActive(false);
+  bowler->Fielder = twin;
+  bowler->bowlerType = BOWLER_TYPE::FAST_BOWLER;
+  bowlOne();
+  ASSERT_TRUE(stepUntil([&] { return !bowler->gameObject().activeSelf(); }, 6));
+  twin->transform().setPosition({4, 0, 12});  // the double has run to the ball
+
+  bowler->setCurrentStateTo(BOWLER_STATES::BOWLER_CHEERING);
+  EXPECT_TRUE(bowler->gameObject().activeSelf());
+  EXPECT_FALSE(twin->activeSelf());
+  EXPECT_LT((bowler->transform().position() - eng::Vec3{4, 0, 12}).magnitude(), 1e-4f);
+  ASSERT_TRUE(stepUntil([&] { return reached(INGAME_STATES::BATSMAN_EXIT_GROUND); }, 4));
+  EXPECT_FALSE(bowler->gameObject().activeSelf()) << "the double fields again after the cheer";
+
+  bowler->StartBowler();
+  EXPECT_TRUE(bowler->gameObject().activeSelf());
+  EXPECT_FALSE(twin->activeSelf());
+  EXPECT_EQ(bowler->currentState, BOWLER_STATES::IDLE);
+  const Delivery d = bowlOne();
+  EXPECT_GE(d.releasedAt, 0) << "the next run-up reaches its release";
+}
