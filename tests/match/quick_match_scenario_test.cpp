@@ -48,10 +48,12 @@ class QuickMatchScenario : public BootTest {
   std::unique_ptr<eng::RenderSystem> render_;
   void press(float x, float y, float w, float h) { tap(x + w / 2, y + h / 2); }
   // Steps until the screen is the one wanted (at most the given seconds).
-  static uint32_t seed() {
+  // A seed from MATCH_SCENARIO_SEED, else the given one.
+  static uint32_t seed(uint32_t otherwise) {
     const char* s = std::getenv("MATCH_SCENARIO_SEED");
-    return s ? static_cast<uint32_t>(std::strtoul(s, nullptr, 10)) : 2;  // 2: the player wins the toss
+    return s ? static_cast<uint32_t>(std::strtoul(s, nullptr, 10)) : otherwise;
   }
+  void playToTheFirstBall(uint32_t seedValue);
   bool until(G screen, double maxSeconds) {
     for (double t = 0; t < maxSeconds; t += 0.25) {
       if (GameStates::currentState == screen) return true;
@@ -61,9 +63,9 @@ class QuickMatchScenario : public BootTest {
   }
 };
 
-TEST_F(QuickMatchScenario, FromTheMainMenuThroughTheTossToTheFirstDelivery) {
+void QuickMatchScenario::playToTheFirstBall(uint32_t seedValue) {
   eng::LogCapture log;
-  eng::Random::seed(seed());
+  eng::Random::seed(seedValue);
   bootFromFirstScene();
   tap(480, 470);  // consent
   ASSERT_TRUE(until(G::MAIN_MENU, 10));
@@ -111,9 +113,16 @@ TEST_F(QuickMatchScenario, FromTheMainMenuThroughTheTossToTheFirstDelivery) {
       seconds(0.5);
       press(781, 560, 179, 80);  // tap to play
     } else if (state == S::SET_BALL_CURSOR && !match->isPlayerBatting) {
+      seconds(0.6);
       // The length: a tap on the pitch in front of the batsman.
       static const float kY[] = {420, 380, 460, 340};
       tap(480, kY[static_cast<int>(t * 4) % 4]);
+    } else if (state == S::SET_BOWLING_SPEED && !match->isPlayerBatting) {
+      seconds(0.6);  // not a double tap after the length
+      tap(480, 400);  // stop the speed meter
+    } else if (state == S::SET_SPIN_DIR && !match->isPlayerBatting) {
+      seconds(0.6);
+      press(781, 560, 179, 80);  // bowl
     } else if (state == S::READY_TO_PLAY || !match->BallsTypeList.empty()) {
       // The bowler has let go: the first delivery is in the air.
       delivered = true;
@@ -130,3 +139,8 @@ TEST_F(QuickMatchScenario, FromTheMainMenuThroughTheTossToTheFirstDelivery) {
   EXPECT_TRUE(delivered) << "stuck in " << toString(InGamecontroller::SharedInstance()->currentState) << " on "
                          << toString(GameStates::currentState);
 }
+
+// With these seeds the player wins the toss and bats, or loses it and bowls
+// (then the length, the speed meter and the bowl tap are the player's).
+TEST_F(QuickMatchScenario, FromTheMainMenuThroughTheTossToTheFirstBallBatting) { playToTheFirstBall(seed(2)); }
+TEST_F(QuickMatchScenario, FromTheMainMenuThroughTheTossToTheFirstBallBowling) { playToTheFirstBall(seed(1)); }
