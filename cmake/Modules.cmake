@@ -32,3 +32,21 @@ function(eng_tests name)
   target_compile_definitions(${name} PRIVATE ENG_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ENG_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}")
 endfunction()
+
+# eng_layer_check(NAME FOLDERS a b ...): compiles every .cpp of the calling
+# folder with only the named top-level folders reachable by #include (a link
+# farm in the build tree stands in for the source root), so an include of a
+# layer above fails the build. Nothing links the objects.
+function(eng_layer_check name)
+  cmake_parse_arguments(L "" "" "FOLDERS" ${ARGN})
+  set(_root ${PROJECT_BINARY_DIR}/layer_check/${name})
+  file(REMOVE_RECURSE ${_root})
+  file(MAKE_DIRECTORY ${_root})
+  foreach(_folder ${L_FOLDERS})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${_folder} ${_root}/${_folder} SYMBOLIC)
+  endforeach()
+  file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} OBJECT ${_srcs})
+  set_target_properties(${name} PROPERTIES INCLUDE_DIRECTORIES ${_root})
+  target_compile_options(${name} PRIVATE ${ENG_WARNINGS})
+endfunction()

@@ -2,11 +2,10 @@
 
 #include <string>
 
+#include "framework/game_hooks.h"
 #include "framework/images.h"
-#include "match/in_gamecontroller.h"
 #include "platform/core/log.h"
 #include "platform/prefs/prefs_store.h"
-#include "shell/game_manager.h"
 
 using eng::Prefs;
 
@@ -18,7 +17,7 @@ void GameStates::SetCurrent_State_TO(GAME_STATE state) {
   // Error level on purpose: the screen trace must show in every build.
   eng::log::error(std::string("Currrent State ") + toString(state));
 
-  if (GameManager* shell = GameManager::SharedInstance()) shell->setSettingParameters();
+  GameHooks::get().beforeScreenChange();
 
   if (currentState == GAME_STATE::MAIN_MENU && Prefs::getString("isPlayedCurrentT20") == "yes")
     Prefs::setInt("IPLisShowGameSaveDataPopup", 0);
@@ -26,12 +25,7 @@ void GameStates::SetCurrent_State_TO(GAME_STATE state) {
   if (Prefs::getInt("MettleCoinsEarned") == 0 && state != GAME_STATE::PAUSE_MENU) (void)ShowAds(state);
 
   // The match moves its own machine while currentState still holds the old screen.
-  if (InGamecontroller* match = InGamecontroller::SharedInstance()) {
-    if (state == GAME_STATE::BOWLER_SELECT_SCREEN)
-      match->setCurrentInGameStateTo(INGAME_STATES::BOWLER_SELECT_SCREEN);
-    else if (state == GAME_STATE::BATSMAN_SELECT_SCREEN)
-      match->setCurrentInGameStateTo(INGAME_STATES::BATSMAN_SELECT_SCREEN);
-  }
+  GameHooks::get().matchFollowsScreen(state);
 
   previousState = currentState;
   currentState = state;

@@ -1,5 +1,6 @@
 #include "framework/gui.h"
 
+#include "framework/game_hooks.h"
 #include "framework/images.h"
 #include "framework/my_sound.h"
 #include "platform/device/application.h"
@@ -8,7 +9,6 @@
 #include "platform/input/input.h"
 #include "platform/math/matrix.h"
 #include "platform/resources/resources.h"
-#include "shell/game_manager.h"
 
 using eng::Gui;
 using eng::GuiContent;
@@ -131,10 +131,7 @@ bool gui::Contains_POS(float x, float y, float width, float height) {
 // --- Buttons ---
 
 void gui::playClick(eng::GameObject* audioSource) {
-  eng::GameObject* target = audioSource;
-  if (!target) {
-    if (GameManager* shell = GameManager::SharedInstance()) target = &shell->gameObject();
-  }
+  eng::GameObject* target = audioSource ? audioSource : GameHooks::get().clickSoundObject();
   MySound::playSound(SOUND_CLIP::BUTTON_CLICK, target, false);
 }
 

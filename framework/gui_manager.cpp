@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "framework/game_hooks.h"
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "framework/i_game_loading.h"
@@ -11,9 +12,6 @@
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs_store.h"
-#include "services/ad_placement_names_video.h"
-#include "services/intestitial_ads_handler.h"
-#include "shell/game_manager.h"
 
 using eng::Prefs;
 
@@ -52,12 +50,12 @@ void GUIManager::update() {
 void GUIManager::onGUI() { ScreenDispatch(); }
 
 bool GUIManager::ExtraBackCondionPass() {
-  return !(GameManager::SharedInstance() && GameStates::currentState == GAME_STATE::PAUSE_MENU);
+  return !(GameHooks::get().shellPresent() && GameStates::currentState == GAME_STATE::PAUSE_MENU);
 }
 
 void GUIManager::ScreenDispatch() {
   gui::setGUIScale();
-  GameManager* shell = GameManager::SharedInstance();
+  GameHooks& hooks = GameHooks::get();
 
   if (store_popup_exit) eng::Gui::setEnabled(false);
 
@@ -79,48 +77,41 @@ void GUIManager::ScreenDispatch() {
       store_popup_exit = false;
     } else if (s == GAME_STATE::MAIN_MENU) {
       ++backkeypresscount;
-      if (backkeypresscount == 1) {
-        if (IntestitialAdsHandler* ads = IntestitialAdsHandler::instance())
-          ads->ShowInterstitialAd(toString(AdPlacementNamesVideo::GameExit));
-      }
+      if (backkeypresscount == 1) hooks.showExitAd();
       store_popup_exit = true;
       gui::isBackKeyPressed = false;
-      if (shell) shell->setTimeScale(0);
+      hooks.setTimeScale(0);
     } else if (!oneOf(s, {GAME_STATE::LOADING, GAME_STATE::MAIN_MENU, GAME_STATE::HELP,
                           GAME_STATE::PAUSE_TO_MAIN_MENU, GAME_STATE::SETTINGS, GAME_STATE::CUSTOMLOGIN,
                           GAME_STATE::TERMS, GAME_STATE::COMPETITION_DETAILS_SCREEN})) {
-      if (shell && shell->_CurrGameState == GAME_STATE::STORE && HandleStoreBackButton()) {
+      if (hooks.onStoreScreen() && HandleStoreBackButton()) {
         returnQuestionUp_ = false;
         return;
       }
-      if (shell) shell->setTimeScale(0);
+      hooks.setTimeScale(0);
       // The question counts only the presses made while it is up, so presses
       // left over from earlier screens cannot close it on its first pass.
       if (!returnQuestionUp_) gui::backKeycount = 1;
       questionShown = true;
-      if (shell) shell->GoTO_Main_Menu_Popup();
-      GameManager::currentPopUp(POP_TYPE::NONE);
+      hooks.askReturnToMainMenu();
     }
   }
   returnQuestionUp_ = questionShown;
 
-  if (GameManager::currentPopUp() != POP_TYPE::NONE && shell) {
-    shell->PopUpManager();
-    shell->setTimeScale(0);
-  }
+  hooks.drawMessagePopUp();
 
   if (store_popup_exit) {
     eng::Gui::setEnabled(true);
     PopUp_Exit();
     if (store_popup_exit && backkeypresscount >= 2) {
-      GameManager::isPop = false;
+      hooks.exitPopupClosed();
       backkeypresscount = 0;
       store_popup_exit = false;
-      if (shell) shell->setTimeScale(0);
+      hooks.setTimeScale(0);
     }
   }
 
-  if (shell && shell->isLoading) {
+  if (hooks.loading()) {
     if (IGameLoading* spinner = IGameLoading::_loadingmanager.get()) {
       spinner->SetLoaderForIPL(false);
       spinner->SetLoader(false);
@@ -135,22 +126,17 @@ void GUIManager::ScreenDispatch() {
 }
 
 void GUIManager::PopUp_Exit() {
-  GameManager* shell = GameManager::SharedInstance();
   gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::TEX_QUIT_GAME_BG);
   gui::Label(350, 225, 500, 250, "Do you want to exit \n\n   from the game ? ", 30);
   if (gui::Button(420, 345, 152, 68, IMAGE_TYPE::BTN_YES_NORMAL, IMAGE_TYPE::BTN_YES_NORMAL, false, nullptr, "")) {
-    if (Prefs::getInt("isLoginAsGuest") == 1) {
+    const bool guest = Prefs::getInt("isLoginAsGuest") == 1;
+    if (guest) {
       // A guest's saved matches go with the guest.
       for (const char* key : {"QisShowGameSaveDataPopup", "TisShowGameSaveDataPopup", "HisShowGameSaveDataPopup",
                               "isPlayingTournamentSET", "isFunModeSET"})
         Prefs::setInt(key, 0);
-      if (shell) {
-        shell->IngameFlag = false;
-        shell->ResetNormalMatchPrefs();
-        shell->ResetWeeklyMatchPrefs();
-      }
     }
-    if (shell && shell->isLoginAsFacebookUser) Prefs::setString("isSucessfulLogin", "no");
+    GameHooks::get().beforeQuit(guest);
     // Written right before quitting: on the store now, whatever the quit does.
     Prefs::save();
     eng::Application::quit();
@@ -159,19 +145,14 @@ void GUIManager::PopUp_Exit() {
   if (gui::Button(420, 415, 152, 68, IMAGE_TYPE::BTN_NO_NORMAL, IMAGE_TYPE::BTN_NO_ACTIVE, false, nullptr, "")) {
     backkeypresscount = 0;
     store_popup_exit = false;
-    if (shell) shell->setTimeScale(1);
+    GameHooks::get().setTimeScale(1);
   }
 }
 
 bool GUIManager::HandleStoreBackButton() {
-  GameManager* shell = GameManager::SharedInstance();
-  if (!shell) return false;
-  if (shell->store_popup_insufficient_coins || shell->store_popup || shell->store_popup_success ||
-      shell->store_popup_Not_Succesfull || shell->noADsAvailable) {
-    gui::isBackKeyPressed = false;
-    return true;
-  }
-  return false;
+  if (!GameHooks::get().storePopupUp()) return false;
+  gui::isBackKeyPressed = false;
+  return true;
 }
 
 void GUIManager::SetRandomLoadingText() {

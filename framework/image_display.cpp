@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "framework/game_hooks.h"
 #include "framework/gui.h"
 #include "framework/images.h"
 #include "framework/scale_rect.h"
@@ -10,7 +11,6 @@
 #include "platform/gui/gui.h"
 #include "platform/math/mathf.h"
 #include "platform/resources/texture.h"
-#include "shell/game_manager.h"
 
 ImageDisplay* ImageDisplay::SharedInstance() {
   if (!instance) instance = eng::findObjectOfType<ImageDisplay>();
@@ -18,8 +18,7 @@ ImageDisplay* ImageDisplay::SharedInstance() {
 }
 
 IMAGE_TYPE ImageDisplay::basePage() {
-  const GameManager* shell = GameManager::SharedInstance();
-  return shell && shell->helpCount == 1 ? IMAGE_TYPE::TEX_HELP_BATTING_0 : IMAGE_TYPE::TEX_HELP_BOWLING_0;
+  return GameHooks::get().helpCount() == 1 ? IMAGE_TYPE::TEX_HELP_BATTING_0 : IMAGE_TYPE::TEX_HELP_BOWLING_0;
 }
 
 void ImageDisplay::awake() {

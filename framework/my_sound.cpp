@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "match/in_gamecontroller.h"
+#include "framework/game_hooks.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/prefs/prefs_store.h"
@@ -83,7 +83,7 @@ AudioSource* MySound::prepareAndPlay(MySound& self, SOUND_CLIP clipIndex, eng::G
 
   source->setClip(clip);
   if (commentary) {
-    if (InGamecontroller::SharedInstance()) {
+    if (GameHooks::get().matchSoundObject()) {
       source->setIgnoreListenerPause(true);
       source->setIgnoreListenerVolume(true);
       auto& list = CommentryTransformList();
@@ -116,10 +116,10 @@ void MySound::playSoundOneShot(SOUND_CLIP clipIndex) {
   MySound* self = SharedInstance();
   if (!self || !self->soundON) return;
   std::shared_ptr<AudioClip> clip = self->lookUp(clipIndex);
-  InGamecontroller* match = InGamecontroller::SharedInstance();
+  eng::GameObject* match = GameHooks::get().matchSoundObject();
   if (!clip || !match) return;
   AudioSource* source = match->getComponent<AudioSource>();
-  if (!source) source = match->gameObject().addComponent<AudioSource>();
+  if (!source) source = match->addComponent<AudioSource>();
   if (source) source->playOneShot(clip);
 }
 

@@ -1,28 +1,11 @@
 #include "framework/swipe_control.h"
 
+#include "framework/game_hooks.h"
 #include "framework/swipe_steps.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/math/mathf.h"
-#include "shell/game_manager.h"
-
-namespace {
-
-enum class ShellFreeze { None, TouchDebounce, StorePopup };
-
-// The shell's touch debounce and its store popups hold every paging control.
-ShellFreeze shellFreeze() {
-  const GameManager* shell = GameManager::SharedInstance();
-  if (!shell) return ShellFreeze::None;
-  if (shell->isTouchedorNot) return ShellFreeze::TouchDebounce;
-  if (shell->store_popup || shell->store_popup_success || shell->store_popup_Not_Succesfull ||
-      shell->store_popup_insufficient_coins)
-    return ShellFreeze::StorePopup;
-  return ShellFreeze::None;
-}
-
-}  // namespace
 
 void SwipeControlBase::Setup() {
   // A zero width would make the factor infinite; such a control does not drag.
@@ -99,13 +82,13 @@ void SwipeControlBase::resetValues() {
 }
 
 void SwipeControlBase::update() {
-  switch (shellFreeze()) {
-    case ShellFreeze::TouchDebounce:
+  switch (GameHooks::get().pagingHold()) {
+    case GameHooks::PagingHold::TouchDebounce:
       mouseStartArea = 0;
       return;
-    case ShellFreeze::StorePopup:
+    case GameHooks::PagingHold::StorePopup:
       return;
-    case ShellFreeze::None:
+    case GameHooks::PagingHold::None:
       break;
   }
   if (!controlEnabled) return;

@@ -20,6 +20,7 @@
 #include "platform/resources/resources.h"
 #include "services/analytics_check.h"
 #include "services/game_social_adapter.h"
+#include "shell/framework_hooks.h"
 #include "shell/game_manager.h"
 #include "shell/register_game_states.h"
 
@@ -67,6 +68,7 @@ GameManager* GameManager::SharedInstance() {
 }
 
 void GameManager::awake() {
+  framework_hooks::install();
   ResetChallengeTables();
   IsIPLRewarded = false;
   isUserAllowToLogOut = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "boot_fixture.h"
+#include "framework/game_hooks.h"
 #include "match/in_gamecontroller.h"
 #include "platform/prefs/prefs_store.h"
 #include "shell/register_game_states.h"
@@ -39,6 +40,23 @@ TEST_F(ShellObjectTest, BootRegistersTheBuiltScreensAndAnUnhandledStateShowsTheM
   step();
   EXPECT_EQ(G::MAIN_MENU, GameStates::currentState);
   EXPECT_EQ(G::SUB_CHALLANGES_THREE, GameStates::previousState);
+}
+
+TEST_F(ShellObjectTest, WakingInstallsTheFrameworkHooksWhichNeverHoldAGoneShell) {
+  GameHooks::install(nullptr);
+  EXPECT_FALSE(GameHooks::get().shellPresent());
+  GameManager* gm = bootShell();
+  GameHooks& hooks = GameHooks::get();
+  EXPECT_TRUE(hooks.shellPresent());
+  EXPECT_EQ(&gm->gameObject(), hooks.clickSoundObject());
+  gm->helpCount = 1;
+  EXPECT_EQ(1, hooks.helpCount());
+
+  eng::destroy(&gm->gameObject());
+  step();
+  EXPECT_FALSE(hooks.shellPresent());
+  EXPECT_EQ(nullptr, hooks.clickSoundObject());
+  EXPECT_EQ(0, hooks.helpCount());
 }
 
 TEST_F(ShellObjectTest, ASecondShellResetsTheStaticsAndGoes) {

@@ -32,6 +32,7 @@
 #include "platform/resources/audio_clip.h"
 #include "platform/resources/resources.h"
 #include "platform/resources/texture.h"
+#include "shell/framework_hooks.h"
 
 // Runs a function in every GUI pass of its object (a stand-in screen).
 class GuiProbe : public eng::Behaviour {
@@ -69,6 +70,9 @@ class FrameworkTest : public ::testing::Test {
     gui::resetForTests();
     Images::imageCache().clear();
     MySound::CommentryTransformList().clear();
+    // As the shell object does when it wakes: the match, the ads and the shell answer
+    // the framework whenever they exist.
+    framework_hooks::install();
   }
 
   void TearDown() override {

@@ -1,0 +1,116 @@
+#include "shell/framework_hooks.h"
+
+#include "framework/game_hooks.h"
+#include "match/in_gamecontroller.h"
+#include "platform/prefs/prefs_store.h"
+#include "services/ad_placement_names_video.h"
+#include "services/intestitial_ads_handler.h"
+#include "shell/game_manager.h"
+
+namespace {
+
+GameManager* shell() { return GameManager::SharedInstance(); }
+
+class ShellHooks final : public GameHooks {
+ public:
+  void beforeScreenChange() override {
+    if (GameManager* gm = shell()) gm->setSettingParameters();
+  }
+
+  void matchFollowsScreen(GAME_STATE next) override {
+    InGamecontroller* match = InGamecontroller::SharedInstance();
+    if (!match) return;
+    if (next == GAME_STATE::BOWLER_SELECT_SCREEN)
+      match->setCurrentInGameStateTo(INGAME_STATES::BOWLER_SELECT_SCREEN);
+    else if (next == GAME_STATE::BATSMAN_SELECT_SCREEN)
+      match->setCurrentInGameStateTo(INGAME_STATES::BATSMAN_SELECT_SCREEN);
+  }
+
+  eng::GameObject* clickSoundObject() override {
+    GameManager* gm = shell();
+    return gm ? &gm->gameObject() : nullptr;
+  }
+
+  eng::GameObject* matchSoundObject() override {
+    InGamecontroller* match = InGamecontroller::SharedInstance();
+    return match ? &match->gameObject() : nullptr;
+  }
+
+  bool shellPresent() override { return shell() != nullptr; }
+
+  void setTimeScale(float scale) override {
+    if (GameManager* gm = shell()) gm->setTimeScale(scale);
+  }
+
+  void showExitAd() override {
+    if (IntestitialAdsHandler* ads = IntestitialAdsHandler::instance())
+      ads->ShowInterstitialAd(toString(AdPlacementNamesVideo::GameExit));
+  }
+
+  void askReturnToMainMenu() override {
+    if (GameManager* gm = shell()) gm->GoTO_Main_Menu_Popup();
+    GameManager::currentPopUp(POP_TYPE::NONE);
+  }
+
+  void drawMessagePopUp() override {
+    GameManager* gm = shell();
+    if (GameManager::currentPopUp() == POP_TYPE::NONE || !gm) return;
+    gm->PopUpManager();
+    gm->setTimeScale(0);
+  }
+
+  void exitPopupClosed() override { GameManager::isPop = false; }
+
+  bool onStoreScreen() override {
+    const GameManager* gm = shell();
+    return gm && gm->_CurrGameState == GAME_STATE::STORE;
+  }
+
+  bool storePopupUp() override {
+    const GameManager* gm = shell();
+    return gm && (gm->store_popup_insufficient_coins || gm->store_popup || gm->store_popup_success ||
+                  gm->store_popup_Not_Succesfull || gm->noADsAvailable);
+  }
+
+  bool loading() override {
+    const GameManager* gm = shell();
+    return gm && gm->isLoading;
+  }
+
+  void beforeQuit(bool guest) override {
+    GameManager* gm = shell();
+    if (!gm) return;
+    if (guest) {
+      gm->IngameFlag = false;
+      gm->ResetNormalMatchPrefs();
+      gm->ResetWeeklyMatchPrefs();
+    }
+    if (gm->isLoginAsFacebookUser) eng::Prefs::setString("isSucessfulLogin", "no");
+  }
+
+  PagingHold pagingHold() override {
+    const GameManager* gm = shell();
+    if (!gm) return PagingHold::None;
+    if (gm->isTouchedorNot) return PagingHold::TouchDebounce;
+    if (gm->store_popup || gm->store_popup_success || gm->store_popup_Not_Succesfull ||
+        gm->store_popup_insufficient_coins)
+      return PagingHold::StorePopup;
+    return PagingHold::None;
+  }
+
+  int helpCount() override {
+    const GameManager* gm = shell();
+    return gm ? gm->helpCount : 0;
+  }
+};
+
+}  // namespace
+
+namespace framework_hooks {
+
+void install() {
+  static ShellHooks hooks;
+  GameHooks::install(&hooks);
+}
+
+}  // namespace framework_hooks
