@@ -1,7 +1,7 @@
 // From the main menu to each of these screens and back: the spin-to-win
 // purchase and its machine, the weekly terms and hall of fame, the league's
 // details. Each trip ends on the main menu with no match saved and no coins
-// moved by the trip itself.
+// moved but those the trip spends or wins.
 #include <string>
 
 #include "menus/gacha_manager.h"
@@ -67,7 +67,7 @@ TEST_F(MenuRoundTripTest, SpinToWinPurchaseScreenAndBack) {
   EXPECT_FALSE(Prefs::hasKey("totalBalls"));
 }
 
-TEST_F(MenuRoundTripTest, SpinToWinMachineLeftWithTheBackKeyPaysAndSavesNoMatch) {
+TEST_F(MenuRoundTripTest, SpinToWinMachineLeftWithTheBackKeyPaysTheRunsAndSavesNoMatch) {
   gm->DataPrefix = "Q";  // whatever mode the menu last held
   tap(kFunAndEarn.x, kFunAndEarn.y);
   tap(kSpinToWin.x, kSpinToWin.y);
@@ -78,6 +78,7 @@ TEST_F(MenuRoundTripTest, SpinToWinMachineLeftWithTheBackKeyPaysAndSavesNoMatch)
   ASSERT_NE(nullptr, machine);
   EXPECT_EQ(5, GachaManager::totalBalls);
   EXPECT_EQ(5500, Prefs::getInt("Initial_coin"));
+  machine->totlaRunsGains = 3;  // won so far, at 100 coins a run
 
   pressBack();
   EXPECT_TRUE(machine->isBack);
@@ -90,7 +91,7 @@ TEST_F(MenuRoundTripTest, SpinToWinMachineLeftWithTheBackKeyPaysAndSavesNoMatch)
   tap(kFunAndEarn.x, kFunAndEarn.y);
   tap(kSubMenuBack.x, kSubMenuBack.y);
   expectOnTheMenuWithNothingSaved();
-  EXPECT_EQ(5500, Prefs::getInt("Initial_coin"));
+  EXPECT_EQ(5800, Prefs::getInt("Initial_coin"));
   EXPECT_EQ(5, Prefs::getInt("totalBalls"));  // unspent spins stay until the next purchase
 }
 
