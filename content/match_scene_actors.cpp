@@ -131,9 +131,12 @@ eng::GameObject* fielder(const std::string& name, const FigureMaterials& m, Matc
   cc->setRadius(1.2f);
   cc->setHeight(9);
   cc->setCenter({0, 4.5f, 0});
-  auto* reach = f.root->addComponent<eng::SphereCollider>();  // the fielder's reach for a ball
-  reach->setRadius(3.0f);
-  reach->setCenter({0, 4, 0});
+  // The fielder's reach for a ball: round the whole body, from a rolling ball
+  // at his feet to a catch over his head (it must enclose the controller, or
+  // the ball meets the solid capsule first and never enters it).
+  auto* reach = f.root->addComponent<eng::SphereCollider>();
+  reach->setRadius(5.5f);
+  reach->setCenter({0, 4.5f, 0});
   reach->setIsTrigger(true);
   addClips(*f.animation, names(kFielderClips));
   auto* fd = f.root->addComponent<Fielder>();

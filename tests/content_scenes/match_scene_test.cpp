@@ -128,7 +128,15 @@ TEST_P(MatchScene, ActorsHaveTheirSceneValues) {
   for (Fielder* f : fielders) {
     EXPECT_TRUE(f->gameObject().compareTag(T::Fielder_Body));
     EXPECT_TRUE(f->Ball && f->Swipe && f->NearPointToBall && f->DummyballPosition);
-    EXPECT_TRUE(f->gameObject().getComponent<eng::CharacterController>());
+    auto* body = f->gameObject().getComponent<eng::CharacterController>();
+    ASSERT_TRUE(body);
+    // The reach trigger encloses the solid body, from a ball rolling at the feet to one over the head.
+    eng::SphereCollider* reach = nullptr;
+    for (auto* s : f->gameObject().getComponents<eng::SphereCollider>())
+      if (s->isTrigger()) reach = s;
+    ASSERT_TRUE(reach);
+    EXPECT_LE(reach->center().y - reach->radius(), 0.3f);
+    EXPECT_GE(reach->center().y + reach->radius(), body->center().y + body->height() / 2);
     doubles += f->Bowler ? 1 : 0;
   }
   EXPECT_EQ(doubles, 1);
