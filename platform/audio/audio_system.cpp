@@ -8,7 +8,6 @@
 #include "platform/audio/audio_backend.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/resources/audio_clip.h"
@@ -52,7 +51,7 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend, bool null)
 }
 
 AudioSystem::~AudioSystem() {
-  Engine::get().removeSubsystem(this);
+  // The engine lets go of it in ~FrameSubsystem.
   dropVoices();
   auto& live = liveSystems();
   live.erase(std::remove(live.begin(), live.end(), this), live.end());
