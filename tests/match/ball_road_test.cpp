@@ -11,6 +11,7 @@
 #include "framework/game_states.h"
 #include "shell/player_details.h"
 #include "platform/animation/animation.h"
+#include "platform/animation/animation_clip.h"
 #include "platform/render/camera.h"
 #include "tests/match/match_fixture.h"
 
@@ -210,5 +211,43 @@ TEST_F(BallRoad, AFreshStartHandsOverToTheFirstStateOfItsMode) {
     EXPECT_TRUE(m->matchStarted);
     if (c.fun || c.weekly || c.league) EXPECT_EQ(m->currentState, S::SHOW_PITCH);
     eng::destroyImmediate(&m->gameObject());
+  }
+}
+
+TEST_F(BallRoad, TheGateStaysShutWhileSomethingElseHoldsTheScreen) {
+  struct Case {
+    const char* name;
+    int moveOut;
+    bool pop, flyOver, coroutine, bowling;
+    bool starts;
+  };
+  const Case cases[] = {
+      {"open gate, batting", -1, false, false, false, false, true},
+      {"open gate, bowling", -1, false, false, false, true, true},
+      {"settings panel open", 1, false, false, false, false, false},
+      {"a popup is up", -1, true, false, false, false, false},
+      {"the fly-over still plays", -1, false, true, false, false, false},
+      {"a blocking step runs", -1, false, false, true, false, false},
+  };
+  eng::GameObject* cam = eng::Camera::main() ? &eng::Camera::main()->gameObject() : nullptr;
+  ASSERT_NE(cam, nullptr);
+  auto clip = eng::AnimationClip::create("FlyOver", 100.0f);
+  cam->getComponent<eng::Animation>()->addClip(clip);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    match->isPlayerBatting = !c.bowling;
+    match->setCurrentInGameStateTo(S::SHOW_PITCH);
+    shell->moveOut = c.moveOut;
+    GameManager::isPop = c.pop;
+    match->CoroutineCalled = c.coroutine;
+    if (c.flyOver) cam->getComponent<eng::Animation>()->play("FlyOver");
+    for (int i = 0; i < 10; ++i) match->showPitch();
+    seconds(0.6);
+    tap(781 + 90, 560 + 40);
+    EXPECT_EQ(match->currentState != S::SHOW_PITCH, c.starts) << toString(match->currentState);
+    cam->getComponent<eng::Animation>()->stop();
+    shell->moveOut = -1;
+    GameManager::isPop = false;
+    match->CoroutineCalled = false;
   }
 }
