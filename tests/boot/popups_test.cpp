@@ -1,5 +1,6 @@
 // The message box, the welcome banner, the return-to-menu question and the
 // insufficient-coins screen.
+#include <algorithm>
 #include <vector>
 
 #include "boot_fixture.h"
@@ -102,7 +103,15 @@ TEST_F(PopupsTest, TheWelcomeBannerRemovesItselfOnItsHundredAndSixtyFirstPass) {
   gm->SetToMainmenu();
   EXPECT_EQ(G::MAIN_MENU, GameStates::currentState);
   EXPECT_EQ("yes", Prefs::getString("ServerLoginCredit"));
-  for (int i = 0; i < 161; ++i) GUIManager::OnWelcome.invoke();
+  // It slides down for 80 passes and opens for 160, and goes on the 161st, not before.
+  for (int pass = 1; pass <= 160; ++pass) {
+    GUIManager::OnWelcome.invoke();
+    ASSERT_EQ(2u, GUIManager::OnWelcome.size()) << "gone after pass " << pass;
+    ASSERT_EQ(0.5f * static_cast<float>(pass), gm->incrementWelcomePos) << "pass " << pass;
+    ASSERT_EQ(std::min(5.0f * static_cast<float>(pass), 400.0f), gm->incPosy) << "pass " << pass;
+  }
+  GUIManager::OnWelcome.invoke();
+  EXPECT_EQ(161, passes);
   EXPECT_EQ(1u, GUIManager::OnWelcome.size()) << "only the counter is left";
   EXPECT_EQ(0.0f, gm->incrementWelcomePos);
   EXPECT_EQ(400.0f, gm->incPosy);
