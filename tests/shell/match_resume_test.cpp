@@ -276,30 +276,61 @@ TEST_F(MatchResume, WeeklyAndLeagueEntriesNeedTheirCoins) {
   EXPECT_EQ(Prefs::getInt("isPlayingWeekly_Tournament"), 0);
 }
 
-TEST_F(MatchResume, AWeeklyMatchComesBackUnderItsOwnPrefix) {
-  gm->isPlayingWeekly_Tournament = true;
-  gm->playerTeamIndex = 0;
-  gm->opponentTeamIndex = 1;
-  gm->PlayerTeam = gm->GetTeamInfo(0);
-  gm->OpponentTeam = gm->GetTeamInfo(1);
-  gm->PlayerTeam[2]->Sixes = 4;
-  gm->BatsManIndex = 3;
-  gm->Weekly_Tournament_TotalRuns(120);
-  gm->W_SaveData();
-  leaveForMenus();
-  gm->isPlayingWeekly_Tournament = false;
-  gm->Weekly_Tournament_TotalRuns(0);
+// The weekly and the league save come back the same way, each under its own
+// prefix: the squads with their records, the striker, the runner and the bowler.
+TEST_F(MatchResume, WeeklyAndLeagueMatchesComeBackWithTheirSquadsAndPlayers) {
+  struct Mode {
+    const char* name;
+    bool league;
+    const char* popupKey;
+    void (GameManager::*resumeYes)();
+    int playerTeam, opponentTeam, batsman, runner, bowler;
+  };
+  const Mode modes[] = {
+      {"weekly", false, "WisShowGameSaveDataPopup", &GameManager::WeeklyResumeYes, 0, 1, 3, 4, 7},
+      {"league", true, "IPLisShowGameSaveDataPopup", &GameManager::LeagueResumeYes, 2, 5, 5, 6, 8},
+  };
+  for (const Mode& m : modes) {
+    SCOPED_TRACE(m.name);
+    gm->isPlayingWeekly_Tournament = !m.league;
+    gm->isPlayingIPL = m.league;
+    gm->playerTeamIndex = m.playerTeam;
+    gm->opponentTeamIndex = m.opponentTeam;
+    gm->PlayerTeam = gm->GetTeamInfo(m.playerTeam);
+    gm->OpponentTeam = gm->GetTeamInfo(m.opponentTeam);
+    gm->PlayerTeam[2]->Sixes = 4;
+    gm->OpponentTeam[5]->Wickets = 2;
+    gm->BatsManIndex = m.batsman;
+    gm->RunnerIndex = m.runner;
+    gm->BowlerIndex = m.bowler;
+    gm->Weekly_Tournament_TotalRuns(m.league ? 0 : 120);
+    gm->IPL_TotalRuns = m.league ? 120 : 0;
+    gm->W_SaveData();
+    leaveForMenus();
+    gm->isPlayingWeekly_Tournament = gm->isPlayingIPL = false;
+    gm->Weekly_Tournament_TotalRuns(0);
+    gm->IPL_TotalRuns = 0;
+    sceneBuilds.clear();
 
-  gm->WeeklyResumeYes();
-  EXPECT_EQ(gm->DataPrefix, "");
-  EXPECT_TRUE(gm->isPlayingWeekly_Tournament);
-  EXPECT_EQ(gm->PlayerTeam[2]->Sixes, 4);
-  EXPECT_EQ(gm->BatsManIndex, 3);
-  EXPECT_EQ(gm->Weekly_Tournament_TotalRuns(), 120);
-  EXPECT_EQ(Prefs::getInt("WisShowGameSaveDataPopup"), 0);
-  EXPECT_EQ(currentState(), GAME_STATE::INGAME);
-  step();
-  EXPECT_EQ(sceneBuilds["InGame"], 1);
+    (gm->*m.resumeYes)();
+    if (!m.league) EXPECT_EQ(gm->DataPrefix, "");
+    EXPECT_EQ(gm->isPlayingWeekly_Tournament, !m.league);
+    EXPECT_EQ(gm->isPlayingIPL, m.league);
+    ASSERT_EQ(gm->PlayerTeam.size(), 11u);
+    ASSERT_EQ(gm->OpponentTeam.size(), 11u);
+    EXPECT_EQ(gm->PlayerTeam[2]->Name, gm->GetTeamInfo(m.playerTeam)[2]->Name);
+    EXPECT_EQ(gm->PlayerTeam[2]->Sixes, 4);
+    EXPECT_EQ(gm->OpponentTeam[5]->Wickets, 2);
+    EXPECT_EQ(gm->BatsManIndex, m.batsman);
+    EXPECT_EQ(gm->RunnerIndex, m.runner);
+    EXPECT_EQ(gm->BowlerIndex, m.bowler);
+    EXPECT_EQ(m.league ? gm->IPL_TotalRuns : gm->Weekly_Tournament_TotalRuns(), 120);
+    EXPECT_TRUE(gm->IngameFlag);
+    EXPECT_EQ(Prefs::getInt(m.popupKey), 0);
+    EXPECT_EQ(currentState(), GAME_STATE::INGAME);
+    step();
+    EXPECT_EQ(sceneBuilds["InGame"], 1);
+  }
 }
 
 TEST_F(MatchResume, LeagueRunsAreCreditedOnceEvenWhenStartedAnewTwice) {
