@@ -17,6 +17,13 @@ struct Stepper : Behaviour {
       co_await NextFrame{};
     }
   }
+  // Counts into a place outside the object, so a tick after its death shows.
+  Routine countsInto(int* ticks) {
+    for (;;) {
+      ++*ticks;
+      co_await NextFrame{};
+    }
+  }
   Routine stopsAll() {
     log.push_back("stopping");
     stopAllRoutines();
@@ -130,12 +137,29 @@ TEST_F(CoreTest, AwaitingAChildRoutineResumesTheParentAfterIt) {
 }
 
 TEST_F(CoreTest, RoutinesDieWithTheirOwner) {
-  auto* go = GameObject::create();
-  auto* s = go->addComponent<Stepper>();
-  s->startRoutine(s->loop());
-  destroy(go);
-  frames(3);  // the frame is released without resuming (ASan checks the rest)
-  SUCCEED();
+  struct Case {
+    const char* name;
+    bool wholeObject;  // destroy the object, else only the component
+  };
+  for (const Case& c : {Case{"object", true}, Case{"component", false}}) {
+    SCOPED_TRACE(c.name);
+    int ticks = 0;
+    auto* go = GameObject::create();
+    auto* s = go->addComponent<Stepper>();
+    s->startRoutine(s->countsInto(&ticks));
+    s->startRoutine(s->loop());
+    EXPECT_EQ(ticks, 1);  // up to its first wait at once
+    frames(2);
+    EXPECT_EQ(ticks, 3);  // once a frame while the owner lives
+    if (c.wholeObject)
+      destroy(go);
+    else
+      destroy(s);
+    frames(1);
+    EXPECT_EQ(ticks, 4);  // the destroy takes effect at the end of this frame
+    frames(3);            // the routines went with their owner (ASan checks their frames were freed)
+    EXPECT_EQ(ticks, 4);
+  }
 }
 
 TEST_F(CoreTest, WaitUntilPollsOnceAFrameAndCanBeStoppedWhileWaiting) {
