@@ -107,10 +107,7 @@ BATSMAN_STATES SwipeControl::GetSwipeType(const eng::Touch& t) {
   if (batting::isPlayerBatting() && length <= swipeDeadZone) {
     // A tap reads as a swipe from the centre of the screen to the tapped point.
     touchStartPos = {static_cast<float>(eng::Screen::width() / 2), static_cast<float>(eng::Screen::height() / 2)};
-    // In hit-and-score a tap belongs to the shot buttons, which read the same
-    // released tap in the GUI pass after this physics step.
-    if (batting::isFunMode()) return BATSMAN_STATES::NONE;
-    if (!batting::isButtonMode()) v = touchEndPos - touchStartPos;
+    if (!batting::isButtonMode() && !batting::isFunMode()) v = touchEndPos - touchStartPos;
   } else if (auto* trail = SwipeTrail::SharedInstance()) {
     trail->setSwipeTrailEffect(touchStartPos, touchEndPos, true);
   }

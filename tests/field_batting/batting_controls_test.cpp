@@ -84,6 +84,7 @@ TEST_F(BattingControlsTest, TheFortyPercentButtonsDrawFromZeroToNine) {
 
 TEST_F(BattingControlsTest, HitAndScoresBackViewHasFourButtonsAndItsOwnSectors) {
   gm->isFunMode = true;
+  gm->isButtonMode = true;  // as the match start sets hit-and-score
   gm->isBackview = true;
   const auto layout = ButtonModeShotLayout::layout(false, true);
   int drawn = 0;

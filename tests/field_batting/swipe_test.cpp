@@ -211,10 +211,12 @@ TEST_F(SwipeTest, TheVampirePowerCancelsTheLoft) {
   EXPECT_NEAR(batsman->shotDirection.y, 0, 1e-4f);
 }
 
-TEST_F(SwipeTest, InHitAndScoreATapIsLeftToTheShotButtons) {
+TEST_F(SwipeTest, HitAndScorePlaysByButtonsOnly) {
+  // The match start puts hit-and-score in button mode: no swipe is read.
   gm->isFunMode = true;
+  gm->isButtonMode = true;
   swipe({700, 100}, {705, 100});
   EXPECT_EQ(batsman->currentState, S::IDLE_TAP);
-  swipe(kCentre, endOf(270));  // a real swipe still plays
-  EXPECT_EQ(batsman->currentState, S::STRAIGHT_DRIVE);
+  swipe(kCentre, endOf(270));
+  EXPECT_EQ(batsman->currentState, S::IDLE_TAP);
 }
