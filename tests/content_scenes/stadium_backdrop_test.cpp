@@ -138,12 +138,10 @@ TEST_F(StadiumBackdrop, MainMenuSceneCarriesTheBackdropAndItsStaging) {
   ASSERT_EQ(bb->transform().getChild(0)->childCount(), 3u);
   for (size_t i = 0; i < 3; ++i)
     EXPECT_TRUE(bb->transform().getChild(0)->getChild(i)->gameObject().getComponent<eng::Renderer>());
-  // Its row pages the options in play-mode order (option 0 = child 1, 1 = child 0, 2 = child 2).
-  auto* modes = bb->transform().getChild(0)->gameObject().getComponent<SwipeScrollableObjects>();
-  ASSERT_TRUE(modes);
-  ASSERT_EQ(modes->obj.size(), 3u);
-  const size_t childOf[3] = {1, 0, 2};
-  for (size_t n = 0; n < 3; ++n) EXPECT_EQ(modes->obj[n].get(), &bb->transform().getChild(0)->getChild(childOf[n])->gameObject());
+  // Captions on the children the play-mode screen reads (option 0 = child 1, 1 = child 0, 2 = child 2).
+  EXPECT_EQ(bb->transform().getChild(0)->getChild(1)->gameObject().name(), "BOWLING");
+  EXPECT_EQ(bb->transform().getChild(0)->getChild(0)->gameObject().name(), "BAT & BOWL");
+  EXPECT_EQ(bb->transform().getChild(0)->getChild(2)->gameObject().name(), "BATTING");
   for (const char* name : {"InAppSelection", "QuickChallenges", "SubChallanges1", "SubChallanges2", "AchievementBatting"})
     EXPECT_TRUE(eng::GameObject::find(name)) << name;
   auto* sub = eng::GameObject::find("SubChallanges1");
