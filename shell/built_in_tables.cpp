@@ -1,52 +1,55 @@
 // The game's built-in data (teams, squads, fixtures, grounds, achievements,
 // the challenge ladder) and the load of the profile and settings at start.
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "platform/device/application.h"
 #include "platform/prefs/prefs_store.h"
 #include "shell/game_manager.h"
+#include "shell/team_list.h"
 
 using eng::Prefs;
 
 namespace {
 
 struct TeamRow {
-  const char* name;
   const char* names;           // 11 player names
   const char* battingHands;    // "RH" / "LH"
   const char* bowlingHands;    // R / L, spelled out below
   const char* bowlingKinds;    // M / F / S (and one stored typo), spelled out below
 };
 
-// Squads by team. Names are ours: an initial, a full stop, a blank and an
-// upper-case surname, never with a '-' (the saved record separates on it).
-constexpr TeamRow kTeams[] = {
-    {"INDIA",
+// Squads in team-index order (shell/team_list.h). Names are ours: an initial,
+// a full stop, a blank and an upper-case surname, never with a '-' (the saved
+// record separates on it).
+constexpr TeamRow kSquads[] = {
+    {// INDIA
      "A. VELANKAR#B. DESHARI#C. MOHANTIL#D. RAOKAR#E. SUVARNE#G. PRAKASI#H. TELANG#J. AMBIRAJ#K. NAVDEKAR#L. SAHVANI#M. KIRTANE",
      "RH#RH#RH#RH#RH#LH#RH#RH#RH#LH#LH", "RRRRRRRRRLL", "MMMMMMMFFFM"},
-    {"PAKISTAN",
+    {// PAKISTAN
      "A. NAZIRAN#B. FALAKI#C. QADIRAN#D. HUMAYRI#E. SHERVANI#F. ZAIDANI#G. KAMRANI#H. TARIQAN#J. SAFDARI#K. MUNAWAR#L. RAHIMZA",
      "RH#RH#RH#RH#LH#RH#LH#RH#RH#RH#LH", "RRRRLLRRRRL", "MMMMMMMFmFF"},
-    {"SOUTH AFRICA",
+    {// SOUTH AFRICA
      "A. VANDERKLOP#B. MARAISTE#C. OOSTHAL#D. BRINKVELD#E. KRUISDAL#F. NEETHOF#G. SWANEPOLD#H. TERBLANC#J. GROBBELAN#K. RAUTENBOS#L. PRETORVIK",
      "RH#RH#RH#LH#RH#RH#RH#RH#RH#RH#RH", "RRRLRRRRRRR", "MMMMMMMMMMM"},
-    {"SRI LANKA",
+    {// SRI LANKA
      "A. WIJESURA#B. GUNARATH#C. SENANAYA#D. RATHNAVE#E. BANDARAWE#F. KARUNATHI#G. DISSAWE#H. PEIRISAN#J. FONSERA#K. ABEYWIRA#L. SAMARAVILA",
      "LH#LH#RH#LH#LH#LH#LH#RH#RH#LH#RH", "LLRLLRRLRLR", "MMMMMMMMMFF"},
-    {"AUSTRALIA",
+    {// AUSTRALIA
      "A. THORNBURY#B. KELLAWAY#C. MALLORNE#D. PENROSE#E. WHITLAND#F. HARGREAVE#G. BRAMWELL#H. OSWIN#J. TALLIS#K. MERRITON#L. GARRICK",
      "RH#RH#RH#LH#RH#RH#RH#RH#RH#RH#RH", "RRRRRRRRRRR", "MMSSMFFMMMS"},
-    {"ENGLAND",
+    {// ENGLAND
      "A. ASHCOMBE#B. FENWICK#C. HOLLOWAY#D. PRESCOTT#E. LINDLEY#F. WAKEHAM#G. ROWNTREE#H. BARCLOW#J. STANWICK#K. ELMHURST#L. THACKERY",
      "RH#RH#RH#LH#RH#RH#RH#RH#RH#RH#LH", "RRRLRRRRRRR", "MMFSMMMMFFM"},
-    {"NEW ZEALAND",
+    {// NEW ZEALAND
      "A. KEREOPA#B. TAWHIRI#C. MORLEY#D. RANGIHUA#E. WHITCOMBE#F. PARATA#G. HOLMWOOD#H. TAMIHANA#J. ELLERBY#K. MACAVOY#L. NGATAI",
      "RH#RH#RH#RH#RH#RH#RH#RH#RH#RH#RH", "RRRRRRRRRLR", "MMSSSMFMSMM"},
-    {"WEST INDIES",
+    {// WEST INDIES
      "A. DESORMEAUX#B. HOLLINGTON#C. MARCHEBANE#D. CLAIRMONT#E. LAVALLE#F. BRISETTE#G. TOUSSAINE#H. MAYNARDO#J. BELFONTE#K. CHARLESTAIN#L. GRANVILLE",
      "RH#RH#RH#RH#RH#RH#RH#RH#RH#RH#LH", "RRRRRRRRRRR", "MMMFFMFMMFM"},
 };
+static_assert(std::size(kSquads) == team_list::kTeams.size(), "one squad a team");
 
 // Group fixtures: three opponents, then the ground of each of those matches.
 constexpr std::pair<const char*, const char*> kFixtures[] = {
@@ -185,15 +188,19 @@ void GameManager::fillBuiltInTables() {
   Run_Rate.clear();
   Bowler_Type.clear();
   Bowler_Bowling_Type.clear();
-  for (const TeamRow& t : kTeams) TEAMS.emplace_back(t.name);
-  for (const TeamRow& t : kTeams) Team[t.name] = t.names;
-  Group_A = {"AUSTRALIA", "ENGLAND", "NEW ZEALAND", "WEST INDIES"};
-  Group_B = {"INDIA", "PAKISTAN", "SOUTH AFRICA", "SRI LANKA"};
-  for (const TeamRow& t : kTeams) {
-    BatsMan_Type[t.name] = t.battingHands;
-    Run_Rate[t.name] = kRunRates;
-    Bowler_Type[t.name] = spellHands(t.bowlingHands);
-    Bowler_Bowling_Type[t.name] = spellKinds(t.bowlingKinds);
+  Group_A.clear();
+  Group_B.clear();
+  for (size_t i = 0; i < team_list::kTeams.size(); ++i) {
+    const std::string name(team_list::kTeams[i].upper);
+    const TeamRow& t = kSquads[i];
+    TEAMS.push_back(name);
+    Teams_lowerCase[i] = std::string(team_list::kTeams[i].display);
+    (i < team_list::kGroupSize ? Group_B : Group_A).push_back(name);
+    Team[name] = t.names;
+    BatsMan_Type[name] = t.battingHands;
+    Run_Rate[name] = kRunRates;
+    Bowler_Type[name] = spellHands(t.bowlingHands);
+    Bowler_Bowling_Type[name] = spellKinds(t.bowlingKinds);
   }
 }
 

@@ -95,8 +95,7 @@ class GameManager : public eng::Behaviour {
   std::map<std::string, std::string> Matches;
   std::vector<std::string> GROUND;
   std::vector<std::string> Group_A, Group_B;
-  std::array<std::string, 8> Teams_lowerCase{"India",   "Pakistan", "South Africa", "Sri Lanka",
-                                             "Australia", "England", "New Zealand",  "West Indies"};
+  std::array<std::string, 8> Teams_lowerCase;  // the display names of TEAMS (shell/team_list.h)
   std::array<int, 6> overs{3, 5, 10, 20, 50, 3000};
   std::array<int, 6> OversLimit{1, 2, 3, 4, 10, 500};
   std::array<int, 10> bet_QuickMatch{50, 100, 200, 300, 400, 500, 600, 700, 800, 900};

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "content/assetgen/split.h"
+#include "shell/team_list.h"
 
 namespace assetgen {
 
@@ -431,8 +432,11 @@ std::vector<std::string> extraTextureNames() {
 }
 
 const std::vector<std::string>& teamNames() {
-  static const std::vector<std::string> names = {"INDIA",     "PAKISTAN", "SOUTH AFRICA", "SRI LANKA",
-                                                 "AUSTRALIA", "ENGLAND",  "NEW ZEALAND",  "WEST INDIES"};
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> out;
+    for (const team_list::Team& t : team_list::kTeams) out.emplace_back(t.upper);
+    return out;
+  }();
   return names;
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "shell_fixture.h"
 
 using eng::Prefs;
@@ -137,4 +141,27 @@ TEST_F(FirstRunProfile, BuiltInTablesHoldTheirKeys) {
   EXPECT_EQ(gm->AchievementIcons[8], "MS. SPEEDY");
   EXPECT_EQ(gm->AchievementIconsDetail1[5], "Score more than  \n30 Runs in an Over");
   EXPECT_EQ(gm->StoreProducts[3], "JUMP TO SEMIFINAL");
+}
+
+TEST_F(FirstRunProfile, TheTeamTablesFollowTheTeamList) {
+  boot();
+  const std::vector<std::string> upper{"INDIA",     "PAKISTAN", "SOUTH AFRICA", "SRI LANKA",
+                                       "AUSTRALIA", "ENGLAND",  "NEW ZEALAND",  "WEST INDIES"};
+  EXPECT_EQ(gm->TEAMS, upper);
+  EXPECT_EQ(gm->Teams_lowerCase[0], "India");
+  EXPECT_EQ(gm->Teams_lowerCase[2], "South Africa");
+  EXPECT_EQ(gm->Teams_lowerCase[7], "West Indies");
+  EXPECT_EQ(gm->Group_B, std::vector<std::string>(upper.begin(), upper.begin() + 4));
+  EXPECT_EQ(gm->Group_A, std::vector<std::string>(upper.begin() + 4, upper.end()));
+  for (const std::string& team : upper) {
+    SCOPED_TRACE(team);
+    EXPECT_EQ(std::count(gm->Team[team].begin(), gm->Team[team].end(), '#'), 10);
+    EXPECT_EQ(std::count(gm->BatsMan_Type[team].begin(), gm->BatsMan_Type[team].end(), '#'), 10);
+  }
+  EXPECT_EQ(gm->Team["INDIA"].substr(0, 11), "A. VELANKAR");
+  EXPECT_EQ(gm->Team["WEST INDIES"].substr(0, 14), "A. DESORMEAUX#");
+  // A second boot rebuilds the tables instead of adding to them.
+  boot();
+  EXPECT_EQ(gm->TEAMS.size(), 8u);
+  EXPECT_EQ(gm->Group_A.size(), 4u);
 }
