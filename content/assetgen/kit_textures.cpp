@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "content/kit_atlas.h"
+#include "shell/team_list.h"
 
 namespace assetgen {
 
@@ -22,16 +23,24 @@ struct Kit {
   bool plain = false;  // no stripe or number panel (the umpire, costumes)
 };
 
-// Team colours: shirt, trim, trousers, cap.
+// Team colours (shirt, trim, trousers, cap) in team-index order; the kit
+// pictures are named after the team list.
+struct TeamColours {
+  uint32_t shirt, trim, trousers, cap;
+};
+constexpr TeamColours kTeamColours[team_list::kTeams.size()] = {
+    {0x1f5fbf, 0xf28c28, 0x1a3f80, 0x1a3f80},  // INDIA
+    {0x0b7a35, 0xe8f0e0, 0x0a5a28, 0x0a5a28},  // PAKISTAN
+    {0x0a7a3c, 0xf2c919, 0x0a5030, 0x0a5030},  // SOUTH AFRICA
+    {0x17388a, 0xf2c919, 0x102a66, 0x102a66},  // SRI LANKA
+    {0xf2c919, 0x0b6e3a, 0xd9a80f, 0x0b6e3a},  // AUSTRALIA
+    {0x2a4fa8, 0xd62a2a, 0x1a2f66, 0x1a2f66},  // ENGLAND
+    {0x1e1e1e, 0xb8c0c8, 0x141414, 0x141414},  // NEW ZEALAND
+    {0x7a1230, 0xf2b81a, 0x5a0c22, 0x5a0c22},  // WEST INDIES
+};
+
+// The other kits: weekly, fun, the umpire's, the cheerleaders'.
 constexpr Kit kKits[] = {
-    {"Team/INDIA", "Props/INDIA", 0x1f5fbf, 0xf28c28, 0x1a3f80, 0x1a3f80},
-    {"Team/PAKISTAN", "Props/PAKISTAN", 0x0b7a35, 0xe8f0e0, 0x0a5a28, 0x0a5a28},
-    {"Team/SOUTH AFRICA", "Props/SOUTH AFRICA", 0x0a7a3c, 0xf2c919, 0x0a5030, 0x0a5030},
-    {"Team/SRI LANKA", "Props/SRI LANKA", 0x17388a, 0xf2c919, 0x102a66, 0x102a66},
-    {"Team/AUSTRALIA", "Props/AUSTRALIA", 0xf2c919, 0x0b6e3a, 0xd9a80f, 0x0b6e3a},
-    {"Team/ENGLAND", "Props/ENGLAND", 0x2a4fa8, 0xd62a2a, 0x1a2f66, 0x1a2f66},
-    {"Team/NEW ZEALAND", "Props/NEW ZEALAND", 0x1e1e1e, 0xb8c0c8, 0x141414, 0x141414},
-    {"Team/WEST INDIES", "Props/WEST INDIES", 0x7a1230, 0xf2b81a, 0x5a0c22, 0x5a0c22},
     {"WeeklyTourTex/WeeklyCricket_Yellow", "WeeklyTourTex/weekly_Props_yellow", 0xf4d21e, 0x2a2a2a, 0xd4b010, 0x2a2a2a},
     {"WeeklyTourTex/WeeklyCricket_Red", "WeeklyTourTex/weekly_Props_red", 0xd42a2a, 0xf2f2f2, 0x9a1a1a, 0xf2f2f2},
     {"FunTex/fun_Player1", "FunTex/fun_Props", 0xff7a1a, 0x1a1aff, 0x2a2a80, 0x1a1aff},
@@ -214,6 +223,13 @@ Canvas lampSheet() {
 
 std::vector<std::pair<std::string, Canvas>> paint3dTextures() {
   std::vector<std::pair<std::string, Canvas>> out;
+  for (size_t i = 0; i < team_list::kTeams.size(); ++i) {
+    const std::string name(team_list::kTeams[i].upper), team = "Team/" + name, props = "Props/" + name;
+    const TeamColours& t = kTeamColours[i];
+    const Kit k{team.c_str(), props.c_str(), t.shirt, t.trim, t.trousers, t.cap};
+    out.emplace_back("CricketTeamTextures/" + team, kitPicture(k));
+    out.emplace_back("CricketTeamTextures/" + props, propsPicture(k));
+  }
   for (const Kit& k : kKits) {
     out.emplace_back(std::string("CricketTeamTextures/") + k.path, kitPicture(k));
     if (k.props) out.emplace_back(std::string("CricketTeamTextures/") + k.props, propsPicture(k));

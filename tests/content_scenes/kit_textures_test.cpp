@@ -9,6 +9,7 @@
 #include "platform/resources/resources.h"
 #include "platform/resources/text_asset.h"
 #include "platform/resources/texture.h"
+#include "shell/team_list.h"
 #include <algorithm>
 #include "tests/content_scenes/scene_fixture.h"
 
@@ -23,9 +24,9 @@ TEST_F(KitTextures, EveryKitPictureTheMatchNamesLoads) {
                                     "FunTex/fun_Player1",                 "FunTex/fun_Player2",
                                     "FunTex/fun_Props",                   "Umpire/Cricket_Umpire",
                                     "Umpire/Cricket_Umpire_Weekly"};
-  for (const char* team : {"INDIA", "PAKISTAN", "SOUTH AFRICA", "SRI LANKA", "AUSTRALIA", "ENGLAND", "NEW ZEALAND", "WEST INDIES"}) {
-    paths.push_back(std::string("Team/") + team);
-    paths.push_back(std::string("Props/") + team);
+  for (const team_list::Team& team : team_list::kTeams) {
+    paths.push_back("Team/" + std::string(team.upper));
+    paths.push_back("Props/" + std::string(team.upper));
   }
   for (const auto& p : paths) {
     auto t = eng::Resources::load<eng::Texture>(base + p);
