@@ -1,31 +1,8 @@
 #include "platform/gui/gui_style.h"
 
-#include <array>
-
 #include "platform/resources/texture.h"
 
 namespace eng {
-
-namespace {
-constexpr std::array<const char*, 9> kAnchorNames = {
-    "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-    "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
-}
-
-const char* textAnchorName(TextAnchor anchor) {
-  const auto i = static_cast<size_t>(anchor);
-  return i < kAnchorNames.size() ? kAnchorNames[i] : "?";
-}
-
-bool textAnchorFromName(const std::string& name, TextAnchor& out) {
-  for (size_t i = 0; i < kAnchorNames.size(); ++i) {
-    if (name == kAnchorNames[i]) {
-      out = static_cast<TextAnchor>(i);
-      return true;
-    }
-  }
-  return false;
-}
 
 const GuiContent& GuiContent::none() {
   static const GuiContent empty;

@@ -9,21 +9,12 @@
 
 #include "platform/math/color.h"
 #include "platform/math/rect.h"
+#include "platform/math/text_anchor.h"  // TextAnchor lives in math; kept visible here
 
 namespace eng {
 
 class Font;
 class Texture;
-
-// Where content sits inside its rect.
-enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
-};
-const char* textAnchorName(TextAnchor anchor);
-// "MiddleCenter" -> MiddleCenter; false when unknown.
-bool textAnchorFromName(const std::string& name, TextAnchor& out);
 
 // Overflow: text may run past the rect; Clip: it is cut at the rect.
 enum class TextClipping { Overflow, Clip };

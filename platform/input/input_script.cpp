@@ -7,7 +7,7 @@
 
 #include "platform/core/files.h"
 #include "platform/core/log.h"
-#include "platform/device/screen.h"
+#include "platform/core/screen.h"
 #include "platform/input/input_system.h"
 
 namespace eng {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/device/screen.h"
+#include "platform/core/screen.h"
 #include "platform/input/input_script.h"
 
 namespace eng {

@@ -2,7 +2,7 @@
 // builds and tests without SDL.
 #include <SDL.h>
 
-#include "platform/device/screen.h"
+#include "platform/core/screen.h"
 #include "platform/input/input_system.h"
 
 namespace eng {

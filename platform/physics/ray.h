@@ -1,6 +1,7 @@
 #pragma once
-// A ray in world space and what a ray cast hit. The render module makes rays
-// from a camera through a screen point; physics casts them.
+// What a ray cast hit. The ray itself is in platform/math/ray.h (included
+// here, so code that includes this header keeps seeing it).
+#include "platform/math/ray.h"
 #include "platform/math/vector.h"
 
 namespace eng {
@@ -8,14 +9,6 @@ namespace eng {
 class Collider;
 class Rigidbody;
 class Transform;
-
-struct Ray {
-  Vec3 origin;
-  Vec3 direction;  // unit length when made by Ray::make or a camera
-
-  static Ray make(const Vec3& origin, const Vec3& direction) { return {origin, direction.normalized()}; }
-  Vec3 getPoint(float distance) const { return origin + direction.normalized() * distance; }
-};
 
 // Valid until the end of the frame in which the cast was made.
 struct RaycastHit {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/core/ref.h"
-#include "platform/device/screen.h"
+#include "platform/core/screen.h"
 #include "platform/render/insertion_sort.h"
 
 namespace eng {

@@ -15,7 +15,7 @@
 #include "platform/math/color.h"
 #include "platform/math/matrix.h"
 #include "platform/math/rect.h"
-#include "platform/physics/ray.h"
+#include "platform/math/ray.h"
 
 namespace eng {
 

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/gui/gui_style.h"  // TextAnchor, shared with the GUI
+#include "platform/math/rect.h"
+#include "platform/math/text_anchor.h"
 #include "platform/math/color.h"
 #include "platform/render/renderer.h"
 
