@@ -9,6 +9,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/core/check.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
 #include "platform/core/transform.h"
@@ -56,7 +57,11 @@ class GameObject : public Object {
   void setTag(std::string t) { tag_ = std::move(t); }
   bool compareTag(std::string_view t) const { return tag_ == t; }
   int layer() const { return layer_; }
-  void setLayer(int l) { layer_ = l; }
+  // 0..31 (layer masks have 32 bits); another value is a programmer error.
+  void setLayer(int l) {
+    ENG_ASSERT(l >= 0 && l < 32, "a layer outside 0-31");
+    layer_ = l;
+  }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;

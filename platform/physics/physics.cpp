@@ -1,5 +1,6 @@
 #include "platform/physics/physics.h"
 
+#include "platform/core/check.h"
 #include "platform/physics/physics_registry.h"
 #include "platform/physics/physics_world.h"
 
@@ -30,6 +31,7 @@ bool Physics::raycast(const Ray& ray, float maxDistance, RaycastHit& hit, int la
 }
 
 void Physics::ignoreLayerCollision(int a, int b, bool ignore) {
+  ENG_ASSERT(a >= 0 && a < 32 && b >= 0 && b < 32, "a layer outside 0-31");
   if (a < 0 || a > 31 || b < 0 || b > 31) return;
   auto& m = physics_detail::settings().ignore;
   if (ignore) {
