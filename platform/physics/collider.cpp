@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/core/check.h"
 #include "platform/physics/physics_registry.h"
 #include "platform/physics/rigidbody.h"
 
 namespace eng {
 
 Collider::Collider(Shape shape) : shape_(shape), id_(physics_detail::nextId()) {
+  ENG_ASSERT(!physics_detail::registry().dispatching, "a collider added during physics dispatch");
   physics_detail::registry().colliders.emplace_back(this);
 }
 

@@ -20,6 +20,8 @@ struct Registry {
   // Grows with every change that may alter the Bullet objects (a setting, a
   // switch on or off); the world rebuilds only when it moved on.
   uint64_t changes = 0;
+  // Contact and trigger callbacks are running: no collider or body may be made.
+  bool dispatching = false;
 };
 Registry& registry();
 inline void noteChange() { ++registry().changes; }

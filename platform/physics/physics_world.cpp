@@ -12,6 +12,7 @@
 #include <map>
 #include <tuple>
 
+#include "platform/core/check.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
@@ -955,17 +956,24 @@ struct PhysicsWorld::Impl {
   }
 
   void dispatch() {
+    // This step's pairs become the previous ones even when a callback throws,
+    // so the next step derives its enters and exits from what Bullet saw.
+    struct Finish {
+      Impl& w;
+      ~Finish() {
+        w.dispatching = physics_detail::registry().dispatching = false;
+        if (!w.contactsUnchanged) {
+          std::swap(w.previous, w.current);
+          std::swap(w.previousPoints, w.points);
+        }
+        w.current.clear();
+        w.points.clear();
+      }
+    } finish{*this};
+    dispatching = physics_detail::registry().dispatching = true;
     // Exits first, so a body passing from one zone into the next leaves before it enters.
-    dispatching = true;
     for (uint32_t i : exits) dispatchPair(previous[i], previousPoints, false);
     for (uint32_t i : enters) dispatchPair(current[i], points, true);
-    dispatching = false;
-    if (!contactsUnchanged) {
-      std::swap(previous, current);
-      std::swap(previousPoints, points);
-    }
-    current.clear();
-    points.clear();
   }
 
   void step(float dt) {
@@ -1037,10 +1045,17 @@ PhysicsWorld* PhysicsWorld::current() { return worlds().empty() ? nullptr : worl
 
 void PhysicsWorld::onFixedStep(float fixedDeltaTime) {
   if (impl_->dispatching) return;
+  // A throw comes from a contact or trigger callback (game code throws
+  // nothing): it is logged with the step, the step's remaining callbacks are
+  // skipped, and builds with checks pass it on so the fault is seen.
   try {
     impl_->step(fixedDeltaTime);
   } catch (const std::exception& e) {
-    log::error(std::string("Physics step failed: ") + e.what());
+    log::error("Physics step " + std::to_string(impl_->steps) + " failed in a callback: " + e.what());
+    if constexpr (kChecksOn) throw;
+  } catch (...) {
+    log::error("Physics step " + std::to_string(impl_->steps) + " failed in a callback (not a std::exception)");
+    if constexpr (kChecksOn) throw;
   }
 }
 

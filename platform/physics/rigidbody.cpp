@@ -1,10 +1,14 @@
 #include "platform/physics/rigidbody.h"
 
+#include "platform/core/check.h"
 #include "platform/physics/physics_registry.h"
 
 namespace eng {
 
-Rigidbody::Rigidbody() : id_(physics_detail::nextId()) { physics_detail::registry().bodies.emplace_back(this); }
+Rigidbody::Rigidbody() : id_(physics_detail::nextId()) {
+  ENG_ASSERT(!physics_detail::registry().dispatching, "a rigid body added during physics dispatch");
+  physics_detail::registry().bodies.emplace_back(this);
+}
 Rigidbody::~Rigidbody() = default;
 
 void Rigidbody::onEnable() { physics_detail::noteChange(); }
