@@ -19,51 +19,53 @@ GuiSystem* sys() { return GuiSystem::current(); }
 
 // --- Buttons ---
 
-bool Gui::pressReleased(GuiSystem& s, GuiControlId id, bool over) {
+StyleStateKind Gui::stateOf(bool active, bool hovered, bool on) {
+  if (on) return active ? StyleStateKind::OnActive : hovered ? StyleStateKind::OnHover : StyleStateKind::OnNormal;
+  return active ? StyleStateKind::Active : hovered ? StyleStateKind::Hover : StyleStateKind::Normal;
+}
+
+StyleStateKind Gui::Press::state(bool on) const { return stateOf(held && over, hovered, on); }
+
+Gui::Press Gui::press(GuiSystem& s, GuiControlId id, const Rect& r, unsigned flags) {
+  Press p;
+  p.over = s.pointerOver(r);
   switch (s.eventType()) {
     case GuiEventType::PointerDown:
-      if (over && s.enabled_) {
+      if (p.over && s.enabled_) {
         s.hot_ = id;
         s.useEvent();
       }
-      return false;
+      break;
     case GuiEventType::PointerDrag:
       if (s.hot_ == id) s.useEvent();
-      return false;
+      break;
     case GuiEventType::PointerUp:
-      if (s.hot_ != id) return false;
+      if (s.hot_ != id) break;
       s.hot_ = {};
       s.useEvent();
-      if (over && s.enabled_ && s.takeClick()) {
+      if (!(flags & kPressRepeat) && p.over && s.enabled_ && s.takeClick()) {
         s.changed_ = true;
-        return true;
+        p.clicked = true;
       }
-      return false;
-    default:
-      return false;
+      break;
+    default: break;
   }
+  p.held = s.hot_ == id;
+  p.hovered = s.hovered(p.over);
+  p.repeating = (flags & kPressRepeat) && p.held && p.over && s.enabled_;
+  return p;
 }
 
 bool Gui::buttonOf(const Rect& r, std::string_view text, const std::shared_ptr<Texture>* image,
                    const GuiStyle& style) {
   GuiSystem* s = sys();
   if (!s) return false;
-  const GuiControlId id = s->nextId();
-  const bool over = s->pointerOver(r);
-  const bool clicked = pressReleased(*s, id, over);
-  switch (s->eventType()) {
-    case GuiEventType::Repaint: {
-      const bool held = s->hot_ == id;
-      const StyleStateKind state = held && over ? StyleStateKind::Active
-                                   : over && !s->hot_ && s->enabled_ ? StyleStateKind::Hover
-                                                                      : StyleStateKind::Normal;
-      s->drawBackground(GuiControl::Button, r, style, state);
-      s->drawContent(GuiControl::Button, r, text, image, style, state);
-      break;
-    }
-    default: break;
+  const Press p = press(*s, s->nextId(), r, kPressClick);
+  if (s->eventType() == GuiEventType::Repaint) {
+    s->drawBackground(GuiControl::Button, r, style, p.state());
+    s->drawContent(GuiControl::Button, r, text, image, style, p.state());
   }
-  return clicked;
+  return p.clicked;
 }
 
 bool Gui::button(const Rect& r, const GuiContent& content, const GuiStyle& style) {
@@ -91,36 +93,12 @@ bool Gui::button(const Rect& r, const char* text) {
 bool Gui::repeatButton(const Rect& r, const GuiContent& content, const GuiStyle& style) {
   GuiSystem* s = sys();
   if (!s) return false;
-  const GuiControlId id = s->nextId();
-  const bool over = s->pointerOver(r);
-  switch (s->eventType()) {
-    case GuiEventType::PointerDown:
-      if (over && s->enabled_) {
-        s->hot_ = id;
-        s->useEvent();
-        return true;
-      }
-      return false;
-    case GuiEventType::PointerUp:
-      if (s->hot_ == id) {
-        s->hot_ = {};
-        s->useEvent();
-      }
-      return false;
-    case GuiEventType::PointerDrag:
-      if (s->hot_ == id) s->useEvent();
-      break;
-    case GuiEventType::Repaint: {
-      const StyleStateKind state = s->hot_ == id && over ? StyleStateKind::Active
-                                   : over && !s->hot_ && s->enabled_ ? StyleStateKind::Hover
-                                                                      : StyleStateKind::Normal;
-      s->drawBackground(GuiControl::RepeatButton, r, style, state);
-      s->drawContent(GuiControl::RepeatButton, r, content.text, &content.image, style, state);
-      break;
-    }
-    default: break;
+  const Press p = press(*s, s->nextId(), r, kPressRepeat);
+  if (s->eventType() == GuiEventType::Repaint) {
+    s->drawBackground(GuiControl::RepeatButton, r, style, p.state());
+    s->drawContent(GuiControl::RepeatButton, r, content.text, &content.image, style, p.state());
   }
-  return s->hot_ == id && over && s->enabled_;
+  return p.repeating;
 }
 
 bool Gui::repeatButton(const Rect& r, const GuiContent& content) {
@@ -131,22 +109,11 @@ bool Gui::repeatButton(const Rect& r, const GuiContent& content) {
 bool Gui::toggle(const Rect& r, bool value, const GuiContent& content, const GuiStyle& style) {
   GuiSystem* s = sys();
   if (!s) return value;
-  const GuiControlId id = s->nextId();
-  const bool over = s->pointerOver(r);
-  if (pressReleased(*s, id, over)) value = !value;
-  switch (s->eventType()) {
-    case GuiEventType::Repaint: {
-      const bool pressed = s->hot_ == id && over;
-      const bool hover = over && !s->hot_ && s->enabled_;
-      StyleStateKind state = pressed ? StyleStateKind::Active : hover ? StyleStateKind::Hover : StyleStateKind::Normal;
-      if (value) {
-        state = pressed ? StyleStateKind::OnActive : hover ? StyleStateKind::OnHover : StyleStateKind::OnNormal;
-      }
-      s->drawBackground(GuiControl::Toggle, r, style, state);
-      s->drawContent(GuiControl::Toggle, r, content.text, &content.image, style, state);
-      break;
-    }
-    default: break;
+  const Press p = press(*s, s->nextId(), r, kPressClick);
+  if (p.clicked) value = !value;
+  if (s->eventType() == GuiEventType::Repaint) {
+    s->drawBackground(GuiControl::Toggle, r, style, p.state(value));
+    s->drawContent(GuiControl::Toggle, r, content.text, &content.image, style, p.state(value));
   }
   return value;
 }

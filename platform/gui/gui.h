@@ -148,9 +148,32 @@ class Gui {
                       const GuiStyle& style);
   static void boxOf(const Rect& r, std::string_view text, const std::shared_ptr<Texture>* image,
                     const GuiStyle& style);
-  // Press-and-release handling shared by button and toggle: true on the pass
-  // in which a press that began on this control is released over it.
-  static bool pressReleased(GuiSystem& s, GuiControlId id, bool over);
+  // The press core, used by every control that can be pressed (button,
+  // repeat button, toggle). "Held" = the control is the hot control (it took
+  // the pointer-down); "over" = the pointer is inside it (and its clip).
+  //   pass         what it does to the press
+  //   Layout       nothing (a held repeat button reads true)
+  //   PointerDown  over and enabled: held, event used (a repeat button reads true)
+  //   PointerDrag  held: event used
+  //   PointerUp    held: let go, event used; clicked if over, enabled and the
+  //                tap is not claimed by an earlier pass (no click with kPressRepeat)
+  //   Repaint      the state to draw: Active if held and over, Hover if over,
+  //                enabled and nothing held, else Normal (On* for a toggle that is on)
+  //   Used         nothing
+  // A tap claimed by an earlier pass (acceptReleasedTap, setModal) refuses the
+  // click but still lets go of the press.
+  enum PressFlags : unsigned { kPressClick = 0, kPressRepeat = 1u << 0 };
+  struct Press {
+    bool over = false;
+    bool held = false;     // after this pass's event
+    bool clicked = false;  // this pass completed a click
+    bool hovered = false;  // over, enabled, no control held
+    bool repeating = false;  // kPressRepeat: held, over and enabled on this pass
+    StyleStateKind state(bool on = false) const;
+  };
+  static Press press(GuiSystem& s, GuiControlId id, const Rect& r, unsigned flags);
+  // A drawn control's state from its parts (the one state-colour rule).
+  static StyleStateKind stateOf(bool active, bool hovered, bool on);
   static float scrollbar(GuiSystem& s, GuiControlId id, bool vertical, const Rect& track, float value,
                          float visible, float total, float maxValue, const GuiStyle& trackStyle,
                          const GuiStyle& thumbStyle);

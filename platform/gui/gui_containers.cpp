@@ -207,9 +207,7 @@ std::string Gui::editText(const Rect& r, const std::string& text, int maxLength,
       }
       break;
     case GuiEventType::Repaint: {
-      const StyleStateKind state = s->keyboard_ == id ? StyleStateKind::OnNormal
-                                   : over && !s->hot_ && s->enabled_ ? StyleStateKind::Hover
-                                                                      : StyleStateKind::Normal;
+      const StyleStateKind state = s->keyboard_ == id ? StyleStateKind::OnNormal : stateOf(false, s->hovered(over), false);
       s->drawBackground(GuiControl::TextField, r, style, state);
       if (mask) {
         std::string shown;

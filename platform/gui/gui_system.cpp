@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/check.h"
 #include "platform/core/log.h"
+#include "platform/core/object.h"
 #include "platform/resources/texture.h"
 
 namespace eng {
@@ -105,12 +107,15 @@ bool GuiSystem::beginPass(int index) {
   }
   owner_ = nullptr;
   controlSeq_ = 0;
+  if (passType_ == GuiEventType::Layout) layoutControls_.clear();
+  layoutCursor_ = 0;
   // Layout passes run top-most first too, so a modal overlay claims a released tap first.
   return passType_ != GuiEventType::Repaint;
 }
 
 void GuiSystem::beginCallback(Component& component, int& depth) {
   owner_ = &component;
+  callback_ = &component;
   // Below a modal callback nothing takes input for the rest of the pass.
   if (blockRest_ && passType_ != GuiEventType::Repaint) used_ = true;
   controlSeq_ = 0;
@@ -127,10 +132,34 @@ void GuiSystem::endCallback() {
                  " group(s), window(s) or scroll view(s) open; closing them");
     frames_.clear();
   }
+  if constexpr (kChecksOn) checkControlSequence();
   depthSlot_ = &fallbackDepth_;
   owner_ = nullptr;
+  callback_ = nullptr;
   if (modal_ && passType_ != GuiEventType::Repaint) blockRest_ = true;
   modal_ = false;
+}
+
+void GuiSystem::checkControlSequence() {
+  if (passType_ == GuiEventType::Layout) {
+    layoutControls_.push_back({owner_, controlSeq_});
+    return;
+  }
+  // The same callback in the Layout pass before this one (callbacks skipped
+  // in between, by a modal overlay or a deactivated object, are passed over).
+  for (size_t i = layoutCursor_; i < layoutControls_.size(); ++i) {
+    if (layoutControls_[i].owner != owner_) continue;
+    layoutCursor_ = i + 1;
+    const uint32_t before = layoutControls_[i].controls;
+    if (before == controlSeq_) return;
+    if (sequenceMismatches_++ == 0) {
+      log::warning("GUI: '" + (callback_ ? callback_->gameObject().name() : std::string("?")) + "' made " +
+                   std::to_string(before) + " control(s) in the Layout pass and " + std::to_string(controlSeq_) +
+                   " in the " + guiEventTypeName(passType_) +
+                   " pass after it; the ids of the later controls shift (logged once)");
+    }
+    return;
+  }
 }
 
 void GuiSystem::endPass() {
@@ -250,6 +279,7 @@ void GuiSystem::pushFrame(const Rect& r, Vec2 contentOffset, int kind) {
 }
 
 void GuiSystem::popFrame() {
+  ENG_ASSERT(!frames_.empty(), "an end of a GUI group or scroll view with no begin");
   if (frames_.empty()) {
     log::warning("GUI: endGroup/endScrollView without a matching begin");
     return;

@@ -83,6 +83,12 @@ class GuiSystem : public GuiDriver {
   uint64_t textLayoutsMade() const { return layoutsMade_; }
   size_t textLayoutsCached() const;
 
+  // The control-sequence check (builds with ENG_CHECKS): control ids are
+  // positional, so a callback must make the same controls in an event pass as
+  // in the Layout pass before it. Each callback where the counts differ adds
+  // one here; the first is logged as a warning, once per GUI system.
+  uint64_t controlSequenceMismatches() const { return sequenceMismatches_; }
+
  private:
   friend class Gui;
 
@@ -121,6 +127,8 @@ class GuiSystem : public GuiDriver {
   Vec2 offset() const { return frames_.empty() ? Vec2{} : frames_.back().offset; }
   Vec2 pointerLocal() const;  // pointer in the current group's coordinates
   bool pointerOver(const Rect& r) const;  // inside r and the current clip, GUI enabled or not
+  // Over a control while no control holds the pointer and the GUI is enabled.
+  bool hovered(bool over) const { return over && !hot_ && enabled_; }
   bool takeClick();  // the one-tap-one-pass rule for a button's click
   void setMatrix(const Mat4& m);
   void pushFrame(const Rect& r, Vec2 contentOffset, int kind);
@@ -160,6 +168,18 @@ class GuiSystem : public GuiDriver {
   // Pointer (screen pixels, top-left)
   Vec2 pointer_{-1e6f, -1e6f};
   bool pointerHeld_ = false;
+
+  // The control-sequence check: controls made by each callback of the last
+  // Layout pass, in callback order, and where the next event pass reads them.
+  struct CallbackControls {
+    const void* owner;
+    uint32_t controls;
+  };
+  void checkControlSequence();
+  std::vector<CallbackControls> layoutControls_;
+  size_t layoutCursor_ = 0;
+  uint64_t sequenceMismatches_ = 0;
+  Component* callback_ = nullptr;
 
   // Per callback
   const void* owner_ = nullptr;
