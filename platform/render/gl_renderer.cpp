@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/check.h"
 #include "platform/core/log.h"
 #include "platform/render/blur_effect.h"
 #include "platform/render/camera.h"
@@ -395,11 +396,10 @@ void GlBackend::drawCamera(const CameraPass& p) {
 }
 
 GLuint GlBackend::cubeFor(const Material& sky) {
-  static const char* const kFaces[6] = {"_RightTex", "_LeftTex", "_UpTex", "_DownTex", "_FrontTex", "_BackTex"};
   std::array<const Texture*, 6> faces{};
   std::array<unsigned, 6> versions{};
   for (int i = 0; i < 6; ++i) {
-    faces[i] = sky.getTexture(kFaces[i]).get();
+    faces[i] = sky.getTexture(RenderSettings::kSkyFaces[i]).get();
     versions[i] = faces[i] ? faces[i]->version() : 0;
   }
   if (cube_.tex && cube_.material == &sky && cube_.faces == faces && cube_.versions == versions) return cube_.tex;
@@ -468,6 +468,7 @@ void GlBackend::drawMeshes(const std::vector<MeshDraw>& draws, bool blended,
   int cull = -1, mirrored = -1, additive = -1;
   GLuint boundTexture = 0;
   for (const MeshDraw& d : draws) {
+    ENG_ASSERT(d.mesh, "a mesh draw with no mesh");
     const GlMesh* gm = upload(*d.mesh);
     const Material* m = d.material;
     const int wantCull = m && m->doubleSided() ? 0 : 1;

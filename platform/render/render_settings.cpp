@@ -16,7 +16,6 @@ State& state() {
   static State s;
   return s;
 }
-const char* const kCubeFaces[] = {"_FrontTex", "_BackTex", "_LeftTex", "_RightTex", "_UpTex", "_DownTex"};
 }  // namespace
 
 const std::shared_ptr<Material>& RenderSettings::skybox() { return state().skybox; }
@@ -42,7 +41,7 @@ std::shared_ptr<Material> RenderSettings::makeGradientSky(const Color& top, cons
 }
 
 bool RenderSettings::isCubeSky(const Material& m) {
-  for (const char* f : kCubeFaces)
+  for (const char* f : kSkyFaces)
     if (!m.getTexture(f)) return false;
   return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Scene-wide lighting and sky. The sky material is either a gradient (colours
-// "_SkyTop", "_SkyHorizon", "_SkyBottom") or, when it has all six of
-// "_FrontTex" (+z), "_BackTex", "_LeftTex", "_RightTex" (+x), "_UpTex",
-// "_DownTex", a cube of those textures.
+// "_SkyTop", "_SkyHorizon", "_SkyBottom") or, when it has all six textures of
+// RenderSettings::kSkyFaces, a cube of those textures.
+#include <array>
 #include <memory>
 
 #include "platform/math/color.h"
@@ -29,6 +29,9 @@ class RenderSettings {
 
   // A gradient sky material ready for setSkybox.
   static std::shared_ptr<Material> makeGradientSky(const Color& top, const Color& horizon, const Color& bottom);
+  // The sky cube's texture names, in the cube's face order +x -x +y -y +z -z.
+  static constexpr std::array<const char*, 6> kSkyFaces = {"_RightTex", "_LeftTex", "_UpTex",
+                                                           "_DownTex",  "_FrontTex", "_BackTex"};
   // True when the material has all six cube faces.
   static bool isCubeSky(const Material& m);
 

@@ -4,8 +4,9 @@
 #include <cmath>
 #include <numeric>
 
+#include "platform/core/check.h"
+#include "platform/core/screen.h"
 #include "platform/core/time.h"
-#include "platform/device/screen.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/blur_effect.h"
 #include "platform/render/camera.h"
@@ -48,6 +49,8 @@ class NullBackend : public RenderBackend {
   bool drawsPixels() const override { return false; }
 };
 
+// The one rule for which mesh a renderer draws: a mesh renderer its mesh, a
+// figure its shared mesh; other renderers (trails, particles, 3D text) none.
 const Mesh* meshOf(Renderer* r) {
   if (r->kind() == RendererKind::Mesh) return static_cast<MeshRenderer*>(r)->mesh().get();
   if (r->kind() == RendererKind::SkinnedMesh) return static_cast<SkinnedMeshRenderer*>(r)->sharedMesh().get();
@@ -146,10 +149,8 @@ void RenderSystem::gatherItems(const std::vector<PhysicsWorld::DrawnPose>& poses
   items_.clear();
   uint64_t groups = 0;
   for (Renderer* r : renderers_) {
-    if (r->kind() != RendererKind::Mesh && r->kind() != RendererKind::SkinnedMesh) continue;
-    if (!drawable(r)) continue;
     const Mesh* mesh = meshOf(r);
-    if (!mesh || mesh->triangleCount() == 0) continue;
+    if (!mesh || mesh->triangleCount() == 0 || !drawable(r)) continue;
     Item it;
     it.renderer = r;
     it.mesh = mesh;
@@ -416,6 +417,7 @@ void RenderSystem::recordPass(const CameraPass& p) {
   for (const auto* list : {&opaqueItems_, &transparentItems_}) {
     for (uint32_t idx : *list) {
       const Item& it = items_[idx];
+      ENG_ASSERT(it.mesh, "a mesh draw with no mesh");
       DrawRecord d = add(it.renderer, RenderKind::Mesh);
       d.mesh = it.mesh->name();
       d.position = it.model.multiplyPoint3x4({});
@@ -424,7 +426,9 @@ void RenderSystem::recordPass(const CameraPass& p) {
   }
   for (size_t i = 0; i < p.shadows.size(); ++i) {
     DrawRecord d = add(p.shadows[i], RenderKind::Shadow);
-    d.mesh = meshOf(p.shadows[i])->name();
+    const Mesh* mesh = meshOf(p.shadows[i]);
+    ENG_ASSERT(mesh, "a blob shadow of a renderer with no mesh");
+    d.mesh = mesh->name();
     d.position = p.shadowSpots[i];
     record_.draws.push_back(std::move(d));
   }
