@@ -186,6 +186,52 @@ TEST_F(AnimationTest, EventsFireOncePerPassOverTheirTime) {
   EXPECT_EQ(throws, 2);
 }
 
+// Which events a run of frames fires, and in what order: each pass over an
+// event's time once (a ping-pong clip passes it out and back), an event on
+// the boundary between two frames once, and a frame's events in time order.
+TEST_F(AnimationTest, EventsFireOncePerPassInTimeOrder) {
+  struct Event {
+    float time;
+    const char* name;
+  };
+  struct Case {
+    const char* what;
+    WrapMode wrap;
+    std::vector<Event> events;
+    float seconds, frame;
+    std::vector<std::string> want;
+    float speed = 1;
+  };
+  const Case cases[] = {
+      {"ping-pong: out and back", WrapMode::PingPong, {{0.25f, "E"}}, 2.0f, 0.1f, {"E", "E"}},
+      {"ping-pong: both legs of two events", WrapMode::PingPong, {{0.2f, "A"}, {0.6f, "B"}}, 2.0f, 0.1f,
+       {"A", "B", "B", "A"}},
+      {"on the boundary of two frames", WrapMode::Loop, {{0.5f, "Mid"}}, 1.0f, 0.25f, {"Mid"}},
+      {"on the boundary, clip held at its end", WrapMode::ClampForever, {{0.5f, "Mid"}}, 1.0f, 0.25f, {"Mid"}},
+      {"at time 0: at the start and on each wrap", WrapMode::Loop, {{0, "Start"}}, 1.25f, 0.25f,
+       {"Start", "Start"}},
+      {"one frame over two loops", WrapMode::Loop, {{0.75f, "B"}, {0.25f, "A"}}, 0.25f, 0.25f, {"A", "B", "A", "B"},
+       8},
+      {"one frame over a ping-pong cycle", WrapMode::PingPong, {{0.8f, "B"}, {0.3f, "A"}}, 0.25f, 0.25f,
+       {"A", "B", "B", "A"}, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto clip = slide("Clip", c.wrap);
+    for (const Event& e : c.events) clip->addEvent(e.time, e.name);
+    anim->addClip(clip, "Clip");
+    std::vector<std::string> fired;
+    auto id = anim->onEvent.add([&](const std::string& n) { fired.push_back(n); });
+    anim->play("Clip");
+    anim->state("Clip")->setSpeed(c.speed);
+    run(c.seconds, c.frame);
+    EXPECT_EQ(fired, c.want);
+    anim->onEvent.remove(id);
+    anim->stop();
+    anim->removeClip("Clip");
+  }
+}
+
 TEST_F(AnimationTest, HandlerMayStopTheClipOrDestroyTheObject) {
   auto clip = slide("Run", WrapMode::Once);
   clip->addEvent(0.5f, "Throw");
