@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "platform/render/glyph_atlas.h"
 #include "platform/render/text_mesh.h"
+#include "platform/resources/paths.h"
 #include "platform/resources/texture.h"
 #include "render_fixture.h"
 
@@ -54,13 +58,20 @@ TEST_F(TextMeshTest, CharacterSizeScalesAndSpacesMakeNoQuads) {
   EXPECT_TRUE(text_->layout().empty());
 }
 
+// On an atlas of its own: the shared system atlas outlives the test, so a
+// character added by an earlier run (or test) would already be there.
 TEST_F(TextMeshTest, NewCharactersGrowTheAtlasTexture) {
-  auto atlas = text_->atlas();
+  std::ifstream in(defaultSystemFontPath(), std::ios::binary);
+  auto atlas = GlyphAtlas::create({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+  ASSERT_TRUE(atlas) << "the system font was read for the shared atlas";
   const unsigned v = atlas->texture()->version();
   EXPECT_TRUE(atlas->glyph('A').visible);
   EXPECT_EQ(atlas->texture()->version(), v);  // ASCII is there from the start
   EXPECT_TRUE(atlas->glyph(U'é').visible);
   EXPECT_GT(atlas->texture()->version(), v);
+  const unsigned grown = atlas->texture()->version();
+  EXPECT_TRUE(atlas->glyph(U'é').visible);
+  EXPECT_EQ(atlas->texture()->version(), grown);  // a character is added once
 }
 
 }  // namespace
