@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/animation/animation_system.h"
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/math/mathf.h"
 #include "platform/math/quaternion.h"
@@ -516,7 +515,7 @@ void Animation::applyPose() {
 // ---- AnimationSystem ----
 
 AnimationSystem::AnimationSystem() { registerAnimationClipLoader(); }
-AnimationSystem::~AnimationSystem() { Engine::get().removeSubsystem(this); }
+AnimationSystem::~AnimationSystem() = default;  // the subsystem base takes it out of the engine
 
 void AnimationSystem::onAfterUpdate(float deltaTime) {
   auto& reg = registry();

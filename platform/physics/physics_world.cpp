@@ -13,7 +13,6 @@
 #include <tuple>
 
 #include "platform/core/check.h"
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/time.h"
@@ -1036,10 +1035,8 @@ struct PhysicsWorld::Impl {
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) { worlds().push_back(this); }
 
-PhysicsWorld::~PhysicsWorld() {
-  Engine::get().removeSubsystem(this);
-  std::erase(worlds(), this);
-}
+// The subsystem base takes it out of the engine.
+PhysicsWorld::~PhysicsWorld() { std::erase(worlds(), this); }
 
 PhysicsWorld* PhysicsWorld::current() { return worlds().empty() ? nullptr : worlds().back(); }
 
