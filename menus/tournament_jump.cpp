@@ -4,6 +4,9 @@
 #include "shell/game_manager.h"
 
 void GameManager::setJumpToSemiFinal_From_Menu() {
+  // Only a cup still in its group rounds jumps: a semi-final or final reached
+  // is never set back.
+  if (eng::Prefs::getInt("playerTournamentRoundIndex") >= 3) return;
   playerTournamentWinCount = 3;
   playerTournamentRoundIndex = 3;
   eng::Prefs::setInt("playerTournamentWinCount", 3);

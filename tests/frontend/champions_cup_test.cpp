@@ -153,3 +153,18 @@ TEST_F(ChampionsCupTest, LaunchTakesTheStakeOnceAndIsRefusedBelowIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChampionsCupTest, TheSemiFinalJumpActsOnlyInTheGroupRounds) {
+  for (int round : {0, 2, 3, 4}) {
+    Prefs::setInt("playerTournamentRoundIndex", round);
+    Prefs::setInt("playerTournamentWinCount", 1);
+    gm->setJumpToSemiFinal_From_Menu();
+    const bool jumps = round < 3;
+    EXPECT_EQ(jumps ? 3 : round, Prefs::getInt("playerTournamentRoundIndex")) << "round " << round;
+    EXPECT_EQ(jumps ? 3 : 1, Prefs::getInt("playerTournamentWinCount")) << "round " << round;
+  }
+}
+
+}  // namespace
