@@ -152,10 +152,6 @@ TEST_F(ChampionsCupTest, LaunchTakesTheStakeOnceAndIsRefusedBelowIt) {
   EXPECT_EQ(0, Prefs::getInt("JUMP TO SEMIFINAL")) << "the jump is given up";
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(ChampionsCupTest, TheSemiFinalJumpActsOnlyInTheGroupRounds) {
   for (int round : {0, 2, 3, 4}) {
     Prefs::setInt("playerTournamentRoundIndex", round);
