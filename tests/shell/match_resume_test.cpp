@@ -283,12 +283,11 @@ TEST_F(MatchResume, WeeklyAndLeagueMatchesComeBackWithTheirSquadsAndPlayers) {
     const char* name;
     bool league;
     const char* popupKey;
-    void (GameManager::*resumeYes)();
     int playerTeam, opponentTeam, batsman, runner, bowler;
   };
   const Mode modes[] = {
-      {"weekly", false, "WisShowGameSaveDataPopup", &GameManager::WeeklyResumeYes, 0, 1, 3, 4, 7},
-      {"league", true, "IPLisShowGameSaveDataPopup", &GameManager::LeagueResumeYes, 2, 5, 5, 6, 8},
+      {"weekly", false, "WisShowGameSaveDataPopup", 0, 1, 3, 4, 7},
+      {"league", true, "IPLisShowGameSaveDataPopup", 2, 5, 5, 6, 8},
   };
   for (const Mode& m : modes) {
     SCOPED_TRACE(m.name);
@@ -312,7 +311,10 @@ TEST_F(MatchResume, WeeklyAndLeagueMatchesComeBackWithTheirSquadsAndPlayers) {
     gm->IPL_TotalRuns = 0;
     sceneBuilds.clear();
 
-    (gm->*m.resumeYes)();
+    if (m.league)
+      gm->LeagueResumeYes();
+    else
+      gm->WeeklyResumeYes();
     if (!m.league) EXPECT_EQ(gm->DataPrefix, "");
     EXPECT_EQ(gm->isPlayingWeekly_Tournament, !m.league);
     EXPECT_EQ(gm->isPlayingIPL, m.league);
