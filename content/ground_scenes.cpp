@@ -218,13 +218,13 @@ void registerGroundScenes() {
 }
 
 void registerMaterials3D() {
-  static const char* faces[6][2] = {{"_FrontTex", "Front"}, {"_BackTex", "Back"}, {"_LeftTex", "Left"},
-                                    {"_RightTex", "Right"}, {"_UpTex", "Up"},     {"_DownTex", "Down"}};
   for (auto [path, prefix] : {std::pair{"SkyBox/Sunny3 Skybox", "Sunny3_"}, std::pair{"SkyBox/StarryNight Skybox", "StarryNight_"}}) {
     const std::string p = path, pre = prefix;
     eng::Resources::registerBuiltin<eng::Material>(p, [p, pre] {
       auto m = eng::Material::create(p);
-      for (const auto& f : faces) m->setTexture(f[0], texture("SkyBox/" + pre + f[1]));
+      // Each face's picture is named by its slot: "_FrontTex" -> "<prefix>Front".
+      for (std::string_view face : eng::RenderSettings::kSkyFaces)
+        m->setTexture(face, texture("SkyBox/" + pre + std::string(face.substr(1, face.size() - 4))));
       m->setLit(false);
       return m;
     });
