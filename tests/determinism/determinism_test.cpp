@@ -18,17 +18,14 @@
 
 #include "framework/game_states.h"
 #include "match/in_gamecontroller.h"
-#include "platform/animation/animation_clip.h"
-#include "platform/animation/animation_system.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/input/input_script.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
-#include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/render/render_system.h"
 #include "tests/boot/boot_fixture.h"
+#include "tests/boot/runner_frame.h"
 #include "tests/platform/physics/physics_test_util.h"
 
 namespace {
@@ -165,25 +162,13 @@ constexpr double kRunSeconds = 50;
 
 class DeterminismTest : public BootTest {
  protected:
-  // As the game's runner has it: physics, animation and a null renderer in the frame.
   void SetUp() override {
     BootTest::SetUp();
-    eng::Physics::resetForTests();
-    eng::Resources::setAssetRoot(std::string(ENG_BINARY_DIR) + "/assets");
-    eng::registerAnimationClipLoader();
-    render_ = eng::RenderSystem::createNull();
-    auto& e = eng::Engine::get();
-    e.addSubsystem(&physics_);
-    e.addSubsystem(&animation_);
-    e.addSubsystem(render_.get());
+    runner_.attach();
   }
   void TearDown() override {
-    auto& e = eng::Engine::get();
-    e.removeSubsystem(&physics_);
-    e.removeSubsystem(&animation_);
-    e.removeSubsystem(render_.get());
+    runner_.detach();
     BootTest::TearDown();
-    render_.reset();
   }
 
   // One run of the script from the first scene, on its own store file.
@@ -247,9 +232,7 @@ class DeterminismTest : public BootTest {
 
   std::string file(const char* name) const { return dir_ + "/" + name; }
 
-  eng::PhysicsWorld physics_;
-  eng::AnimationSystem animation_;
-  std::unique_ptr<eng::RenderSystem> render_;
+  RunnerFrame runner_;
 };
 
 // The first frame where two runs part, or -1.

@@ -1,0 +1,41 @@
+#pragma once
+// Physics, animation and a null renderer in the frame, as the game's runner
+// has them (the boot harness leaves them out), with the built assets and the
+// animation clip loader the engine reset took away. attach() after the
+// harness's SetUp, detach() before its TearDown; the systems go with the
+// fixture.
+#include <memory>
+#include <string>
+
+#include "platform/animation/animation_clip.h"
+#include "platform/animation/animation_system.h"
+#include "platform/core/engine.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/render_system.h"
+#include "platform/resources/resources.h"
+
+class RunnerFrame {
+ public:
+  void attach() {
+    eng::Physics::resetForTests();
+    eng::Resources::setAssetRoot(std::string(ENG_BINARY_DIR) + "/assets");
+    eng::registerAnimationClipLoader();
+    render_ = eng::RenderSystem::createNull();
+    auto& e = eng::Engine::get();
+    e.addSubsystem(&physics_);
+    e.addSubsystem(&animation_);
+    e.addSubsystem(render_.get());
+  }
+  void detach() {
+    auto& e = eng::Engine::get();
+    e.removeSubsystem(&physics_);
+    e.removeSubsystem(&animation_);
+    e.removeSubsystem(render_.get());
+  }
+
+ private:
+  eng::PhysicsWorld physics_;
+  eng::AnimationSystem animation_;
+  std::unique_ptr<eng::RenderSystem> render_;
+};
