@@ -152,13 +152,19 @@ void batBowlSelection() {
   // The play modes by child: the screen takes option 0 (bowling) from child 1,
   // option 1 (bat and bowl) from child 0 and option 2 (batting) from child 2.
   const char* captions[3] = {"BAT & BOWL", "BOWLING", "BATTING"};
-  // Laid out in option order from the left: child 1, child 0, child 2.
-  const float slot[3] = {0, -1, 1};
+  std::vector<eng::GameObject*> children;
   for (int i = 0; i < 3; ++i) {
-    auto* t = tile(captions[i], ring, {slot[i] * kTileStep, 0, 0},
-                   parts::flat(std::string("Option") + captions[i], eng::Color::fromBytes(30, 60, 110), false), 22, 28);
+    auto* t = tile(captions[i], ring, {}, parts::flat(std::string("Option") + captions[i], eng::Color::fromBytes(30, 60, 110), false), 22, 28);
     text3d("Caption", t, captions[i], {0, -10, -0.2f}, 1.6f);
+    children.push_back(t);
   }
+  // Swiped in option order, so the row's selection is the play mode.
+  auto* ctrl = ring->addComponent<SwipeControl1>();
+  auto* scroll = ring->addComponent<SwipeScrollableObjects>();
+  scroll->swipeCtrl = ctrl;
+  for (size_t child : {1u, 0u, 2u}) scroll->obj.emplace_back(children[child]);
+  rowSpacing(scroll, scroll->obj.size());
+  for (size_t k = 0; k < scroll->obj.size(); ++k) scroll->obj[k]->transform().setLocalPosition({k * kTileStep, 0, 0});
 }
 
 void inAppSelection() {

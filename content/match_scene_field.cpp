@@ -63,6 +63,11 @@ void buildField(MatchSceneRefs& r, bool fun) {
   auto* ground = parts::boxZone("GroundCollider", s(T::Ground), {0, -1, 0}, {2 * kOutfieldRadius, 2, 2 * kOutfieldRadius},
                                 nullptr, false);
   ground->getComponent<eng::BoxCollider>()->setBounciness(0.35f);
+  // Past the outfield the ground goes on for ever, a hair below the grass:
+  // a six over the stands lands somewhere, and its signal waits for that.
+  auto* beyond = parts::empty("GroundBeyond", nullptr, {0, -0.05f, 0});
+  beyond->setTag(s(T::Ground));
+  beyond->addComponent<eng::PlaneCollider>()->setBounciness(0.35f);
   // A lawn just under the ground's own grass: unseen while the stadium is in
   // place, it carries the toss when the match moves the stadium aside.
   parts::mesh("Lawn", nullptr, eng::primitives::disc(kOutfieldRadius + 60, 48),

@@ -15,6 +15,7 @@
 #include "platform/animation/animation_clip.h"
 #include "match/challenge_objectives.h"
 #include "platform/physics/character_controller.h"
+#include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/material.h"
@@ -39,6 +40,7 @@ void InGamecontroller::setCurrentInGameStateTo(INGAME_STATES state) {
   }
   if (!InGamecontrollerOnStateChanged.empty()) InGamecontrollerOnStateChanged.invoke(currentState, state);
   currentState = state;
+  eng::log::info(std::string("Match state ") + toString(state));  // where a stuck headless run stopped
   // An entry may destroy nothing of ours, but it may request further states:
   // those run completely inside runEntry, and this call then finishes.
   if (!runEntry(state)) return;

@@ -76,7 +76,10 @@ void QuickMatchScenario::playToTheFirstBall(uint32_t seedValue) {
   ASSERT_TRUE(until(G::OTHER_SELECTION, 1));
   press(670, 530, 211, 68);
   ASSERT_TRUE(until(G::PLAY_MODE, 1));
-  SwipeScrollableObjects::currentSelectedOption = 1;  // bat and bowl: there is a toss
+  // The play-mode carousel opens on bat and bowl (there is a toss) and slides
+  // there from its last page; a tap before it has settled flicks it, so wait.
+  seconds(1);
+  ASSERT_EQ(SwipeScrollableObjects::currentSelectedOption, 1);
   std::vector<std::string> road;
   std::set<S> seen;
   InGamecontroller::InGamecontrollerOnStateChanged.add(
