@@ -24,10 +24,11 @@ end=$((matches * 900 + 60))
 } > "$dir/soak.txt"
 "$bin" --headless --seed "$seed" --data-dir "$dir/data" --seconds "$end" --input "$dir/soak.txt" 2> "$dir/log" &
 pid=$!
-rss_first="" rss_last=""
+rss_first="" rss_last="" seen=0 trend=""
 while kill -0 "$pid" 2>/dev/null; do
   n=$(grep -c "Result booked:" "$dir/log" || true)
   rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)
+  if [ -n "$rss" ] && [ "$n" -gt "$seen" ]; then seen=$n; trend="$trend $rss"; fi
   [ -n "$rss" ] && [ "$n" -ge 1 ] && [ -z "$rss_first" ] && rss_first=$rss
   [ -n "$rss" ] && [ "$n" -ge "$matches" ] && { rss_last=$rss; kill "$pid"; break; }
   sleep 0.2
@@ -37,7 +38,7 @@ n=$(grep -c "Result booked:" "$dir/log" || true)
 [ "$n" -ge "$matches" ] || {
   echo "only $n of $matches matches reached their result; last: $(grep -o 'Match state [A-Z_]*' "$dir/log" | tail -1), $(grep -o 'Currrent State [A-Z_]*' "$dir/log" | tail -1)"
   exit 1; }
-echo "$matches matches: resident memory after the first ${rss_first} kB, after the last ${rss_last} kB"
+echo "$matches matches: resident memory after the first ${rss_first} kB, after the last ${rss_last} kB (after each, kB:$trend)"
 [ $((rss_last * 10)) -le $((rss_first * 11)) ] || { echo "memory grew by more than 10%"; exit 1; }
 errors=$(grep "^ERROR" "$dir/log" | grep -vE "Currrent State|Scene Loaded|Stadium|LoadStadium|Show Tutorial" | sort | uniq -c || true)
 [ -z "$errors" ] || { echo "errors in the log:"; echo "$errors" | head -20; exit 1; }
