@@ -332,8 +332,10 @@ void GameManager::creditLeagueRuns() {
 
 void GameManager::GameDataSaveYes() {
   const std::string P = DataPrefix;
-  GetData();
+  // The offer is cleared before the restore: loading the match marks it
+  // resumable again, so a kill while it loads never loses the saved match.
   Prefs::setInt(P + "isShowGameSaveDataPopup", 0);
+  GetData();
   framework_calls::hideBothSpinners();
   Prefs::save();
 }
@@ -348,8 +350,8 @@ void GameManager::GameDataSaveNo() {
 
 void GameManager::WeeklyResumeYes() {
   DataPrefix = "";
+  Prefs::setInt("WisShowGameSaveDataPopup", 0);  // before the restore, as above
   W_GetData();
-  Prefs::setInt("WisShowGameSaveDataPopup", 0);
   Prefs::save();
 }
 
@@ -359,8 +361,8 @@ void GameManager::WeeklyResumeNo() {
 }
 
 void GameManager::LeagueResumeYes() {
+  Prefs::setInt("IPLisShowGameSaveDataPopup", 0);  // before the restore, as above
   IPL_GetData();
-  Prefs::setInt("IPLisShowGameSaveDataPopup", 0);
   Prefs::save();
 }
 
@@ -384,8 +386,8 @@ void GameManager::WeeklyStartNewYes() {
 }
 
 void GameManager::WeeklyStartNewNo() {
+  Prefs::setInt("WisShowGameSaveDataPopup", 0);  // before the restore, as above
   W_GetData();
-  Prefs::setInt("WisShowGameSaveDataPopup", 0);
   Prefs::save();
 }
 
@@ -443,7 +445,7 @@ void GameManager::SureQuitYes() {
 
 void GameManager::SureQuitNo() {
   const std::string P = DataPrefix;
+  Prefs::setInt(P + "isShowGameSaveDataPopup", 0);  // before the restore, as above
   GetData();
-  Prefs::setInt(P + "isShowGameSaveDataPopup", 0);
   Prefs::save();
 }

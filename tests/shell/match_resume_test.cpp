@@ -92,6 +92,23 @@ TEST_F(MatchResume, AQuickMatchComesBackWithItsSquadsAndPlayers) {
   EXPECT_EQ(sceneBuilds["FunGame"], 0);
 }
 
+// Yes on the resume offer: the saved match is never left unmarked in the
+// store while it loads (a kill then would lose it and the next start would
+// take a new stake).
+TEST_F(MatchResume, YesOnTheOfferKeepsTheMatchResumableWhileItLoads) {
+  for (const char* p : {"Q", "T", "H"}) {
+    SCOPED_TRACE(p);
+    saveMatch(p, 5, 6);
+    leaveForMenus();
+    gm->DataPrefix = p;
+    Prefs::setInt(std::string(p) + "isShowGameSaveDataPopup", 1);
+    gm->GameDataSaveYes();
+    EXPECT_EQ(Prefs::getInt(std::string(p) + "isShowGameSaveDataPopup"), 1);
+    EXPECT_FALSE(eng::prefs().hasUnsavedChanges());
+    EXPECT_EQ(currentState(), GAME_STATE::INGAME);
+  }
+}
+
 TEST_F(MatchResume, ACupMatchRebuildsItsSquadsFromTheCupTeams) {
   saveMatch("T", 2, 3);
   Prefs::setInt("TournamentplayerTeamIndex", 2);
@@ -328,7 +345,10 @@ TEST_F(MatchResume, WeeklyAndLeagueMatchesComeBackWithTheirSquadsAndPlayers) {
     EXPECT_EQ(gm->BowlerIndex, m.bowler);
     EXPECT_EQ(m.league ? gm->IPL_TotalRuns : gm->Weekly_Tournament_TotalRuns(), 120);
     EXPECT_TRUE(gm->IngameFlag);
-    EXPECT_EQ(Prefs::getInt(m.popupKey), 0);
+    // The resumed match is on its way in: the store keeps it resumable, so a
+    // kill while it loads offers it again instead of losing it.
+    EXPECT_EQ(Prefs::getInt(m.popupKey), 1);
+    EXPECT_FALSE(eng::prefs().hasUnsavedChanges());
     EXPECT_EQ(currentState(), GAME_STATE::INGAME);
     step();
     EXPECT_EQ(sceneBuilds["InGame"], 1);
