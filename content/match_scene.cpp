@@ -1,4 +1,5 @@
 #include "content/match_scene.h"
+#include "content/control_chooser.h"
 
 #include "content/match_scene_parts.h"
 #include "content/match_templates.h"
@@ -58,6 +59,7 @@ void buildMatchScene(bool fun) {
 
 void registerMatchScenes() {
   registerMatchTemplates();
+  registerControlChooserTemplate();
   eng::SceneManager::registerScene(kInGameScene, [](eng::Scene&) { buildMatchScene(false); });
   eng::SceneManager::registerScene(kFunGameScene, [](eng::Scene&) { buildMatchScene(true); });
 }

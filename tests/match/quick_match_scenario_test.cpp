@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "content/control_chooser.h"
 #include "framework/game_states.h"
 #include "framework/swipe_scrollable_objects.h"
 #include "match/in_gamecontroller.h"
@@ -112,6 +113,10 @@ void QuickMatchScenario::playToTheFirstBall(uint32_t seedValue) {
       press(73, 563, 150, 68);  // skip
     } else if (state == S::TOSS_RESULT && match->playerWinToss) {
       press(670, 530, 211, 68);  // bat first
+    } else if (state == S::SHOW_PITCH && eng::findObjectOfType<content::ControlChooserPanel>()) {
+      // A new player's first ball at the crease: the control chooser asks first.
+      const float* buttons = content::ControlChooserPanel::kButtons[1];
+      press(buttons[0], buttons[1], buttons[2], buttons[3]);
     } else if (state == S::SHOW_PITCH) {
       seconds(0.5);
       press(781, 560, 179, 80);  // tap to play

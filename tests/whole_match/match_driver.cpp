@@ -1,5 +1,6 @@
 #include "tests/whole_match/match_driver.h"
 
+#include "content/control_chooser.h"
 #include "field/ball_script.h"
 #include "field/batsman_script.h"
 #include "field/bowler_script.h"
@@ -177,6 +178,12 @@ void WholeMatchTest::act(InGamecontroller& match) {
       break;
     case S::SHOW_PITCH:
       seconds(0.5);
+      if (eng::findObjectOfType<content::ControlChooserPanel>()) {
+        // A new player's first ball at the crease: the control chooser asks first.
+        const float* buttons = content::ControlChooserPanel::kButtons[1];
+        press(buttons[0], buttons[1], buttons[2], buttons[3]);
+        seconds(1);
+      }
       press(781, 560, 179, 80);  // tap to play
       break;
     case S::SET_BALL_CURSOR:
