@@ -9,6 +9,7 @@
 #include "services/iron_source_video_ads_wrapper.h"
 #include "services/kept_instance.h"
 #include "services/static_game_data.h"
+#include "services/text_cut.h"
 
 namespace {
 
@@ -152,19 +153,7 @@ bool AdsManager::IsAdsPlacementCappedForIronSource(const std::string& aPlacement
 }
 
 std::string AdsManager::RemoveBetween(const std::string& s, char begin, char end) {
-  std::string out;
-  size_t i = 0;
-  while (i < s.size()) {
-    if (s[i] == begin) {
-      const size_t close = s.find(end, i + 1);
-      if (close != std::string::npos) {
-        i = close + 1;
-        continue;
-      }
-    }
-    out += s[i++];
-  }
-  return out;
+  return text_cut::RemoveBetween(s, begin, end);
 }
 
 std::vector<int> AdsManager::OsVersionValues(const std::string& osText, bool logTexts) {
