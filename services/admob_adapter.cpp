@@ -1,10 +1,12 @@
 #include "services/admob_adapter.h"
 
+#include <optional>
+
 #include "platform/core/log.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/settings/settings.h"
 #include "services/kept_instance.h"
-#include "shell/game_manager.h"
+#include "services/service_hooks.h"
 
 AdmobAdapter* AdmobAdapter::Instance() { return kept_instance::find(sInstance); }
 
@@ -41,15 +43,16 @@ void AdmobAdapter::awake() {
 void AdmobAdapter::start() {
   // The balance is read from the store; every coin change writes the store in
   // the same step, so this only ever re-reads the value the shell holds.
-  if (auto* gm = GameManager::SharedInstance()) gm->Total_Coins = eng::Prefs::getInt("Initial_coin");
+  ServiceHooks::get().setCoins(eng::Prefs::getInt("Initial_coin"));
 }
 
 void AdmobAdapter::update() {
   if (!misUpadteCoins) return;
   misUpadteCoins = false;
-  if (auto* gm = GameManager::SharedInstance()) {
-    gm->Total_Coins += 100;
-    eng::Prefs::setInt("Initial_coin", gm->Total_Coins);
+  ServiceHooks& shell = ServiceHooks::get();
+  if (const std::optional<int> coins = shell.coins()) {
+    shell.setCoins(*coins + 100);
+    eng::Prefs::setInt("Initial_coin", *coins + 100);
   }
 }
 

@@ -10,17 +10,14 @@
 #include "platform/net/reachability_checker.h"
 #include "platform/net/web_client.h"
 #include "platform/settings/settings.h"
-#include "services/ads_manager.h"
+#include "services/consent_pref.h"
 #include "services/kept_instance.h"
-#include "shell/game_manager.h"
-#include "shell/start_up.h"
+#include "services/service_hooks.h"
+#include "services/text_cut.h"
 
 namespace {
 
-std::string sessionId() {
-  auto* gm = GameManager::SharedInstance();
-  return gm ? gm->UniquesessionId : std::string();
-}
+std::string sessionId() { return ServiceHooks::get().sessionId(); }
 
 std::string timeStamp() {
   const std::time_t now = AnalyticsCheck::clock ? AnalyticsCheck::clock() : std::time(nullptr);
@@ -140,7 +137,7 @@ bool AnalyticsCheck::Configured() {
   return addressOk && keyOk;
 }
 
-bool AnalyticsCheck::ConsentGiven() { return eng::Prefs::getInt(StartUp::kConsentPref) >= 1; }
+bool AnalyticsCheck::ConsentGiven() { return eng::Prefs::getInt(kConsentPrefKey) >= 1; }
 std::string AnalyticsCheck::SessionURL() { return baseUrl() + kSessionPath; }
 std::string AnalyticsCheck::EventURL() { return baseUrl() + kEventPath; }
 std::string AnalyticsCheck::AnalyticKey() { return "key=" + eng::Settings::get(kApiKeySetting); }
@@ -148,7 +145,7 @@ std::string AnalyticsCheck::AnalyticKey() { return "key=" + eng::Settings::get(k
 std::string AnalyticsCheck::SystemLanguage() { return eng::Application::systemLanguage(); }
 
 std::string AnalyticsCheck::RemoveBetween(const std::string& s, char begin, char end) {
-  return AdsManager::RemoveBetween(s, begin, end);
+  return text_cut::RemoveBetween(s, begin, end);
 }
 
 std::string AnalyticsCheck::OsVersionText(const std::string& osText) {

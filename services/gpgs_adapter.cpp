@@ -6,7 +6,7 @@
 #include "services/game_social_adapter.h"
 #include "services/gpgs_ids.h"
 #include "services/kept_instance.h"
-#include "shell/game_manager.h"
+#include "services/service_hooks.h"
 
 namespace {
 
@@ -50,13 +50,13 @@ void GPGSAdapter::Login(bool methodCallback, bool methodCalled) {
 void GPGSAdapter::reportLocalProgress() {
   GameSocialAdapter* social = GameSocialAdapter::Instance();
   social->ForgetSubmittedScores();
-  GameManager* gm = GameManager::SharedInstance();
-  const long runs = gm ? gm->Total_Runs : eng::Prefs::getInt("Total_Runs");
+  ServiceHooks& shell = ServiceHooks::get();
+  const long runs = shell.totalRuns().value_or(eng::Prefs::getInt("Total_Runs"));
   social->SubmitLeaderboardScore(GPGSIds::leaderboard_global_runs(), runs);
-  if (!gm) return;
-  // An achievement is unlocked on this device when its title key holds 1.
+  // An achievement is unlocked on this device when its title key holds 1
+  // (no titles without the shell).
   for (int n = 0; n < GPGSIds::kAchievementCount; ++n) {
-    const std::string& title = gm->AchievementIcons[static_cast<size_t>(n)];
+    const std::string title = shell.achievementTitle(n);
     if (!title.empty() && eng::Prefs::getInt(title) == 1) social->UnlockAchievement(GPGSIds::AchievementId(n));
   }
 }

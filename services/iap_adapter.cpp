@@ -12,7 +12,7 @@
 #include "platform/vendor/vendors.h"
 #include "services/flurry_integration.h"
 #include "services/kept_instance.h"
-#include "shell/game_manager.h"
+#include "services/service_hooks.h"
 
 namespace {
 
@@ -192,7 +192,7 @@ void IAPAdapter::rememberCredited(const std::string& transactionId) {
 }
 
 void IAPAdapter::failurePopup() {
-  if (auto* gm = GameManager::SharedInstance()) gm->store_popup_Not_Succesfull = true;
+  ServiceHooks::get().purchasePopup(false);
 }
 
 eng::PurchaseProcessingResult IAPAdapter::processPurchase(const eng::PurchaseEventArgs& args) {
@@ -236,9 +236,9 @@ eng::PurchaseProcessingResult IAPAdapter::processPurchase(const eng::PurchaseEve
   }
 
   // One source of truth: the shell's balance, kept equal to "Initial_coin".
-  GameManager* gm = GameManager::SharedInstance();
-  const int balance = (gm ? gm->Total_Coins : eng::Prefs::getInt("Initial_coin")) + coins;
-  if (gm) gm->Total_Coins = balance;
+  ServiceHooks& shell = ServiceHooks::get();
+  const int balance = shell.coins().value_or(eng::Prefs::getInt("Initial_coin")) + coins;
+  shell.setCoins(balance);
   eng::Prefs::setInt("Initial_coin", balance);
   rememberCredited(product.transactionID);
   if (!eng::Prefs::save()) {
@@ -247,7 +247,7 @@ eng::PurchaseProcessingResult IAPAdapter::processPurchase(const eng::PurchaseEve
     failurePopup();
     return eng::PurchaseProcessingResult::Pending;
   }
-  if (gm) gm->store_popup_success = true;
+  shell.purchasePopup(true);
   if (auto* flurry = FlurryIntegration::SharedInstance())
     flurry->LogEventsFlurry("COINS_PURCHASE_" + std::to_string(coins));
   eng::log::info("FINISH PROCESSPURCHASE");

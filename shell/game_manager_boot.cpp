@@ -23,6 +23,7 @@
 #include "shell/framework_hooks.h"
 #include "shell/game_manager.h"
 #include "shell/register_game_states.h"
+#include "shell/services_hooks.h"
 
 using eng::Prefs;
 
@@ -69,6 +70,7 @@ GameManager* GameManager::SharedInstance() {
 
 void GameManager::awake() {
   framework_hooks::install();
+  services_hooks::install();
   ResetChallengeTables();
   IsIPLRewarded = false;
   isUserAllowToLogOut = false;

@@ -7,11 +7,12 @@
 // the player bats; a button stores the chosen control and removes the chooser.
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
+#include "services/consent_pref.h"
 
 class StartUp : public eng::Behaviour {
  public:
   // The preference int that records the player's acceptance (1).
-  static constexpr const char* kConsentPref = "consent";
+  static constexpr const char* kConsentPref = kConsentPrefKey;
 
   // The consent panel with its three buttons; set by the scene, hidden until needed.
   eng::Ref<eng::GameObject> consentScreen;
