@@ -6,23 +6,14 @@
 #include <unordered_map>
 
 #include "content/assetgen/layout_table.h"
+#include "content/assetgen/painter_kit.h"
+#include "content/assetgen/painters.h"
 
 namespace assetgen {
 
 namespace {
 
 constexpr float kPi = 3.14159265f;
-
-// The palette: night-blue plates, grass green, gold and orange accents.
-const Rgba kNavy = hex(0x0c2340);
-const Rgba kNavyLight = hex(0x1d4a7a);
-const Rgba kInk = hex(0x081426);
-const Rgba kGold = hex(0xffc62e);
-const Rgba kOrange = hex(0xff8a1c);
-const Rgba kGrass = hex(0x2f8f3a);
-const Rgba kWhite = hex(0xffffff);
-const Rgba kRed = hex(0xd8382c);
-const Rgba kBallRed = hex(0xb3161c);
 
 bool startsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
 bool contains(const std::string& s, const char* p) { return s.find(p) != std::string::npos; }
@@ -57,7 +48,9 @@ void iconChevron(Canvas& c, float cx, float cy, float s, bool right, Rgba col) {
          solid(col), boxOf(cx - s, cy - s, 2 * s, 2 * s));
 }
 
-void iconStar(Canvas& c, float cx, float cy, float r, Rgba col, Rgba edge = hex(0x8a5a00)) {
+}  // namespace
+
+void iconStar(Canvas& c, float cx, float cy, float r, Rgba col, Rgba edge) {
   std::vector<Pt> pts;
   for (int i = 0; i < 10; ++i) {
     const float a = -kPi / 2 + i * kPi / 5;
@@ -85,7 +78,7 @@ void iconBall(Canvas& c, float cx, float cy, float r) {
   c.fill(seam, solid(hex(0xf4e6c8)), b);
 }
 
-void iconBat(Canvas& c, float x, float y, float w, float h, Rgba blade = hex(0xe9c98a)) {
+void iconBat(Canvas& c, float x, float y, float w, float h, Rgba blade) {
   // A cricket bat lying diagonally: handle top right, blade bottom left.
   const float s = std::min(w, h);
   const float cx = x + w / 2, cy = y + h / 2;
@@ -132,6 +125,33 @@ void iconTick(Canvas& c, float x, float y, float w, float h, Rgba col) {
          solid(col), b);
 }
 
+void iconTrophy(Canvas& c, float x, float y, float w, float h) {
+  const float s = std::min(w, h), cx = x + w / 2, top = y + (h - s) / 2;
+  const Box b = boxOf(x, y, w, h);
+  const Paint gold = vgradient(top, hex(0xffe27a), top + s, hex(0xc98a00));
+  c.fill(outline(circle(cx - s * 0.25f, top + s * 0.32f, s * 0.13f), s * 0.04f), gold, b);
+  c.fill(outline(circle(cx + s * 0.25f, top + s * 0.32f, s * 0.13f), s * 0.04f), gold, b);
+  c.fill(polygon({{cx - s * 0.3f, top + s * 0.12f}, {cx + s * 0.3f, top + s * 0.12f}, {cx + s * 0.22f, top + s * 0.45f},
+                  {cx + s * 0.06f, top + s * 0.58f}, {cx - s * 0.06f, top + s * 0.58f}, {cx - s * 0.22f, top + s * 0.45f}}),
+         gold, b);
+  c.fill(roundRect(cx - s * 0.05f, top + s * 0.56f, s * 0.1f, s * 0.16f, 0), gold, b);
+  c.fill(roundRect(cx - s * 0.22f, top + s * 0.72f, s * 0.44f, s * 0.14f, s * 0.03f),
+         solid(hex(0x6b3e12)), b);
+  iconStar(c, cx, top + s * 0.3f, s * 0.1f, hex(0xfff3b0), hex(0xc98a00));
+}
+
+void iconStumps(Canvas& c, float x, float y, float w, float h) {
+  const float s = std::min(w, h), cx = x + w / 2, oy = y + (h - s) / 2;
+  const Box b = boxOf(x, y, w, h);
+  for (int i = -1; i <= 1; ++i)
+    c.fill(roundRect(cx + i * s * 0.2f - s * 0.04f, oy + s * 0.22f, s * 0.08f, s * 0.66f, s * 0.03f),
+           hgradient(cx - s * 0.3f, hex(0xfff0cf), cx + s * 0.3f, hex(0xd2a060)), b);
+  c.fill(roundRect(cx - s * 0.26f, oy + s * 0.14f, s * 0.24f, s * 0.06f, s * 0.03f), solid(hex(0xe9c98a)), b);
+  c.fill(roundRect(cx + s * 0.02f, oy + s * 0.14f, s * 0.24f, s * 0.06f, s * 0.03f), solid(hex(0xe9c98a)), b);
+}
+
+namespace {
+
 void iconCross(Canvas& c, float x, float y, float w, float h, Rgba col) {
   const float s = std::min(w, h);
   const float cx = x + w / 2, cy = y + h / 2, d = s * 0.26f, t = std::max(1.0f, s * 0.09f);
@@ -148,21 +168,6 @@ void iconGear(Canvas& c, float x, float y, float w, float h, Rgba col) {
     pts.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
   }
   c.fill(subtract(polygon(pts), circle(cx, cy, s * 0.13f)), solid(col), boxOf(x, y, w, h));
-}
-
-void iconTrophy(Canvas& c, float x, float y, float w, float h) {
-  const float s = std::min(w, h), cx = x + w / 2, top = y + (h - s) / 2;
-  const Box b = boxOf(x, y, w, h);
-  const Paint gold = vgradient(top, hex(0xffe27a), top + s, hex(0xc98a00));
-  c.fill(outline(circle(cx - s * 0.25f, top + s * 0.32f, s * 0.13f), s * 0.04f), gold, b);
-  c.fill(outline(circle(cx + s * 0.25f, top + s * 0.32f, s * 0.13f), s * 0.04f), gold, b);
-  c.fill(polygon({{cx - s * 0.3f, top + s * 0.12f}, {cx + s * 0.3f, top + s * 0.12f}, {cx + s * 0.22f, top + s * 0.45f},
-                  {cx + s * 0.06f, top + s * 0.58f}, {cx - s * 0.06f, top + s * 0.58f}, {cx - s * 0.22f, top + s * 0.45f}}),
-         gold, b);
-  c.fill(roundRect(cx - s * 0.05f, top + s * 0.56f, s * 0.1f, s * 0.16f, 0), gold, b);
-  c.fill(roundRect(cx - s * 0.22f, top + s * 0.72f, s * 0.44f, s * 0.14f, s * 0.03f),
-         solid(hex(0x6b3e12)), b);
-  iconStar(c, cx, top + s * 0.3f, s * 0.1f, hex(0xfff3b0), hex(0xc98a00));
 }
 
 void iconPodium(Canvas& c, float x, float y, float w, float h) {
@@ -204,16 +209,6 @@ void iconCart(Canvas& c, float x, float y, float w, float h, Rgba col) {
          solid(col), b);
   c.fill(circle(ox + s * 0.38f, oy + s * 0.75f, s * 0.07f), solid(col), b);
   c.fill(circle(ox + s * 0.7f, oy + s * 0.75f, s * 0.07f), solid(col), b);
-}
-
-void iconStumps(Canvas& c, float x, float y, float w, float h) {
-  const float s = std::min(w, h), cx = x + w / 2, oy = y + (h - s) / 2;
-  const Box b = boxOf(x, y, w, h);
-  for (int i = -1; i <= 1; ++i)
-    c.fill(roundRect(cx + i * s * 0.2f - s * 0.04f, oy + s * 0.22f, s * 0.08f, s * 0.66f, s * 0.03f),
-           hgradient(cx - s * 0.3f, hex(0xfff0cf), cx + s * 0.3f, hex(0xd2a060)), b);
-  c.fill(roundRect(cx - s * 0.26f, oy + s * 0.14f, s * 0.24f, s * 0.06f, s * 0.03f), solid(hex(0xe9c98a)), b);
-  c.fill(roundRect(cx + s * 0.02f, oy + s * 0.14f, s * 0.24f, s * 0.06f, s * 0.03f), solid(hex(0xe9c98a)), b);
 }
 
 void iconGem(Canvas& c, float x, float y, float w, float h) {
@@ -317,8 +312,10 @@ void iconDuck(Canvas& c, float x, float y, float w, float h, int frame) {
          solid(hex(0xf9a825)), b);
 }
 
+}  // namespace
+
 // Draws the icon named by an "@icon" key into the rectangle; false if unknown.
-bool drawIcon(Canvas& c, const std::string& key, float x, float y, float w, float h, Rgba col = kWhite) {
+bool drawIcon(Canvas& c, const std::string& key, float x, float y, float w, float h, Rgba col) {
   if (key == "left") iconArrow(c, x, y, w, h, 180, col);
   else if (key == "right") iconArrow(c, x, y, w, h, 0, col);
   else if (key == "up") iconArrow(c, x, y, w, h, -90, col);
@@ -362,15 +359,15 @@ bool drawIcon(Canvas& c, const std::string& key, float x, float y, float w, floa
   else if (key == "pow_jump") {
     iconChevron(c, x + w / 2, y + h * 0.36f, std::min(w, h) * 0.3f, true, kGold);
     iconTrophy(c, x + w * 0.2f, y + h * 0.3f, w * 0.6f, h * 0.7f);
-  } else if (key == "help" || key == "info") {
-    return false;  // drawn as a glyph by the caller
-  } else return false;
+  } else {
+    return false;  // unknown, or "help" / "info", which the caller draws as a glyph
+  }
   return true;
 }
 
 // ---------------------------------------------------------------- buttons
 
-enum class Tone { Blue, Green, Red, Orange, Purple, Dark };
+namespace {
 
 Tone toneFor(const std::string& caption, const std::string& name) {
   static const char* green[] = {"PLAY", "CONTINUE", "YES", "OK", "SAVE", "NEXT", "AGREE", "BUY", "PURCHASE", "RESUME",
@@ -399,41 +396,6 @@ void toneColours(Tone t, Rgba& top, Rgba& bottom) {
     case Tone::Purple: top = hex(0xa46ee8); bottom = hex(0x4b1f8f); break;
     case Tone::Dark: top = hex(0x5a6b80); bottom = hex(0x223246); break;
     case Tone::Blue: default: top = hex(0x47a3ff); bottom = hex(0x1450a8); break;
-  }
-}
-
-TextStyle captionStyle(float h) {
-  TextStyle s;
-  s.fill = kWhite;
-  s.outline = hex(0x0a1628, 0.9f);
-  s.outlineWidth = std::clamp(h * 0.04f, 1.0f, 3.0f);
-  s.shadowOffset = h >= 30 ? 2 : 0;
-  return s;
-}
-
-// A face: rounded, glossy, dark rim. Pressed faces sit 2 px lower, darker,
-// with an inner shadow and a gold rim so the two states differ at a glance.
-void buttonFace(Canvas& c, float x, float y, float w, float h, Tone tone, bool pressed, bool round) {
-  Rgba top, bottom;
-  toneColours(tone, top, bottom);
-  const float r = round ? std::min(w, h) / 2 : std::min(h * 0.32f, 22.0f);
-  const float rim = std::clamp(std::min(w, h) * 0.05f, 1.0f, 3.5f);
-  const float drop = pressed ? std::min(2.0f, h * 0.04f) : 0;
-  const float sh = std::max(1.0f, h * 0.05f);
-  if (!pressed) c.fill(roundRect(x, y + sh, w, h - sh, r), solid(hex(0x000000, 0.35f)));
-  const float fx = x, fy = y + drop, fw = w, fh = h - sh;
-  Sdf face = roundRect(fx, fy, fw, fh, r);
-  c.fill(face, solid(pressed ? hex(0xffd34a) : kInk));
-  Sdf inner = roundRect(fx + rim, fy + rim, fw - 2 * rim, fh - 2 * rim, std::max(0.0f, r - rim));
-  if (pressed) {
-    c.fill(inner, vgradient(fy, shade(bottom, 0.8f), fy + fh, shade(top, 0.85f)));
-    c.fill(intersect(inner, outline(roundRect(fx + rim, fy + rim, fw - 2 * rim, fh - 2 * rim, std::max(0.0f, r - rim)), rim * 1.2f)),
-           solid(hex(0x000000, 0.35f)));
-  } else {
-    c.fill(inner, vgradient(fy, top, fy + fh, bottom));
-    // Gloss on the upper half.
-    c.fill(intersect(inner, roundRect(fx + rim, fy + rim, fw - 2 * rim, (fh - 2 * rim) * 0.48f, std::max(0.0f, r - rim))),
-           vgradient(fy, hex(0xffffff, 0.35f), fy + fh * 0.5f, hex(0xffffff, 0.08f)));
   }
 }
 
@@ -488,6 +450,43 @@ std::string iconKeyForButton(const std::string& n) {
 void glyphIcon(Canvas& c, const Fonts& f, const char* glyph, float x, float y, float w, float h) {
   TextStyle s = captionStyle(h);
   drawTextFit(c, *f.bold, glyph, x, y, w, h, h * 0.75f, s);
+}
+
+}  // namespace
+
+TextStyle captionStyle(float h) {
+  TextStyle s;
+  s.fill = kWhite;
+  s.outline = hex(0x0a1628, 0.9f);
+  s.outlineWidth = std::clamp(h * 0.04f, 1.0f, 3.0f);
+  s.shadowOffset = h >= 30 ? 2 : 0;
+  return s;
+}
+
+// A face: rounded, glossy, dark rim. Pressed faces sit 2 px lower, darker,
+// with an inner shadow and a gold rim so the two states differ at a glance.
+void buttonFace(Canvas& c, float x, float y, float w, float h, Tone tone, bool pressed, bool round) {
+  Rgba top, bottom;
+  toneColours(tone, top, bottom);
+  const float r = round ? std::min(w, h) / 2 : std::min(h * 0.32f, 22.0f);
+  const float rim = std::clamp(std::min(w, h) * 0.05f, 1.0f, 3.5f);
+  const float drop = pressed ? std::min(2.0f, h * 0.04f) : 0;
+  const float sh = std::max(1.0f, h * 0.05f);
+  if (!pressed) c.fill(roundRect(x, y + sh, w, h - sh, r), solid(hex(0x000000, 0.35f)));
+  const float fx = x, fy = y + drop, fw = w, fh = h - sh;
+  Sdf face = roundRect(fx, fy, fw, fh, r);
+  c.fill(face, solid(pressed ? hex(0xffd34a) : kInk));
+  Sdf inner = roundRect(fx + rim, fy + rim, fw - 2 * rim, fh - 2 * rim, std::max(0.0f, r - rim));
+  if (pressed) {
+    c.fill(inner, vgradient(fy, shade(bottom, 0.8f), fy + fh, shade(top, 0.85f)));
+    c.fill(intersect(inner, outline(roundRect(fx + rim, fy + rim, fw - 2 * rim, fh - 2 * rim, std::max(0.0f, r - rim)), rim * 1.2f)),
+           solid(hex(0x000000, 0.35f)));
+  } else {
+    c.fill(inner, vgradient(fy, top, fy + fh, bottom));
+    // Gloss on the upper half.
+    c.fill(intersect(inner, roundRect(fx + rim, fy + rim, fw - 2 * rim, (fh - 2 * rim) * 0.48f, std::max(0.0f, r - rim))),
+           vgradient(fy, hex(0xffffff, 0.35f), fy + fh * 0.5f, hex(0xffffff, 0.08f)));
+  }
 }
 
 void paintButton(Canvas& c, const std::string& name, const Layout* l, const Fonts& f) {
@@ -582,6 +581,8 @@ void paintButton(Canvas& c, const std::string& name, const Layout* l, const Font
 
 // ---------------------------------------------------------------- backgrounds
 
+namespace {
+
 // The stadium at dusk, painted once and tinted per picture.
 const Canvas& stadiumBase() {
   static std::once_flag once;
@@ -618,6 +619,8 @@ const Canvas& stadiumBase() {
   });
   return *base;
 }
+
+}  // namespace
 
 void paintBackground(Canvas& c, const std::string& name, const Fonts& f, const std::string& shows) {
   const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
@@ -689,7 +692,7 @@ void paintPanel(Canvas& c, const std::string& shows) {
   }
 }
 
-void paintHudPlate(Canvas& c, const std::string& shows, const Fonts& f) {
+void paintHudPlate(Canvas& c, const std::string& shows) {
   const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
   const float r = std::min(h * 0.3f, 18.0f);
   c.fill(roundRect(0, 0, w, h, r), vgradient(0, hex(0x10294a, 0.92f), h, hex(0x050f1e, 0.92f)));
@@ -707,7 +710,6 @@ void paintHudPlate(Canvas& c, const std::string& shows, const Fonts& f) {
   } else if (shows == "@strip") {
     c.fillRect(0, h - 3, w, 3, solid(kOrange));
   }
-  (void)f;
 }
 
 void paintDial(Canvas& c) {
@@ -734,6 +736,8 @@ void paintNeedle(Canvas& c) {
 
 // ---------------------------------------------------------------- flags
 
+namespace {
+
 void unionCanton(Canvas& c, float x, float y, float w, float h) {
   const Box b = boxOf(x, y, w, h, 0);
   const Sdf clip = roundRect(x, y, w, h, 0);
@@ -750,6 +754,8 @@ void unionCanton(Canvas& c, float x, float y, float w, float h) {
 void smallStar(Canvas& c, float cx, float cy, float r, Rgba col, Rgba edge) {
   iconStar(c, cx, cy, r, col, edge);
 }
+
+}  // namespace
 
 // Flag of team t (index into teamNames) filling the rectangle.
 void paintFlag(Canvas& c, int team, float x, float y, float w, float h) {
@@ -919,6 +925,8 @@ void paintTitle(Canvas& c, const std::string& text, const Fonts& f, bool banner)
   drawTextFit(c, *f.bold, text, w * 0.02f, padY, w * 0.96f, h - 2 * padY, h, ts);
 }
 
+namespace {
+
 std::string wrap(const std::string& text, size_t width) {
   std::string out, line;
   size_t start = 0;
@@ -935,6 +943,8 @@ std::string wrap(const std::string& text, size_t width) {
   }
   return out + line;
 }
+
+}  // namespace
 
 void paintHelpPage(Canvas& c, const std::string& title, const std::string& body, const Fonts& f) {
   const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
@@ -962,7 +972,7 @@ void paintHelpPage(Canvas& c, const std::string& title, const std::string& body,
   drawTextFit(c, *f.regular, wrap(body, 22), ix + iw + 20, iy, w - iw - 70, ih, 34, body_, 0);
 }
 
-void paintGround(Canvas& c, int index, const Fonts& f) {
+void paintGround(Canvas& c, int index) {
   const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
   static const Rgba skies[3] = {hex(0x4f8fd6), hex(0xf2994a), hex(0x2c3e7a)};
   c.fill(roundRect(0, 0, w, h, 16), vgradient(0, skies[index % 3], h * 0.5f, shade(skies[index % 3], 1.4f)));
@@ -975,7 +985,6 @@ void paintGround(Canvas& c, int index, const Fonts& f) {
     c.fill(roundRect(x - 18, h * 0.08f, 36, 14, 3), solid(hex(0xf2f7ff)));
   }
   c.fill(outline(clip, 2), solid(kGold));
-  (void)f;
 }
 
 void paintLogo(Canvas& c, const std::string& text, const Fonts& f) {
@@ -1017,8 +1026,6 @@ bool isBackgroundName(const std::string& n) {
          n == "TEX_BG_LOADING" || n == "TEX_BG_DUMMY";
 }
 
-}  // namespace
-
 std::string buttonCaption(const std::string& name) {
   const Layout* l = findLayout(name);
   if (l && l->shows[0] != '\0') {
@@ -1040,13 +1047,11 @@ void pictureSize(const std::string& n, int& w, int& h) {
   h = 128;
   if (startsWith(n, "BTN_")) {
     if (!iconKeyForButton(n).empty()) w = h = 90;
-    else if (contains(n, "T20_")) w = 240, h = 68;
     else w = 240, h = 68;
   } else if (endsWith(n, "_FLAG")) {
     w = 128, h = 80;
-  } else if (teamOfName(n) >= 0 && n.find('_', 4) == std::string::npos) {
-    w = 256, h = 160;
-  } else if (n == "TEX_SOUTH_AFRICA" || n == "TEX_WEST_INDIES" || n == "TEX_NEW_ZEALAND" || n == "TEX_SRI_LANKA") {
+  } else if ((teamOfName(n) >= 0 && n.find('_', 4) == std::string::npos) || n == "TEX_SOUTH_AFRICA" ||
+             n == "TEX_WEST_INDIES" || n == "TEX_NEW_ZEALAND" || n == "TEX_SRI_LANKA") {
     w = 256, h = 160;
   } else if (startsWith(n, "TEX_GUIDE_")) {
     w = 960, h = 509;
@@ -1071,132 +1076,8 @@ Canvas paintPicture(const std::string& n, const Fonts& f) {
   Canvas c(w, h);
   const Layout* l = findLayout(n);
   const std::string shows = l ? l->shows : "";
-  const bool strip = l && (l->cols * l->rows > 1 || shows == "@teams");
-
-  if (strip) {
-    paintStrip(c, *l, f);
-  } else if (startsWith(n, "BTN_") || startsWith(shows, "@bat_tab") || startsWith(shows, "@ball_tab")) {
-    paintButton(c, n, l, f);
-  } else if (shows == "@dot_on" || shows == "@dot_off") {
-    const bool on = shows == "@dot_on";
-    c.fill(circle(w / 2.0f, h / 2.0f, w * 0.42f), solid(on ? kGold : hex(0xffffff, 0.45f)));
-    c.fill(outline(circle(w / 2.0f, h / 2.0f, w * 0.42f), 0.6f), solid(hex(0x000000, 0.5f)));
-  } else if (shows == "@dim" || (isBackgroundName(n) && w == 960 && h == 640)) {
-    paintBackground(c, n, f, shows);
-  } else if (shows == "@panel" || shows == "@grid2x2" || shows == "@rows" || shows == "@spinrows" || shows == "@card" ||
-             shows == "@frame") {
-    paintPanel(c, shows);
-  } else if (shows == "@scoreboard" || shows == "@hudplate" || shows == "@powerstrip" || shows == "@strip") {
-    paintHudPlate(c, shows, f);
-  } else if (shows == "@dial") {
-    paintDial(c);
-  } else if (shows == "@needle") {
-    paintNeedle(c);
-  } else if (shows == "@banner") {
-    paintTitle(c, "", f, true);
-  } else if (shows == "@achieved") {
-    c.fill(roundRect(0, 0, w, h, h / 2), solid(hex(0x1b5e20, 0.85f)));
-    iconTick(c, 4, 2, h - 4, h - 4, hex(0x9cff57));
-    drawTextFit(c, *f.bold, "ACHIEVED", h, 0, w - h - 8, h, h * 0.7f, captionStyle(h), 0);
-  } else if (shows == "@checkbox") {
-    c.fill(roundRect(1, 1, w - 2, h - 2, w * 0.2f), solid(hex(0xffffff, 0.95f)));
-    c.fill(outline(roundRect(1, 1, w - 2, h - 2, w * 0.2f), 1), solid(kNavy));
-  } else if (shows == "@disable") {
-    c.fill(roundRect(0, 0, w, h, 10), solid(hex(0x3a3f47, 0.7f)));
-    iconLock(c, w / 2.0f - h * 0.4f, h * 0.1f, h * 0.8f, h * 0.8f, false);
-  } else if (shows == "@black") {
-    c.clear(hex(0x000000, 0.8f));
-  } else if (shows == "@stars") {
-    c.fill(roundRect(0, 0, w, h, 14), solid(hex(0x0b2140, 0.9f)));
-    for (int i = 0; i < 3; ++i) iconStar(c, w * (0.25f + 0.25f * i), h / 2, h * 0.36f, kGold);
-  } else if (shows == "@lockstrip") {
-    c.fill(roundRect(0, 0, w, h, 14), solid(hex(0x2b2f36, 0.9f)));
-    iconLock(c, w / 2 - h * 0.45f, h * 0.05f, h * 0.9f, h * 0.9f, false);
-  } else if (shows == "@lose") {
-    paintTitle(c, "", f, false);
-    iconStumps(c, w * 0.2f, h * 0.05f, w * 0.6f, h * 0.6f);
-    paintTitle(c, "", f, false);
-    TextStyle ts = captionStyle(h * 0.2f);
-    drawTextFit(c, *f.bold, "BETTER LUCK\nNEXT TIME", 0, h * 0.65f, w, h * 0.33f, 60, ts);
-  } else if (shows == "@eye_happy") {
-    c.fill(circle(w / 2.0f, h / 2.0f, w * 0.42f), solid(kWhite));
-    c.fill(outline(circle(w / 2.0f, h / 2.0f, w * 0.42f), 3), solid(kInk));
-    c.fill(circle(w / 2.0f, h / 2.0f, w * 0.18f), solid(hex(0x1e88e5)));
-    c.fill(circle(w / 2.0f, h / 2.0f, w * 0.09f), solid(kInk));
-    c.fill(circle(w * 0.44f, h * 0.42f, w * 0.05f), solid(kWhite));
-  } else if (shows == "@mouth_sad") {
-    c.fill(subtract(circle(w / 2.0f, h * 1.0f, w * 0.42f), circle(w / 2.0f, h * 1.08f, w * 0.36f)), solid(hex(0xc62828)));
-  } else if (startsWith(shows, "@ground")) {
-    paintGround(c, shows.back() - '0', f);
-  } else if (startsWith(shows, "@help")) {
-    const std::string rest = shows.substr(6);
-    const size_t bar = rest.find('|');
-    paintHelpPage(c, rest.substr(0, bar), bar == std::string::npos ? "" : rest.substr(bar + 1), f);
-  } else if (startsWith(shows, "@guide")) {
-    paintPanel(c, "");
-    paintTitle(c, "", f, false);
-    const std::string title = shows.size() > 7 ? shows.substr(7) : "";
-    Canvas t(w - 80, 90);
-    paintTitle(t, title, f, false);
-    c.draw(t, 40, 30);
-    iconBat(c, w * 0.12f, h * 0.35f, w * 0.3f, h * 0.5f);
-    iconBall(c, w * 0.72f, h * 0.6f, h * 0.12f);
-    iconStumps(c, w * 0.45f, h * 0.35f, w * 0.12f, h * 0.5f);
-  } else if (!shows.empty() && shows[0] == '@') {
-    drawIcon(c, shows.substr(1), 0, 0, static_cast<float>(w), static_cast<float>(h));
-  } else if (l && contains(n, "TEX_EFFECT_")) {
-    paintTitle(c, "", f, true);
-    Canvas t(w, h);
-    paintTitle(t, shows, f, false);
-    c.draw(t, 0, 0);
-  } else if (l) {
-    paintTitle(c, shows, f, false);
-  } else if (endsWith(n, "_FLAG")) {
-    paintFlag(c, teamOfName(n), 0, 0, static_cast<float>(w), static_cast<float>(h));
-  } else if (w == 256 && h == 160 && teamOfName(n) >= 0) {
-    c.fill(roundRect(0, 0, w, h, 14), solid(hex(0x0b2140, 0.92f)));
-    paintFlag(c, teamOfName(n), 24, 12, w - 48, h * 0.62f);
-    drawTextFit(c, *f.bold, teamNames()[teamOfName(n)], 8, h * 0.72f, w - 16, h * 0.26f, 30, captionStyle(h * 0.26f));
-  } else if (isBackgroundName(n)) {
-    paintBackground(c, n, f, "");
-  } else if (contains(n, "UNLOCK")) {
-    iconLock(c, 0, 0, static_cast<float>(w), static_cast<float>(h), true);
-  } else if (contains(n, "LOCK")) {
-    iconLock(c, 0, 0, static_cast<float>(w), static_cast<float>(h), false);
-  } else if (contains(n, "TROPHY")) {
-    iconTrophy(c, 0, 0, static_cast<float>(w), static_cast<float>(h));
-  } else if (contains(n, "COIN_BG") || n == "TEX_COINS") {
-    iconCoin(c, w / 2.0f, h / 2.0f, std::min(w, h) * 0.42f);
-  } else if (contains(n, "GLOW") || contains(n, "PATCH")) {
-    const Rgba col = contains(n, "YELLOW") ? hex(0xffeb3b) : hex(0xfff8e1);
-    c.fill(circle(w / 2.0f, h / 2.0f, w / 2.0f), radial({w / 2.0f, h / 2.0f}, w / 2.0f, withAlpha(col, 0.9f), withAlpha(col, 0)));
-  } else if (contains(n, "SHOT_ACCURACY_BALL")) {
-    iconBall(c, w / 2.0f, h / 2.0f, w * 0.4f);
-  } else if (contains(n, "ICONS") || contains(n, "GAME_ICON")) {
-    c.fill(roundRect(4, 4, w - 8, h - 8, 20), solid(hex(0x0b2140, 0.92f)));
-    iconTrophy(c, w * 0.15f, h * 0.1f, w * 0.7f, h * 0.8f);
-  } else if (contains(n, "LOGO") || contains(n, "HOLMVARE")) {
-    const bool game = contains(n, "X_GAME") || n == "TEX_LOGO";
-    paintLogo(c, game ? "ZEPHYR INNINGS" : wordsFromName(n), f);
-  } else if (startsWith(n, "TEX_T20_LEADERBOARD_") && (endsWith(n, "_ACTIVE") || endsWith(n, "_NORMAL"))) {
-    buttonFace(c, 0, 0, static_cast<float>(w), static_cast<float>(h), endsWith(n, "_ACTIVE") ? Tone::Orange : Tone::Purple,
-               false, false);
-    std::string cap = wordsFromName(n).substr(15);  // drops "T20 LEADERBOARD "
-    cap = cap.substr(0, cap.rfind(' '));
-    drawTextFit(c, *f.bold, cap, 10, 6, w - 20, h - 16, 28, captionStyle(h));
-  } else if (contains(n, "_FRAME") || contains(n, "_PLATE") || contains(n, "_BOARD") || contains(n, "_BOX") ||
-             contains(n, "_POPUP") || contains(n, "_LINE") || contains(n, "DETAIL") || contains(n, "_BACKSTRIP") ||
-             contains(n, "_ACCURACY") || contains(n, "SUMMARY") || contains(n, "SUPPORT")) {
-    paintHudPlate(c, "@strip", f);
-    if (!contains(n, "_LINE") && !contains(n, "_BOARD")) {
-      Canvas t(w - 20, std::max(8, h / 3));
-      paintTitle(t, wordsFromName(n), f, false);
-      c.draw(t, 10, 6);
-    }
-  } else {
-    // Titles and result words: the name's words set in the game's font on a banner.
-    paintTitle(c, wordsFromName(n), f, true);
-  }
+  const Picture p{n, l, shows, w, h, f};
+  painterFor(p).paint(c, p);
   return c;
 }
 

@@ -1,0 +1,293 @@
+#include "content/assetgen/painters.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+#include "content/assetgen/art.h"
+#include "content/assetgen/layout_table.h"
+#include "content/assetgen/painter_kit.h"
+
+namespace assetgen {
+
+namespace {
+
+// Whether s is matched by the glob [p, pe), '*' standing for any run.
+bool globFits(const char* p, const char* pe, const std::string& s) {
+  size_t si = 0, starSi = 0;
+  const char* star = nullptr;
+  while (si < s.size()) {
+    if (p < pe && *p == '*') {
+      star = p++;
+      starSi = si;
+    } else if (p < pe && *p == s[si]) {
+      ++p;
+      ++si;
+    } else if (star) {
+      p = star + 1;
+      si = ++starSi;
+    } else {
+      return false;
+    }
+  }
+  while (p < pe && *p == '*') ++p;
+  return p == pe;
+}
+
+bool patternFits(const char* pattern, const Picture& p) {
+  for (const char* alt = pattern;;) {
+    const char* end = std::strchr(alt, '|');
+    if (!end) end = alt + std::strlen(alt);
+    if (globFits(alt, end, *alt == '@' ? p.shows : p.name)) return true;
+    if (*end == '\0') return false;
+    alt = end + 1;
+  }
+}
+
+// ---------------------------------------------------------------- extra tests
+
+bool listed(const Picture& p) { return p.layout != nullptr; }
+bool isStrip(const Picture& p) { return p.layout && p.layout->cols * p.layout->rows > 1; }
+bool isFullCanvasBackground(const Picture& p) {
+  return isBackgroundName(p.name) && p.width == 960 && p.height == 640;
+}
+bool isTeamPlate(const Picture& p) { return p.width == 256 && p.height == 160 && teamOfName(p.name) >= 0; }
+
+// ---------------------------------------------------------------- painters
+
+void strip(Canvas& c, const Picture& p) { paintStrip(c, *p.layout, p.fonts); }
+void button(Canvas& c, const Picture& p) { paintButton(c, p.name, p.layout, p.fonts); }
+void background(Canvas& c, const Picture& p) { paintBackground(c, p.name, p.fonts, p.shows); }
+void panel(Canvas& c, const Picture& p) { paintPanel(c, p.shows); }
+void hudPlate(Canvas& c, const Picture& p) { paintHudPlate(c, p.shows); }
+void dial(Canvas& c, const Picture&) { paintDial(c); }
+void needle(Canvas& c, const Picture&) { paintNeedle(c); }
+void banner(Canvas& c, const Picture& p) { paintTitle(c, "", p.fonts, true); }
+void ground(Canvas& c, const Picture& p) { paintGround(c, p.shows.back() - '0'); }
+void icon(Canvas& c, const Picture& p) {
+  drawIcon(c, p.shows.substr(1), 0, 0, static_cast<float>(p.width), static_cast<float>(p.height));
+}
+// Listed pictures with a title of their own.
+void title(Canvas& c, const Picture& p) { paintTitle(c, p.shows, p.fonts, false); }
+// Unlisted titles and result words: the name's words on a banner.
+void bannerTitle(Canvas& c, const Picture& p) { paintTitle(c, wordsFromName(p.name), p.fonts, true); }
+
+void dot(Canvas& c, const Picture& p) {
+  const int w = p.width, h = p.height;
+  const bool on = p.shows == "@dot_on";
+  c.fill(circle(w / 2.0f, h / 2.0f, w * 0.42f), solid(on ? kGold : hex(0xffffff, 0.45f)));
+  c.fill(outline(circle(w / 2.0f, h / 2.0f, w * 0.42f), 0.6f), solid(hex(0x000000, 0.5f)));
+}
+
+void achieved(Canvas& c, const Picture& p) {
+  const int w = p.width, h = p.height;
+  c.fill(roundRect(0, 0, w, h, h / 2), solid(hex(0x1b5e20, 0.85f)));
+  iconTick(c, 4, 2, h - 4, h - 4, hex(0x9cff57));
+  drawTextFit(c, *p.fonts.bold, "ACHIEVED", h, 0, w - h - 8, h, h * 0.7f, captionStyle(h), 0);
+}
+
+void checkbox(Canvas& c, const Picture& p) {
+  const int w = p.width, h = p.height;
+  c.fill(roundRect(1, 1, w - 2, h - 2, w * 0.2f), solid(hex(0xffffff, 0.95f)));
+  c.fill(outline(roundRect(1, 1, w - 2, h - 2, w * 0.2f), 1), solid(kNavy));
+}
+
+void disabled(Canvas& c, const Picture& p) {
+  const int w = p.width, h = p.height;
+  c.fill(roundRect(0, 0, w, h, 10), solid(hex(0x3a3f47, 0.7f)));
+  iconLock(c, w / 2.0f - h * 0.4f, h * 0.1f, h * 0.8f, h * 0.8f, false);
+}
+
+void black(Canvas& c, const Picture&) { c.clear(hex(0x000000, 0.8f)); }
+
+void stars(Canvas& c, const Picture& p) {
+  const int w = p.width, h = p.height;
+  c.fill(roundRect(0, 0, w, h, 14), solid(hex(0x0b2140, 0.9f)));
+  for (int i = 0; i < 3; ++i) iconStar(c, w * (0.25f + 0.25f * i), h / 2, h * 0.36f, kGold);
+}
+
+void lockStrip(Canvas& c, const Picture& p) {
+  const int w = p.width, h = p.height;
+  c.fill(roundRect(0, 0, w, h, 14), solid(hex(0x2b2f36, 0.9f)));
+  iconLock(c, w / 2 - h * 0.45f, h * 0.05f, h * 0.9f, h * 0.9f, false);
+}
+
+void lose(Canvas& c, const Picture& p) {
+  const int w = p.width, h = p.height;
+  iconStumps(c, w * 0.2f, h * 0.05f, w * 0.6f, h * 0.6f);
+  TextStyle ts = captionStyle(h * 0.2f);
+  drawTextFit(c, *p.fonts.bold, "BETTER LUCK\nNEXT TIME", 0, h * 0.65f, w, h * 0.33f, 60, ts);
+}
+
+void happyEye(Canvas& c, const Picture& p) {
+  const int w = p.width, h = p.height;
+  c.fill(circle(w / 2.0f, h / 2.0f, w * 0.42f), solid(kWhite));
+  c.fill(outline(circle(w / 2.0f, h / 2.0f, w * 0.42f), 3), solid(kInk));
+  c.fill(circle(w / 2.0f, h / 2.0f, w * 0.18f), solid(hex(0x1e88e5)));
+  c.fill(circle(w / 2.0f, h / 2.0f, w * 0.09f), solid(kInk));
+  c.fill(circle(w * 0.44f, h * 0.42f, w * 0.05f), solid(kWhite));
+}
+
+void sadMouth(Canvas& c, const Picture& p) {
+  const int w = p.width, h = p.height;
+  c.fill(subtract(circle(w / 2.0f, h * 1.0f, w * 0.42f), circle(w / 2.0f, h * 1.08f, w * 0.36f)), solid(hex(0xc62828)));
+}
+
+// "@help TITLE|BODY"
+void helpPage(Canvas& c, const Picture& p) {
+  const std::string rest = p.shows.size() > 6 ? p.shows.substr(6) : "";
+  const size_t bar = rest.find('|');
+  paintHelpPage(c, rest.substr(0, bar), bar == std::string::npos ? "" : rest.substr(bar + 1), p.fonts);
+}
+
+// "@guide TITLE": a panel with the title and a bat, ball and stumps.
+void guidePage(Canvas& c, const Picture& p) {
+  const int w = p.width, h = p.height;
+  paintPanel(c, "");
+  const std::string text = p.shows.size() > 7 ? p.shows.substr(7) : "";
+  Canvas t(w - 80, 90);
+  paintTitle(t, text, p.fonts, false);
+  c.draw(t, 40, 30);
+  iconBat(c, w * 0.12f, h * 0.35f, w * 0.3f, h * 0.5f);
+  iconBall(c, w * 0.72f, h * 0.6f, h * 0.12f);
+  iconStumps(c, w * 0.45f, h * 0.35f, w * 0.12f, h * 0.5f);
+}
+
+// Effect words: the listed title over a banner of its own.
+void effect(Canvas& c, const Picture& p) {
+  paintTitle(c, "", p.fonts, true);
+  Canvas t(p.width, p.height);
+  paintTitle(t, p.shows, p.fonts, false);
+  c.draw(t, 0, 0);
+}
+
+void flag(Canvas& c, const Picture& p) {
+  paintFlag(c, teamOfName(p.name), 0, 0, static_cast<float>(p.width), static_cast<float>(p.height));
+}
+
+// A team's flag with its name below, on a plate.
+void teamPlate(Canvas& c, const Picture& p) {
+  const int w = p.width, h = p.height;
+  c.fill(roundRect(0, 0, w, h, 14), solid(hex(0x0b2140, 0.92f)));
+  paintFlag(c, teamOfName(p.name), 24, 12, w - 48, h * 0.62f);
+  drawTextFit(c, *p.fonts.bold, teamNames()[teamOfName(p.name)], 8, h * 0.72f, w - 16, h * 0.26f, 30,
+              captionStyle(h * 0.26f));
+}
+
+void openLock(Canvas& c, const Picture& p) {
+  iconLock(c, 0, 0, static_cast<float>(p.width), static_cast<float>(p.height), true);
+}
+void closedLock(Canvas& c, const Picture& p) {
+  iconLock(c, 0, 0, static_cast<float>(p.width), static_cast<float>(p.height), false);
+}
+void trophy(Canvas& c, const Picture& p) {
+  iconTrophy(c, 0, 0, static_cast<float>(p.width), static_cast<float>(p.height));
+}
+void coin(Canvas& c, const Picture& p) {
+  iconCoin(c, p.width / 2.0f, p.height / 2.0f, std::min(p.width, p.height) * 0.42f);
+}
+
+// A soft round glow, yellow or warm white.
+void glow(Canvas& c, const Picture& p) {
+  const int w = p.width, h = p.height;
+  const Rgba col = p.name.find("YELLOW") != std::string::npos ? hex(0xffeb3b) : hex(0xfff8e1);
+  c.fill(circle(w / 2.0f, h / 2.0f, w / 2.0f), radial({w / 2.0f, h / 2.0f}, w / 2.0f, withAlpha(col, 0.9f), withAlpha(col, 0)));
+}
+
+void ball(Canvas& c, const Picture& p) { iconBall(c, p.width / 2.0f, p.height / 2.0f, p.width * 0.4f); }
+
+void gameIcon(Canvas& c, const Picture& p) {
+  const int w = p.width, h = p.height;
+  c.fill(roundRect(4, 4, w - 8, h - 8, 20), solid(hex(0x0b2140, 0.92f)));
+  iconTrophy(c, w * 0.15f, h * 0.1f, w * 0.7f, h * 0.8f);
+}
+
+void logo(Canvas& c, const Picture& p) {
+  const bool game = p.name.find("X_GAME") != std::string::npos || p.name == "TEX_LOGO";
+  paintLogo(c, game ? "ZEPHYR INNINGS" : wordsFromName(p.name), p.fonts);
+}
+
+// League leaderboard tabs: TEX_T20_LEADERBOARD_<WHAT>_ACTIVE / _NORMAL.
+void leaderboardTab(Canvas& c, const Picture& p) {
+  const int w = p.width, h = p.height;
+  const bool active = p.name.size() >= 7 && p.name.compare(p.name.size() - 7, 7, "_ACTIVE") == 0;
+  buttonFace(c, 0, 0, static_cast<float>(w), static_cast<float>(h), active ? Tone::Orange : Tone::Purple, false, false);
+  std::string cap = wordsFromName(p.name).substr(15);  // drops "T20 LEADERBOARD "
+  cap = cap.substr(0, cap.rfind(' '));
+  drawTextFit(c, *p.fonts.bold, cap, 10, 6, w - 20, h - 16, 28, captionStyle(h));
+}
+
+// Frames, boards and boxes: a HUD strip, titled with the name's words
+// except for lines and boards.
+void namedPlate(Canvas& c, const Picture& p) {
+  const int w = p.width, h = p.height;
+  paintHudPlate(c, "@strip");
+  if (p.name.find("_LINE") == std::string::npos && p.name.find("_BOARD") == std::string::npos) {
+    Canvas t(w - 20, std::max(8, h / 3));
+    paintTitle(t, wordsFromName(p.name), p.fonts, false);
+    c.draw(t, 10, 6);
+  }
+}
+
+// clang-format off
+// pattern, extra test, painter; tried top to bottom.
+const PainterRow kRows[] = {
+  // Pictures the layout table lists.
+  {"@teams", nullptr, strip},
+  {"*", isStrip, strip},
+  {"BTN_*|@bat_tab*|@ball_tab*", nullptr, button},
+  {"@dot_on|@dot_off", nullptr, dot},
+  {"@dim", nullptr, background},
+  {"*", isFullCanvasBackground, background},
+  {"@panel|@grid2x2|@rows|@spinrows|@card|@frame", nullptr, panel},
+  {"@scoreboard|@hudplate|@powerstrip|@strip", nullptr, hudPlate},
+  {"@dial", nullptr, dial},
+  {"@needle", nullptr, needle},
+  {"@banner", nullptr, banner},
+  {"@achieved", nullptr, achieved},
+  {"@checkbox", nullptr, checkbox},
+  {"@disable", nullptr, disabled},
+  {"@black", nullptr, black},
+  {"@stars", nullptr, stars},
+  {"@lockstrip", nullptr, lockStrip},
+  {"@lose", nullptr, lose},
+  {"@eye_happy", nullptr, happyEye},
+  {"@mouth_sad", nullptr, sadMouth},
+  {"@ground*", nullptr, ground},
+  {"@help*", nullptr, helpPage},
+  {"@guide*", nullptr, guidePage},
+  {"@*", nullptr, icon},
+  {"*TEX_EFFECT_*", listed, effect},
+  {"*", listed, title},
+  // Pictures known by their name alone.
+  {"*_FLAG", nullptr, flag},
+  {"*", isTeamPlate, teamPlate},
+  {"*UNLOCK*", nullptr, openLock},
+  {"*LOCK*", nullptr, closedLock},
+  {"*TROPHY*", nullptr, trophy},
+  {"*COIN_BG*|TEX_COINS", nullptr, coin},
+  {"*GLOW*|*PATCH*", nullptr, glow},
+  {"*SHOT_ACCURACY_BALL*", nullptr, ball},
+  {"*ICONS*|*GAME_ICON*", nullptr, gameIcon},
+  {"*LOGO*|*HOLMVARE*", nullptr, logo},
+  {"TEX_T20_LEADERBOARD_*_ACTIVE|TEX_T20_LEADERBOARD_*_NORMAL", nullptr, leaderboardTab},
+  {"*_FRAME*|*_PLATE*|*_BOARD*|*_BOX*|*_POPUP*|*_LINE*|*DETAIL*|*_BACKSTRIP*|*_ACCURACY*|*SUMMARY*|*SUPPORT*", nullptr, namedPlate},
+  {"*", nullptr, bannerTitle},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const PainterRow> painterTable() { return kRows; }
+
+bool rowTakes(const PainterRow& row, const Picture& p) {
+  return patternFits(row.pattern, p) && (!row.also || row.also(p));
+}
+
+const PainterRow& painterFor(const Picture& p) {
+  for (const PainterRow& row : kRows)
+    if (rowTakes(row, p)) return row;
+  return std::end(kRows)[-1];
+}
+
+}  // namespace assetgen
