@@ -154,6 +154,61 @@ TEST_F(PrefsStoreTest, HasDeleteAndDeleteAll) {
   EXPECT_FALSE(p.hasKey("k4"));
 }
 
+// A bare deleteAll() is a change of its own: the save must empty the file.
+TEST_F(PrefsStoreTest, SaveAfterOnlyDeleteAllEmptiesTheFile) {
+  {
+    PrefsStore p;
+    ASSERT_TRUE(p.open(path_));
+    p.setInt("a", 1);
+    p.setFloat("b", 2.f);
+    p.setString("c", "3");
+    ASSERT_TRUE(p.save());
+    p.deleteAll();
+    EXPECT_TRUE(p.hasUnsavedChanges());
+    ASSERT_TRUE(p.save());
+    EXPECT_EQ(p.lastSaveWrites(), 3);
+    EXPECT_EQ(Raw(path_).number("SELECT count(*) FROM prefs"), 0);
+  }
+  PrefsStore p;
+  ASSERT_TRUE(p.open(path_));
+  EXPECT_EQ(p.size(), 0u);
+}
+
+// Floats compare by their bits: a zero that changes sign is saved, an equal
+// value is not.
+TEST_F(PrefsStoreTest, ZeroChangingSignIsSaved) {
+  struct Case {
+    const char* key;
+    float from, to;
+    bool changed;
+  } const cases[] = {
+      {"plus to minus", 0.f, -0.f, true},
+      {"minus to plus", -0.f, 0.f, true},
+      {"same", 1.5f, 1.5f, false},
+  };
+  {
+    PrefsStore p;
+    ASSERT_TRUE(p.open(path_));
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.key);
+      p.setFloat(c.key, c.from);
+      ASSERT_TRUE(p.save());
+      p.setFloat(c.key, c.to);
+      EXPECT_EQ(p.hasUnsavedChanges(), c.changed);
+      ASSERT_TRUE(p.save());
+      EXPECT_EQ(p.lastSaveWrites(), c.changed ? 1 : 0);
+    }
+  }
+  PrefsStore p;
+  ASSERT_TRUE(p.open(path_));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const float got = p.getFloat(c.key, 7.f);
+    EXPECT_EQ(got, c.to);
+    EXPECT_EQ(std::signbit(got), std::signbit(c.to));
+  }
+}
+
 TEST_F(PrefsStoreTest, DeletedKeySetAgainBeforeSaveKeepsNewValue) {
   {
     PrefsStore p;
