@@ -74,9 +74,10 @@ TEST_F(EndToEndTest, SessionStartDeliveredQueuedWhileDownAndResentLater) {
   EXPECT_EQ(queuedOnDisk(), 0);
 
   // The service is down for a whole run: its records go to the files.
-  const int port = closedPort();
   {
-    Run run(*this, "http://127.0.0.1:" + std::to_string(port));
+    const ClosedPort closed;
+    ASSERT_GT(closed.port(), 0);
+    Run run(*this, closed.url());
     AnalyticsCheck::Instance()->LogEvent("GAMELAUNCH", "GAMELAUNCH");
     eng::Engine::get().runFor(8.2);
     ASSERT_TRUE(run.until([&] { return queuedOnDisk() == 2; }));

@@ -76,6 +76,8 @@ TEST_F(CurlWebClientTest, GetsTextAndFollowsRedirects) {
 }
 
 TEST_F(CurlWebClientTest, FailuresSetTheError) {
+  const ClosedPort closed;
+  ASSERT_GT(closed.port(), 0);
   struct Case {
     std::string url;
     WebErrorKind kind;
@@ -83,7 +85,7 @@ TEST_F(CurlWebClientTest, FailuresSetTheError) {
   } cases[] = {
       {server_.url("/fail"), WebErrorKind::HttpStatus, 500},
       {server_.url("/nowhere"), WebErrorKind::HttpStatus, 404},
-      {"http://127.0.0.1:" + std::to_string(closedPort()) + "/x", WebErrorKind::Unreachable, 0},
+      {closed.url("/x"), WebErrorKind::Unreachable, 0},
       {"ftp://127.0.0.1/x", WebErrorKind::InvalidRequest, 0},
       {"not a url", WebErrorKind::InvalidRequest, 0},
   };

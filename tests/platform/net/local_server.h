@@ -1,7 +1,11 @@
 #pragma once
 // A cpp-httplib server on 127.0.0.1 with an ephemeral port, run on its own
 // thread for one test, recording what arrived.
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -46,13 +50,35 @@ class LocalServer {
   std::vector<ReceivedRequest> received_;
 };
 
-// A port that nothing listens on (bound once, then closed).
-inline int closedPort() {
-  LocalServer s;
-  const int port = s.port();
-  s.stop();
-  return port;
-}
+// A port on 127.0.0.1 that refuses every connection for as long as this
+// object lives: its socket is bound and never listened on, so no other test
+// running alongside can take the port.
+class ClosedPort {
+ public:
+  ClosedPort() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    if (fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
+      port_ = ntohs(addr.sin_port);
+  }
+  ~ClosedPort() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  ClosedPort(const ClosedPort&) = delete;
+  ClosedPort& operator=(const ClosedPort&) = delete;
+
+  // -1 when no port could be bound.
+  int port() const { return port_; }
+  std::string url(const std::string& path = "") const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+ private:
+  int fd_ = -1;
+  int port_ = -1;
+};
 
 // Calls `step` until `done` holds or 10 s of wall time pass; returns `done()`.
 inline bool pumpUntil(const std::function<bool()>& done, const std::function<void()>& step) {

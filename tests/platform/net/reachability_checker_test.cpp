@@ -64,8 +64,9 @@ TEST_F(ReachabilityTest, VerifiesAgainstALocalServerWhateverTheStatus) {
 TEST_F(ReachabilityTest, RetriesAClosedPortEveryInterval) {
   CurlWebClient client;
   use(&client, &client);
-  Settings::setForTests(ReachabilityChecker::kAddressSetting,
-                        "http://127.0.0.1:" + std::to_string(closedPort()));
+  const ClosedPort closed;
+  ASSERT_GT(closed.port(), 0);
+  Settings::setForTests(ReachabilityChecker::kAddressSetting, closed.url());
   auto* checker = makeChecker();
   ASSERT_TRUE(pumpUntil([&] { return checker->checksSent() >= 2 && checker->status() == ReachabilityStatus::Offline; },
                         [&] { frames(6); }));
