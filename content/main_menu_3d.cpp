@@ -155,7 +155,8 @@ void batBowlSelection() {
   std::vector<eng::GameObject*> children;
   for (int i = 0; i < 3; ++i) {
     auto* t = tile(captions[i], ring, {}, parts::flat(std::string("Option") + captions[i], eng::Color::fromBytes(30, 60, 110), false), 22, 28);
-    text3d("Caption", t, captions[i], {0, -10, -0.2f}, 1.6f);
+    // The screen tints the tile white when chosen, grey otherwise: a dark caption reads on both.
+    text3d("Caption", t, captions[i], {0, -10, -0.2f}, 1.6f)->getComponent<eng::TextMesh>()->setColor(eng::Color::fromBytes(20, 40, 80));
     children.push_back(t);
   }
   // Swiped in option order, so the row's selection is the play mode.

@@ -235,7 +235,7 @@ bool InGamecontroller::runEntry(INGAME_STATES state) {
       installHandler(&InGamecontroller::TossResult);
       for (eng::GameObject* figure : {TossUmpireObject.get(), TossPlayerCaptain.get(), TossOpponentCaptain.get()})
         if (figure)
-          if (auto* clips = figure->getComponent<eng::Animation>()) clips->stop();
+          if (auto* clips = figure->getComponentInChildren<eng::Animation>()) clips->stop();
       if (shell) shell->isShow_Ipl_LiveScore = false;
       if (eng::Random::range(0, 100) < 60) {
         playerWinToss = true;

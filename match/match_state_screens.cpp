@@ -88,7 +88,8 @@ void InGamecontroller::showEntireGroundView() {
 void InGamecontroller::TossScreen() {
   gui::isBackKeyPressed = false;
   const eng::GameObject* umpire = TossUmpireObject.get();
-  const eng::Animation* clips = umpire ? umpire->getComponent<eng::Animation>() : nullptr;
+  // The figure's clip player sits on the figure under the template's root.
+  const eng::Animation* clips = umpire ? umpire->getComponentInChildren<eng::Animation>() : nullptr;
   const bool tossDone = umpire && !(clips && clips->isPlaying());
   if (tossDone || skipLarge()) setCurrentInGameStateTo(S::TOSS_RESULT);
 }

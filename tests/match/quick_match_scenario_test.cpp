@@ -16,6 +16,7 @@
 #include "platform/render/render_system.h"
 #include "platform/core/random.h"
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "tests/boot/boot_fixture.h"
 
 using S = INGAME_STATES;
@@ -83,10 +84,13 @@ void QuickMatchScenario::playToTheFirstBall(uint32_t seedValue) {
   ASSERT_EQ(SwipeScrollableObjects::currentSelectedOption, 1);
   std::vector<std::string> road;
   std::set<S> seen;
+  float tossFrom = -1, tossFor = -1;  // game seconds of the toss screen
   InGamecontroller::InGamecontrollerOnStateChanged.add(
       [&](S, S next) {
         road.push_back(toString(next));
         seen.insert(next);
+        if (next == S::TOSS_SCREEN) tossFrom = eng::Time::time();
+        if (next == S::TOSS_RESULT && tossFrom >= 0) tossFor = eng::Time::time() - tossFrom;
       },
       &road);
   press(670, 530, 211, 68);
@@ -144,6 +148,8 @@ void QuickMatchScenario::playToTheFirstBall(uint32_t seedValue) {
   SCOPED_TRACE(visited);
   EXPECT_TRUE(seen.count(S::TOSS_SCREEN)) << "a two-innings match starts with the toss";
   EXPECT_TRUE(seen.count(S::TOSS_RESULT));
+  // Nothing skips the toss here: it lasts as long as the umpire's toss clip.
+  EXPECT_GT(tossFor, 2.5f) << "the toss screen ended before the umpire's toss";
   EXPECT_TRUE(delivered) << "stuck in " << toString(InGamecontroller::SharedInstance()->currentState) << " on "
                          << toString(GameStates::currentState);
 }
