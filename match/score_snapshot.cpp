@@ -35,6 +35,10 @@ void InGamecontroller::saveSnapshot(bool closeOver) {
     else recountOpenOver();
   }
   writeSnapshotKeys();
+  // On the disk at once: the match's GUI pass, which otherwise flushes the
+  // store, does not run on the screens between balls (innings end, the
+  // choosers), and a kill there would play the last ball again.
+  Prefs::save();
 }
 
 void InGamecontroller::writeSnapshotKeys() {
