@@ -61,6 +61,9 @@ void buildCameras(MatchSceneRefs& r) {
     if (c) mainAnim->addClip(c, c->name());
   cm->PitchCameraPosition = {-0.02f, 14.5f, 51.5f};
   cm->PitchCameraAngles = {11.53f, 180, 0};
+  // The follow shot flies at a fixed height; from this far back it looks at
+  // the ball across the field rather than down on a patch of grass.
+  cm->distance = 40;
   cm->Ball = r.ball;
   r.mainCamera = &main->gameObject();
 
@@ -82,7 +85,15 @@ void buildCameras(MatchSceneRefs& r) {
   cm->CheerGirlsCamera = cutScene("CheerGirlsCamera", kCameraCheerGirls, {-160, 14, -215}, {-205, 6, -268});
   cm->BowlerReturnBackCamera = cutScene("BowlerReturnBackCamera", kCameraBowlerReturnBack, {28, 14, -20}, {0, 5, -55});
   cm->TossCamera = parts::camera("TossCamera", {0, 9, 26}, {0, 6, 0}, 40);
-  cm->BatsManRunningCamera = parts::camera("BatsManRunningCamera", {30, 24, 0}, {0, 3, 0}, 45);
+  // The runs between the wickets, seen from overhead in a strip at the right
+  // edge (the director turns it straight down): it must not cover the ball.
+  eng::Camera* running = parts::camera("BatsManRunningCamera", {0, 150, 0}, {0, 0, 0.01f}, 45);
+  running->setOrthographic(true);
+  running->setOrthographicSize(kStumpsZ + 12);
+  running->setRect({870.0f / 960, (640.0f - 375) / 640, 80.0f / 960, 250.0f / 640});
+  running->setDepth(5);
+  running->setClearFlags(eng::CameraClearFlags::Depth);
+  cm->BatsManRunningCamera = running;
   cm->ShotAccuracyCamera = parts::camera("ShotAccuracyCamera", {-10, 8, kStumpsZ - 30}, {0, 3, kStumpsZ - 4}, 35);
   cm->EndCamera = parts::camera("EndCamera", {0, 60, -200}, {0, 0, 0}, 50);
   // The small overview of the field in the HUD's corner, straight down.

@@ -10,6 +10,7 @@
 #include "match/in_gamecontroller.h"
 #include "platform/physics/rigidbody.h"
 #include "tests/content_scenes/scene_fixture.h"
+#include "struck_ball.h"
 
 namespace {
 
@@ -26,14 +27,7 @@ class MatchSceneFielding : public SceneTest {
     ctl->currentState = INGAME_STATES::READY_TO_PLAY;
     ctl->spawnFielders();
     keeper->StartWicketKeeper();
-    ball->resetBallVariables();
-    ball->transform().setPosition(BatsmanScript::SharedInstance()->transform().position() + eng::Vec3{0, 1, -6});
-    ball->body()->setIsKinematic(false);
-    ball->body()->setVelocity(velocity);
-    ball->useTranslate = -1;
-    ball->isHitToBat = true;
-    ball->setRendererON();
-    Fielder::fieldingActivated = true;
+    strikeFromTheCrease(*ball, *BatsmanScript::SharedInstance(), velocity);
   }
 
   InGamecontroller* ctl = nullptr;
