@@ -575,7 +575,8 @@ void paintButton(Canvas& c, const std::string& name, const Layout* l, const Font
     drawIcon(c, icon, w * 0.04f, (fh - s) / 2 + drop, s, s, iconCol);
     tx = w * 0.04f + s + w * 0.02f;
   }
-  drawTextFit(c, *f.bold, caption, tx, drop + fh * 0.12f, w - tx - w * 0.06f, fh * 0.76f, fh * 0.56f,
+  const float shown = l && l->visibleWidth > 0 ? static_cast<float>(l->visibleWidth) : w;
+  drawTextFit(c, *f.bold, caption, tx, drop + fh * 0.12f, shown - tx - shown * 0.06f, fh * 0.76f, fh * 0.56f,
               captionStyle(fh));
 }
 

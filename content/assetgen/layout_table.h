@@ -16,6 +16,8 @@ struct Layout {
   const char* shows;   // strips: the cells' texts, '|' separated ("@teams" = the 8 team names);
                        // pictures: caption or title, "@icon" or "@icon CAPTION"; "" = from the name
   const char* screen;  // who draws it, and how it is cropped
+  int visibleWidth = 0;  // buttons a screen draws partly covered or off the canvas: the caption keeps to
+                         // the left part that shows (pixels; 0 = the whole width)
 };
 
 // Every listed picture (IMAGE_TYPE members and the literal texture paths
