@@ -179,10 +179,12 @@ bool InGamecontroller::runEntry(INGAME_STATES state) {
       }
       autoPlayOff();
       const bool inPlay = WicketCount <= 9 && NoOfOversDone < TotalOversToPlay;
-      const bool strikerOut = shell && shell->BatsManIndex >= 0 &&
-                              shell->BatsManIndex < static_cast<int>(shell->PlayerTeam.size()) &&
-                              shell->PlayerTeam[static_cast<size_t>(shell->BatsManIndex)] &&
-                              shell->PlayerTeam[static_cast<size_t>(shell->BatsManIndex)]->isOut;
+      // The striker's card in the batting side's squad.
+      const Squad* batting = shell ? (isPlayerBatting ? &shell->PlayerTeam : &shell->OpponentTeam) : nullptr;
+      const bool strikerOut = batting && shell->BatsManIndex >= 0 &&
+                              shell->BatsManIndex < static_cast<int>(batting->size()) &&
+                              (*batting)[static_cast<size_t>(shell->BatsManIndex)] &&
+                              (*batting)[static_cast<size_t>(shell->BatsManIndex)]->isOut;
       if (inPlay && strikerOut) {
         GameStates::SetCurrent_State_TO(GAME_STATE::BATSMAN_SELECT_SCREEN);
         if (shell && !shell->OverChange)

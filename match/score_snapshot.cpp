@@ -35,6 +35,12 @@ void InGamecontroller::saveSnapshot(bool closeOver) {
     else recountOpenOver();
   }
   writeSnapshotKeys();
+  // The squads' cards (who is out, the runs, the overs bowled) go with the
+  // score, as the tap to play saves them: a resume before the next tap then
+  // sends a dismissed batsman off. Not once the match is decided, nor in the
+  // weekly and league modes, whose save offers the match again.
+  GameManager* shell = GameManager::SharedInstance();
+  if (closeOver && shell && !MatchEnd && !shell->isPlayingWeekly_Tournament && !shell->isPlayingIPL) shell->SaveData();
   // On the disk at once: the match's GUI pass, which otherwise flushes the
   // store, does not run on the screens between balls (innings end, the
   // choosers), and a kill there would play the last ball again.

@@ -1,10 +1,12 @@
-// A bat-and-bowl match killed around the change of innings: what the store
-// holds at the kill, and the match resumed from it. The first innings keeps
-// its score, its wickets and its last ball; the second innings is batted by
-// the other side, chasing that score plus one.
+// A bat-and-bowl match killed between two balls (on the innings-end screen,
+// on a chooser): what the store holds at the kill, and the match resumed
+// from it. The ball just played counts once, a dismissed batsman stays out,
+// and the second innings is batted by the other side, chasing the first
+// innings' score plus one.
 #include "field/bowler_script.h"
 #include "framework/game_states.h"
 #include "platform/prefs/prefs_store.h"
+#include "shell/player_details.h"
 #include "tests/match/match_fixture.h"
 
 using B = BALL_TYPE;
@@ -31,27 +33,29 @@ const char* name(KillAt at) {
 
 }  // namespace
 
-class InningsChangeResume : public MatchTest, public ::testing::WithParamInterface<KillAt> {
+class KilledBetweenBalls : public MatchTest {
  protected:
-  void SetUp() override {
-    MatchTest::SetUp();
-    // One over each; the player bowls first.
+  // A bat-and-bowl match of `overs` overs an innings, in its first innings.
+  void startMatch(bool playerBats, int overs) {
     Prefs::setInt("QisBattingBowling", 1);
-    Prefs::setInt("QisPlayerBatting", 0);
-    Prefs::setInt("QTotalOversToPlay", 1);
+    Prefs::setInt("QisPlayerBatting", playerBats ? 1 : 0);
+    Prefs::setInt("QTotalOversToPlay", overs);
     shell->PlayerTeam = shell->GetTeamInfo(0);
     shell->OpponentTeam = shell->GetTeamInfo(1);
     match->setEnabled(false);
     match->isBattingBowling = true;
-    match->isPlayerBatting = false;
-    match->TotalOversToPlay = 1;
+    match->isPlayerBatting = playerBats;
+    match->TotalOversToPlay = overs;
     bowler = eng::GameObject::create("Bowler")->addComponent<BowlerScript>();
-    bowler->BowlerObject = shell->PlayerTeam[0];
+    bowler->BowlerObject = (playerBats ? shell->OpponentTeam : shell->PlayerTeam)[0];
+    match->setCurrentInGameStateTo(S::SHOW_PITCH);
+    match->UpdateState();
   }
 
   // One good ball as the actors play it, from the tap to the return to the
-  // pitch; `pass` is the match's GUI pass after it (none once the innings is
-  // over: the innings-end screen runs in its place).
+  // pitch, or for a wicket to the chooser of the next batsman; `pass` is the
+  // match's GUI pass after it (none once the innings is over: the
+  // innings-end screen runs in its place).
   void playBall(int runs, bool wicket, bool pass) {
     match->startBall(true);
     match->setCurrentInGameStateTo(S::START_BOWLING);
@@ -59,10 +63,21 @@ class InningsChangeResume : public MatchTest, public ::testing::WithParamInterfa
     match->BallsTypeList.push_back(B::GOOD_BALL);
     match->setCurrentInGameStateTo(S::READY_TO_PLAY);
     match->CurrentMatchRuns += runs;
-    if (wicket) match->WicketCount += 1;
     match->setCurrentInGameStateTo(S::UMPIRE_DECISION);
-    match->setCurrentInGameStateTo(S::BOWLER_RETURN_BACK);
+    if (!wicket) {
+      match->setCurrentInGameStateTo(S::BOWLER_RETURN_BACK);
+      if (pass) match->UpdateState();
+      return;
+    }
+    // Bowled: the striker's card marked, the umpire's decision saves the
+    // match, a pass, then the chooser.
+    Squad& batting = match->isPlayerBatting ? shell->PlayerTeam : shell->OpponentTeam;
+    batting[static_cast<size_t>(shell->BatsManIndex)]->isOut = true;
+    batting[static_cast<size_t>(shell->BatsManIndex)]->outStatus = "Bowled";
+    match->WicketCount += 1;
+    match->SaveIngameMatchPrefs();
     if (pass) match->UpdateState();
+    GameStates::SetCurrent_State_TO(GAME_STATE::BATSMAN_SELECT_SCREEN);
   }
 
   // The game started again on the same folder, the saved match taken up.
@@ -77,7 +92,7 @@ class InningsChangeResume : public MatchTest, public ::testing::WithParamInterfa
     resumed->setEnabled(false);
     resumed->DataPrefix = "Q";
     bowler = eng::GameObject::create("Bowler")->addComponent<BowlerScript>();
-    bowler->BowlerObject = shell->OpponentTeam[0];
+    bowler->BowlerObject = (Prefs::getInt("QisPlayerBatting") ? shell->OpponentTeam : shell->PlayerTeam)[0];
     resumed->resumeStart("Q");
     return resumed;
   }
@@ -85,10 +100,11 @@ class InningsChangeResume : public MatchTest, public ::testing::WithParamInterfa
   BowlerScript* bowler = nullptr;
 };
 
+class InningsChangeResume : public KilledBetweenBalls, public ::testing::WithParamInterface<KillAt> {};
+
 TEST_P(InningsChangeResume, TheFirstInningsStandsAndTheOtherSideChasesIt) {
   const KillAt at = GetParam();
-  match->setCurrentInGameStateTo(S::SHOW_PITCH);
-  match->UpdateState();
+  startMatch(false, 1);  // one over each; the player bowls first
   const int runs[6] = {1, 0, 4, 0, 2, 6};
   for (int k = 0; k < 6; ++k) playBall(runs[k], k == 1, k < 5);
   // The over and the innings are over: the screen between the innings is up.
@@ -147,3 +163,39 @@ TEST_P(InningsChangeResume, TheFirstInningsStandsAndTheOtherSideChasesIt) {
 INSTANTIATE_TEST_SUITE_P(KillPoints, InningsChangeResume,
                          ::testing::Values(KillAt::InningsEndScreen, KillAt::AfterContinue, KillAt::SecondInningsPitch),
                          [](const ::testing::TestParamInfo<KillAt>& info) { return std::string(name(info.param)); });
+
+// A batsman out, the game killed on the chooser of the next one: the resume
+// brings the chooser back, with the dismissal on the card, whichever side bats.
+TEST_F(KilledBetweenBalls, ADismissedBatsmanStaysOut) {
+  for (bool playerBats : {true, false}) {
+    SCOPED_TRACE(playerBats ? "the player bats" : "the opponent bats");
+    startMatch(playerBats, 2);
+    Squad& batting = playerBats ? shell->PlayerTeam : shell->OpponentTeam;
+    shell->BatsManIndex = 0;
+    shell->RunnerIndex = 1;
+    batting[0]->isAvailable = batting[1]->isAvailable = false;
+    playBall(2, false, true);
+    playBall(0, true, true);
+
+    eng::PrefsStore disk;
+    ASSERT_TRUE(disk.open(storePath()));
+    EXPECT_EQ(disk.getInt("QWicketCountSET"), 1);
+    const auto card = PlayerDetailsRecord::Parse(disk.getString(playerBats ? "Qplayer0" : "Qopponent0"));
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->isOut);
+    EXPECT_EQ(card->outStatus, "Bowled");
+    disk.close();
+
+    InGamecontroller* resumed = resume();
+    EXPECT_EQ(resumed->WicketCount, 1);
+    EXPECT_EQ(GameStates::currentState, GAME_STATE::BATSMAN_SELECT_SCREEN) << toString(GameStates::currentState);
+    const Squad& resumedBatting = playerBats ? shell->PlayerTeam : shell->OpponentTeam;
+    EXPECT_TRUE(resumedBatting[0]->isOut);
+
+    // The next round: a fresh match on the same folder.
+    eng::destroyImmediate(&resumed->gameObject());
+    eng::destroyImmediate(&bowler->gameObject());
+    match = newMatch();
+    Prefs::setString("DataPrefix", "Q");
+  }
+}
