@@ -62,8 +62,9 @@ void buildCameras(MatchSceneRefs& r) {
   cm->PitchCameraPosition = {-0.02f, 14.5f, 51.5f};
   cm->PitchCameraAngles = {11.53f, 180, 0};
   // The follow shot flies at a fixed height; from this far back it looks at
-  // the ball across the field rather than down on a patch of grass.
-  cm->distance = 40;
+  // the ball across the field rather than down on a patch of grass, and from
+  // the rope it stays over the lowest tiers of the stands.
+  cm->distance = 70;
   cm->Ball = r.ball;
   r.mainCamera = &main->gameObject();
 
