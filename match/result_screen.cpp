@@ -40,6 +40,13 @@ void profileLabels(const std::string& runs, const std::string& powerUps, const s
 
 }  // namespace
 
+// A quick match is told by its prefix: the main menu's mode mark is used up
+// at the first bowler selection, long before the result.
+bool GameManager::resultMarginShown() const {
+  return !isMatchDraw && !isPlayingWeekly_Tournament && !isPlayingIPL &&
+         ((DataPrefix == "Q" && !isPlayingTournament) || (isPlayingTournament && playerTournamentRoundIndex <= 3));
+}
+
 std::string GameManager::resultMarginText() const {
   if (isMatchDraw) return std::string();
   const bool won = isPlayerTeamWin;
@@ -153,10 +160,7 @@ void GameManager::Aftergamedecision() {
     }
   }
 
-  // The margin: quick matches and cup matches before the final.
-  const bool marginShown = !isMatchDraw && !isPlayingWeekly_Tournament && !isPlayingIPL &&
-                           (isQuickMatch || (isPlayingTournament && playerTournamentRoundIndex <= 3));
-  if (marginShown) {
+  if (resultMarginShown()) {
     const bool cup = isPlayingTournament;
     const bool byWickets = win == isPlayerBatting;
     float mx = 0, my = 0;

@@ -523,6 +523,7 @@ class GameManager : public eng::Behaviour {
   long lastSubmittedTotalRuns = -1;
   // The result panel's margin text (" BY n RUNS" / " BY n WICKETS"; "" on a tie).
   std::string resultMarginText() const;
+  bool resultMarginShown() const;  // quick matches and cup matches before the final
   // The "MATCH_END" event of the first win panel of a started match.
   void sendMatchEnd(int bet);
   bool resultCoinsSoundPlayed = false;  // the win panel's coin sound has played

@@ -68,7 +68,7 @@ const Layout kMembers[] = {
   {"TEX_STRIP_MAINMENU_POWERUP", 471, 37, 1, 1, "@powerstrip", "result screen strip"},
   {"TEX_STRIP_MAINMENU_POWERUP_MAIN", 471, 37, 1, 1, "@powerstrip", "main menu strip"},
   {"TEX_STORE_BUY_COINS_FRAME_ANDROID", 960, 135, 1, 1, "@strip", "store coin frame"},
-  {"TEX_YOUWIN_COINS", 960, 124, 1, 1, "@strip", "result coin band"},
+  {"TEX_YOUWIN_COINS", 960, 124, 1, 1, "@coinband", "result coin band; the screen writes the figures at x 82-280"},
   {"TEX_BATSMAN_SCREEN", 919, 261, 1, 1, "@card", "batsman selection card plate"},
   {"TEX_BOWLER_SCREEN", 919, 218, 1, 1, "@card", "bowler selection card plate"},
   {"TEX_PLAYER_LIST", 920, 971, 1, 1, "@rows", "player list plate, rows of 82"},

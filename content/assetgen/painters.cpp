@@ -217,6 +217,23 @@ void leaderboardTab(Canvas& c, const Picture& p) {
   drawTextFit(c, *p.fonts.bold, cap, 10, 6, w - 20, h - 16, 28, captionStyle(h));
 }
 
+// The coin band under the result: the screen writes the figures (the power
+// multiplier under the bat, the runs, their product, the stake bonus and the
+// total); the band carries what they mean.
+void coinBand(Canvas& c, const Picture& p) {
+  paintHudPlate(c, "@strip");
+  const TextFace& f = *p.fonts.bold;
+  TextStyle gold = captionStyle(20);
+  gold.fill = kGold;
+  drawTextFit(c, f, "RUNS", 137, 12, 60, 24, 16, gold);
+  drawTextFit(c, f, "COINS", 256, 12, 70, 24, 16, gold);
+  drawTextFit(c, f, "x", 112, 40, 24, 24, 20, gold);
+  drawTextFit(c, f, "=", 216, 40, 26, 24, 20, gold);
+  drawTextFit(c, f, "STAKE BONUS", 110, 70, 146, 22, 15, gold, 2);
+  drawTextFit(c, f, "TOTAL", 110, 97, 146, 22, 15, gold, 2);
+  c.fill(segment({256, 96}, {340, 96}, 1), solid(kGold));
+}
+
 // Frames, boards and boxes: a HUD strip, titled with the name's words
 // except for lines and boards.
 void namedPlate(Canvas& c, const Picture& p) {
@@ -240,6 +257,7 @@ const PainterRow kRows[] = {
   {"@dim", nullptr, background},
   {"*", isFullCanvasBackground, background},
   {"@panel|@grid2x2|@rows|@spinrows|@card|@frame", nullptr, panel},
+  {"@coinband", nullptr, coinBand},
   {"@scoreboard|@hudplate|@powerstrip|@strip", nullptr, hudPlate},
   {"@dial", nullptr, dial},
   {"@needle", nullptr, needle},

@@ -155,3 +155,33 @@ TEST_F(ResultBooking, TheMarginCountsFromTheFirstInningsScore) {
   result(false, true, true, 120, 121);
   EXPECT_EQ(shell->resultMarginText(), "");
 }
+
+TEST_F(ResultBooking, TheMarginShowsInQuickMatchesAndCupMatchesBeforeTheFinal) {
+  struct Case {
+    const char* name;
+    const char* prefix;
+    bool cup, weekly, league, tie;
+    int round;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"quick match, its mode mark used up at the first bowler", "Q", false, false, false, false, 0, true},
+      {"quick match tie", "Q", false, false, false, true, 0, false},
+      {"cup semi-final", "T", true, false, false, false, 3, true},
+      {"cup final", "T", true, false, false, false, 4, false},
+      {"weekly tournament", "W", false, true, false, false, 0, false},
+      {"league", "Q", false, false, true, false, 0, false},
+      {"quick challenge", "QC", false, false, false, false, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shell->isQuickMatch = false;
+    shell->DataPrefix = c.prefix;
+    shell->isPlayingTournament = c.cup;
+    shell->isPlayingWeekly_Tournament = c.weekly;
+    shell->isPlayingIPL = c.league;
+    shell->playerTournamentRoundIndex = c.round;
+    result(true, c.tie, true, 45, 40);
+    EXPECT_EQ(shell->resultMarginShown(), c.shown);
+  }
+}
