@@ -331,10 +331,9 @@ void GameManager::creditLeagueRuns() {
 // ---- Popup buttons -------------------------------------------------------
 
 void GameManager::GameDataSaveYes() {
-  const std::string P = DataPrefix;
-  // The offer is cleared before the restore: loading the match marks it
-  // resumable again, so a kill while it loads never loses the saved match.
-  Prefs::setInt(P + "isShowGameSaveDataPopup", 0);
+  // The offer stays on: the restore's level load marks the match resumable
+  // anyway, and a cleared flag flushed on the way (the load saves the store
+  // before it marks the match) would lose the match to a kill.
   GetData();
   framework_calls::hideBothSpinners();
   Prefs::save();
@@ -350,8 +349,7 @@ void GameManager::GameDataSaveNo() {
 
 void GameManager::WeeklyResumeYes() {
   DataPrefix = "";
-  Prefs::setInt("WisShowGameSaveDataPopup", 0);  // before the restore, as above
-  W_GetData();
+  W_GetData();  // the offer stays on, as above
   Prefs::save();
 }
 
@@ -361,8 +359,7 @@ void GameManager::WeeklyResumeNo() {
 }
 
 void GameManager::LeagueResumeYes() {
-  Prefs::setInt("IPLisShowGameSaveDataPopup", 0);  // before the restore, as above
-  IPL_GetData();
+  IPL_GetData();  // the offer stays on, as above
   Prefs::save();
 }
 
@@ -386,8 +383,7 @@ void GameManager::WeeklyStartNewYes() {
 }
 
 void GameManager::WeeklyStartNewNo() {
-  Prefs::setInt("WisShowGameSaveDataPopup", 0);  // before the restore, as above
-  W_GetData();
+  W_GetData();  // the offer stays on, as above
   Prefs::save();
 }
 
@@ -444,8 +440,6 @@ void GameManager::SureQuitYes() {
 }
 
 void GameManager::SureQuitNo() {
-  const std::string P = DataPrefix;
-  Prefs::setInt(P + "isShowGameSaveDataPopup", 0);  // before the restore, as above
-  GetData();
+  GetData();  // the offer stays on, as above
   Prefs::save();
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
+#include <vector>
 
 #include "framework/gui.h"
 #include "platform/core/log.h"
@@ -10,6 +12,41 @@ using eng::Prefs;
 using framework_calls::currentState;
 
 namespace {
+
+// Every value the store's file takes for one key, flush by flush: triggers
+// on the file record each committed write.
+class FlushWatch {
+ public:
+  FlushWatch(const std::string& path, std::string key) : key_(std::move(key)) {
+    if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) return;
+    sqlite3_exec(db_,
+                 "CREATE TABLE IF NOT EXISTS seen(key TEXT, v INTEGER);"
+                 "DELETE FROM seen;"
+                 "CREATE TRIGGER IF NOT EXISTS seen_set AFTER INSERT ON prefs"
+                 " BEGIN INSERT INTO seen VALUES(new.key, new.int_value); END;"
+                 "CREATE TRIGGER IF NOT EXISTS seen_drop AFTER DELETE ON prefs"
+                 " BEGIN INSERT INTO seen VALUES(old.key, NULL); END;",
+                 nullptr, nullptr, nullptr);
+  }
+  ~FlushWatch() { sqlite3_close(db_); }
+  FlushWatch(const FlushWatch&) = delete;
+  FlushWatch& operator=(const FlushWatch&) = delete;
+
+  // The values written for the key, in order (-1 for a delete).
+  std::vector<int> values() const {
+    std::vector<int> out;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db_, "SELECT coalesce(v, -1) FROM seen WHERE key = ?1 ORDER BY rowid", -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, key_.c_str(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(st) == SQLITE_ROW) out.push_back(sqlite3_column_int(st, 0));
+    sqlite3_finalize(st);
+    return out;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+  std::string key_;
+};
 
 class MatchResume : public ShellTest {
  protected:
@@ -97,15 +134,25 @@ TEST_F(MatchResume, AQuickMatchComesBackWithItsSquadsAndPlayers) {
 // take a new stake).
 TEST_F(MatchResume, YesOnTheOfferKeepsTheMatchResumableWhileItLoads) {
   for (const char* p : {"Q", "T", "H"}) {
-    SCOPED_TRACE(p);
-    saveMatch(p, 5, 6);
-    leaveForMenus();
-    gm->DataPrefix = p;
-    Prefs::setInt(std::string(p) + "isShowGameSaveDataPopup", 1);
-    gm->GameDataSaveYes();
-    EXPECT_EQ(Prefs::getInt(std::string(p) + "isShowGameSaveDataPopup"), 1);
-    EXPECT_FALSE(eng::prefs().hasUnsavedChanges());
-    EXPECT_EQ(currentState(), GAME_STATE::INGAME);
+    for (bool sureQuitNo : {false, true}) {
+      SCOPED_TRACE(std::string(p) + (sureQuitNo ? " no on 'start a new match?'" : " yes on 'continue?'"));
+      saveMatch(p, 5, 6);
+      leaveForMenus();
+      gm->DataPrefix = p;
+      const std::string flag = std::string(p) + "isShowGameSaveDataPopup";
+      Prefs::setInt(flag, 1);
+      Prefs::save();
+      FlushWatch watch(eng::prefs().path(), flag);
+      if (sureQuitNo)
+        gm->SureQuitNo();
+      else
+        gm->GameDataSaveYes();
+      EXPECT_EQ(Prefs::getInt(flag), 1);
+      EXPECT_FALSE(eng::prefs().hasUnsavedChanges());
+      EXPECT_EQ(currentState(), GAME_STATE::INGAME);
+      // No flush on the way in leaves the match unmarked.
+      for (int v : watch.values()) EXPECT_EQ(v, 1);
+    }
   }
 }
 
@@ -328,10 +375,12 @@ TEST_F(MatchResume, WeeklyAndLeagueMatchesComeBackWithTheirSquadsAndPlayers) {
     gm->IPL_TotalRuns = 0;
     sceneBuilds.clear();
 
+    FlushWatch watch(eng::prefs().path(), m.popupKey);
     if (m.league)
       gm->LeagueResumeYes();
     else
       gm->WeeklyResumeYes();
+    for (int v : watch.values()) EXPECT_EQ(v, 1);
     if (!m.league) EXPECT_EQ(gm->DataPrefix, "");
     EXPECT_EQ(gm->isPlayingWeekly_Tournament, !m.league);
     EXPECT_EQ(gm->isPlayingIPL, m.league);
