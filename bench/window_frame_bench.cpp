@@ -3,7 +3,8 @@
 // drawn by the GL renderer into a real window. Times the CPU part of a frame:
 // the frame loop (physics, actors, the match, the GUI passes) and the draw
 // submission of the scene and the GUI, up to but not including the buffer
-// swap. The budget for that part is 8 ms. Skips without a display.
+// swap. The budget for that part is 8 ms. The same frame with the null
+// renderer (gl = 0) is the part that is ours alone. Skips without a display.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -53,20 +54,33 @@ eng::Window* sharedWindow() {
 }
 
 // The frame loop's services as the game's window run has them, on a store in
-// a fresh temporary folder.
+// a fresh temporary folder. Without GL, the null renderer (nothing recorded)
+// and no GUI back-end: the same frame's work that is ours alone.
 struct WindowRun {
+  // Before the services below: they register their resource loaders.
+  struct Fresh {
+    Fresh() {
+      eng::Engine::get().resetForTests();
+      eng::Resources::resetForTests();
+    }
+  } fresh;
   eng::InputSystem input;
   eng::GuiSystem gui;
   eng::PhysicsWorld physics;
   eng::AnimationSystem animation;
-  std::unique_ptr<eng::RenderSystem> render = eng::RenderSystem::createGl();
-  std::unique_ptr<eng::GlGuiRenderer> guiRenderer = std::make_unique<eng::GlGuiRenderer>();
+  std::unique_ptr<eng::RenderSystem> render;
+  std::unique_ptr<eng::GlGuiRenderer> guiRenderer;
   std::string dir;
 
-  WindowRun() {
+  explicit WindowRun(bool gl) {
+    if (gl) {
+      render = eng::RenderSystem::createGl();
+      guiRenderer = std::make_unique<eng::GlGuiRenderer>();
+    } else {
+      render = eng::RenderSystem::createNull();
+      render->setRecordDraws(false);
+    }
     auto& e = eng::Engine::get();
-    e.resetForTests();
-    eng::Resources::resetForTests();
     eng::Resources::setAssetRoot(ENG_ASSET_DIR);
     eng::registerAnimationClipLoader();
     dir = std::filesystem::temp_directory_path() / "window_frame_bench_";
@@ -134,20 +148,21 @@ static void BM_MatchViewInWindow(benchmark::State& state) {
     state.SkipWithError("no display (run under xvfb-run or Xvfb)");
     return;
   }
-  WindowRun run;
+  WindowRun run(state.range(1) != 0);
   if (!run.render || !buildMatchView(static_cast<size_t>(state.range(0)))) {
     state.SkipWithError("no match scene");
     return;
   }
   auto& e = eng::Engine::get();
-  window->swap();
+  const bool gl = state.range(1) != 0;
+  if (gl) window->swap();
   using Clock = std::chrono::steady_clock;
   double frameMs = 0, swapMs = 0;
   for (auto _ : state) {
     const auto t0 = Clock::now();
     e.frame(kFrame);
     const auto t1 = Clock::now();
-    window->swap();
+    if (gl) window->swap();
     const double s = std::chrono::duration<double>(t1 - t0).count();
     state.SetIterationTime(s);
     frameMs += s * 1000;
@@ -156,14 +171,15 @@ static void BM_MatchViewInWindow(benchmark::State& state) {
   const double n = static_cast<double>(state.iterations());
   const eng::RenderStats& st = run.render->stats();
   state.counters["of_budget"] = frameMs / n / kBudgetMs;
-  state.counters["swap_ms"] = swapMs / n;  // outside the timed part: the rasterising and the present
+  if (gl) state.counters["swap_ms"] = swapMs / n;  // outside the timed part: the rasterising and the present
   state.counters["draw_calls"] = st.drawCalls;
   state.counters["triangles"] = static_cast<double>(st.triangles);
   state.counters["gui_draws"] = static_cast<double>(run.gui.lastFrame().size());
   state.SetLabel(std::string(ground_looks::kLooks[state.range(0)].name));
 }
 BENCHMARK(BM_MatchViewInWindow)
-    ->DenseRange(0, static_cast<int>(ground_looks::kLookCount) - 1)
+    ->ArgNames({"ground", "gl"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(ground_looks::kLookCount) - 1, 1), {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 
