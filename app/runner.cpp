@@ -28,6 +28,7 @@
 #include "platform/input/input_system.h"
 #include "platform/physics/physics_world.h"
 #include "platform/prefs/prefs_saver.h"
+#include "platform/resources/asset_releaser.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/render_system.h"
 #include "platform/resources/image_io.h"
@@ -60,6 +61,7 @@ struct Services {
   eng::PhysicsWorld physics;
   eng::AnimationSystem animation;
   eng::PrefsSaver prefsSaver;
+  eng::AssetReleaser assetReleaser;
   eng::CurlWebClient web;
   eng::DesktopVendors vendors;
   std::unique_ptr<eng::AudioSystem> audio;
@@ -141,6 +143,7 @@ int run(const Options& options) {
   engine.addSubsystem(s.render.get());
   engine.addSubsystem(&s.prefsSaver);
   engine.addSubsystem(&s.web);
+  engine.addSubsystem(&s.assetReleaser);
   eng::Web::setClient(&s.web);
   s.vendors.install();
   engine.setGuiDriver(&s.gui);
@@ -185,7 +188,7 @@ int run(const Options& options) {
 
   engine.shutdown();
   for (auto* sub : std::initializer_list<eng::FrameSubsystem*>{&s.input, &s.physics, &s.animation, s.audio.get(),
-                                                                   s.render.get(), &s.prefsSaver, &s.web})
+                                                                   s.render.get(), &s.prefsSaver, &s.web, &s.assetReleaser})
     engine.removeSubsystem(sub);
   s.vendors.uninstall();
   eng::Web::setClient(nullptr);
