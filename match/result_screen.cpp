@@ -102,7 +102,7 @@ void GameManager::Aftergamedecision() {
       flurry("FACEBOOK_PAGE_LIKE");
       const std::string page = eng::Settings::get("social_page_url");
       if (page.empty() || !eng::Application::openURL(page))
-        eng::log::error("Exception in FB OpenURL" + std::string(page.empty() ? " no address" : " refused"));
+        eng::log::warning("Exception in FB OpenURL" + std::string(page.empty() ? " no address" : " refused"));
     }
     if (!isResultScreenVideoShown &&
         gui::Button(745, 510, 162, 79, I::BTN_QUICKCHALLENGE_VIDEO_NORMAL, I::BTN_QUICKCHALLENGE_VIDEO_ACTIVE, true,
