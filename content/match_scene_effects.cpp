@@ -14,6 +14,7 @@
 #include "field/small_scene_scripts.h"
 #include "field/swipe_trail.h"
 #include "platform/animation/animation.h"
+#include "platform/animation/animation_clip.h"
 #include "platform/core/object.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -21,6 +22,7 @@
 #include "platform/render/primitives.h"
 #include "platform/render/renderer.h"
 #include "platform/render/text_mesh.h"
+#include "platform/resources/resources.h"
 
 namespace content::match_parts {
 
@@ -48,7 +50,10 @@ void buildEffects(MatchSceneRefs& r, bool fun) {
   auto* plane = parts::mesh("EffectPlane", root, quad, overlay("EffectPlane", eng::BlendMode::AlphaBlend), {0, 0, 0});
   plane->transform().setLocalScale({12, 6, 1});
   auto* planeAnim = plane->addComponent<eng::Animation>();
-  addClips(*planeAnim, {std::string(clip_timings::kEffectUmpireDecision.name)});
+  const std::string decisionClip(clip_timings::kEffectUmpireDecision.name);
+  addClips(*planeAnim, {decisionClip});
+  // The handler plays the plane's own clip when it shows and when it hides the effect.
+  planeAnim->setClip(eng::Resources::load<eng::AnimationClip>("AnimationClips/" + decisionClip));
   planeAnim->setPlayAutomatically(false);
   handler->EffectType = plane;
   handler->EffectUmpireDecision = planeAnim;

@@ -209,7 +209,13 @@ TEST_P(MatchScene, ActorsHaveTheirSceneValues) {
   auto* fx = eng::findObjectOfType<EffectHandler>();
   ASSERT_TRUE(fx);
   EXPECT_TRUE(fx->glowRight && fx->glowLeft && fx->EffectType && fx->Yellow_Patch && fx->BlurEffect && fx->effectCamera);
-  EXPECT_TRUE(fx->EffectType->getComponent<eng::Animation>()->hasClip("EffectUmpireDecision"));
+  eng::Animation* plane = fx->EffectType->getComponent<eng::Animation>();
+  EXPECT_TRUE(plane->hasClip("EffectUmpireDecision"));
+  // The handler plays the plane's default clip when the effect shows.
+  ASSERT_TRUE(plane->clip());
+  EXPECT_EQ(plane->clip()->name(), "EffectUmpireDecision");
+  fx->StartEffect(EFFECTS::EFFECT_4_RUNS);
+  EXPECT_TRUE(plane->isPlaying());
   EXPECT_TRUE(eng::findObjectOfType<Effects>());
   auto* trail = eng::findObjectOfType<SwipeTrail>();
   ASSERT_TRUE(trail);
