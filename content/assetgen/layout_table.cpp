@@ -60,6 +60,7 @@ const Layout kMembers[] = {
   {"TEX_T20_LEADERBOARD_BG_5000_RUNS", 823, 309, 1, 1, "@panel", "league leaderboard plate"},
   {"TEX_T20_LEADERBOARD_BG_SEASON_WINNER", 823, 309, 1, 1, "@panel", "league leaderboard plate"},
   {"TEXT_HITPLAY_BG", 814, 508, 1, 1, "@panel", "hit-and-score info and guide plates"},
+  {"TEXT_HITPLAY", 563, 345, 1, 1, "HIT N SCORE", "hit-and-score intro title, drawn at 212, 93"},
   {"TEX_SCORE_COMMON_BG", 919, 590, 1, 1, "@panel", "innings-end plate"},
   {"TEX_LEADERBOARD_FRAME", 861, 362, 1, 1, "@panel", "leaderboard placeholder frame"},
   {"TEX_LEADERBOARD_POWERSTRIP", 861, 66, 1, 1, "@strip", "leaderboard placeholder header"},
