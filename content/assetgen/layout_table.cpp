@@ -45,7 +45,7 @@ const Layout kMembers[] = {
   {"TEX_PAUSE_MENU_BG", 960, 640, 1, 1, "@dim", "pause and message popups: full-canvas dim backdrop"},
   {"TEX_LOADING_SCREEN", 960, 640, 1, 1, "LOADING...", "loading overlay, full canvas"},
   {"TEX_SELECT_TEAM_BG", 801, 582, 1, 1, "@panel", "quick match team screen at (95, 0)"},
-  {"TEX_TOURNAMENT_SELECT_TEAM_BG", 753, 247, 1, 1, "@panel", "cup team screen"},
+  {"TEX_TOURNAMENT_SELECT_TEAM_BG", 753, 247, 1, 1, "@teampanel", "cup and challenge team screen; the picker on the right half"},
   {"TEX_TOURNAMENT_GROUP", 877, 408, 1, 1, "@grid2x2", "cup group table plate"},
   {"TEX_TOUR_OVER_BG", 752, 413, 1, 1, "@panel", "cup match screen plate"},
   {"TEX_TOSS_SCREEN_BG", 752, 413, 1, 1, "@panel", "toss screen plate"},

@@ -217,6 +217,15 @@ void leaderboardTab(Canvas& c, const Picture& p) {
   drawTextFit(c, *p.fonts.bold, cap, 10, 6, w - 20, h - 16, 28, captionStyle(h));
 }
 
+// The cup and challenge team plate: the screen puts the team picker on its
+// right half; the left half says what it picks.
+void teamPanel(Canvas& c, const Picture& p) {
+  paintPanel(c, "");
+  TextStyle gold = captionStyle(40);
+  gold.fill = kGold;
+  drawTextFit(c, *p.fonts.bold, "YOUR TEAM", 40, 0, 320, p.height, 40, gold);
+}
+
 // The coin band under the result: the screen writes the figures (the power
 // multiplier under the bat, the runs, their product, the stake bonus and the
 // total); the band carries what they mean.
@@ -258,6 +267,7 @@ const PainterRow kRows[] = {
   {"*", isFullCanvasBackground, background},
   {"@panel|@grid2x2|@rows|@spinrows|@card|@frame", nullptr, panel},
   {"@coinband", nullptr, coinBand},
+  {"@teampanel", nullptr, teamPanel},
   {"@scoreboard|@hudplate|@powerstrip|@strip", nullptr, hudPlate},
   {"@dial", nullptr, dial},
   {"@needle", nullptr, needle},
