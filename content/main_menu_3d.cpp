@@ -207,6 +207,7 @@ void quickChallenges() {
   auto* root = carouselRoot("QuickChallenges");
   auto* objects = tileRow(root, 5, "League");
   auto lock = parts::flat("Lock", eng::Color::fromBytes(60, 60, 70), false);
+  lock->setBlendMode(eng::BlendMode::AlphaBlend);  // the screens put the lock pictures on it
   for (size_t i = 0; i < objects->transform().childCount(); ++i) {
     auto* t = &objects->transform().getChild(i)->gameObject();
     tile("Plate", t, {0, 0, 0.1f}, parts::flat("LeaguePlate", eng::Color::fromBytes(20, 40, 80), false), 22, 28);
@@ -227,6 +228,7 @@ void subChallenges(const std::string& name) {
   auto* objects = tileRow(root, 15, "");
   auto strip = parts::flat("RoundStrip", eng::Color::fromBytes(20, 40, 80), false);
   auto lock = parts::flat("RoundLock", eng::Color::fromBytes(60, 60, 70), false);
+  lock->setBlendMode(eng::BlendMode::AlphaBlend);
   for (size_t i = 0; i < objects->transform().childCount(); ++i) {
     auto* t = &objects->transform().getChild(i)->gameObject();
     tile("Strip", t, {0, 0, 0.1f}, strip, 22, 28);  // child 0: the strip renderer

@@ -89,7 +89,8 @@ void GameManager::QuickChallenges() {
     p->setActive(true);
     resetLeagueSwipe();
   }
-  gui::Label(243, 26, 475, 60, "CHALLENGE MODE", 58, myOrangeColor);
+  // A box wide enough for one line at this font, so the title never wraps onto the tiles.
+  gui::Label(243, 26, 640, 60, "CHALLENGE MODE", 58, myOrangeColor);
   if (gui::Button(113, 530, 163, 68, I::BTN_BACK_NORMAL, I::BTN_BACK_ACTIVE, true, nullptr, "")) {
     isPlayingQuickChallenges = false;
     if (SwipeControl2* swipe = SwipeControl2::SharedInstance()) {
