@@ -1,9 +1,9 @@
 #pragma once
 // Physics, animation and a null renderer in the frame, as the game's runner
-// has them (the boot harness leaves them out), with the built assets and the
+// has them (the test harnesses leave them out), with the built assets and the
 // animation clip loader the engine reset took away. attach() after the
 // harness's SetUp, detach() before its TearDown; the systems go with the
-// fixture.
+// helper.
 #include <memory>
 #include <string>
 
@@ -27,6 +27,8 @@ class RunnerFrame {
     e.addSubsystem(&animation_);
     e.addSubsystem(render_.get());
   }
+  // The world the frame steps, for tests that ask it about a body.
+  const eng::PhysicsWorld& physics() const { return physics_; }
   void detach() {
     auto& e = eng::Engine::get();
     e.removeSubsystem(&physics_);

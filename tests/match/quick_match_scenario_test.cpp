@@ -9,15 +9,11 @@
 #include "framework/game_states.h"
 #include "framework/swipe_scrollable_objects.h"
 #include "match/in_gamecontroller.h"
-#include "platform/animation/animation_clip.h"
-#include "platform/animation/animation_system.h"
-#include "platform/physics/physics.h"
-#include "platform/physics/physics_world.h"
-#include "platform/render/render_system.h"
 #include "platform/core/random.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "tests/boot/boot_fixture.h"
+#include "tests/boot/runner_frame.h"
 
 using S = INGAME_STATES;
 using G = GAME_STATE;
@@ -28,26 +24,13 @@ class QuickMatchScenario : public BootTest {
   // the boot harness does not, so the scenario adds them itself.
   void SetUp() override {
     BootTest::SetUp();
-    eng::Physics::resetForTests();
-    eng::Resources::setAssetRoot(std::string(ENG_BINARY_DIR) + "/assets");
-    eng::registerAnimationClipLoader();  // the resources were reset with the engine
-    render_ = eng::RenderSystem::createNull();
-    auto& e = eng::Engine::get();
-    e.addSubsystem(&physics_);
-    e.addSubsystem(&animation_);
-    e.addSubsystem(render_.get());
+    runner_.attach();
   }
   void TearDown() override {
-    auto& e = eng::Engine::get();
-    e.removeSubsystem(&physics_);
-    e.removeSubsystem(&animation_);
-    e.removeSubsystem(render_.get());
+    runner_.detach();
     BootTest::TearDown();
-    render_.reset();
   }
-  eng::PhysicsWorld physics_;
-  eng::AnimationSystem animation_;
-  std::unique_ptr<eng::RenderSystem> render_;
+  RunnerFrame runner_;
   void press(float x, float y, float w, float h) { tap(x + w / 2, y + h / 2); }
   // Steps until the screen is the one wanted (at most the given seconds).
   // A seed from MATCH_SCENARIO_SEED, else the given one.

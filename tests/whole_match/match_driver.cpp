@@ -24,8 +24,8 @@ constexpr double kStep = 0.25;  // game seconds between two looks at the match
 
 void WholeMatchTest::SetUp() {
   BootTest::SetUp();
-  eng::Resources::setAssetRoot(std::string(ENG_BINARY_DIR) + "/assets");
-  services_ = std::make_unique<RunnerServices>();
+  runner_ = std::make_unique<RunnerFrame>();
+  runner_->attach();
   InGamecontroller::InGamecontrollerOnStateChanged.add(
       [this](S, S next) {
         if (inBall_) ball_.road.push_back(next);
@@ -46,7 +46,8 @@ void WholeMatchTest::SetUp() {
 
 void WholeMatchTest::TearDown() {
   InGamecontroller::InGamecontrollerOnStateChanged.removeKey(this);
-  services_.reset();
+  runner_->detach();
+  runner_.reset();
   BootTest::TearDown();
 }
 
@@ -109,7 +110,7 @@ std::string WholeMatchTest::where() const {
     s += buf;
     if (const eng::Rigidbody* rb = ball->getComponent<eng::Rigidbody>())
       s += " speed " + std::to_string(rb->velocity().magnitude()) + (rb->isKinematic() ? " kinematic" : "") +
-           (services_->physics.isAsleep(*rb) ? " asleep" : "");
+           (runner_->physics().isAsleep(*rb) ? " asleep" : "");
     s += std::string(ball->isHitToBat ? " hit" : "") + (ball->isHitToBody ? " body" : "") +
          (ball->isBallThrownAtWeeketKeeper ? " thrown-in" : "") + (ball->isBallGrounded ? " grounded" : "") +
          (ball->gameObject().activeInHierarchy() ? "" : " (inactive)");

@@ -12,7 +12,7 @@
 #include "framework/game_states.h"
 #include "match/ingame_states.h"
 #include "tests/boot/boot_fixture.h"
-#include "tests/framework/runner_services.h"
+#include "tests/boot/runner_frame.h"
 
 class InGamecontroller;
 
@@ -58,7 +58,7 @@ class WholeMatchTest : public BootTest {
   std::string where() const;
 
  private:
-  std::unique_ptr<RunnerServices> services_;  // physics, clips, a null renderer, as the runner has them
+  std::unique_ptr<RunnerFrame> runner_;  // physics, clips, a null renderer, as the runner has them
   void act(InGamecontroller& match);
   MatchRun run(double matchBound, double ballBound, bool drive);
   MatchRun run_;
