@@ -1,31 +1,17 @@
 // Window pictures of the quick-match set-up, the toss, the target panel,
 // the HUD and the result panels, written to the folder named by
 // M_SCREENSHOT_DIR (run under Xvfb); skipped without it.
-#include <cstdlib>
-#include <filesystem>
-
 #include "framework/game_states.h"
-#include "platform/core/files.h"
-#include "platform/device/window.h"
-#include "platform/gui/gl_gui_renderer.h"
-#include "platform/resources/image_io.h"
+#include "tests/framework/window_shot.h"
 #include "tests/match/match_fixture.h"
 
 class Screenshots : public MatchTest {
  protected:
   void SetUp() override {
-    const char* dir = std::getenv("M_SCREENSHOT_DIR");
-    if (!dir || !*dir) GTEST_SKIP() << "M_SCREENSHOT_DIR not set";
-    dir_out = dir;
-    eng::WindowOptions wo;
-    wo.width = 960;
-    wo.height = 640;
-    window = eng::Window::open(wo);
-    if (!window) GTEST_SKIP() << "no window";
-    renderer = std::make_unique<eng::GlGuiRenderer>();
+    if (!shot.open("M_SCREENSHOT_DIR")) GTEST_SKIP() << "M_SCREENSHOT_DIR not set or no window";
     MatchTest::SetUp();
     eng::Resources::setAssetRoot(std::string(ENG_BINARY_DIR) + "/assets");
-    gui_.setRenderer(renderer.get());
+    shot.attach(gui_);
     match->setEnabled(false);
     shell->myOrangeColor = {1, 0.6f, 0.1f, 1};
     shell->myBlueColor = {0.2f, 0.5f, 1, 1};
@@ -35,20 +21,12 @@ class Screenshots : public MatchTest {
     shell->opponentTeamIndex = 4;
   }
   void TearDown() override {
-    if (!window) return;
+    if (!shot.isOpen()) return;
     MatchTest::TearDown();
-    gui_.setRenderer(nullptr);
-    renderer.reset();
-    window.reset();
+    shot.close(gui_);
   }
   void shoot(const std::string& name) {
-    step(2);
-    const auto pixels = window->readPixels();
-    const auto png = eng::encodePng(window->width(), window->height(), pixels);
-    ASSERT_TRUE(eng::writeFileAtomically((std::filesystem::path(dir_out) / name).string(),
-                                         std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
-                                         "a screenshot"));
-    window->swap();
+    shot.shoot(name, [this] { step(2); });
   }
   // A stand-in screen that draws one match handler each pass.
   void show(std::function<void()> draw) {
@@ -60,9 +38,7 @@ class Screenshots : public MatchTest {
     GameStates::SetCurrent_State_TO(GAME_STATE::CREDITS);
   }
   std::function<void()> drawing;
-  std::string dir_out;
-  std::unique_ptr<eng::Window> window;
-  std::unique_ptr<eng::GlGuiRenderer> renderer;
+  WindowShot shot;
 };
 
 TEST_F(Screenshots, QuickMatchAndItsPanels) {
