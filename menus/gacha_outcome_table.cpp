@@ -1,6 +1,7 @@
 #include "menus/gacha_outcome_table.h"
 
 #include "platform/core/random.h"
+#include "shell/spin_packs.h"
 
 namespace {
 
@@ -94,13 +95,7 @@ GachaOutcome drawGachaOutcome(int spinsStarted) {
 }
 
 int gachaRateForSpins(int spins, int fallback) {
-  switch (spins) {
-    case 5:
-    case 12:
-    case 20: return 100;
-    case 28:
-    case 36: return 150;
-    case 50: return 200;
-    default: return fallback;
-  }
+  for (size_t i = 0; i < spin_packs::kSpins.size(); ++i)
+    if (spin_packs::kSpins[i] == spins) return spin_packs::kCoinsPerRun[i];
+  return fallback;
 }

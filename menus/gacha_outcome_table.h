@@ -27,6 +27,6 @@ GachaOutcome GachaOutcomeTable(int r1, int r2, int r3);
 // visit (spinsStarted <= 0) the first two draws keep to 20..79.
 GachaOutcome drawGachaOutcome(int spinsStarted);
 
-// Coins per run for the spins bought: 5, 12, 20 -> 100; 28, 36 -> 150;
-// 50 -> 200; any other count keeps `fallback`.
+// Coins per run of the pack that buys `spins` (shell/spin_packs.h); a count
+// no pack buys keeps `fallback`.
 int gachaRateForSpins(int spins, int fallback);

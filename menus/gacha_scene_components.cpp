@@ -19,8 +19,8 @@ void GachaSpinAnimation::showFrameAt(float t) {
   const int row = static_cast<int>(static_cast<float>(frame) / numberOfColumns);
   auto& material = renderer->material();
   if (!material) return;
-  material->setTextureOffset("_MainTex", {static_cast<float>(column) * size.x, 1 - size.y - size.y * static_cast<float>(row)});
-  material->setTextureScale("_MainTex", size);
+  material->setMainTextureOffset({static_cast<float>(column) * size.x, 1 - size.y - size.y * static_cast<float>(row)});
+  material->setMainTextureScale(size);
 }
 
 void LightAnimation::start() { showFrameAt(eng::Time::time()); }

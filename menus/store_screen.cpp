@@ -42,11 +42,6 @@ void whiteLabel(float x, float y, float w, float h, const std::string& text, int
   gui::Label(x, y, w, h, text, size, eng::Color::white());
 }
 
-bool anyPopup(const GameManager& gm) {
-  return gm.store_popup || gm.store_popup_success || gm.store_popup_insufficient_coins ||
-         gm.store_popup_Not_Succesfull || gm.noADsAvailable;
-}
-
 // A bought bat replaces the one owned; the string preferences follow.
 void ownBat(GameManager& gm, int bat) {
   gm.Bat0 = bat == 0 ? "true" : "false";
@@ -111,7 +106,7 @@ void GameManager::store() {
     const bool pressed = gui::Button(638, kPackY[pack], 100, 26, I::BTN_STORE_BUY_NORMAL, I::BTN_STORE_BUY_ACTIVE,
                                      true, nullptr, "");
     whiteLabel(648, kPackY[pack] + 2, 200, 50, prices ? iap->_Currency[pack] : "BUY", 20);
-    if (!pressed || anyPopup(*this) || !iap) continue;
+    if (!pressed || storePopupShown() || !iap) continue;
     if (pack == 0) iap->BuyConsumableCoins1();
     else if (pack == 1) iap->BuyConsumableCoins2();
     else iap->BuyConsumableCoins3();
@@ -119,7 +114,7 @@ void GameManager::store() {
   const bool freeCoins =
       gui::Button(638, 518, 100, 26, I::BTN_STORE_BUY_NORMAL, I::BTN_STORE_BUY_ACTIVE, true, nullptr, "");
   whiteLabel(648, 522, 200, 50, "FREE", 20);
-  if (freeCoins && !anyPopup(*this)) {
+  if (freeCoins && !storePopupShown()) {
     if (AdsManager* ads = AdsManager::Instance())
       ads->ShowRewardedAds([](bool rewarded) {
         if (GameManager* gm = GameManager::SharedInstance()) gm->GiveRewardsToUser(rewarded);

@@ -68,8 +68,7 @@ class ShellHooks final : public GameHooks {
 
   bool storePopupUp() override {
     const GameManager* gm = shell();
-    return gm && (gm->store_popup_insufficient_coins || gm->store_popup || gm->store_popup_success ||
-                  gm->store_popup_Not_Succesfull || gm->noADsAvailable);
+    return gm && gm->storePopupShown();
   }
 
   bool loading() override {

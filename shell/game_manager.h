@@ -25,6 +25,7 @@
 #include "platform/math/vector.h"
 #include "shell/player_details.h"
 #include "shell/pop_type.h"
+#include "shell/spin_packs.h"
 
 namespace eng {
 class GameObject;
@@ -102,9 +103,9 @@ class GameManager : public eng::Behaviour {
   std::array<int, 10> BetLimit_QuickMatch{100, 200, 400, 600, 800, 1000, 1200, 1400, 1600, 1800};
   std::array<int, 10> bet_Tournament{500, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000};
   std::array<int, 10> BetLimit_Tournament{1000, 2000, 4000, 6000, 8000, 10000, 12000, 14000, 16000, 18000};
-  std::array<int, 6> DeductCoins{500, 1000, 1500, 2000, 2500, 3000};
-  std::array<int, 6> ballCount{5, 12, 20, 28, 36, 50};
-  std::array<int, 6> rewardList{100, 100, 100, 150, 150, 200};
+  std::array<int, 6> DeductCoins = spin_packs::kCost;
+  std::array<int, 6> ballCount = spin_packs::kSpins;
+  std::array<int, 6> rewardList = spin_packs::kCoinsPerRun;
   std::array<std::string, 7> StoreProducts{"SPRING BAT", "VAMPIRE BATSMAN",   "BAT MAD UMPIRE", "JUMP TO SEMIFINAL",
                                            "FIRE BALL",  "SPEED BALL",        "BALL MAD UMPIRE"};
   std::array<int, 7> StoreCoinsDetails{1500, 3500, 5000, 10000, 1500, 3500, 5000};
@@ -219,6 +220,11 @@ class GameManager : public eng::Behaviour {
   bool store_popup = false, store_popup_success = false, store_popup_insufficient_coins = false,
        store_popup_Not_Succesfull = false;
   bool noADsAvailable = false;
+  // One of the store's popups (or its no-ads notice) is up.
+  bool storePopupShown() const {
+    return store_popup || store_popup_success || store_popup_insufficient_coins || store_popup_Not_Succesfull ||
+           noADsAvailable;
+  }
   bool isStoreButtonFromPauseClicked = false;
   bool isVunglePlayedForFreeCoins = false, isAddsFree_Clicked = false;
   bool isTouchedorNot = false;
