@@ -19,6 +19,7 @@
 #include "platform/prefs/prefs_store.h"
 #include "services/flurry_integration.h"
 #include "shell/game_manager.h"
+#include "shell/play_mode_keys.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
@@ -46,9 +47,7 @@ int indexIn(const std::vector<std::string>& list, const std::string& name) {
 
 // Both sides of the next cup match, as two-innings match keys and squads.
 void GameManager::setCupMatchSides() {
-  Prefs::setInt(DataPrefix + "isBattingOnly", 0);
-  Prefs::setInt(DataPrefix + "isBowlingOnly", 0);
-  Prefs::setInt(DataPrefix + "isBattingBowling", 1);
+  storePlayMode(DataPrefix, PlayMode::BattingBowling);
   playerTeamIndex = TournamentplayerTeamIndex;
   opponentTeamIndex = TournamentOppenentTeamIndex;
   PlayerTeam = GetTeamInfo(playerTeamIndex);

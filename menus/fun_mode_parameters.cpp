@@ -3,6 +3,7 @@
 #include "framework/game_states.h"
 #include "platform/prefs/prefs_store.h"
 #include "shell/game_manager.h"
+#include "shell/play_mode_keys.h"
 
 using eng::Prefs;
 
@@ -16,10 +17,7 @@ void GameManager::setFunModeParameters() {
   GroundIndex = 2;
   PlayerTeam = GetTeamInfo(0);
   OpponentTeam = GetTeamInfo(1);
-  Prefs::setInt(DataPrefix + "isBattingOnly", 1);
-  Prefs::setInt(DataPrefix + "isBowlingOnly", 0);
-  Prefs::setInt(DataPrefix + "isBattingBowling", 0);
-  Prefs::setInt(DataPrefix + "isPlayerBatting", 1);
+  storePlayMode(DataPrefix, PlayMode::BattingOnly);
   Prefs::setInt(DataPrefix + "GroundIndex", 2);
   Prefs::setInt(DataPrefix + "TotalOversToPlay", overs[0]);
   OverLimit = OversLimit[0];

@@ -20,6 +20,7 @@
 #include "services/gpgs_ids.h"
 #include "services/intestitial_ads_handler.h"
 #include "shell/game_manager.h"
+#include "shell/play_mode_keys.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
@@ -172,9 +173,7 @@ void championsCupPressed(GameManager& gm) {
       next = GAME_STATE::INSUFFICIENT_POPUP;
     } else {
       gm.isPlayingTournament = true;
-      Prefs::setInt("TisBattingOnly", 0);
-      Prefs::setInt("TisBowlingOnly", 0);
-      Prefs::setInt("TisBattingBowling", 1);
+      storePlayMode("T", PlayMode::BattingBowling);
       if (Prefs::getInt("ShowTournamentTeamSelectScreen") != 0) {
         // The store's ownership test of the semi-final jump.
         if (Prefs::getInt(gm.StoreProducts[3]) == 1) gm.setJumpToSemiFinal_From_Menu();

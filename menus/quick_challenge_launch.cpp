@@ -11,6 +11,7 @@
 #include "platform/core/random.h"
 #include "platform/prefs/prefs_store.h"
 #include "shell/game_manager.h"
+#include "shell/play_mode_keys.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
@@ -40,10 +41,7 @@ void GameManager::Quick_Challenge_Mode() {
 
   isPlayingTournament = isPlayingWeekly_Tournament = isPlayingIPL = isFunMode = false;
   isPlayingQuickChallenges = true;
-  Prefs::setInt("QCisBattingOnly", 1);
-  Prefs::setInt("QCisBowlingOnly", 0);
-  Prefs::setInt("QCisBattingBowling", 0);
-  Prefs::setInt("QCisPlayerBatting", 1);
+  storePlayMode("QC", PlayMode::BattingOnly);
   Prefs::setInt(DataPrefix + "GroundIndex", GroundIndex);
   Prefs::setInt(DataPrefix + "TotalOversToPlay", 3);
   OverLimit = 1;

@@ -15,6 +15,7 @@
 #include "platform/render/renderer.h"
 #include "services/flurry_integration.h"
 #include "shell/game_manager.h"
+#include "shell/play_mode_keys.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
@@ -176,21 +177,9 @@ void GameManager::launchQuickMatch(int playMode) {
   Prefs::setInt("DifficultyIndex", DifficultyIndex);
   Prefs::setInt(P + "BetValue", bet_QuickMatch[static_cast<size_t>(clampIndex(BetIndex, 10))]);
   BetDeduction();
-  if (playMode == 0) {
-    Prefs::setInt(P + "isPlayerBatting", 0);
-    Prefs::setInt(P + "isBattingOnly", 0);
-    Prefs::setInt(P + "isBowlingOnly", 1);
-    Prefs::setInt(P + "isBattingBowling", 0);
-  } else if (playMode == 1) {
-    Prefs::setInt(P + "isBattingOnly", 0);
-    Prefs::setInt(P + "isBowlingOnly", 0);
-    Prefs::setInt(P + "isBattingBowling", 1);
-  } else {
-    Prefs::setInt(P + "isBattingOnly", 1);
-    Prefs::setInt(P + "isBowlingOnly", 0);
-    Prefs::setInt(P + "isBattingBowling", 0);
-    Prefs::setInt(P + "isPlayerBatting", 1);
-  }
+  storePlayMode(P, playMode == 0   ? PlayMode::BowlingOnly
+                   : playMode == 1 ? PlayMode::BattingBowling
+                                   : PlayMode::BattingOnly);
   GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
   static constexpr ANALYTICS_EVENTS kModeEvent[] = {ANALYTICS_EVENTS::QUICK_PLAY_BOWLING,
                                                      ANALYTICS_EVENTS::QUICK_PLAY_BATTINGBOWLING,

@@ -17,6 +17,7 @@
 #include "platform/prefs/prefs_store.h"
 #include "services/flurry_integration.h"
 #include "shell/game_manager.h"
+#include "shell/play_mode_keys.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
@@ -61,10 +62,7 @@ void GameManager::Ipl_Tournament() {
   isPlayingIPL = true;
   PlayerTeam = GetTeamInfo(playerTeamIndex);
   OpponentTeam = GetTeamInfo(opponentTeamIndex);
-  Prefs::setInt("IPLisBattingOnly", 1);
-  Prefs::setInt("IPLisBowlingOnly", 0);
-  Prefs::setInt("IPLisBattingBowling", 0);
-  Prefs::setInt("IPLisPlayerBatting", 1);
+  storePlayMode("IPL", PlayMode::BattingOnly);
   Prefs::setInt(DataPrefix + "GroundIndex", GroundIndex);
   Prefs::setInt(DataPrefix + "TotalOversToPlay", 20);
   OverLimit = OversLimit[static_cast<size_t>(OverIndex)];

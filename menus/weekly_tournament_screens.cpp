@@ -13,6 +13,7 @@
 #include "platform/prefs/prefs_store.h"
 #include "services/flurry_integration.h"
 #include "shell/game_manager.h"
+#include "shell/play_mode_keys.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
@@ -95,10 +96,7 @@ void GameManager::Weekly_Tournament() {
   OverIndex = 5;
   PlayerTeam = GetTeamInfo(playerTeamIndex);
   OpponentTeam = GetTeamInfo(opponentTeamIndex);
-  Prefs::setInt("WisBattingOnly", 1);
-  Prefs::setInt("WisBowlingOnly", 0);
-  Prefs::setInt("WisBattingBowling", 0);
-  Prefs::setInt("WisPlayerBatting", 1);
+  storePlayMode("W", PlayMode::BattingOnly);
   Prefs::setInt(DataPrefix + "GroundIndex", GroundIndex);
   OverLimit = OversLimit[static_cast<size_t>(OverIndex)];
   Total_Coins -= kWeeklyFee;

@@ -8,6 +8,7 @@
 #include "services/intestitial_ads_handler.h"
 #include "shell/framework_calls.h"
 #include "shell/game_manager.h"
+#include "shell/play_mode_keys.h"
 
 using eng::Prefs;
 using framework_calls::SetCurrent_State_TO;
@@ -227,9 +228,7 @@ void GameManager::LoadSelectedPlayMode() {
     ResetBets();
     if (Total_Coins >= 1000) {
       isPlayingTournament = true;
-      Prefs::setInt(DataPrefix + "isBattingOnly", 0);
-      Prefs::setInt(DataPrefix + "isBowlingOnly", 0);
-      Prefs::setInt(DataPrefix + "isBattingBowling", 1);
+      storePlayMode(DataPrefix, PlayMode::BattingBowling);
       Prefs::setInt("ShowTournamentTeamSelectScreen", 0);
       Tournament_PopUp_Flag = false;
       SetCurrent_State_TO(GAME_STATE::SELECT_TEAM_TOUR);
