@@ -94,10 +94,10 @@ class BowlerScript : public eng::Behaviour {
   void findAnimations();
   void onAnimationEvent(const std::string& parameter);
   void playStateClip(BOWLER_STATES state);
-  eng::GameObject* returnBackPoint() const;
+  eng::GameObject* returnBackPoint() const;  // by the side the bowler runs in from
   // The bowler's own object back on and his fielding double off (when the
   // double has taken over), at the double's place or left where it was.
-  void comeBackFromDouble(bool atDoublesPlace);  // by the side the bowler runs in from
+  void comeBackFromDouble(bool atDoublesPlace);
   eng::Routine waitToThrowBallRoutine(float sec);
   // Ticks.
   void idle();

@@ -22,6 +22,7 @@
 #include "framework/swipe_scrollable_objects.h"
 #include "match/in_gamecontroller.h"
 #include "match/match_entry_steps.h"
+#include "match/selection_screens_frame.h"
 #include "platform/animation/animation.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -181,10 +182,8 @@ bool InGamecontroller::runEntry(INGAME_STATES state) {
       const bool inPlay = WicketCount <= 9 && NoOfOversDone < TotalOversToPlay;
       // The striker's card in the batting side's squad.
       const Squad* batting = shell ? (isPlayerBatting ? &shell->PlayerTeam : &shell->OpponentTeam) : nullptr;
-      const bool strikerOut = batting && shell->BatsManIndex >= 0 &&
-                              shell->BatsManIndex < static_cast<int>(batting->size()) &&
-                              (*batting)[static_cast<size_t>(shell->BatsManIndex)] &&
-                              (*batting)[static_cast<size_t>(shell->BatsManIndex)]->isOut;
+      const Player_Details* striker = batting ? screens::PlayerAt(*batting, shell->BatsManIndex) : nullptr;
+      const bool strikerOut = striker && striker->isOut;
       if (inPlay && strikerOut) {
         GameStates::SetCurrent_State_TO(GAME_STATE::BATSMAN_SELECT_SCREEN);
         if (shell && !shell->OverChange)
