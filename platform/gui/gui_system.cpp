@@ -107,15 +107,16 @@ bool GuiSystem::beginPass(int index) {
   }
   owner_ = nullptr;
   controlSeq_ = 0;
-  if (passType_ == GuiEventType::Layout) layoutControls_.clear();
-  layoutCursor_ = 0;
+  if constexpr (kChecksOn) {
+    if (passType_ == GuiEventType::Layout) layoutControls_.clear();
+    layoutCursor_ = 0;
+  }
   // Layout passes run top-most first too, so a modal overlay claims a released tap first.
   return passType_ != GuiEventType::Repaint;
 }
 
 void GuiSystem::beginCallback(Component& component, int& depth) {
   owner_ = &component;
-  callback_ = &component;
   // Below a modal callback nothing takes input for the rest of the pass.
   if (blockRest_ && passType_ != GuiEventType::Repaint) used_ = true;
   controlSeq_ = 0;
@@ -135,7 +136,6 @@ void GuiSystem::endCallback() {
   if constexpr (kChecksOn) checkControlSequence();
   depthSlot_ = &fallbackDepth_;
   owner_ = nullptr;
-  callback_ = nullptr;
   if (modal_ && passType_ != GuiEventType::Repaint) blockRest_ = true;
   modal_ = false;
 }
@@ -153,7 +153,7 @@ void GuiSystem::checkControlSequence() {
     const uint32_t before = layoutControls_[i].controls;
     if (before == controlSeq_) return;
     if (sequenceMismatches_++ == 0) {
-      log::warning("GUI: '" + (callback_ ? callback_->gameObject().name() : std::string("?")) + "' made " +
+      log::warning("GUI: '" + (owner_ ? owner_->gameObject().name() : std::string("?")) + "' made " +
                    std::to_string(before) + " control(s) in the Layout pass and " + std::to_string(controlSeq_) +
                    " in the " + guiEventTypeName(passType_) +
                    " pass after it; the ids of the later controls shift (logged once)");

@@ -179,10 +179,9 @@ class GuiSystem : public GuiDriver {
   std::vector<CallbackControls> layoutControls_;
   size_t layoutCursor_ = 0;
   uint64_t sequenceMismatches_ = 0;
-  Component* callback_ = nullptr;
 
   // Per callback
-  const void* owner_ = nullptr;
+  Component* owner_ = nullptr;  // the callback running, if any
   uint32_t controlSeq_ = 0;
   int* depthSlot_ = nullptr;
   int fallbackDepth_ = 0;
