@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -68,6 +69,11 @@ struct Services {
   std::unique_ptr<eng::RenderSystem> render;
   std::unique_ptr<eng::Window> window;
   std::unique_ptr<eng::GlGuiRenderer> guiRenderer;
+
+  // The frame loop's subsystems in the order they run; added and removed as one list.
+  std::array<eng::FrameSubsystem*, 8> frameSubsystems() {
+    return {&input, &physics, &animation, audio.get(), render.get(), &prefsSaver, &web, &assetReleaser};
+  }
 };
 
 bool saveScreenshot(const eng::Window& window, const std::string& file) {
@@ -136,14 +142,7 @@ int run(const Options& options) {
   }
 
   auto& engine = eng::Engine::get();
-  engine.addSubsystem(&s.input);
-  engine.addSubsystem(&s.physics);
-  engine.addSubsystem(&s.animation);
-  engine.addSubsystem(s.audio.get());
-  engine.addSubsystem(s.render.get());
-  engine.addSubsystem(&s.prefsSaver);
-  engine.addSubsystem(&s.web);
-  engine.addSubsystem(&s.assetReleaser);
+  for (auto* sub : s.frameSubsystems()) engine.addSubsystem(sub);
   eng::Web::setClient(&s.web);
   s.vendors.install();
   engine.setGuiDriver(&s.gui);
@@ -187,9 +186,7 @@ int run(const Options& options) {
   }
 
   engine.shutdown();
-  for (auto* sub : std::initializer_list<eng::FrameSubsystem*>{&s.input, &s.physics, &s.animation, s.audio.get(),
-                                                                   s.render.get(), &s.prefsSaver, &s.web, &s.assetReleaser})
-    engine.removeSubsystem(sub);
+  for (auto* sub : s.frameSubsystems()) engine.removeSubsystem(sub);
   s.vendors.uninstall();
   eng::Web::setClient(nullptr);
   engine.setGuiDriver(nullptr);
