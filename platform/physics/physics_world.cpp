@@ -60,12 +60,10 @@ struct Proxy {
   // What the proxy was built from, checked each step (see proxiesUnchanged).
   Vec3 scale;
   uint64_t chain = 0;
-  const Rigidbody* bodySeen = nullptr;
-  const GameObject* objectSeen = nullptr;  // compared only, never followed
-  // The body and transform as of the last reconcile, when both were alive;
-  // a step reconciles first, so within a step they are the live ones.
-  Rigidbody* bodyNow = nullptr;
-  Transform* transformNow = nullptr;
+  // The body and object it was built for. A step reconciles first, which
+  // checks them against the handles above, so within a step they are alive.
+  Rigidbody* bodySeen = nullptr;
+  GameObject* objectSeen = nullptr;
   // Dynamic bodies: the gravity switch and rotation freeze last handed to Bullet (-1 none yet).
   int gravityMirror = -1, frozenMirror = -1;
 
@@ -503,8 +501,6 @@ struct PhysicsWorld::Impl {
     p->chain = parentChain(obj.transform());
     p->bodySeen = body;
     p->objectSeen = &obj;
-    p->bodyNow = body;
-    p->transformNow = &obj.transform();
     build(*p, scale);
     proxies.emplace(key, std::move(p));
     listsStale = true;
@@ -820,10 +816,10 @@ struct PhysicsWorld::Impl {
       wakeAll = true;
     }
     for (Proxy* p : dynamics) {
-      if (!p->rb || !p->bodyNow) continue;
-      Rigidbody& rb = *p->bodyNow;
+      if (!p->rb || !p->bodySeen) continue;
+      Rigidbody& rb = *p->bodySeen;
       btRigidBody& body = *p->rb;
-      const Transform& t = *p->transformNow;
+      const Transform& t = p->objectSeen->transform();
       const Vec3 pos = t.position();
       const Quat rot = t.rotation();
       const bool moved = (pos - p->writtenPos).sqrMagnitude() > 1e-8f || rot != p->writtenRot;
@@ -860,14 +856,14 @@ struct PhysicsWorld::Impl {
 
   void writeBack() {
     for (Proxy* p : dynamics) {
-      if (!p->rb || !p->bodyNow) continue;
+      if (!p->rb || !p->bodySeen) continue;
       p->drawnFromPos = p->writtenPos;
       p->drawnFromRot = p->writtenRot;
       // Woken in the step by an awake body it touched: written again.
       if (p->asleepWritten && !p->rb->isActive()) continue;
-      Rigidbody& rb = *p->bodyNow;
+      Rigidbody& rb = *p->bodySeen;
       const btTransform& wt = p->rb->getWorldTransform();
-      Transform& t = *p->transformNow;
+      Transform& t = p->objectSeen->transform();
       t.setPosition(toVec(wt.getOrigin()));
       if (!rb.freezeRotation()) {
         const btQuaternion q = wt.getRotation();
