@@ -71,7 +71,7 @@ bool OfflineAnalyticsQueue::remove(const std::string& key) {
 }
 
 std::string OfflineAnalyticsQueue::pathOf(int n) const {
-  return folder_.empty() ? SaveData::PathOf(fileName(n)) : folder_ + "/" + fileName(n) + ".bin";
+  return folder_.empty() ? SaveData::PathOf(fileName(n)) : SaveData::PathIn(folder_, fileName(n));
 }
 
 int OfflineAnalyticsQueue::lastSaved() const {

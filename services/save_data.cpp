@@ -52,7 +52,11 @@ class Reader {
 }  // namespace
 
 std::string SaveData::PathOf(const std::string& fileName) {
-  return eng::Application::persistentDataPath() + "/" + fileName + ".bin";
+  return PathIn(eng::Application::persistentDataPath(), fileName);
+}
+
+std::string SaveData::PathIn(const std::string& folder, const std::string& fileName) {
+  return folder + "/" + fileName + ".bin";
 }
 
 std::string SaveData::Serialize(const OfflineAnalyticConatainerList& list) {

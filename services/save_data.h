@@ -50,6 +50,8 @@ class SaveData {
   static Loaded LoadFile(const std::string& path);
   static void DeleteLocalFile(const std::string& fileName);
   static std::string PathOf(const std::string& fileName);
+  // The queue file `fileName` in `folder` (PathOf uses the data folder).
+  static std::string PathIn(const std::string& folder, const std::string& fileName);
 
   static std::string Serialize(const OfflineAnalyticConatainerList& list);
   static std::optional<OfflineAnalyticConatainerList> Deserialize(const std::string& bytes);
