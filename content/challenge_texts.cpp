@@ -9,12 +9,12 @@
 namespace content {
 
 void registerChallengeTexts() {
-  constexpr int kLeagues = 5, kRounds = 15;
+  constexpr int kLeagues = 5;
   for (int league = 1; league <= kLeagues; ++league) {
     const std::string name = "SubChallenges_" + std::to_string(league);
     eng::Resources::registerBuiltin<eng::TextAsset>(name, [league, name] {
       std::string text;
-      for (int round = 0; round < kRounds; ++round) {
+      for (int round = 0; round < challenge::kRounds; ++round) {
         if (round) text += '/';
         const int target = challenge::Target(league, round);
         text += target > 0 ? "SCORE " + std::to_string(target) + " RUNS" : "WIN THE ROUND";

@@ -147,8 +147,9 @@ void rowSpacing(Row* row, size_t tiles) {
   row->maxXPos = kTileStep * static_cast<float>(tiles > 1 ? tiles - 1 : 0);
 }
 
-void batBowlSelection() {
-  auto* ring = hiddenRow("Options", carouselRoot("BatBowlSelection"));
+eng::GameObject* batBowlSelection() {
+  auto* root = carouselRoot("BatBowlSelection");
+  auto* ring = hiddenRow("Options", root);
   // The play modes by child: the screen takes option 0 (bowling) from child 1,
   // option 1 (bat and bowl) from child 0 and option 2 (batting) from child 2.
   const char* captions[3] = {"BAT & BOWL", "BOWLING", "BATTING"};
@@ -166,9 +167,10 @@ void batBowlSelection() {
   for (size_t child : {1u, 0u, 2u}) scroll->obj.emplace_back(children[child]);
   rowSpacing(scroll, scroll->obj.size());
   for (size_t k = 0; k < scroll->obj.size(); ++k) scroll->obj[k]->transform().setLocalPosition({k * kTileStep, 0, 0});
+  return root;
 }
 
-void inAppSelection() {
+eng::GameObject* inAppSelection() {
   auto* root = carouselRoot("InAppSelection");
   auto* row = hiddenRow("Items", root);
   // The paging control and the row sit on the panel, so only a shown row takes drags.
@@ -192,6 +194,7 @@ void inAppSelection() {
     scroll->obj.emplace_back(t);
   }
   rowSpacing(scroll, scroll->obj.size());
+  return root;
 }
 
 // A row of challenge tiles under "BackGround/Objects".
@@ -203,7 +206,7 @@ eng::GameObject* tileRow(eng::GameObject* root, int tiles, const std::string& pr
   return objects;
 }
 
-void quickChallenges() {
+eng::GameObject* quickChallenges() {
   auto* root = carouselRoot("QuickChallenges");
   auto* objects = tileRow(root, 5, "League");
   auto lock = parts::flat("Lock", eng::Color::fromBytes(60, 60, 70), false);
@@ -221,9 +224,10 @@ void quickChallenges() {
   scroll->swipeCtrl = ctrl;
   for (size_t i = 0; i < objects->transform().childCount(); ++i) scroll->obj.emplace_back(&objects->transform().getChild(i)->gameObject());
   rowSpacing(scroll, scroll->obj.size());
+  return root;
 }
 
-void subChallenges(const std::string& name) {
+eng::GameObject* subChallenges(const std::string& name) {
   auto* root = carouselRoot(name);
   auto* objects = tileRow(root, 15, "");
   auto strip = parts::flat("RoundStrip", eng::Color::fromBytes(20, 40, 80), false);
@@ -243,10 +247,12 @@ void subChallenges(const std::string& name) {
   scroll->swipeCtrl = ctrl;
   for (size_t i = 0; i < objects->transform().childCount(); ++i) scroll->obj.emplace_back(&objects->transform().getChild(i)->gameObject());
   rowSpacing(scroll, scroll->obj.size());
+  return root;
 }
 
-void achievementBatting() {
-  auto* panel = hiddenRow("Panel", carouselRoot("AchievementBatting"));
+eng::GameObject* achievementBatting() {
+  auto* root = carouselRoot("AchievementBatting");
+  auto* panel = hiddenRow("Panel", root);
   auto* tiles = parts::empty("Tiles", panel);
   auto plate = parts::flat("AchievementPlate", eng::Color::fromBytes(30, 50, 90), false);
   for (int i = 0; i < 13; ++i) {
@@ -255,6 +261,7 @@ void achievementBatting() {
     text3d("Title", t, "", {-20, 0, -0.2f}, 0.8f);
     text3d("Condition", t, "", {2, 0, -0.2f}, 0.6f);
   }
+  return root;
 }
 
 }  // namespace
@@ -284,15 +291,10 @@ void buildMainMenu3D(eng::Camera& cam) {
   backdrop->_Speed = 10;
   backdrop->_ClockWise = true;
 
-  batBowlSelection();
-  inAppSelection();
-  quickChallenges();
-  subChallenges("SubChallanges1");
-  subChallenges("SubChallanges2");
-  achievementBatting();
-  for (const char* name : {"BatBowlSelection", "InAppSelection", "QuickChallenges", "SubChallanges1", "SubChallanges2",
-                           "AchievementBatting"})
-    if (eng::GameObject* root = eng::GameObject::find(name)) onCarouselLayer(root);
+  // Built in this order (a braced list runs left to right), then moved to their layer.
+  for (eng::GameObject* root : {batBowlSelection(), inAppSelection(), quickChallenges(), subChallenges("SubChallanges1"),
+                                subChallenges("SubChallanges2"), achievementBatting()})
+    onCarouselLayer(root);
   eng::Camera* carousel = parts::camera("CarouselCamera", kCarouselAt + Vec3{0, 0, -78}, kCarouselAt, 40, true);
   carousel->setDepth(2);
   carousel->setClearFlags(eng::CameraClearFlags::Depth);

@@ -4,6 +4,7 @@
 
 #include "platform/core/object.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/layer_mask.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
@@ -34,7 +35,7 @@ eng::GameObject* boxZone(const std::string& name, const std::string& tag, eng::V
   auto* c = go->addComponent<eng::BoxCollider>();
   c->setSize(size);
   c->setIsTrigger(trigger);
-  if (trigger) go->setLayer(kIgnoreRaycastLayer);
+  if (trigger) go->setLayer(eng::LayerMask::kIgnoreRaycast);
   return go;
 }
 
@@ -45,7 +46,7 @@ eng::GameObject* sphereZone(const std::string& name, const std::string& tag, eng
   auto* c = go->addComponent<eng::SphereCollider>();
   c->setRadius(radius);
   c->setIsTrigger(true);
-  go->setLayer(kIgnoreRaycastLayer);
+  go->setLayer(eng::LayerMask::kIgnoreRaycast);
   return go;
 }
 

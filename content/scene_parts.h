@@ -20,11 +20,10 @@ eng::GameObject* empty(const std::string& name, eng::GameObject* parent = nullpt
                        eng::Vec3 euler = {});
 eng::GameObject* mesh(const std::string& name, eng::GameObject* parent, std::shared_ptr<eng::Mesh> mesh,
                       std::shared_ptr<eng::Material> material, eng::Vec3 pos = {});
-// Zones sit on the layer rays pass through, so a tap's ray meets the ground
-// (and the keeper's own zones, moved to their layer) rather than a zone.
-inline constexpr int kIgnoreRaycastLayer = 2;
-
-// A trigger box (or a solid one) tagged `tag`, centred at pos; triggers on kIgnoreRaycastLayer.
+// A trigger box (or a solid one) tagged `tag`, centred at pos. Trigger zones
+// sit on eng::LayerMask::kIgnoreRaycast, the layer rays pass through, so a
+// tap's ray meets the ground (and the keeper's own zones, moved to their
+// layer) rather than a zone.
 eng::GameObject* boxZone(const std::string& name, const std::string& tag, eng::Vec3 pos, eng::Vec3 size,
                          eng::GameObject* parent = nullptr, bool trigger = true);
 eng::GameObject* sphereZone(const std::string& name, const std::string& tag, eng::Vec3 pos, float radius,
