@@ -8,6 +8,7 @@
 #include "field/camera_manager.h"
 #include "match/achievement.h"
 #include "match/in_gamecontroller.h"
+#include "menus/store.h"
 #include "menus/sub_challenges_unlock.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/object.h"
@@ -34,6 +35,7 @@ void buildMatchScene(bool fun) {
   gc->TempY = 0;
   parts::empty("Achievement")->addComponent<Achievement>();
   parts::empty("SubChallenges_Unlock")->addComponent<SubChallenges_Unlock>();
+  parts::empty("Store")->addComponent<Store>();  // the HUD's power-up buttons ask it every pass
 
   // The on-screen joystick of the joystick batting control.
   r.joystick = parts::empty("Controllers_MJ");

@@ -20,6 +20,7 @@
 #include "field/camera_manager.h"
 #include "field/effect_handler.h"
 #include "field/effects.h"
+#include "menus/store.h"
 #include "field/fielder.h"
 #include "field/match_scene_tags.h"
 #include "field/runner.h"
@@ -217,6 +218,7 @@ TEST_P(MatchScene, ActorsHaveTheirSceneValues) {
   fx->StartEffect(EFFECTS::EFFECT_4_RUNS);
   EXPECT_TRUE(plane->isPlaying());
   EXPECT_TRUE(eng::findObjectOfType<Effects>());
+  EXPECT_TRUE(Store::SharedInstance()) << "the HUD's power-up buttons look the store up in the match scene";
   auto* trail = eng::findObjectOfType<SwipeTrail>();
   ASSERT_TRUE(trail);
   EXPECT_TRUE(trail->TrailCamera && trail->swipeParticle);
