@@ -5,10 +5,12 @@
 namespace eng {
 
 namespace {
-constexpr std::array<const char*, 9> kAnchorNames = {
-    "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-    "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
-}
+constexpr std::array kAnchorNames = {
+#define ENG_TEXT_ANCHOR_NAME(name) #name,
+    ENG_TEXT_ANCHOR_LIST(ENG_TEXT_ANCHOR_NAME)
+#undef ENG_TEXT_ANCHOR_NAME
+};
+}  // namespace
 
 const char* textAnchorName(TextAnchor anchor) {
   const auto i = static_cast<size_t>(anchor);

@@ -4,10 +4,16 @@
 
 namespace eng {
 
+// The one list of anchors: the enum and the name table are made from it.
+#define ENG_TEXT_ANCHOR_LIST(X)                \
+  X(UpperLeft) X(UpperCenter) X(UpperRight)    \
+  X(MiddleLeft) X(MiddleCenter) X(MiddleRight) \
+  X(LowerLeft) X(LowerCenter) X(LowerRight)
+
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
+#define ENG_TEXT_ANCHOR_ENUM(name) name,
+  ENG_TEXT_ANCHOR_LIST(ENG_TEXT_ANCHOR_ENUM)
+#undef ENG_TEXT_ANCHOR_ENUM
 };
 const char* textAnchorName(TextAnchor anchor);
 // "MiddleCenter" -> MiddleCenter; false when unknown.
