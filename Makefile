@@ -7,17 +7,19 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 ARGS ?=
+# WERROR=ON builds with warnings as errors; CI=true (as CI services and .ci/run set it) turns it on.
+# Left unset, a build folder keeps the choice it was last configured with.
+WERROR ?= $(if $(filter true 1 yes,$(CI)),ON,)
+WERROR_FLAG = $(if $(WERROR),-DENG_WERROR=$(WERROR),)
 
 .PHONY: play test test-asan bench deps configure build clean
 
 deps:
 	@bash scripts/install-deps.sh
 
-$(BUILD)/build.ninja: | deps
+configure: deps
 	@echo "==> Configuring $(BUILD)"
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-
-configure: deps $(BUILD)/build.ninja
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR_FLAG) > /dev/null
 
 build: configure
 	@echo "==> Building"
@@ -34,7 +36,7 @@ test: build
 # The same tests built with the address and undefined-behaviour sanitizers.
 test-asan: deps
 	@echo "==> Configuring $(ASAN_BUILD) (sanitizers)"
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DENG_SANITIZE=ON > /dev/null
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DENG_SANITIZE=ON $(WERROR_FLAG) > /dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@echo "==> Running the tests under the sanitizers"
 	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -31,7 +31,7 @@ const char* usage() {
          "  --seed N                 seed the random numbers (repeatable runs)\n"
          "  --input FILE             play an input script\n"
          "  --scene NAME             start in the named scene (e.g. TestScene3D)\n"
-         "  --screenshot-at S FILE   save the frame at S seconds as PNG (window runs)\n"
+         "  --screenshot-at S FILE   save the frame at S seconds as PNG (window runs only)\n"
          "  --width W --height H     window or canvas size (default 960x640)\n"
          "  --fullscreen             fill the screen\n"
          "  --help                   this text\n";
@@ -105,6 +105,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       error = "unknown option '" + shown(a) + "'";
       return std::nullopt;
     }
+  }
+  // A headless run draws nothing, so it has no frame to save.
+  if (o.headless && !o.screenshotFile.empty()) {
+    error = "--screenshot-at needs a window: a headless run draws nothing (leave out --headless; with no display, "
+            "run under xvfb-run)";
+    return std::nullopt;
   }
   return o;
 }

@@ -18,19 +18,51 @@ function(eng_module name)
   endif()
 endfunction()
 
-# eng_tests(NAME LIBS a b ...): one GoogleTest binary from every *_test.cpp in
-# the folder, registered with CTest test by test.
+# eng_tests(NAME LIBS a b ... [EXCLUDE files...] [COST c]): one GoogleTest binary
+# from every *.cpp in the folder but the EXCLUDE ones, registered with CTest test
+# by test. Its main (tests/harness) gives the binary a scratch home folder and
+# fails a test that writes there. COST (seconds a test takes, roughly) makes a
+# parallel run start these tests before the quick ones.
 function(eng_tests name)
-  cmake_parse_arguments(T "" "" "LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "COST" "LIBS;LABELS;EXCLUDE" ${ARGN})
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(_file ${T_EXCLUDE})
+    list(REMOVE_ITEM _srcs ${CMAKE_CURRENT_SOURCE_DIR}/${_file})
+  endforeach()
   if(NOT _srcs)
     return()
   endif()
-  add_executable(${name} ${_srcs})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  _eng_test_binary(${name} ${_srcs} LIBS ${T_LIBS})
+  set(_props LABELS "${T_LABELS}")
+  if(T_COST)
+    list(APPEND _props COST ${T_COST})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${_props})
+endfunction()
+
+# eng_window_tests(TEST SOURCES files... LIBS a b ... [NO_LEAK_CHECK]): tests that
+# need a display, in a binary of their own run as the one CTest test TEST under a
+# virtual display (tests/harness/under_xvfb.sh). NO_LEAK_CHECK for tests whose GL
+# driver keeps allocations past the leak checker.
+function(eng_window_tests test)
+  cmake_parse_arguments(W "NO_LEAK_CHECK" "" "SOURCES;LIBS" ${ARGN})
+  string(REPLACE "." "_" _bin "test_${test}")
+  list(TRANSFORM W_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  _eng_test_binary(${_bin} ${W_SOURCES} LIBS ${W_LIBS})
+  set(_args)
+  if(W_NO_LEAK_CHECK)
+    set(_args --no-leak-check)
+  endif()
+  add_test(NAME ${test} COMMAND bash ${PROJECT_SOURCE_DIR}/tests/harness/under_xvfb.sh ${_args} $<TARGET_FILE:${_bin}>)
+  set_tests_properties(${test} PROPERTIES TIMEOUT 120)
+endfunction()
+
+function(_eng_test_binary name)
+  cmake_parse_arguments(B "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${B_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} test_harness)
   target_compile_options(${name} PRIVATE ${ENG_WARNINGS})
   target_compile_definitions(${name} PRIVATE ENG_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ENG_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}")
 endfunction()
 
 # eng_layer_check(NAME FOLDERS a b ...): compiles every .cpp of the calling
@@ -49,4 +81,10 @@ function(eng_layer_check name)
   add_library(${name} OBJECT ${_srcs})
   set_target_properties(${name} PROPERTIES INCLUDE_DIRECTORIES ${_root})
   target_compile_options(${name} PRIVATE ${ENG_WARNINGS})
+endfunction()
+
+# eng_script_test(NAME COMMAND...): a test run by a script, given a scratch home
+# folder as the test binaries are, and failed if it writes there.
+function(eng_script_test name)
+  add_test(NAME ${name} COMMAND bash ${PROJECT_SOURCE_DIR}/tests/harness/fresh_home.sh ${ARGN})
 endfunction()

@@ -38,7 +38,7 @@ void GameManager::Hit_N_Score_Sub_Menu() {
     analyticsEvent("MATCH_START", "HIT_N_SCORE");
     interstitial("HitAndScore");
     isAddsFree_Clicked = isVunglePlayedForFreeCoins = isPlayingQuickChallenges = false;
-    DataPrefix = "H";
+    DataPrefix = std::string("H");  // a plain literal here trips a false -Wrestrict in g++ 12
     if (Prefs::getInt("HisShowGameSaveDataPopup") == 1 && Prefs::getInt("HFistSaveData") == 1) {
       GameStates::SetCurrent_State_TO(GAME_STATE::GAMEDATASAVE_POPUP);
     } else {

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -149,6 +150,9 @@ int generate(const fs::path& out, const fs::path& fontDir, bool speech) {
   const fs::path tmpDir = out / ".assetgen-tmp";
   std::error_code ec;
   fs::create_directories(tmpDir, ec);
+  // espeak-ng opens the sound server even when it only writes a file; its client
+  // keeps its runtime folder here instead of under the user's ~/.config/pulse.
+  ::setenv("PULSE_RUNTIME_PATH", (tmpDir / "pulse").c_str(), 1);
 
   std::vector<std::function<bool()>> jobs;
   // Sounds first: the speech processes take longest and run beside the painting.

@@ -34,7 +34,6 @@ constexpr size_t kMaxPointsPerPair = 8;
 btVector3 bt(const Vec3& v) { return {v.x, v.y, v.z}; }
 btQuaternion bt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
 Vec3 toVec(const btVector3& v) { return {float(v.x()), float(v.y()), float(v.z())}; }
-Quat toQuat(const btQuaternion& q) { return Quat{float(q.x()), float(q.y()), float(q.z()), float(q.w())}.normalized(); }
 Vec3 absVec(const Vec3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 uint64_t bits(float f) {
   uint32_t u;

@@ -12,11 +12,11 @@ struct Case {
 
 TEST(OptionsTest, ParsesEveryOptionAndRefusesBadOnes) {
   std::string error;
-  auto o = app::parseOptions({"--headless", "--seconds", "2.5", "--data-dir", "/tmp/x", "--seed", "7", "--input",
+  auto o = app::parseOptions({"--seconds", "2.5", "--data-dir", "/tmp/x", "--seed", "7", "--input",
                               "s.txt", "--screenshot-at", "4", "shot.png", "--width", "1280", "--height", "720"},
                              error);
   ASSERT_TRUE(o) << error;
-  EXPECT_TRUE(o->headless);
+  EXPECT_FALSE(o->headless);
   EXPECT_DOUBLE_EQ(o->seconds, 2.5);
   EXPECT_EQ(o->dataDir, "/tmp/x");
   EXPECT_EQ(o->seed.value(), 7u);
@@ -42,12 +42,19 @@ TEST(OptionsTest, ParsesEveryOptionAndRefusesBadOnes) {
       {{"--screenshot-at", "1", ""}, false, "--screenshot-at"},
       {{"--data-dir", ""}, false, "empty name"},
       {{"--asset-dir", ""}, false, "empty name"},
+      // Headless runs draw nothing: a screenshot would silently never be written.
+      {{"--headless", "--screenshot-at", "1", "a.png"}, false, "--screenshot-at needs a window"},
+      {{"--screenshot-at", "1", "a.png", "--headless"}, false, "--screenshot-at needs a window"},
   };
   for (const auto& c : bad) {
     error.clear();
     EXPECT_FALSE(app::parseOptions(c.args, error)) << c.args[0];
     EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
   }
+
+  o = app::parseOptions({"--headless", "--fullscreen", "--help"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->headless && o->fullscreen && o->help);
 
   // A decimal exponent is still a decimal number.
   o = app::parseOptions({"--seconds", "1e1"}, error);

@@ -24,6 +24,7 @@ refuse 2 "empty name" --headless --data-dir ""
 refuse 2 "no asset folder" --headless --seconds 1 --asset-dir "$dir/missing" --data-dir "$dir/d"
 refuse 2 "is not a regular file" --headless --seconds 1 --input /dev/zero --data-dir "$dir/d"
 refuse 2 "is not a regular file" --headless --seconds 1 --input "$dir/folder" --data-dir "$dir/d"
+refuse 2 "--screenshot-at needs a window" --headless --seconds 1 --screenshot-at 0.5 "$dir/shot.png" --data-dir "$dir/d"
 refuse 2 "unknown option" "$(head -c 100000 /dev/zero | tr '\0' 'x')"
 # No display: the window layer must not fall back to drawing into nothing.
 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \

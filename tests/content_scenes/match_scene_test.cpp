@@ -75,7 +75,7 @@ TEST_P(MatchScene, HoldsEveryTagAndNameTheActorsFind) {
   for (auto tag : kTags) EXPECT_TRUE(eng::GameObject::findWithTag(tag)) << "tag " << tag;
   for (const auto& name : requiredNames()) EXPECT_TRUE(eng::GameObject::find(name)) << "name " << name;
   for (const char* zone : {"WK_OFF_SIDE", "WK_LONG_LEG_SIDE", "FRONT_SIDE"})
-    if (auto* z = eng::GameObject::find(zone)) EXPECT_EQ(z->layer(), 9) << zone;
+    if (auto* z = eng::GameObject::find(zone)) { EXPECT_EQ(z->layer(), 9) << zone; }
   // A tap on the pitch from the bowler's end meets the ground first: the ball's
   // and the batsmen's zones let rays through.
   eng::GameObject* camObj = eng::GameObject::findWithTag("MainCamera");
@@ -91,7 +91,7 @@ TEST_P(MatchScene, HoldsEveryTagAndNameTheActorsFind) {
     ASSERT_TRUE(hit.collider);
     EXPECT_TRUE(hit.collider->gameObject().compareTag(T::Ground)) << hit.collider->gameObject().name();
   }
-  if (std::string(GetParam()) == content::kFunGameScene) EXPECT_TRUE(eng::GameObject::find("Value"));
+  if (std::string(GetParam()) == content::kFunGameScene) { EXPECT_TRUE(eng::GameObject::find("Value")); }
 }
 
 TEST_P(MatchScene, ActorsHaveTheirSceneValues) {

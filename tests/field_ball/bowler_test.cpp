@@ -64,8 +64,8 @@ TEST_F(BowlerTest, ReleaseFollowsTheThrowByTheDelayOfItsKind) {
     states.clear();
     const Delivery d = bowlOne();
     EXPECT_TRUE(path()->isPlaying(clipName(c.pathClip)));
-    if (c.type == BOWLER_TYPE::ALL_ROUNDER) EXPECT_FLOAT_EQ(bowler->transform().position().x, 3) << "stays put";
-    if (c.type == BOWLER_TYPE::SPIN_BOWLER) EXPECT_FLOAT_EQ(bowler->transform().position().z, -15);
+    if (c.type == BOWLER_TYPE::ALL_ROUNDER) { EXPECT_FLOAT_EQ(bowler->transform().position().x, 3) << "stays put"; }
+    if (c.type == BOWLER_TYPE::SPIN_BOWLER) { EXPECT_FLOAT_EQ(bowler->transform().position().z, -15); }
     ASSERT_GE(d.throwAt, 0) << "the run-up clip calls for the throw";
     ASSERT_GE(d.releasedAt, 0);
     EXPECT_TRUE(d.throwClipPlaying);

@@ -104,7 +104,7 @@ TEST_F(UmpireTest, EachSignalBooksItsShareOfTheScore) {
       EXPECT_EQ(1, c.decision == UMPIRE_DECISION::FOUR ? ctl->FourSequenceList.back() : ctl->SixSequenceList.back());
     }
     // Cleared by the signal itself; a no-ball signal clears it once its clip has played.
-    if (c.noBall) EXPECT_EQ(c.decision == UMPIRE_DECISION::NO_BALL, indicator->isNoBall);
+    if (c.noBall) { EXPECT_EQ(c.decision == UMPIRE_DECISION::NO_BALL, indicator->isNoBall); }
     TearDown();  // a fresh scene for the next case
     SetUp();
   }

@@ -191,7 +191,7 @@ TEST_F(WicketKeeperTest, DiveHandsOnOneDecision) {
     watch(3.0);
     EXPECT_EQ(c.signal, signal);
     EXPECT_EQ(c.banner, banner);
-    if (c.signal == U::IDLE) EXPECT_TRUE(reached(INGAME_STATES::BOWLER_RETURN_BACK));  // the ball's delayed return
+    if (c.signal == U::IDLE) { EXPECT_TRUE(reached(INGAME_STATES::BOWLER_RETURN_BACK)); }  // the ball's delayed return
     TearDown();
     SetUp();
   }
@@ -246,7 +246,7 @@ TEST_F(WicketKeeperTest, StumpingDecidedAtItsMomentAndBooked) {
     EXPECT_EQ(0, bowlerRecord->Wickets);  // a run-out is not the bowler's
     Player_Details& outBatter = c.strikeChanged ? *runner : *striker;
     EXPECT_EQ(out, outBatter.isOut);
-    if (out) EXPECT_EQ("Run out", outBatter.outStatus);
+    if (out) { EXPECT_EQ("Run out", outBatter.outStatus); }
     EXPECT_EQ(out ? 1 : 0, eng::Prefs::getInt("QisBatsManOutSET"));
     TearDown();
     SetUp();

@@ -8,6 +8,7 @@
 //   TEST_F(MyTest, ...) { auto* probe = addGui([&] { gui::Button(...); }); tap(100, 100); ... }
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +34,7 @@
 #include "platform/resources/resources.h"
 #include "platform/resources/texture.h"
 #include "shell/framework_hooks.h"
+#include "tests/harness/scratch_dir.h"
 
 // Runs a function in every GUI pass of its object (a stand-in screen).
 class GuiProbe : public eng::Behaviour {
@@ -56,6 +58,9 @@ class FrameworkTest : public ::testing::Test {
     eng::Screen::reset();
     eng::AudioListener::resetForTests();
     eng::Application::reset();
+    // What the game saves goes to a folder of the test's own, never the user's.
+    dataDir_ = test_harness::makeScratchDir("framework_test");
+    eng::Application::setPersistentDataPath(dataDir_.string());
     eng::Application::setOpenUrlRecordOnly(true);
     eng::PhoneBridge::reset();
     eng::PhoneBridge::setClock([] { return eng::Time::realtimeSinceStartup(); });
@@ -82,6 +87,8 @@ class FrameworkTest : public ::testing::Test {
     Images::imageCache().clear();
     eng::Resources::resetForTests();
     eng::log::setQuiet(false);
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
   }
 
   // --- Frames and input (positions in screen pixels from the top-left; the
@@ -132,4 +139,5 @@ class FrameworkTest : public ::testing::Test {
 
   eng::InputSystem input_;
   eng::GuiSystem gui_;
+  std::filesystem::path dataDir_;
 };

@@ -61,10 +61,10 @@ TEST_F(ChampionsCupTest, PickingASideStartsTheCupAtTheGroupTableWithThatSideFirs
   // Group B: SRI LANKA first, INDIA in its place; each name is its cell of the 31.875 strip.
   const std::vector<float> ys = stripYs("TEX_COUNTRYNAME_INNINGS_LEFT");
   ASSERT_EQ(4u, ys.size());
-  EXPECT_FLOAT_EQ(190 - 31.875f * SRI_LANKA, ys[0]);
-  EXPECT_FLOAT_EQ(190 - 31.875f * PAKISTAN, ys[1]);
-  EXPECT_FLOAT_EQ(398 - 31.875f * SOUTH_AFRICA, ys[2]);
-  EXPECT_FLOAT_EQ(398 - 31.875f * INDIA, ys[3]);
+  EXPECT_FLOAT_EQ(190 - 31.875f * static_cast<int>(SRI_LANKA), ys[0]);
+  EXPECT_FLOAT_EQ(190 - 31.875f * static_cast<int>(PAKISTAN), ys[1]);
+  EXPECT_FLOAT_EQ(398 - 31.875f * static_cast<int>(SOUTH_AFRICA), ys[2]);
+  EXPECT_FLOAT_EQ(398 - 31.875f * static_cast<int>(INDIA), ys[3]);
   const eng::DrawCommand* group = draws().findTexture("TEX_GROUPS");
   ASSERT_NE(nullptr, group);
   EXPECT_FLOAT_EQ(430 - 95.5f, group->rect.x);  // cell B

@@ -209,7 +209,7 @@ TEST_F(BallRoad, AFreshStartHandsOverToTheFirstStateOfItsMode) {
     ASSERT_FALSE(changes.empty());
     EXPECT_EQ(changes.front().second, c.first);
     EXPECT_TRUE(m->matchStarted);
-    if (c.fun || c.weekly || c.league) EXPECT_EQ(m->currentState, S::SHOW_PITCH);
+    if (c.fun || c.weekly || c.league) { EXPECT_EQ(m->currentState, S::SHOW_PITCH); }
     eng::destroyImmediate(&m->gameObject());
   }
 }

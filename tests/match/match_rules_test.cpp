@@ -54,7 +54,7 @@ TEST_F(OverRules, TheSixthLegalBallClosesTheOverOutsideTheBowlersReturn) {
     EXPECT_EQ(match->BallsTypeList.empty(), c.closes);
     EXPECT_EQ(match->RunsSequenceList.empty(), c.closes);
     EXPECT_EQ(match->NoOfBallsThrown, c.closes ? 0 : static_cast<int>(c.balls.size()));
-    if (c.closes) EXPECT_TRUE(shell->OverChange);
+    if (c.closes) { EXPECT_TRUE(shell->OverChange); }
     shell->OverChange = false;
   }
 }
@@ -205,7 +205,7 @@ TEST_F(EndTest, EndsTheInningsOrTheMatchByModeAndType) {
     m->currentState = S::SHOW_PITCH;
     m->CheckGameStatus();
     EXPECT_EQ(m->currentState, c.expect);
-    if (c.expect == S::INNING_END) EXPECT_EQ(GameStates::currentState, GAME_STATE::INNINGS_END);
+    if (c.expect == S::INNING_END) { EXPECT_EQ(GameStates::currentState, GAME_STATE::INNINGS_END); }
     eng::destroyImmediate(&m->gameObject());
   }
 }

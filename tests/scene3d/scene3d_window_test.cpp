@@ -1,5 +1,6 @@
 // The same scene in a real window: the ground, the sky and the figure are
-// where the camera says they are. Runs only under the scene3d.window test.
+// where the camera says they are. The scene3d.window test runs it under a
+// virtual display.
 #include <SDL.h>
 
 #include <cstdlib>
@@ -21,9 +22,9 @@ struct Pixel {
 class Scene3DWindow : public Scene3D {
  protected:
   void SetUp() override {
-    if (!std::getenv("SCENE3D_WINDOW")) GTEST_SKIP() << "run by the scene3d.window test under Xvfb";
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the scene3d.window test gives it a virtual one)";
     window = Window::open({});
-    if (!window) GTEST_SKIP() << "no display";
+    ASSERT_TRUE(window);
     auto gl = RenderSystem::createGl();
     ASSERT_NE(gl, nullptr);
     start(std::move(gl));

@@ -381,7 +381,7 @@ TEST_F(MatchResume, WeeklyAndLeagueMatchesComeBackWithTheirSquadsAndPlayers) {
     else
       gm->WeeklyResumeYes();
     for (int v : watch.values()) EXPECT_EQ(v, 1);
-    if (!m.league) EXPECT_EQ(gm->DataPrefix, "");
+    if (!m.league) { EXPECT_EQ(gm->DataPrefix, ""); }
     EXPECT_EQ(gm->isPlayingWeekly_Tournament, !m.league);
     EXPECT_EQ(gm->isPlayingIPL, m.league);
     ASSERT_EQ(gm->PlayerTeam.size(), 11u);

@@ -3,7 +3,7 @@
 // file, plus the two match scenes (counting how often each is built).
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -11,9 +11,11 @@
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "platform/device/application.h"
 #include "platform/prefs/prefs_store.h"
 #include "shell/framework_calls.h"
 #include "shell/game_manager.h"
+#include "tests/harness/scratch_dir.h"
 
 class ShellTest : public ::testing::Test {
  protected:
@@ -23,11 +25,10 @@ class ShellTest : public ::testing::Test {
     GameManager::current.reset();
     GameManager::_instance.reset();
     GameManager::isPop = false;
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = ::testing::TempDir() + "shell_" + info->test_suite_name() + "_" + info->name() + ".db";
-    for (char& c : path_)
-      if (c == '/' && &c > path_.data() + ::testing::TempDir().size() - 1) c = '_';
-    std::remove(path_.c_str());
+    // The store and whatever else the game saves go to a folder of the test's own.
+    dataDir_ = test_harness::makeScratchDir("shell_test");
+    eng::Application::setPersistentDataPath(dataDir_.string());
+    path_ = (dataDir_ / "prefs.sqlite").string();
     eng::prefs().close();
     eng::prefs().deleteAll();
     ASSERT_TRUE(eng::prefs().open(path_));
@@ -48,7 +49,8 @@ class ShellTest : public ::testing::Test {
 
   void TearDown() override {
     eng::prefs().close();
-    std::remove(path_.c_str());
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
   }
 
   // Runs one frame so requested scene loads happen.
@@ -70,5 +72,6 @@ class ShellTest : public ::testing::Test {
     ASSERT_NE(gm, nullptr);
   }
 
+  std::filesystem::path dataDir_;
   std::string path_;
 };

@@ -145,17 +145,17 @@ TEST_P(WholeQuickMatch, EveryBallComesBackToThePitchAndTheResultIsBooked) {
   EXPECT_TRUE(result == "WIN" || result == "LOSS" || result == "TIE") << result;
   EXPECT_LE(d.playerWickets, 10);
   EXPECT_LE(d.opponentWickets, 10);
-  if (result == "TIE") EXPECT_EQ(d.playerRuns, d.opponentRuns);
+  if (result == "TIE") { EXPECT_EQ(d.playerRuns, d.opponentRuns); }
   if (c.mode == PlayMode::BatAndBowl) {
-    if (result == "WIN") EXPECT_GT(d.playerRuns, d.opponentRuns);
-    if (result == "LOSS") EXPECT_LT(d.playerRuns, d.opponentRuns);
+    if (result == "WIN") { EXPECT_GT(d.playerRuns, d.opponentRuns); }
+    if (result == "LOSS") { EXPECT_LT(d.playerRuns, d.opponentRuns); }
   }
   const Booking b = bookingIn(log);
   ASSERT_TRUE(b.found) << "no \"Result booked:\" line";
   EXPECT_EQ(log.count("Result booked:"), 1u) << "booked once";
   EXPECT_EQ(b.coinsBefore, stakeTaken);
-  if (result == "LOSS") EXPECT_EQ(b.coinsAfter, b.coinsBefore);
-  if (result == "WIN") EXPECT_GT(b.coinsAfter, b.coinsBefore);
+  if (result == "LOSS") { EXPECT_EQ(b.coinsAfter, b.coinsBefore); }
+  if (result == "WIN") { EXPECT_GT(b.coinsAfter, b.coinsBefore); }
   EXPECT_EQ(eng::Prefs::getInt("Initial_coin"), b.coinsAfter);
   EXPECT_EQ(eng::Prefs::getInt("Total_Runs"), b.totalRuns);
   EXPECT_GE(b.level, 1);

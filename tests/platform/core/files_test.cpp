@@ -13,6 +13,7 @@
 #include <iterator>
 
 #include "platform/core/log.h"
+#include "tests/harness/read_only.h"
 
 namespace fs = std::filesystem;
 
@@ -66,12 +67,11 @@ TEST_F(FilesTest, WritesIntoAMissingOrReadOnlyFolderFailCleanly) {
   eng::LogCapture cap;
   EXPECT_FALSE(eng::writeFileAtomically(path("no/such/folder/x"), "x", "the thing"));
   EXPECT_TRUE(cap.contains("the thing not saved"));
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   const std::string p = path("kept");
   ASSERT_TRUE(eng::writeFileAtomically(p, "before", "the thing"));
-  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  if (!test_harness::makeReadOnly(dir_, true)) GTEST_SKIP() << test_harness::kNoReadOnly;
   EXPECT_FALSE(eng::writeFileAtomically(p, "after", "the thing"));
-  fs::permissions(dir_, fs::perms::owner_all);
+  test_harness::makeReadOnly(dir_, false);
   EXPECT_EQ(contents(p), "before");
 }
 

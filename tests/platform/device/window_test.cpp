@@ -20,7 +20,7 @@ extern "C" void __lsan_enable() __attribute__((weak));
 namespace eng {
 namespace {
 
-// Needs a display (run under Xvfb); skipped without one.
+// The device.window test runs this under a virtual display; without one it is skipped.
 TEST(Window, OpensDrawsAndReadsPixelsTopRowFirst) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
   Screen::reset();

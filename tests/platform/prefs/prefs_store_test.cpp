@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "tests/harness/read_only.h"
 
 namespace eng {
 namespace {
@@ -437,21 +438,7 @@ TEST_F(PrefsStoreTest, ProfileThatCannotBeOpenedKeepsWorkingInMemory) {
   }
 }
 
-// Read-only by permission (or, for root, by the immutable flag).
-bool makeReadOnly(const fs::path& path, bool readOnly) {
-  if (::geteuid() != 0) {
-    fs::permissions(path, readOnly ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_all);
-    return true;
-  }
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
-  if (fd < 0) return false;
-  int flags = 0;
-  bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-  flags = readOnly ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-  ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-  ::close(fd);
-  return ok;
-}
+using test_harness::makeReadOnly;
 
 TEST_F(PrefsStoreTest, ReadOnlyProfileIsLoadedButNotSaved) {
   for (bool folder : {false, true}) {
@@ -465,7 +452,7 @@ TEST_F(PrefsStoreTest, ReadOnlyProfileIsLoadedButNotSaved) {
       p.setInt("Initial_coin", 7300);
     }
     const fs::path target = folder ? sub : fs::path(path);
-    if (!makeReadOnly(target, true)) GTEST_SKIP() << "cannot make files read-only here";
+    if (!makeReadOnly(target, true)) GTEST_SKIP() << test_harness::kNoReadOnly;
     LogCapture cap;
     PrefsStore p;
     EXPECT_FALSE(p.open(path));

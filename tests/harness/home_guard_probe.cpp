@@ -1,0 +1,23 @@
+// Run by harness.home_guard, which expects WritesUnderHome to fail and
+// WritesNothing to pass.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+TEST(HomeGuardProbe, WritesUnderHome) {
+  const fs::path home = std::getenv("HOME");
+  fs::create_directories(home / ".local/share/cricket");
+  std::ofstream(home / ".local/share/cricket/device_id") << "0123";
+}
+
+TEST(HomeGuardProbe, WritesNothing) {
+  // The scratch home is a fresh temporary folder, not the user's.
+  const fs::path home = std::getenv("HOME");
+  if (home.parent_path().filename().string().rfind("cricket-test-", 0) != 0)
+    ADD_FAILURE() << "the user's home is in use: " << home;
+  EXPECT_TRUE(fs::is_empty(home));
+}
