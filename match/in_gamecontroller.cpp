@@ -184,7 +184,8 @@ void InGamecontroller::onDestroy() {
 }
 
 void InGamecontroller::onApplicationQuit() {
-  if (Prefs::getInt("isLoginAsGuest") != 0 || !matchStarted) return;
+  // A decided match is booked and withdrawn: saving it again would offer it.
+  if (Prefs::getInt("isLoginAsGuest") != 0 || !matchStarted || resultSaved) return;
   saveSnapshot(false);
   if (GameManager* shell = GameManager::SharedInstance()) shell->SaveInGameData();
   Prefs::save();

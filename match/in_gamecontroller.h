@@ -66,6 +66,9 @@ class InGamecontroller : public eng::Behaviour {
   // The start step has handed over to the first state (a fresh or a resumed
   // match): only then do the destroy and quit hooks save the snapshot.
   bool matchStarted = false;
+  // The decision and its booking are in the store: nothing of this match is
+  // written after it (a later match of the mode starts clean).
+  bool resultSaved = false;
 
   // ---- Match type and sides ---------------------------------------------
   std::string DataPrefix;  // the mode prefix of every mode-specific key
@@ -386,6 +389,10 @@ class InGamecontroller : public eng::Behaviour {
   void saveSnapshot(bool closeOver);
   // The keys of the snapshot, as they stand.
   void writeSnapshotKeys();
+  // The prefix of the snapshot keys: "W" or "IPL" while the shell plays the
+  // weekly tournament or the league (or the weekly resume flags hold),
+  // otherwise the store's "DataPrefix".
+  std::string savePrefix(bool* weekly = nullptr) const;
   // The longer entries, one each.
   void showPitchEntry();
   void exitGroundEntry();

@@ -244,6 +244,9 @@ void InGamecontroller::decideResult(bool withGuard, bool fullRules) {
     if (MatchEnd) return;
     MatchEnd = true;
   }
+  // The decided score, the decision and its booking: one store transaction,
+  // so a kill finds the match either offered as it was or decided and paid.
+  eng::PrefsTransaction step;
   const bool league = shell && shell->isPlayingIPL;
   const bool overOrAllOut = NoOfOversDone >= TotalOversToPlay || WicketCount >= 10;
   if (isPlayerBatting) {
@@ -276,11 +279,15 @@ void InGamecontroller::decideResult(bool withGuard, bool fullRules) {
                  " player " + std::to_string(playerRuns) + "/" + std::to_string(playerWickets) + " opponent " +
                  std::to_string(opponentRuns) + "/" + std::to_string(opponentWickets));
   // The decided match is never offered for resuming: the snapshot carries the
-  // decision, and the resume offer is withdrawn.
-  Prefs::setInt(DataPrefix + "MatchEnd", 1);
-  Prefs::setInt(DataPrefix + "isShowGameSaveDataPopup", 0);
+  // decision, the resume offer is withdrawn and the result is booked.
+  writeSnapshotKeys();
+  const std::string P = savePrefix();
+  Prefs::setInt(P + "MatchEnd", 1);
+  Prefs::setInt(P + "isShowGameSaveDataPopup", 0);
   GameStates::SetCurrent_State_TO(GAME_STATE::GAME_DECISION);
   setCurrentInGameStateTo(INGAME_STATES::MATCH_END);
+  if (shell) shell->bookResult();
+  resultSaved = true;
   if (fullRules && isPlayerTeamWin) flurry("YOUWIN");
 }
 

@@ -1,6 +1,7 @@
 // Match start and resume: the start step (fresh or restored from the score
 // snapshot), the ground scene loaded on top, the fielders and fielding spots,
 // the match-type set-up and the kits of both sides.
+#include <algorithm>
 #include <string>
 
 #include "field/batsman_script.h"
@@ -19,6 +20,7 @@
 #include "platform/resources/text_asset.h"
 #include "platform/resources/texture.h"
 #include "shell/game_manager.h"
+#include "shell/saved_match_check.h"
 
 using eng::Prefs;
 
@@ -289,7 +291,9 @@ void InGamecontroller::resumeStart(const std::string& a) {
     controlsFromSettings(*shell);
   }
   BallsTypeList.clear();
-  const int count = Prefs::getInt(a + "BallsTypeList.Count");
+  // Checked with the rest of the saved match before the resume; bounded here
+  // all the same, as no stored count sizes a loop.
+  const int count = std::clamp(Prefs::getInt(a + "BallsTypeList.Count"), 0, kMaxOverDeliveries);
   for (int i = 0; i < count; ++i)
     BallsTypeList.push_back(ballTypeFromStored(Prefs::getInt(a + "BallsTypeList.ToString()" + std::to_string(i))));
   if (shell && (shell->isPlayingIPL || shell->isPlayingWeekly_Tournament))

@@ -14,6 +14,7 @@
 #include "services/game_social_adapter.h"
 #include "services/gpgs_ids.h"
 #include "shell/game_manager.h"
+#include "shell/saved_match_check.h"
 
 using eng::Prefs;
 
@@ -42,22 +43,7 @@ void GameManager::GameDecision() {
     GroundObject = eng::GameObject::find("BRIT OVAL PREFAB");
     if (eng::GameObject* ground = GroundObject.get()) ground->setActive(true);
   }
-  if (Prefs::getInt(P + "CoinsAdded") == 0) {
-    const int coinsBefore = Total_Coins;
-    if (isPlayingQuickChallenges) {
-      if (InGamecontroller* match = InGamecontroller::SharedInstance()) match->checkForQuickChallenges();
-      Quick_Challenge_CoinsEarned();
-    } else {
-      GetBatCoins();
-      if (!isPlayingWeekly_Tournament && !isPlayingIPL) GetTotalRuns();
-      count = 0;
-      SetGameLevel();
-    }
-    Prefs::setInt(P + "CoinsAdded", 1);
-    Prefs::save();
-    eng::log::info("Result booked: coins " + std::to_string(coinsBefore) + " -> " + std::to_string(Total_Coins) +
-                   ", Total_Runs " + std::to_string(Total_Runs) + ", level " + std::to_string(Total_level));
-  }
+  bookResult();
   gui::isBackKeyPressed = false;
 
   const bool win = isPlayerTeamWin && !isMatchDraw;
@@ -100,6 +86,25 @@ void GameManager::GameDecision() {
   }
 }
 
+void GameManager::bookResult() {
+  const std::string& P = DataPrefix;
+  if (Prefs::getInt(P + "CoinsAdded") != 0) return;
+  const int coinsBefore = Total_Coins;
+  if (isPlayingQuickChallenges) {
+    if (InGamecontroller* match = InGamecontroller::SharedInstance()) match->checkForQuickChallenges();
+    Quick_Challenge_CoinsEarned();
+  } else {
+    GetBatCoins();
+    if (!isPlayingWeekly_Tournament && !isPlayingIPL) GetTotalRuns();
+    count = 0;
+    SetGameLevel();
+  }
+  Prefs::setInt(P + "CoinsAdded", 1);
+  Prefs::save();
+  eng::log::info("Result booked: coins " + std::to_string(coinsBefore) + " -> " + std::to_string(Total_Coins) +
+                 ", Total_Runs " + std::to_string(Total_Runs) + ", level " + std::to_string(Total_level));
+}
+
 void GameManager::CalculateBatPowerMultiplier() {
   const std::string bats[] = {Prefs::getString("Bat0"), Prefs::getString("Bat1"), Prefs::getString("Bat2")};
   for (int i = 0; i < 3; ++i)
@@ -125,17 +130,19 @@ void GameManager::GetBatCoins() {
     Prefs::setInt("Weekly_Tournament_TotalRuns", Weekly_Tournament_TotalRuns());
     CurrentMatchRuns = 0;
   } else {
-    const int bet = Prefs::getInt(DataPrefix + "BetValue");
+    // In 64 bits and held within the tally: the stake and the runs come from the store.
+    const int64_t bet = Prefs::getInt(DataPrefix + "BetValue");
+    const int64_t mult = BatPowerMultiplier;
     const bool win = isPlayerTeamWin;
     if (isMatchDraw) {
-      Total_Coins += bet;
+      Total_Coins = addToTally(Total_Coins, bet);
     } else if (isPlayingTournament && win && playerTournamentRoundIndex >= 4) {
-      Total_Coins += 2 * bet + CurrentMatchRuns * BatPowerMultiplier + 1000;
+      Total_Coins = addToTally(Total_Coins, 2 * bet + int64_t{CurrentMatchRuns} * mult + 1000);
       ++StarCount;
     } else if (win && isPlayerBatting) {
-      Total_Coins += 2 * bet + CurrentMatchRuns * BatPowerMultiplier;
+      Total_Coins = addToTally(Total_Coins, 2 * bet + int64_t{CurrentMatchRuns} * mult);
     } else if (win) {
-      Total_Coins += 2 * bet + BatPowerMultiplier * (TargetRuns - CurrentMatchRuns);
+      Total_Coins = addToTally(Total_Coins, 2 * bet + mult * (int64_t{TargetRuns} - CurrentMatchRuns));
     }
   }
   Prefs::setInt("Initial_coin", Total_Coins);
@@ -144,9 +151,9 @@ void GameManager::GetBatCoins() {
 
 void GameManager::GetTotalRuns() {
   if (isBattingOnly) {
-    Total_Runs += CurrentMatchRuns;
+    Total_Runs = addToTally(Total_Runs, CurrentMatchRuns);
   } else if (isBattingBowling && !isBowlingOnly) {
-    Total_Runs += isPlayerBatting ? CurrentMatchRuns : TargetRuns - 1;
+    Total_Runs = addToTally(Total_Runs, isPlayerBatting ? int64_t{CurrentMatchRuns} : int64_t{TargetRuns} - 1);
   }
   Prefs::setInt("Total_Runs", Total_Runs);
   if (Total_Runs > 5000) ++StarCount;

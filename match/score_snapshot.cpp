@@ -29,7 +29,16 @@ bool recountPossible() {
 
 void InGamecontroller::SaveIngameMatchPrefs() { saveSnapshot(true); }
 
+std::string InGamecontroller::savePrefix(bool* weekly) const {
+  const GameManager* shell = GameManager::SharedInstance();
+  const bool league = shell && shell->isPlayingIPL;
+  const bool w = !league && ((shell && shell->isPlayingWeekly_Tournament) || weeklyResumePrefix());
+  if (weekly) *weekly = w;
+  return league ? std::string("IPL") : w ? std::string("W") : Prefs::getString("DataPrefix");
+}
+
 void InGamecontroller::saveSnapshot(bool closeOver) {
+  if (resultSaved) return;
   if (recountPossible()) {
     if (closeOver) setOverDetails();
     else recountOpenOver();
@@ -48,8 +57,8 @@ void InGamecontroller::saveSnapshot(bool closeOver) {
 }
 
 void InGamecontroller::writeSnapshotKeys() {
-  const bool weekly = weeklyResumePrefix();
-  const std::string P = weekly ? std::string("W") : Prefs::getString("DataPrefix");
+  bool weekly = false;
+  const std::string P = savePrefix(&weekly);
   auto put = [&P](const char* key, int value) { Prefs::setInt(P + key, value); };
   if (!weekly) {
     put("isPlayerBattingSET", isPlayerBatting ? 1 : 0);
@@ -84,9 +93,6 @@ void InGamecontroller::writeSnapshotKeys() {
   put("isBattingOnlySET", isBattingOnly ? 1 : 0);
   put("isBowlingOnlySET", isBowlingOnly ? 1 : 0);
   put("isBattingBowlingSET", isBattingBowling ? 1 : 0);
-  // A decided match carries its decision, so a resume shows the result
-  // instead of playing on.
-  if (MatchEnd) put("MatchEnd", 1);
   if (P == "H" && Prefs::getInt("isFunModeSET") == 1 && Prefs::getInt("GroupNormal") == 1) {
     Prefs::setInt("FunModeCurrentMatchRunsSET", CurrentMatchRuns);
     Prefs::setInt("no_FunBallsPlayedSET", no_FunBallsPlayed);

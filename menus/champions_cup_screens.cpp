@@ -208,6 +208,7 @@ void GameManager::OtherSelectionTour() {
     GameStates::SetCurrent_State_TO(GAME_STATE::INSUFFICIENT_POPUP);
     return;
   }
+  eng::PrefsTransaction step;  // the stake and the match offered for resume: one commit
   Prefs::setInt(DataPrefix + "TotalOversToPlay", overs[over]);
   OverLimit = OversLimit[over];
   Prefs::setInt("DifficultyIndex", DifficultyIndex);

@@ -169,6 +169,7 @@ void GameManager::Playmode() {
 }
 
 void GameManager::launchQuickMatch(int playMode) {
+  eng::PrefsTransaction step;  // the stake and the match offered for resume: one commit
   const std::string& P = DataPrefix;
   const size_t over = static_cast<size_t>(clampIndex(OverIndex, 5));
   Prefs::setInt(P + "GroundIndex", GroundIndex);

@@ -40,4 +40,5 @@ void GameManager::GiveRewardsToUser(bool rewarded) {
   if (!rewarded) return;
   Total_Coins += 100;
   Prefs::setInt("Initial_coin", Total_Coins);
+  Prefs::save();  // the reward the player saw is kept, whatever happens next
 }

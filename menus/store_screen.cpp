@@ -47,6 +47,9 @@ void ownBat(GameManager& gm, int bat) {
   gm.Bat0 = bat == 0 ? "true" : "false";
   gm.Bat1 = bat == 1 ? "true" : "false";
   gm.Bat2 = bat == 2 ? "true" : "false";
+  Prefs::setString("Bat0", gm.Bat0);
+  Prefs::setString("Bat1", gm.Bat1);
+  Prefs::setString("Bat2", gm.Bat2);
 }
 
 int& powerPool(GameManager& gm, const char*& key) {
@@ -220,6 +223,7 @@ void GameManager::Purchase_Items() {
     if (FlurryIntegration* facade = FlurryIntegration::SharedInstance())
       facade->LogEventsFlurry(cheap ? ANALYTICS_EVENTS::BAT_POWER_MULTIPLIER_BAT1
                                     : ANALYTICS_EVENTS::BAT_POWER_MULTIPLIER_BAT2);
+    Prefs::save();  // the bat and the coins paid for it, on the disk together
     purchaseEvent(cheap ? "50" : "100", cheap ? "5000" : "10000");
     return;
   }
@@ -234,6 +238,7 @@ void GameManager::Purchase_Items() {
   int& pool = powerPool(*this, key);
   pool += 25;
   Prefs::setInt(key, pool);
+  Prefs::save();  // the power-ups and the coins paid for them, together
   purchaseEvent("10", "1000");
 }
 

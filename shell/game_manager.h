@@ -411,6 +411,7 @@ class GameManager : public eng::Behaviour {
   void W_SaveData();
   void SaveInGameData();
   void OnApplicationKill();
+  void beginFreshMatchSave();
   void ResetGroupsPointTable();
   void saveGroupTable();
   void getGroupTableData();
@@ -512,6 +513,8 @@ class GameManager : public eng::Behaviour {
   int TouchToRowIndex_PlayerScoreCardBowling(eng::Vec2 touchPos);
   void InningsEnd();
   void GameDecision();
+  // Books the decided match once (coins, lifetime runs, level, P"CoinsAdded").
+  void bookResult();
   void Aftergamedecision();
   void QuickChallengesAftergamedecision();
   void Quick_Challenge_CoinsEarned();

@@ -1,4 +1,5 @@
 // Resuming a saved match, or discarding it and starting the mode anew.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "shell/framework_calls.h"
 #include "shell/game_manager.h"
 #include "shell/play_mode_keys.h"
+#include "shell/saved_match_check.h"
 
 using eng::Prefs;
 using framework_calls::SetCurrent_State_TO;
@@ -87,6 +89,31 @@ void settleNormalMatch(GameManager& gm) {
   gm.ResetNormalMatchPrefs();
 }
 
+// Both saved sides, and every value of the saved match within what the match
+// can hold; a warning names the first value outside.
+bool savedMatchHolds(GameManager& gm, const std::string& P, const std::optional<SavedSide>& players,
+                     const std::optional<SavedSide>& opponents) {
+  if (!players || !opponents) return false;
+  const std::string problem = savedMatchProblem(gm, P, static_cast<int>(players->squad.size()));
+  if (problem.empty()) return true;
+  eng::log::warning("Saved match under \"" + P + "\": " + problem + " is outside what a match can hold");
+  return false;
+}
+
+// A refused normal-mode match: its stake back (a match not yet booked), its
+// runs not credited, the balance within what the game can hold.
+void returnStake(GameManager& gm, const std::string& P) {
+  int coins = std::clamp(Prefs::getInt("Initial_coin"), 0, kMaxTally);
+  if (Prefs::getInt(P + "CoinsAdded") == 0) coins = addToTally(coins, std::clamp(Prefs::getInt(P + "BetValue"), 0, kMaxTally));
+  Prefs::setInt("Initial_coin", coins);
+  gm.Total_Coins = coins;
+  Prefs::setInt("Total_Runs", std::clamp(Prefs::getInt("Total_Runs"), 0, kMaxTally));
+  gm.Total_Runs = Prefs::getInt("Total_Runs");
+  Prefs::setInt(P + "CurrentMatchRunsSET", 0);
+  Prefs::setInt("FunModeCurrentMatchRunsSET", 0);
+  Prefs::setInt(P + "CoinsAdded", 1);  // nothing of it is credited on the way out
+}
+
 }  // namespace
 
 // ---- Normal modes (quick match, champions cup, hit-and-score, challenge) ----
@@ -111,12 +138,14 @@ bool GameManager::GetData() {
   }
   auto players = readSide(*this, playerIndex, P, "player");
   auto opponents = readSide(*this, opponentIndex, P, "opponent");
-  if (!players || !opponents) {
+  if (!savedMatchHolds(*this, P, players, opponents)) {
     eng::log::warning("Saved match under \"" + P + "\" cannot be read; starting the mode anew");
+    eng::PrefsTransaction step;  // refused, stake back and the mode anew: one commit
+    returnStake(*this, P);
     Prefs::setInt(P + "isShowGameSaveDataPopup", 0);
     Prefs::setInt(P + "FistSaveData", 0);
-    Prefs::save();
     ResetMatchData();
+    Prefs::setInt(P + "CoinsAdded", 0);
     return false;
   }
   const int savedBatsman = Prefs::getInt(P + "BatsmanIndexSET");
@@ -250,7 +279,7 @@ bool GameManager::W_GetData() {
   const std::string P = "W";
   auto players = readSide(*this, Prefs::getInt(P + "playerTeamIndexSET"), P, "player");
   auto opponents = readSide(*this, Prefs::getInt(P + "opponentTeamIndexSET"), P, "opponent");
-  if (!players || !opponents) {
+  if (!savedMatchHolds(*this, P, players, opponents)) {
     eng::log::warning("Saved weekly match cannot be read; starting the weekly tournament anew");
     isPlayingWeekly_Tournament = true;
     dropSavedMatch(*this, "WisShowGameSaveDataPopup", "WisPlayingWeekly_TournamentSET");
@@ -268,6 +297,8 @@ bool GameManager::W_GetData() {
   isPlayingTournament = false;
   isFunMode = false;
   Weekly_Tournament_TotalRuns(Prefs::getInt("WWeekly_Tournament_TotalRuns"));
+  // The match's own keys under its own prefix, whatever mode was played last.
+  DataPrefix = P;
   enterSavedMatch(*this, P, *players, *opponents);
   return true;
 }
@@ -277,7 +308,7 @@ bool GameManager::IPL_GetData() {
   const std::string P = "IPL";
   auto players = readSide(*this, Prefs::getInt(P + "playerTeamIndexSET"), P, "player");
   auto opponents = readSide(*this, Prefs::getInt(P + "opponentTeamIndexSET"), P, "opponent");
-  if (!players || !opponents) {
+  if (!savedMatchHolds(*this, P, players, opponents)) {
     eng::log::warning("Saved league match cannot be read; starting the league anew");
     isPlayingWeekly_Tournament = false;
     dropSavedMatch(*this, "IPLisShowGameSaveDataPopup", "IPLisPlaying_IPLSET");
@@ -294,6 +325,7 @@ bool GameManager::IPL_GetData() {
   isPlayingTournament = false;
   isFunMode = false;
   IPL_TotalRuns = Prefs::getInt("IPL_TotalRuns");
+  DataPrefix = P;
   enterSavedMatch(*this, P, *players, *opponents);
   return true;
 }

@@ -1,10 +1,12 @@
 // Saving a match for resuming, the group points table, and discarding saves.
 // Every path that writes ends with a flush of the store, so a kill right
 // after loses nothing.
+#include <algorithm>
 #include <string>
 
 #include "platform/prefs/prefs_store.h"
 #include "shell/game_manager.h"
+#include "shell/saved_match_check.h"
 
 using eng::Prefs;
 
@@ -18,9 +20,10 @@ void writeSquad(const std::string& prefix, const char* word, const Squad& squad)
 }
 
 // The open over's deliveries of the score snapshot; the count must still hold
-// its old value while the entries go.
+// its old value while the entries go. A stored count is outside input: no
+// more entries go than an over can hold.
 void deleteBallTypes(const std::string& p) {
-  const int n = Prefs::getInt(p + "BallsTypeList.Count");
+  const int n = std::clamp(Prefs::getInt(p + "BallsTypeList.Count"), 0, kMaxOverDeliveries);
   for (int i = 0; i < n; ++i) Prefs::deleteKey(p + "BallsTypeList.ToString()" + std::to_string(i));
 }
 
@@ -125,7 +128,27 @@ void GameManager::SaveInGameData() {
   Prefs::save();
 }
 
+// A fresh match of a normal mode, at its stake: nothing of the mode's last
+// match is left (its decision, its booking, its score, its over), the score
+// starts at nothing with the set-up's overs, and the match is offered for
+// resume. Part of the launch's one store transaction.
+void GameManager::beginFreshMatchSave() {
+  const std::string& P = DataPrefix;
+  if (isPlayingWeekly_Tournament || isPlayingIPL) {
+    const std::string W = isPlayingIPL ? "IPL" : "W";
+    zero(W, {"MatchEnd", "CoinsAdded"});
+    return;
+  }
+  if (P != "Q" && P != "T" && P != "QC") return;  // hit-and-score keeps its own game keys
+  zero(P, {"CurrentMatchRuns", "CurrentMatchRunsSET", "MatchEnd", "CoinsAdded", "isBatsManOutSET"});
+  resetScoreSnapshot(P);
+  Prefs::setInt(P + "TotalOversToPlaySET", Prefs::getInt(P + "TotalOversToPlay"));
+  Prefs::setInt(P + "FistSaveData", 1);
+}
+
 void GameManager::OnApplicationKill() {
+  eng::PrefsTransaction step;  // the match's save at its launch, in one commit
+  if (!IngameFlag) beginFreshMatchSave();
   SetGameLevel();
   saveGroupTable();
   Prefs::save();
@@ -211,5 +234,7 @@ void GameManager::ResetNormalMatchPrefs() {
 void GameManager::ResetWeeklyMatchPrefs() {
   const std::string P = isPlayingWeekly_Tournament ? "W" : "IPL";
   if (isPlayingWeekly_Tournament) zero(P, {"CurrentMatchRuns", "CurrentMatchRunsSET"});
+  // A discarded match's decision never decides the next one.
+  zero(P, {"MatchEnd"});
   resetScoreSnapshot(P);
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <cerrno>
 #include <exception>
 #include <filesystem>
 #include <limits>
@@ -21,6 +22,14 @@ enum StoredType : int { kInt = 1, kFloat = 2, kString = 3 };
 // Short so that a save retried on every GUI pass while another process holds
 // the lock does not stall frames for long.
 constexpr int kBusyTimeoutMs = 10;
+
+// Smaller than one page of the smallest SQLite file: no profile, whatever it
+// holds (a file cut to nothing, or never more than created).
+constexpr off_t kSmallestProfileBytes = 512;
+
+// The write-ahead log is folded into the file and emptied once it holds more
+// pages than the file has, plus this slack; it never grows far past the file.
+constexpr int kWalSlackPages = 8;
 
 const char* const kSchema =
     "CREATE TABLE IF NOT EXISTS prefs("
@@ -146,9 +155,14 @@ PrefsStore::Failure PrefsStore::openDatabase(const std::string& path, std::strin
   const std::string folder = std::filesystem::path(path).parent_path().string();
   struct stat st {};
   const bool exists = ::stat(path.c_str(), &st) == 0;
-  if (exists && S_ISDIR(st.st_mode)) {
-    why = "a folder is in its place";
-    return Failure::Other;
+  if (exists && !S_ISREG(st.st_mode)) {
+    // Never opened: a FIFO or a device would block the game at start.
+    why = S_ISDIR(st.st_mode) ? "a folder is in its place" : "not a regular file";
+    return Failure::NotAFile;
+  }
+  if (exists && st.st_size < kSmallestProfileBytes) {
+    why = "only " + std::to_string(st.st_size) + " bytes long";
+    return Failure::Unusable;
   }
   const bool folderWritable = ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
   if (exists && (!folderWritable || ::access(path.c_str(), W_OK) != 0)) {
@@ -178,7 +192,9 @@ PrefsStore::Failure PrefsStore::openDatabase(const std::string& path, std::strin
     return fail(Failure::Other, "pragma");
 
   stmt = nullptr;
-  if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &stmt, nullptr) != SQLITE_OK)
+  // The full check (the file is small): pages out of order and bad records
+  // pass the quick one.
+  if (sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &stmt, nullptr) != SQLITE_OK)
     return fail(Failure::Other, "check");
   std::string verdict;
   if (sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0) != nullptr)
@@ -189,7 +205,28 @@ PrefsStore::Failure PrefsStore::openDatabase(const std::string& path, std::strin
     return Failure::Unusable;
   }
 
+  // A file that was there holds our table; a database without it is not our
+  // profile (its other tables are kept aside with it).
+  if (exists) {
+    stmt = nullptr;
+    bool hasTable = false;
+    if (sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", -1, &stmt,
+                           nullptr) == SQLITE_OK)
+      hasTable = sqlite3_step(stmt) == SQLITE_ROW;
+    sqlite3_finalize(stmt);
+    if (!hasTable) {
+      why = "no prefs table";
+      return Failure::Unusable;
+    }
+  }
   if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return fail(Failure::Other, "schema");
+  sqlite3_wal_hook(
+      db_,
+      [](void* self, sqlite3*, const char*, int pages) {
+        static_cast<PrefsStore*>(self)->boundLog(pages);
+        return SQLITE_OK;
+      },
+      this);
 
   struct Prep {
     sqlite3_stmt** out;
@@ -289,6 +326,22 @@ bool PrefsStore::loadReadOnly(const std::string& path, Rows& out) {
   return false;
 }
 
+void PrefsStore::boundLog(int walPages) {
+  struct stat st {};
+  const int filePages = ::stat(path_.c_str(), &st) == 0 ? static_cast<int>(st.st_size / 4096) : 0;
+  if (walPages <= filePages + kWalSlackPages) return;
+  // Folded into the file and cut back to nothing; a failure (no space) leaves
+  // the log as it was, and the next commit tries again.
+  sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
+std::string PrefsStore::takeSaveProblem() {
+  if (!spaceProblem_) return "";
+  spaceProblem_ = false;
+  spaceTold_ = true;
+  return "Your progress cannot be saved: the device is full. Free some space; the game keeps trying to save.";
+}
+
 std::string PrefsStore::problemMessage() const {
   switch (problem_) {
     case OpenProblem::None: return "";
@@ -385,15 +438,24 @@ bool PrefsStore::save() {
     return true;
   }
   if (!db_) return false;  // in memory only; the reason was logged at open
+  if (holds_ > 0) return true;  // committed at the end of the transaction
   bool ok = false;
+  errno = 0;
   try {
     ok = writeChanges();
   } catch (const std::exception& e) {
     log::error(std::string("prefs: save failed: ") + e.what());
   }
   if (!ok) {
+    // SQLite reports a write that found no space as "full" or as an I/O error;
+    // the system's errno of the failed write tells which.
+    const int lastErrno = errno;
     const std::string why = sqlite3_errmsg(db_);  // before the rollback replaces it
+    const int code = sqlite3_errcode(db_) & 0xff;
+    const int sysErr = sqlite3_system_errno(db_) ? sqlite3_system_errno(db_) : lastErrno;
     if (sqlite3_get_autocommit(db_) == 0) run(rollback_);
+    if ((code == SQLITE_FULL || sysErr == ENOSPC || sysErr == EFBIG || sysErr == EDQUOT) && !spaceTold_)
+      spaceProblem_ = true;
     if (!saveFailing_)
       log::error("prefs: save to " + path_ + " failed: " + why +
                  "; changes kept, retrying on the next save (further failures not logged)");
@@ -402,6 +464,7 @@ bool PrefsStore::save() {
   }
   if (saveFailing_) log::info("prefs: save to " + path_ + " succeeded again");
   saveFailing_ = false;
+  spaceProblem_ = spaceTold_ = false;
   changed_.clear();
   clearAll_ = false;
   dirty_ = false;
@@ -441,6 +504,12 @@ bool PrefsStore::writeChanges() {
   if (run(commit_) != SQLITE_DONE) return false;
   lastSaveWrites_ = writes;
   return true;
+}
+
+PrefsTransaction::PrefsTransaction(PrefsStore& store) : store_(store) { ++store_.holds_; }
+PrefsTransaction::PrefsTransaction() : PrefsTransaction(prefs()) {}
+PrefsTransaction::~PrefsTransaction() {
+  if (--store_.holds_ == 0) store_.save();
 }
 
 PrefsStore& prefs() {

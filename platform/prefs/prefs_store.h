@@ -69,8 +69,13 @@ class PrefsStore {
 
   // Commits the changes since the last successful save. Returns true when the
   // file holds the current state (also when nothing changed). On failure the
-  // changes are kept for the next save.
+  // changes are kept for the next save. Inside a PrefsTransaction the commit
+  // waits for the transaction's end.
   bool save();
+  // A save that failed for lack of space, told once: the words for the player
+  // the first time it is asked after such a failure, "" otherwise (and again
+  // "" once a save has succeeded).
+  std::string takeSaveProblem();
   // True while there are changes not yet in the file.
   bool hasUnsavedChanges() const { return dirty_; }
   // Rows written or deleted by the last save that reached the database (0
@@ -89,7 +94,7 @@ class PrefsStore {
   const Value* find(std::string_view key) const;
   void set(std::string_view key, Value value);
   // Why a file could not be used: its content, or the right to write it.
-  enum class Failure { None, Unusable, ReadOnly, Other };
+  enum class Failure { None, Unusable, ReadOnly, NotAFile, Other };
   using Rows = std::unordered_map<std::string, Value, KeyHash, KeyEq>;
   Failure openDatabase(const std::string& path, std::string& why);
   Failure loadRows(Rows& out, std::string& why);
@@ -97,6 +102,7 @@ class PrefsStore {
   bool loadReadOnly(const std::string& path, Rows& out);
   void adopt(Rows loaded);
   bool writeChanges();
+  void boundLog(int walPages);
   void closeDatabase();
 
   std::unordered_map<std::string, Value, KeyHash, KeyEq> values_;
@@ -105,6 +111,10 @@ class PrefsStore {
   bool clearAll_ = false;  // deleteAll() since the last save
   bool dirty_ = false;     // clearAll_ || !changed_.empty(), checked first by save()
   bool saveFailing_ = false;  // last save failed; suppresses repeated logs
+  bool spaceProblem_ = false;  // failing for lack of space, not yet told
+  bool spaceTold_ = false;     // the player was told; quiet until a save succeeds
+  int holds_ = 0;              // open PrefsTransactions
+  friend class PrefsTransaction;
   int64_t lastSaveWrites_ = 0;
   OpenProblem problem_ = OpenProblem::None;
   std::string keptAs_;
@@ -117,6 +127,21 @@ class PrefsStore {
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* deleteAll_ = nullptr;
+};
+
+// One store transaction for a step of several writes and saves: every save()
+// while it lives commits nothing, its end commits all of it at once (nested
+// ones at the outermost end). A kill finds the store before or after the step.
+class PrefsTransaction {
+ public:
+  explicit PrefsTransaction(PrefsStore& store);
+  PrefsTransaction();  // the process-wide store
+  ~PrefsTransaction();
+  PrefsTransaction(const PrefsTransaction&) = delete;
+  PrefsTransaction& operator=(const PrefsTransaction&) = delete;
+
+ private:
+  PrefsStore& store_;
 };
 
 // The process-wide store. The runner opens it with the data folder; before

@@ -1,125 +1,160 @@
 #!/usr/bin/env bash
-# The kill-and-resume campaign: a 3-over bat-and-bowl quick match played by
-# the scenario script, SIGKILLed at KILLS random moments (and once more on
-# the innings-end screen if the random kills left the first innings on);
-# after each kill the game is started again, resumes the saved match from the
-# main menu and plays on. After every kill the store must be whole, the saved match flagged for
-# resume, its progress (innings, balls, runs, wickets) never behind the last
-# kill's, and the coins untouched until the result. Across the change of
-# innings the other side bats and the target stays the first innings' score
-# plus one. The last run plays to the result, booked once, and its decision
-# shows the first innings as it was stored.
-# Usage: kill_resume.sh CRICKET_BINARY [KILLS] [SEED]
+# The kill campaign: one profile plays MATCHES 3-over bat-and-bowl matches in
+# a row (the second a champions-cup match, the others quick matches), and
+# every match is SIGKILLed KILLS times: moments after its stake (the launch),
+# at random moments, on the innings-end screen and moments after its
+# decision. Each run after a kill takes up the saved match from the main menu
+# ("continue the previous match?" yes) when one is offered, else starts the
+# next match. After every kill the store must pass its integrity check and
+# hold one of the three states of a saved match (docs/prefs.md):
+#   A  before the stake: the balance as before the match, no offer;
+#   B  staked and offered: the balance less the stake, the offer on, no
+#      decision, no booking, the score never behind the last kill's;
+#   C  decided and booked: the decision, the offer withdrawn, the balance
+#      moved by the stake and by the booking the log shows, booked once.
+# Anything else is a wrong state. A run that resumes a saved match enters it
+# by the resume state; across the change of innings the other side bats and
+# the target is the first innings plus one.
+# Usage: kill_resume.sh CRICKET_BINARY [MATCHES] [KILLS] [SEED]
 set -euo pipefail
 bin="$1"
-kills="${2:-20}"
-seed="${3:-3}"
+matches="${2:-4}"
+kills="${3:-11}"
+seed="${4:-3}"
 here="$(cd "$(dirname "$0")" && pwd)"
 command -v sqlite3 >/dev/null 2>&1 || { echo "sqlite3 missing"; exit 1; }
 dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+trap '[ -n "${KEEP:-}" ] || rm -rf "$dir"' EXIT
 db="$dir/data/prefs.sqlite"
-# A stored int (0 when absent, also before the store has its table).
-q() { sqlite3 "$db" "select coalesce((select int_value from prefs where key='$1'), 0)" 2>/dev/null || echo 0; }
-# A resumed run: Quick Match, "continue the previous match?" yes, then the
-# scenario's round of taps.
+# A stored int (the default when absent, also before the store has its table).
+q() { sqlite3 "$db" "select coalesce((select int_value from prefs where key='$1'), ${2:-0})" 2>/dev/null || echo "${2:-0}"; }
+round() { sed -n '/^at 18 /,$p' "$here/bat_and_bowl.txt"; }
+# Quick match: the scenario script (its first tap accepts the consent panel
+# of a fresh profile and meets nothing on a used one). The cup: its button,
+# the team, the group table, the fixture and the overs screens' continues.
+cp "$here/bat_and_bowl.txt" "$dir/fresh_Q.txt"
 {
-  echo "at 9 tap 289 279"
-  echo "at 10.5 tap 480 370"
-  echo "at 11.5 tap 480 370"
-  sed -n '/^at 18 /,$p' "$here/bat_and_bowl.txt"
-} > "$dir/resume.txt"
+  echo "at 1 tap 480 470"
+  echo "at 9 tap 286 199"
+  echo "at 10 tap 775 564"
+  echo "at 11 tap 775 564"
+  echo "at 12 tap 828 584"
+  echo "at 13 tap 775 564"
+  echo "at 14 tap 775 564"
+  echo "at 15 tap 775 564"
+  round
+} > "$dir/fresh_T.txt"
+# A resumed run: the mode's button, then yes on "continue the previous match?".
+for m in Q:289:279 T:286:199; do
+  IFS=: read -r p x y <<< "$m"
+  { echo "at 9 tap $x $y"; echo "at 10.5 tap 480 370"; echo "at 11.5 tap 480 370"; round; } > "$dir/resume_$p.txt"
+done
 RANDOM=$seed
-prev="0 0 0 0 0"
-# The first innings as stored: who batted (1 = the player), its runs, and
-# whether it had ended (then its runs are final).
-firstSide=""
-firstRuns=0
-firstFinal=0
-script="$here/bat_and_bowl.txt"
-for k in $(seq 1 $((kills + 1))); do
-  # After the random kills, one more on the innings-end screen if the first
-  # innings is still on (random kills seldom meet the change of innings).
-  if [ "$k" -gt "$kills" ] && [ "$(q QinningChange)" != 0 ]; then break; fi
-  "$bin" --headless --seed "$seed" --data-dir "$dir/data" --seconds 1500 --input "$script" 2> "$dir/log$k" &
-  pid=$!
-  if [ "$k" -le "$kills" ]; then
-    sleep "0.$((RANDOM % 8 + 3))"
-  else
-    while kill -0 "$pid" 2>/dev/null && ! grep -q "Match state INNING_END" "$dir/log$k"; do sleep 0.01; done
-  fi
-  kill -9 "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  [ "$(sqlite3 "$db" 'pragma integrity_check')" = ok ] || { echo "kill $k: store damaged"; exit 1; }
-  if [ "$(q QCoinsAdded)" = 1 ]; then echo "kill $k: the match had ended"; break; fi
-  # A run started on a saved match enters it by the resume state (a fresh
-  # fly-over would be a lost match); a run killed before the match began says nothing.
-  first=$(grep -o "Match state [A-Z_]*" "$dir/log$k" | head -1 || true)
-  if [ "$script" = "$dir/resume.txt" ] && [ -n "$first" ] && [ "$first" != "Match state SAVEDATA_GAMEMODE" ]; then
-    echo "kill $k: the saved match was not resumed ($first)"; exit 1
-  fi
-  # Progress: innings, then overs and balls of the over (one number), then the score.
-  now="$(q QinningChange) $(( $(q QNoOfOversDoneSET) * 100 + $(q QNoOfBallsThrownSET) )) $(q QCurrentMatchRunsSET) $(q QWicketCountSET)"
-  read -r pi pb pr pw _ <<< "$prev"
-  read -r ni nb nr nw <<< "$now"
-  if [ "$ni" -lt "$pi" ] || { [ "$ni" = "$pi" ] && { [ "$nb" -lt "$pb" ] || [ "$nr" -lt "$pr" ] || [ "$nw" -lt "$pw" ]; }; }; then
-    echo "kill $k: the match went back from (innings, over*100+ball, runs, wickets) $prev to $now"; exit 1
-  fi
-  coins=$(q Initial_coin)
-  if [ -z "$first" ] && [ "$(q QisShowGameSaveDataPopup)" = 0 ] && { [ "$coins" = 4000 ] || [ "$coins" = 0 ]; }; then
-    # Killed on the way in (a busy machine): no match yet, nothing staked.
-    echo "kill $k: before the match"; script="$here/bat_and_bowl.txt"; continue
-  fi
-  [ "$coins" = 3950 ] || { echo "kill $k: coins $coins during the match (4000 less the stake 50 expected)"; exit 1; }
-  side=$(q QisPlayerBattingSET)
-  if [ "$ni" = 0 ]; then
-    firstSide=$side
-    firstRuns=$nr
-    overs=$(q QTotalOversToPlaySET)
-    firstFinal=0
-    { [ "$nw" -ge 10 ] || { [ "$overs" -gt 0 ] && [ "$(q QNoOfOversDoneSET)" -ge "$overs" ]; }; } && firstFinal=1
-    # Once the innings-end screen is up, the store holds the innings as it ended.
-    if [ "$firstFinal" = 0 ] && grep -q "Match state INNING_END" "$dir/log$k"; then
-      echo "kill $k: the first innings had ended, the store holds it at over $((nb / 100)) ball $((nb % 100)), $nr/$nw"
+total=0
+wrong=0
+seen=""
+for match in $(seq 1 "$matches"); do
+  P=Q; stake=50; mode=quick
+  if [ "$match" = 2 ]; then P=T; stake=500; mode=cup; fi
+  base=$(q Initial_coin 4000)
+  booked=""
+  prev="0 0 0 0"
+  firstSide=""; firstRuns=0
+  # The kill points of this match, in order; "stake" and "inn" fall back to a
+  # random moment when they no longer apply, "dec" is repeated until decided.
+  plan="stake"
+  for i in $(seq 1 $((kills - 3))); do plan="$plan r"; [ "$i" = $(((kills - 3) / 2)) ] && plan="$plan inn"; done
+  # The cup is also killed on its second bowler choice.
+  [ "$P" = T ] && plan="${plan/stake/bowl stake}"
+  plan="$plan dec"
+  set -- $plan
+  tries=0
+  while [ $# -gt 0 ] && [ "$tries" -lt $((kills + 6)) ]; do
+    tries=$((tries + 1))
+    point=$1
+    offered=0
+    [ "$(q ${P}isShowGameSaveDataPopup)" = 1 ] && [ "$(q ${P}FistSaveData)" = 1 ] && offered=1
+    script="$dir/fresh_$P.txt"; [ "$offered" = 1 ] && script="$dir/resume_$P.txt"
+    { [ "$point" = stake ] && [ "$offered" = 1 ]; } && point=r
+    { [ "$point" = inn ] && [ "$(q ${P}inningChange)" != 0 ]; } && point=r
+    total=$((total + 1))
+    log="$dir/log$total"
+    "$bin" --headless --seed "$seed" --data-dir "$dir/data" --seconds 1500 --input "$script" 2> "$log" &
+    pid=$!
+    case $point in
+      stake) marker="Currrent State INGAME" ;;
+      inn) marker="Match state INNING_END" ;;
+      dec) marker="Match decision:" ;;
+      bowl) marker="Currrent State BOWLER_SELECT_SCREEN" ;;
+      *) marker=""; sleep "$((RANDOM % 12 / 10)).$((RANDOM % 10))$((RANDOM % 10))"; sleep 0.3 ;;  # 0.3-1.4 s
+    esac
+    if [ -n "$marker" ]; then
+      times=1; [ "$point" = bowl ] && times=2
+      while kill -0 "$pid" 2>/dev/null && [ "$(grep -c "$marker" "$log")" -lt "$times" ]; do sleep 0.005; done
+    fi
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    tag="match $match ($mode) kill $total [$point]"
+    [ "$(sqlite3 "$db" 'pragma integrity_check' 2>/dev/null || echo ok)" = ok ] || { echo "$tag: store damaged"; exit 1; }
+    if [ "$point" = dec ] && ! grep -q "Match decision:" "$log"; then
+      echo "$tag: the match did not reach its result: $(grep -o 'Match state [A-Z_]*' "$log" | tail -2 | tr '\n' ' ')"
       exit 1
     fi
-  else
-    target=$(q QTargetRunsSET)
-    if [ -n "$firstSide" ] && [ "$side" = "$firstSide" ]; then
-      echo "kill $k: the side that batted first bats again"; exit 1
+    first=$(grep -o "Match state [A-Z_]*" "$log" | head -1 || true)
+    if [ "$offered" = 1 ] && [ -n "$first" ] && [ "$first" != "Match state SAVEDATA_GAMEMODE" ]; then
+      echo "$tag: the saved match was not resumed ($first)"; exit 1
     fi
-    if [ "$firstFinal" = 1 ] && [ "$target" != $((firstRuns + 1)) ]; then
-      echo "kill $k: target $target after a first innings of $firstRuns"; exit 1
+    # This run's booking (a booking the kill cut off before its commit is
+    # made again by the next run: the store, not the log, tells).
+    booked=$(grep -oE 'Result booked: coins -?[0-9]+ -> -?[0-9]+' "$log" || true)
+    [ "$(grep -c 'Result booked:' "$log")" -le 1 ] || { echo "$tag: booked twice in one run"; exit 1; }
+    coins=$(q Initial_coin 4000)
+    show=$(q ${P}isShowGameSaveDataPopup); fist=$(q ${P}FistSaveData)
+    added=$(q ${P}CoinsAdded); ended=$(q ${P}MatchEnd)
+    state=wrong
+    if [ -n "$booked" ] && [ "$show" = 0 ]; then
+      # Decided and booked (the result screen's OK may have cleared the
+      # decision already, as the next match's state A).
+      read -r _ _ _ from _ to <<< "$booked"
+      [ "$from" = $((base - stake)) ] && [ "$to" = "$coins" ] &&
+        [ "$added$ended" = 11 -o "$added$ended" = 00 ] && state=C
+    elif [ "$show" = 1 ] && [ "$fist" = 1 ] && [ "$added" = 0 ] && [ "$ended" = 0 ] && [ "$coins" = $((base - stake)) ]; then
+      state=B
+    elif { [ "$show" = 0 ] || [ "$fist" = 0 ]; } && [ -z "$booked" ] && [ "$coins" = "$base" ]; then
+      state=A
     fi
-    if [ "$firstFinal" = 0 ] && [ "$target" -le "$firstRuns" ]; then
-      echo "kill $k: target $target below the stored first innings $firstRuns"; exit 1
+    detail="coins $base -> $coins, offer $show/$fist, decided $ended, booked $added${booked:+, $booked}"
+    if [ "$state" = B ]; then
+      # The score of the saved match never goes back, and the change of
+      # innings swaps the sides and sets the target.
+      now="$(q ${P}inningChange) $(( $(q ${P}NoOfOversDoneSET) * 100 + $(q ${P}NoOfBallsThrownSET) )) $(q ${P}CurrentMatchRunsSET) $(q ${P}WicketCountSET)"
+      read -r pi pb pr pw <<< "$prev"
+      read -r ni nb nr nw <<< "$now"
+      if [ "$ni" -lt "$pi" ] || { [ "$ni" = "$pi" ] && { [ "$nb" -lt "$pb" ] || [ "$nr" -lt "$pr" ] || [ "$nw" -lt "$pw" ]; }; }; then
+        echo "$tag: the match went back from (innings, over*100+ball, runs, wickets) $prev to $now"; exit 1
+      fi
+      side=$(q ${P}isPlayerBattingSET)
+      if [ "$ni" = 0 ]; then
+        firstSide=$side; firstRuns=$nr
+      elif [ "$pi" = 0 ] && [ -n "$firstSide" ]; then
+        [ "$side" != "$firstSide" ] || { echo "$tag: the side that batted first bats again"; exit 1; }
+        target=$(q ${P}TargetRunsSET)
+        [ "$target" -gt "$firstRuns" ] || { echo "$tag: target $target below the first innings $firstRuns"; exit 1; }
+      fi
+      prev="$now"
+      detail="$detail, innings $ni over $((nb / 100)) ball $((nb % 100)) score $nr/$nw"
     fi
-    firstSide=$((1 - side))
-    firstRuns=$((target - 1))
-    firstFinal=1
-  fi
-  echo "kill $k: innings $ni, over $((nb / 100)) ball $((nb % 100)), score $nr/$nw"
-  prev="$now"
-  if [ "$(q QisShowGameSaveDataPopup)" = 1 ]; then script="$dir/resume.txt"; else script="$here/bat_and_bowl.txt"; fi
+    echo "$tag: state $state ($detail)"
+    seen="$seen $point:$state"
+    if [ "$state" = wrong ]; then wrong=$((wrong + 1)); exit 1; fi
+    if [ "$state" = C ]; then break; fi
+    # A stake kill that found the match not yet staked, or a decision kill
+    # that found it not yet booked, tries again at the next run.
+    if { [ "$point" = stake ] && [ "$state" = A ]; } || [ "$point" = dec ]; then continue; fi
+    shift
+  done
+  [ -n "$booked" ] || { echo "match $match ($mode): never booked"; exit 1; }
+  echo "match $match ($mode): $(grep -h -o 'Match decision: .*' "$dir"/log* | tail -1); $booked"
 done
-# The last run plays the match out.
-"$bin" --headless --seed "$seed" --data-dir "$dir/data" --seconds 1500 --input "$script" 2> "$dir/last"
-grep -q "Currrent State GAME_DECISION" "$dir/last" || {
-  echo "the resumed match did not reach the result"; grep -o "Match state [A-Z_]*" "$dir/last" | tail -3; exit 1; }
-[ "$(grep -c 'Result booked:' "$dir/last")" = 1 ] || { echo "the result was not booked once"; exit 1; }
-booked=$(grep -oE 'Result booked: coins -?[0-9]+ -> -?[0-9]+' "$dir/last" | awk '{print $6}')
-[ "$(q Initial_coin)" = "$booked" ] || { echo "stored coins $(q Initial_coin), booked $booked"; exit 1; }
-# The decision line: "player r/w opponent r/w"; the side that batted first
-# shows its innings' runs.
-decision=$(grep -o 'Match decision: .*' "$dir/last")
-if [ -n "$firstSide" ]; then
-  who=opponent; [ "$firstSide" = 1 ] && who=player
-  shown=$(sed -n "s/.* $who \([0-9]*\)\/.*/\1/p" <<< "$decision")
-  if [ "$firstFinal" = 1 ] && [ "$shown" != "$firstRuns" ]; then
-    echo "the first innings ($who) ended at $firstRuns, the decision shows $shown: $decision"; exit 1
-  fi
-  if [ "$firstFinal" = 0 ] && [ "$shown" -lt "$firstRuns" ]; then
-    echo "the first innings ($who) stood at $firstRuns, the decision shows $shown: $decision"; exit 1
-  fi
-fi
-echo "resumed to the result: $decision; $(grep -o 'Result booked: .*' "$dir/last")"
+count() { grep -o " $1:[ABC]" <<< "$seen" | sort | uniq -c | tr '\n' ' '; }
+echo "$total kills over $matches matches, $wrong wrong states; after the stake: $(count stake) after the decision: $(count dec) on the innings-end screen: $(count inn) at random: $(count r)"

@@ -6,47 +6,13 @@
 
 #include "framework/gui.h"
 #include "platform/core/log.h"
+#include "flush_watch.h"
 #include "shell_fixture.h"
 
 using eng::Prefs;
 using framework_calls::currentState;
 
 namespace {
-
-// Every value the store's file takes for one key, flush by flush: triggers
-// on the file record each committed write.
-class FlushWatch {
- public:
-  FlushWatch(const std::string& path, std::string key) : key_(std::move(key)) {
-    if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) return;
-    sqlite3_exec(db_,
-                 "CREATE TABLE IF NOT EXISTS seen(key TEXT, v INTEGER);"
-                 "DELETE FROM seen;"
-                 "CREATE TRIGGER IF NOT EXISTS seen_set AFTER INSERT ON prefs"
-                 " BEGIN INSERT INTO seen VALUES(new.key, new.int_value); END;"
-                 "CREATE TRIGGER IF NOT EXISTS seen_drop AFTER DELETE ON prefs"
-                 " BEGIN INSERT INTO seen VALUES(old.key, NULL); END;",
-                 nullptr, nullptr, nullptr);
-  }
-  ~FlushWatch() { sqlite3_close(db_); }
-  FlushWatch(const FlushWatch&) = delete;
-  FlushWatch& operator=(const FlushWatch&) = delete;
-
-  // The values written for the key, in order (-1 for a delete).
-  std::vector<int> values() const {
-    std::vector<int> out;
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db_, "SELECT coalesce(v, -1) FROM seen WHERE key = ?1 ORDER BY rowid", -1, &st, nullptr);
-    sqlite3_bind_text(st, 1, key_.c_str(), -1, SQLITE_TRANSIENT);
-    while (sqlite3_step(st) == SQLITE_ROW) out.push_back(sqlite3_column_int(st, 0));
-    sqlite3_finalize(st);
-    return out;
-  }
-
- private:
-  sqlite3* db_ = nullptr;
-  std::string key_;
-};
 
 class MatchResume : public ShellTest {
  protected:
@@ -381,7 +347,9 @@ TEST_F(MatchResume, WeeklyAndLeagueMatchesComeBackWithTheirSquadsAndPlayers) {
     else
       gm->WeeklyResumeYes();
     for (int v : watch.values()) EXPECT_EQ(v, 1);
-    if (!m.league) { EXPECT_EQ(gm->DataPrefix, ""); }
+    // The match's keys go under its own prefix, not under the last normal mode's.
+    EXPECT_EQ(gm->DataPrefix, m.league ? "IPL" : "W");
+    EXPECT_EQ(Prefs::getString("DataPrefix"), m.league ? "IPL" : "W");
     EXPECT_EQ(gm->isPlayingWeekly_Tournament, !m.league);
     EXPECT_EQ(gm->isPlayingIPL, m.league);
     ASSERT_EQ(gm->PlayerTeam.size(), 11u);

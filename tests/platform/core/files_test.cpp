@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "tests/harness/read_only.h"
@@ -37,6 +38,34 @@ class FilesTest : public ::testing::Test {
   }
   fs::path dir_;
 };
+
+// The temporary file is complete and synced before it replaces the old one,
+// and the folder is synced after: the steps in order, each on its file.
+TEST_F(FilesTest, TheTemporaryFileIsSyncedBeforeTheRename) {
+  using S = eng::WriteStep;
+  const std::string p = path("game_service.json");
+  ASSERT_TRUE(eng::writeFileAtomically(p, "old", "the scores"));
+  struct Call {
+    S step;
+    std::string path, tempHolds, targetHolds;
+  };
+  std::vector<Call> calls;
+  eng::setWriteFaultForTests([&](S step, const std::string& file) {
+    calls.push_back({step, file, contents(p + ".tmp"), contents(p)});
+    return 0;
+  });
+  ASSERT_TRUE(eng::writeFileAtomically(p, "new scores", "the scores"));
+  eng::setWriteFaultForTests(nullptr);
+  const S order[] = {S::Open, S::Write, S::Sync, S::Close, S::Rename, S::SyncFolder};
+  ASSERT_EQ(calls.size(), std::size(order));
+  for (size_t i = 0; i < calls.size(); ++i) EXPECT_EQ(calls[i].step, order[i]) << i;
+  EXPECT_EQ(calls[2].path, p + ".tmp");
+  EXPECT_EQ(calls[2].tempHolds, "new scores");  // all written when synced
+  EXPECT_EQ(calls[2].targetHolds, "old");       // and the old file still in place
+  EXPECT_EQ(calls[4].path, p);
+  EXPECT_EQ(calls[5].path, dir_.string());
+  EXPECT_EQ(contents(p), "new scores");
+}
 
 TEST_F(FilesTest, AFailedStepKeepsTheOldFileAndSaysWhatWasNotSaved) {
   using S = eng::WriteStep;

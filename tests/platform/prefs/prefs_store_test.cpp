@@ -6,6 +6,8 @@
 #include <sqlite3.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -371,23 +373,31 @@ TEST_F(PrefsStoreTest, UnreadableProfileIsMovedAsideAndANewOneSaved) {
   badHeader += std::string(4096, '\xff');
   std::string damagedPages = original;
   damagedPages.replace(damagedPages.size() / 2, 9000, std::string(9000, '\x13'));
+  // Rows out of key order (one key rewritten in place): the quick check
+  // passes it, the full one does not.
+  std::string outOfOrder = original;
+  outOfOrder.replace(outOfOrder.find("key1000"), 7, "key9999");
   struct Case {
     const char* name;
-    std::string contents;  // "" for the layout case, made by SQL
+    std::string contents;
+    const char* sql = nullptr;  // made by SQL instead
   } cases[] = {
       {"random bytes", std::string(8192, '\x5a')},
       {"bad header", badHeader},
       {"cut short", original.substr(0, original.size() / 3)},
       {"damaged pages", damagedPages},
-      {"another table layout", ""},
+      {"rows out of order", outOfOrder},
+      {"empty file", ""},
+      {"one byte", "S"},
+      {"another table layout", "", "CREATE TABLE prefs(k TEXT, v TEXT); INSERT INTO prefs VALUES('a', 'b')"},
+      {"no prefs table", "", "CREATE TABLE other(k TEXT); INSERT INTO other VALUES('a')"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = (dir_ / (std::string(c.name) + ".sqlite")).string();
-    if (c.contents.empty()) {
+    if (c.sql) {
       Raw raw(path);
-      sqlite3_exec(raw.db, "CREATE TABLE prefs(k TEXT, v TEXT); INSERT INTO prefs VALUES('a', 'b')", nullptr, nullptr,
-                   nullptr);
+      sqlite3_exec(raw.db, c.sql, nullptr, nullptr, nullptr);
     } else {
       std::ofstream(path, std::ios::binary) << c.contents;
     }
@@ -399,8 +409,8 @@ TEST_F(PrefsStoreTest, UnreadableProfileIsMovedAsideAndANewOneSaved) {
     EXPECT_EQ(p.openProblem(), PrefsStore::OpenProblem::MovedAside);
     ASSERT_FALSE(p.keptAs().empty());
     EXPECT_EQ(p.keptAs().rfind(path + ".unreadable-", 0), 0u);
-    if (c.contents.empty())  // a database of another layout: its rows are kept
-      EXPECT_EQ(Raw(p.keptAs()).text("SELECT v FROM prefs WHERE k = 'a'"), "b");
+    if (c.sql)  // a database of another layout: its rows are kept
+      EXPECT_EQ(Raw(p.keptAs()).text("SELECT count(*) FROM sqlite_master"), "1");
     else
       EXPECT_TRUE(bytesOf(p.keptAs()) == before);  // kept byte for byte
     EXPECT_NE(p.problemMessage().find(p.keptAs()), std::string::npos);
@@ -419,7 +429,12 @@ TEST_F(PrefsStoreTest, UnreadableProfileIsMovedAsideAndANewOneSaved) {
 
 TEST_F(PrefsStoreTest, ProfileThatCannotBeOpenedKeepsWorkingInMemory) {
   fs::create_directories(dir_ / "a_directory");
-  const std::string cases[] = {(dir_ / "a_directory").string(), (dir_ / "no" / "such" / "prefs.sqlite").string()};
+  // A FIFO in the profile's place: any open of it for reading would wait for
+  // a writer for ever.
+  const std::string fifo = (dir_ / "a_fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const std::string cases[] = {(dir_ / "a_directory").string(), (dir_ / "no" / "such" / "prefs.sqlite").string(),
+                               fifo, "/dev/null"};
   for (const std::string& path : cases) {
     SCOPED_TRACE(path);
     LogCapture cap;
@@ -436,6 +451,9 @@ TEST_F(PrefsStoreTest, ProfileThatCannotBeOpenedKeepsWorkingInMemory) {
     p.close();
     EXPECT_EQ(p.getInt("a"), 3);
   }
+  struct stat st {};
+  ASSERT_EQ(::stat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));  // left where it was
 }
 
 using test_harness::makeReadOnly;
@@ -493,6 +511,84 @@ TEST_F(PrefsStoreTest, FailedSaveKeepsChangesAndRetries) {
   EXPECT_FALSE(p.hasUnsavedChanges());
   EXPECT_EQ(other.number("SELECT count(*) FROM prefs WHERE key = 'a'"), 0);
   EXPECT_EQ(other.number("SELECT int_value FROM prefs WHERE key = 'b'"), 3);
+}
+
+TEST_F(PrefsStoreTest, ASaveThatFindsNoSpaceTellsThePlayerOnce) {
+  PrefsStore p;
+  ASSERT_TRUE(p.open(path_));
+  p.setInt("Initial_coin", 3950);
+  ASSERT_TRUE(p.save());
+  // A file size limit stands in for a full disk: the log cannot grow.
+  struct rlimit old {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  auto oldSignal = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = static_cast<rlim_t>(fs::file_size(path_) + fs::file_size(path_ + "-wal") + 100);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  LogCapture cap;
+  p.setString("big", std::string(64 * 1024, 'x'));
+  const bool firstSave = p.save();
+  const std::string told = p.takeSaveProblem();
+  const bool secondSave = p.save();
+  const std::string toldAgain = p.takeSaveProblem();
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  ::signal(SIGXFSZ, oldSignal);
+  EXPECT_FALSE(firstSave);
+  EXPECT_FALSE(secondSave);
+  EXPECT_NE(told.find("cannot be saved"), std::string::npos) << told;
+  EXPECT_EQ(toldAgain, "");  // once, not on every GUI pass
+  EXPECT_TRUE(p.save());     // space again: saved, and nothing more to say
+  EXPECT_EQ(p.takeSaveProblem(), "");
+  EXPECT_EQ(PrefsStore().takeSaveProblem(), "");
+  // Other failures (a lock held elsewhere) are not about space.
+  Raw other(path_);
+  ASSERT_EQ(sqlite3_exec(other.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  p.setInt("Initial_coin", 4000);
+  EXPECT_FALSE(p.save());
+  EXPECT_EQ(p.takeSaveProblem(), "");
+  sqlite3_exec(other.db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+TEST_F(PrefsStoreTest, TheLogNeverGrowsFarPastTheFile) {
+  PrefsStore p;
+  ASSERT_TRUE(p.open(path_));
+  uintmax_t largestLog = 0, fileThen = 0;
+  for (int round = 0; round < 400; ++round) {
+    for (int k = 0; k < 30; ++k) p.setString("key" + std::to_string(k), "round " + std::to_string(round));
+    ASSERT_TRUE(p.save());
+    std::error_code ec;
+    const uintmax_t log = fs::file_size(path_ + "-wal", ec);
+    if (!ec && log > largestLog) {
+      largestLog = log;
+      fileThen = fs::file_size(path_);
+    }
+  }
+  EXPECT_LE(largestLog, fileThen + 16 * 4096) << "file " << fileThen;
+  p.close();
+  PrefsStore again;
+  ASSERT_TRUE(again.open(path_));
+  EXPECT_EQ(again.getString("key29"), "round 399");
+}
+
+TEST_F(PrefsStoreTest, ATransactionCommitsItsSavesOnceAtItsEnd) {
+  PrefsStore p;
+  ASSERT_TRUE(p.open(path_));
+  Raw raw(path_);
+  {
+    PrefsTransaction outer(p);
+    p.setInt("Initial_coin", 3950);
+    EXPECT_TRUE(p.save());
+    {
+      PrefsTransaction inner(p);
+      p.setInt("QisShowGameSaveDataPopup", 1);
+      EXPECT_TRUE(p.save());
+    }
+    EXPECT_EQ(raw.number("SELECT count(*) FROM prefs"), 0);  // nothing on disk mid-step
+    EXPECT_TRUE(p.hasUnsavedChanges());
+  }
+  EXPECT_FALSE(p.hasUnsavedChanges());
+  EXPECT_EQ(p.lastSaveWrites(), 2);
+  EXPECT_EQ(raw.number("SELECT count(*) FROM prefs"), 2);
 }
 
 TEST_F(PrefsStoreTest, StaticFacadeForwardsToTheDefaultStore) {

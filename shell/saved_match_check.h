@@ -1,0 +1,25 @@
+#pragma once
+// What a saved match can hold, and the check of every value read back from
+// one before it is played: the store is outside input (cut short, edited,
+// damaged), so nothing stored sizes a loop or enters arithmetic unchecked.
+#include <cstdint>
+#include <string>
+
+class GameManager;
+
+// Deliveries of one over, extras included: far above any over played, small
+// enough to bound every loop over the stored entries.
+constexpr int kMaxOverDeliveries = 60;
+// Runs of one innings, and the coin balance and lifetime runs: far above what
+// the game pays, far below where sums of them could overflow.
+constexpr int kMaxInningsRuns = 100000;
+constexpr int kMaxTally = 1000000000;
+
+// a + b held within 0..kMaxTally (a balance or a lifetime total).
+int addToTally(int64_t a, int64_t b);
+
+// The first value of the saved match under prefix P (both halves: squad
+// places and score snapshot) outside what the match can hold, as
+// "QWicketCountSET 11 (0..10)"; "" when every value holds. squadSize is the
+// number of players of each rebuilt squad.
+std::string savedMatchProblem(const GameManager& gm, const std::string& P, int squadSize);

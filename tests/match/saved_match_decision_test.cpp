@@ -1,0 +1,127 @@
+// The decision of a match as a kill finds it in the store's file: decided,
+// booked and withdrawn in one commit, and nothing of the match written after
+// it. A weekly match's snapshot and decision under its own prefix only.
+#include <sqlite3.h>
+
+#include <map>
+#include <string>
+
+#include "platform/core/object.h"
+#include "tests/match/match_fixture.h"
+
+using eng::Prefs;
+
+namespace {
+
+// Every row of the store's file as text (what a kill would leave).
+std::map<std::string, std::string> fileRows(const std::string& path) {
+  std::map<std::string, std::string> out;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, coalesce(int_value, '') || '|' || coalesce(text_value, '') FROM prefs", -1,
+                       &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+      out[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] =
+          reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return out;
+}
+
+int fileInt(const std::string& path, const std::string& key) {
+  const auto rows = fileRows(path);
+  const auto it = rows.find(key);
+  return it == rows.end() ? -1 : std::stoi(it->second.substr(0, it->second.find('|')));
+}
+
+}  // namespace
+
+class SavedMatchDecision : public MatchTest {};
+
+// A tie in the second innings: the stake comes back in the same commit that
+// decides the match and withdraws its offer.
+TEST_F(SavedMatchDecision, TheDecisionAndItsBookingAreOneCommit) {
+  shell->Total_Coins = 3950;
+  shell->Bat0 = shell->Bat1 = shell->Bat2 = "false";
+  for (const auto& [key, value] : std::map<std::string, int>{{"Initial_coin", 3950},
+                                                             {"QBetValue", 50},
+                                                             {"QCoinsAdded", 0},
+                                                             {"QisShowGameSaveDataPopup", 1},
+                                                             {"QFistSaveData", 1}})
+    Prefs::setInt(key, value);
+  Prefs::save();
+  match->isBattingBowling = true;
+  match->inningChange = true;
+  match->isPlayerBatting = true;
+  match->TotalOversToPlay = 3;
+  match->NoOfOversDone = 3;
+  match->CurrentMatchRuns = 12;
+  match->TargetRuns = 13;
+  match->CheckGameDecision();
+  const std::string file = storePath();
+  EXPECT_EQ(fileInt(file, "Initial_coin"), 4000);
+  EXPECT_EQ(fileInt(file, "QCoinsAdded"), 1);
+  EXPECT_EQ(fileInt(file, "QisShowGameSaveDataPopup"), 0);
+  EXPECT_EQ(fileInt(file, "QMatchEnd"), 1);
+  EXPECT_EQ(fileInt(file, "QCurrentMatchRunsSET"), 12);
+
+  // OK on the result screen, then the match scene goes: the finished match
+  // writes nothing more, so its decision never reaches the next match.
+  shell->IngameFlag = true;
+  shell->ResetNormalMatchPrefs();
+  Prefs::setInt("QCoinsAdded", 0);
+  Prefs::save();
+  match->matchStarted = true;
+  ASSERT_EQ(InGamecontroller::SharedInstance(), match);
+  const auto before = fileRows(file);
+  eng::destroyImmediate(&match->gameObject());
+  match = nullptr;
+  Prefs::save();
+  EXPECT_EQ(fileInt(file, "QMatchEnd"), 0);
+  for (const auto& [key, value] : fileRows(file)) {
+    if (key[0] != 'Q') continue;
+    EXPECT_EQ(before.count(key) ? before.at(key) : "", value) << key;
+  }
+}
+
+// A weekly match played while the store still names the last normal mode's
+// prefix (and its group flag): every snapshot key and the decision go under
+// "W", and no key of the quick match changes.
+TEST_F(SavedMatchDecision, AWeeklyMatchWritesUnderItsOwnPrefixOnly) {
+  shell->isPlayingWeekly_Tournament = true;
+  shell->DataPrefix = "W";
+  Prefs::setString("DataPrefix", "Q");
+  Prefs::setInt("GroupNormal", 1);
+  Prefs::setInt("WisPlayingWeekly_TournamentSET", 1);
+  for (const char* key : {"QCurrentMatchRuns", "QCurrentMatchRunsSET", "QWicketCountSET", "QMatchEnd",
+                          "QisShowGameSaveDataPopup", "QBallsTypeList.Count"})
+    Prefs::setInt(key, 9);
+  Prefs::save();
+  const std::string file = storePath();
+  const auto before = fileRows(file);
+  match->isPlayerBatting = match->isBattingOnly = true;
+  match->TotalOversToPlay = 3000;
+  match->CurrentMatchRuns = 40;
+  match->WicketCount = 10;
+  match->TargetRuns = 90;
+  match->BallsTypeList = {BALL_TYPE::GOOD_BALL, BALL_TYPE::WIDE_BALL};
+  match->SaveIngameMatchPrefs();
+  match->CheckForWeekly();
+  const auto after = fileRows(file);
+  for (const auto& [key, value] : after) {
+    if (key[0] != 'Q') continue;
+    EXPECT_EQ(before.count(key) ? before.at(key) : "", value) << key;
+  }
+  for (const auto& [key, value] : before) {
+    if (key[0] != 'Q') continue;
+    EXPECT_EQ(after.count(key), 1u) << key;
+  }
+  EXPECT_EQ(fileInt(file, "WCurrentMatchRunsSET"), 40);
+  EXPECT_EQ(fileInt(file, "WWicketCountSET"), 10);
+  EXPECT_EQ(fileInt(file, "WBallsTypeList.Count"), 2);
+  EXPECT_EQ(fileInt(file, "WBallsTypeList.ToString()1"), 2);
+  EXPECT_EQ(fileInt(file, "WMatchEnd"), 1);
+  EXPECT_EQ(fileInt(file, "WisShowGameSaveDataPopup"), 0);
+}

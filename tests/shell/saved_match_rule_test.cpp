@@ -1,0 +1,172 @@
+// The saved match as a kill finds it: the stake and the resume offer in one
+// commit, a finished match's keys gone from the next match of its mode, and
+// a saved match holding a value no match can hold refused with the stake
+// back. The fixtures are the keys real runs leave in the store.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "framework/swipe_scrollable_objects.h"
+#include "platform/core/log.h"
+#include "flush_watch.h"
+#include "shell_fixture.h"
+
+using eng::Prefs;
+
+namespace {
+
+class SavedMatchRule : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    gm->setGameData();
+  }
+
+  // The store after a quick match won, booked and closed with OK on its
+  // result screen, as the match scene's teardown left it: the decision and
+  // the last over still under "Q".
+  void finishedQuickMatch() {
+    const std::pair<const char*, int> keys[] = {
+        {"QMatchEnd", 1},           {"QCoinsAdded", 0},        {"QisShowGameSaveDataPopup", 0},
+        {"QFistSaveData", 0},       {"QCurrentMatchRunsSET", 25}, {"QTargetRunsSET", 13},
+        {"QWicketCountSET", 0},     {"QNoOfOversDoneSET", 2},   {"QgoodBallCnt", 4},
+        {"QNoOfBallsThrownSET", 5}, {"QBallsTypeList.Count", 5}, {"QBallsTypeList.ToString()4", 2},
+        {"QinningChange", 1},       {"QTotalOversToPlaySET", 3}, {"Initial_coin", 4078},
+    };
+    for (const auto& [key, value] : keys) Prefs::setInt(key, value);
+    Prefs::save();
+  }
+
+  // The quick-match launch as the set-up screens make it: overs, stake, play mode.
+  void launchQuickMatch(int overIndex) {
+    gm->DataPrefix = "Q";
+    gm->IngameFlag = false;
+    gm->isPlayingTournament = gm->isFunMode = gm->isPlayingWeekly_Tournament = gm->isPlayingIPL = false;
+    gm->Total_Coins = Prefs::getInt("Initial_coin");
+    gm->PlayerTeam = gm->GetTeamInfo(2);
+    gm->OpponentTeam = gm->GetTeamInfo(3);
+    Prefs::setInt("QplayerTeamIndex", 2);
+    Prefs::setInt("QopponentTeamIndex", 3);
+    gm->OverIndex = overIndex;
+    gm->BetIndex = 0;
+    gm->launchQuickMatch(1);
+  }
+};
+
+}  // namespace
+
+// A kill right after the launch finds the stake taken and the match offered,
+// never a stake without an offer, and nothing of the last match.
+TEST_F(SavedMatchRule, TheLaunchCommitsTheStakeWithAFreshOfferedMatch) {
+  finishedQuickMatch();
+  FlushWatch coins(eng::prefs().path(), "Initial_coin");
+  launchQuickMatch(0);
+  const std::pair<const char*, int> onDisk[] = {
+      {"Initial_coin", 4028},     {"QisShowGameSaveDataPopup", 1}, {"QFistSaveData", 1},
+      {"QMatchEnd", 0},           {"QCoinsAdded", 0},              {"QCurrentMatchRunsSET", 0},
+      {"QTargetRunsSET", 0},      {"QNoOfOversDoneSET", 0},        {"QgoodBallCnt", 0},
+      {"QBallsTypeList.Count", 0}, {"QinningChange", 0},           {"QTotalOversToPlaySET", 3},
+      {"QBallsTypeList.ToString()4", -1},
+  };
+  for (const auto& [key, value] : onDisk) EXPECT_EQ(committedInt(eng::prefs().path(), key), value) << key;
+  EXPECT_EQ(coins.values(), std::vector<int>{4028});
+
+  // Killed there and started again: the offer restores this match, not the
+  // finished one.
+  restart();
+  gm->setGameData();
+  gm->DataPrefix = "Q";
+  ASSERT_TRUE(gm->GetData());
+  EXPECT_EQ(Prefs::getInt("QMatchEnd"), 0);
+  EXPECT_EQ(gm->playerTeamIndex, 2);
+}
+
+// Weekly and league resets drop the match's decision with the rest of it.
+TEST_F(SavedMatchRule, WeeklyAndLeagueResetsClearTheDecision) {
+  for (bool weekly : {true, false}) {
+    const std::string P = weekly ? "W" : "IPL";
+    SCOPED_TRACE(P);
+    Prefs::setInt(P + "MatchEnd", 1);
+    gm->isPlayingWeekly_Tournament = weekly;
+    gm->ResetWeeklyMatchPrefs();
+    EXPECT_EQ(committedInt(eng::prefs().path(), P + "MatchEnd"), 0);
+  }
+}
+
+// Every value a saved match holds is checked before it is played. Each case
+// is the match as a launch and a few balls leave it, with one value changed.
+TEST_F(SavedMatchRule, AValueNoMatchCanHoldRefusesTheSavedMatchWithTheStakeBack) {
+  const struct {
+    const char* key;
+    int value;
+  } cases[] = {
+      {"QBallsTypeList.Count", 1000000000},
+      {"QBallsTypeList.Count", -1},
+      {"QBallsTypeList.ToString()1", 7},
+      {"QNoOfOversDoneSET", INT_MAX},
+      {"QNoOfOversDoneSET", 4},  // a 3-over match
+      {"QCurrentMatchRunsSET", INT_MAX},
+      {"QTargetRunsSET", INT_MAX},
+      {"QWicketCountSET", 11},
+      {"QWicketCountSET", -1},
+      {"QgoodBallCnt", 7},
+      {"QTotalOversToPlaySET", 3001},
+      {"QBowlerIndexSET", -1},
+      {"QBowlerIndexSET", 11},
+      {"QBatsmanIndexSET", 99},
+      {"QRunnerIndexSET", 11},
+      {"Initial_coin", -50},
+      {"Initial_coin", INT_MAX},
+      {"Total_Runs", INT_MAX},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.value));
+    Prefs::setInt("Initial_coin", 4000);
+    Prefs::setInt("Total_Runs", 120);
+    gm->Total_Runs = 120;
+    launchQuickMatch(0);
+    Prefs::setInt("QBallsTypeList.Count", 2);
+    Prefs::setInt("QBallsTypeList.ToString()0", 0);
+    Prefs::setInt("QBallsTypeList.ToString()1", 2);
+    Prefs::setInt("QCurrentMatchRunsSET", 7);
+    Prefs::setInt(c.key, c.value);
+    Prefs::save();
+    const int coinsBefore = Prefs::getInt("Initial_coin");
+    eng::LogCapture cap;
+    gm->DataPrefix = "Q";
+    gm->IngameFlag = false;
+    EXPECT_FALSE(gm->GetData());
+    EXPECT_TRUE(cap.contains("Saved match under \"Q\" cannot be read; starting the mode anew"));
+    EXPECT_TRUE(cap.contains(c.key));
+    // The stake back on a balance the game can hold, the refused runs not credited.
+    const int expected = std::string(c.key) == "Initial_coin" ? (c.value < 0 ? 50 : 1000000000) : coinsBefore + 50;
+    EXPECT_EQ(committedInt(eng::prefs().path(), "Initial_coin"), expected);
+    EXPECT_EQ(gm->Total_Coins, expected);
+    EXPECT_EQ(committedInt(eng::prefs().path(), "Total_Runs"), std::string(c.key) == "Total_Runs" ? 1000000000 : 120);
+    EXPECT_EQ(committedInt(eng::prefs().path(), "QisShowGameSaveDataPopup"), 0);
+    EXPECT_FALSE(gm->IngameFlag);
+  }
+}
+
+// What the store sells and the video's reward are on the disk as soon as the
+// player sees them: a kill right after keeps them with the coins paid.
+TEST_F(SavedMatchRule, PurchasesAndRewardsAreSavedWhenGiven) {
+  gm->Total_Coins = 20000;
+  Prefs::setInt("Initial_coin", 20000);
+  Prefs::save();
+  gm->isPlayingWeekly_Tournament = gm->isPlayingIPL = false;
+  gm->Total_PowerUp = 3;
+  SwipeScrollableObjects::currentSelectedOption = 1;  // 25 power-ups
+  gm->Purchase_Items();
+  EXPECT_EQ(committedInt(eng::prefs().path(), "Initial_coin"), 19000);
+  EXPECT_EQ(committedInt(eng::prefs().path(), "Total_PowerUp"), 28);
+  SwipeScrollableObjects::currentSelectedOption = 2;  // the better bat
+  gm->Purchase_Items();
+  EXPECT_EQ(committedInt(eng::prefs().path(), "Initial_coin"), 9000);
+  EXPECT_EQ(committedInt(eng::prefs().path(), "Coins10000"), 1);
+  gm->GiveRewardsToUser(true);
+  EXPECT_EQ(committedInt(eng::prefs().path(), "Initial_coin"), 9100);
+  restart();
+  EXPECT_EQ(Prefs::getString("Bat2"), "true");
+}
