@@ -4,6 +4,7 @@
 #include <ctime>
 #include <string>
 
+#include "field/batsman_slow_animation.h"
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "framework/gui_manager.h"
@@ -223,8 +224,11 @@ void GameManager::GoTOMainMenu() {
 }
 
 void GameManager::setTimeScale(float Value) {
-  InGamecontroller* match = InGamecontroller::SharedInstance();
-  if (!match || match->isLaftShot) return;
+  if (!InGamecontroller::SharedInstance()) return;
+  // The slow-motion cut-in of a lofted hit stops game time itself and lets it
+  // run again at its end; until then nothing else starts it. A pause always
+  // stops it, loft armed or not.
+  if (Value != 0 && Batsman_Slow_Animation::is_BatsmanSlow_Animation_Playing) return;
   eng::Time::setTimeScale(Value);
   TimeScale = Value;
 }

@@ -43,6 +43,17 @@ TEST_F(PauseMenus, PauseStopsTimeAndResumeRestartsIt) {
   EXPECT_EQ(eng::Time::timeScale(), 1);
 }
 
+TEST_F(PauseMenus, PauseHoldsTheMatchStillWithTheLoftArmed) {
+  match->isLaftShot = true;
+  pause();
+  EXPECT_EQ(GameStates::currentState, GAME_STATE::PAUSE_MENU);
+  step(3);
+  EXPECT_EQ(eng::Time::timeScale(), 0);
+  tap(900, 80);  // the close corner
+  EXPECT_EQ(GameStates::currentState, GAME_STATE::INGAME);
+  EXPECT_EQ(eng::Time::timeScale(), 1);
+}
+
 TEST_F(PauseMenus, NoPauseButtonDuringTheUmpiresDecisionOrWithoutTheHud) {
   match->currentState = INGAME_STATES::UMPIRE_DECISION;
   pause();
