@@ -155,6 +155,37 @@ TEST_F(PauseMenus, HitAndScorePanel) {
   EXPECT_EQ(gm->helpCount, 3);
 }
 
+TEST_F(PauseMenus, HelpClosesBackToThePauseMenuWithTheMatchStillHeld) {
+  for (bool fun : {false, true}) {
+    SCOPED_TRACE(fun ? "hit-and-score panel" : "pause menu");
+    gm->isFunMode = fun;
+    gm->helpCount = 0;
+    pause();
+    tap(fun ? 478 : 625, fun ? 295 : 390);  // help
+    ASSERT_EQ(GameStates::currentState, GAME_STATE::HELP);
+    step();
+    tap(861, 599);  // close
+    EXPECT_EQ(GameStates::currentState, GAME_STATE::PAUSE_MENU);
+    EXPECT_EQ(eng::Time::timeScale(), 0);
+    step(2);
+    EXPECT_EQ(eng::Time::timeScale(), 0);
+    tap(fun ? 478 : 900, fun ? 208 : 80);  // resume
+    EXPECT_EQ(GameStates::currentState, GAME_STATE::INGAME);
+  }
+}
+
+TEST_F(PauseMenus, AFirstTimeGuideClosesBackToTheMatch) {
+  gm->helpCount = 1;
+  show(GAME_STATE::INGAME);
+  match->setCurrentInGameStateTo(INGAME_STATES::TUTORIAL_BATTING);
+  step();
+  EXPECT_TRUE(drewTexture("TEX_GUIDE_2"));
+  tap(861, 599);  // close
+  EXPECT_EQ(GameStates::currentState, GAME_STATE::INGAME);
+  EXPECT_EQ(match->currentState, INGAME_STATES::SHOW_PITCH);
+  EXPECT_EQ(eng::Time::timeScale(), 1);
+}
+
 TEST_F(PauseMenus, ShellReturnToMainMenuSetsTheFlagOnlyAfterTheSave) {
   gm->GoTOMainMenu();
   EXPECT_EQ(Prefs::getInt("QisShowGameSaveDataPopup"), 1);
