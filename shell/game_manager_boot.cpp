@@ -106,6 +106,14 @@ void GameManager::onEnable() {
   // Keyed by this object, and dropped again on disable, so no callback can
   // outlive the object.
   eng::SceneManager::sceneLoaded().add(onSceneLoaded, this);
+  eng::SceneManager::sceneLoaded().add(
+      [this](const std::string& name) {
+        // Back on the menu the hit-and-score mode is left, however its match
+        // ended: the settings are the player's again. Its saved match keeps
+        // its own flag ("isFunModeSET"), which a resume reads.
+        if (name == "MainMenu") isFunMode = false;
+      },
+      this);
   eng::SceneManager::sceneUnloaded().add(onSceneUnloaded, this);
 }
 

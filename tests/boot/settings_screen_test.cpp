@@ -6,6 +6,7 @@
 #include "boot_fixture.h"
 #include "field/camera_manager.h"
 #include "match/in_gamecontroller.h"
+#include "platform/core/scene.h"
 #include "platform/prefs/prefs_store.h"
 #include "shell/start_up.h"
 
@@ -116,6 +117,23 @@ TEST_F(SettingsScreenTest, InAMatchTheCameraArrowShowsTheNewViewAtOnce) {
   match->currentState = INGAME_STATES::START_BOWLING;
   press(kCameraLeft);
   EXPECT_EQ(director->cameraType, CAMERA_TYPES::FOLLOW_BOWLER);
+}
+
+TEST_F(SettingsScreenTest, BackOnTheMenuAfterHitAndScoreCameraAndControlAreThePlayersAgain) {
+  gm->isFunMode = true;  // a hit-and-score match, left for the menu
+  eng::SceneManager::loadScene("MainMenu");
+  step(2);
+  EXPECT_FALSE(gm->isFunMode);
+  GameStates::SetCurrent_State_TO(G::SETTINGS);
+  gm->cameraCount = 0;
+  gm->controlCount = 0;
+  press(kCameraRight);
+  press(kControlRight);
+  step();
+  EXPECT_FALSE(drewTexture("TEX_DISABLEPLATE"));
+  press(kSave);
+  EXPECT_EQ(2, Prefs::getInt("cameraCount"));
+  EXPECT_EQ(1, Prefs::getInt("controlCount"));
 }
 
 TEST_F(SettingsScreenTest, SaveStoresEverySettingAndLeavesAfterHalfASecond) {

@@ -186,6 +186,18 @@ TEST_F(PauseMenus, AFirstTimeGuideClosesBackToTheMatch) {
   EXPECT_EQ(eng::Time::timeScale(), 1);
 }
 
+TEST_F(PauseMenus, LeavingHitAndScoreForTheMenuLeavesTheMode) {
+  gm->isFunMode = true;
+  gm->DataPrefix = match->DataPrefix = "H";
+  pause();
+  tap(478, 382);  // main menu on the hit-and-score panel
+  ASSERT_EQ(GameStates::currentState, GAME_STATE::PAUSE_TO_MAIN_MENU);
+  yes();
+  step(3);  // the menu scene replaces the match
+  EXPECT_FALSE(gm->isFunMode);
+  EXPECT_EQ(Prefs::getInt("HisShowGameSaveDataPopup"), 1) << "saved for resuming all the same";
+}
+
 TEST_F(PauseMenus, ShellReturnToMainMenuSetsTheFlagOnlyAfterTheSave) {
   gm->GoTOMainMenu();
   EXPECT_EQ(Prefs::getInt("QisShowGameSaveDataPopup"), 1);
