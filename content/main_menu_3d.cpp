@@ -308,6 +308,8 @@ void registerGachaScene() {
     cam->gameObject().setTag("MainCamera");
     cam->setClearFlags(eng::CameraClearFlags::SolidColor);
     cam->setBackgroundColor(eng::Color::fromBytes(20, 10, 40));
+    // The reel, the outcomes and the music play through the scene's sound manager.
+    parts::empty("SoundManager")->addComponent<MySound>();
     // The spin-to-win machine: its face, the reel and the lights around it.
     tile("TEX_BG", nullptr, {0, 0, 2}, picture("GachaBG", IMAGE_TYPE::TEX_SPINTOWIN_BG), 26, 17);
     auto face = parts::flat("GachaFace", eng::Color::fromBytes(250, 220, 60), false);

@@ -6,6 +6,7 @@
 #include "content/scene_parts.h"
 #include "field/ball_script.h"
 #include "field/camera_manager.h"
+#include "framework/my_sound.h"
 #include "match/achievement.h"
 #include "match/in_gamecontroller.h"
 #include "menus/store.h"
@@ -24,6 +25,9 @@ void buildMatchScene(bool fun) {
   eng::RenderSettings::setSkybox(eng::Resources::load<eng::Material>("SkyBox/Sunny3 Skybox"));
   eng::RenderSettings::setSunDirection({-0.35f, -0.8f, 0.45f});
 
+  // Every sound of the match plays through the scene's sound manager; the
+  // builders below already ask it for clips.
+  parts::empty("SoundManager")->addComponent<MySound>();
   match_parts::MatchSceneRefs r;
   r.controller = parts::empty("InGamecontroller");
   r.controller->addComponent<eng::AudioSource>();  // the crowd music

@@ -138,6 +138,8 @@ void GameManager::QuickChallengesAftergamedecision() {
   if (secondary2Coins > 0) gui::DrawTexture(462, 349, 38, 27, I::TEX_LIVE_SCORE_STAR);
   if (gui::Button(92, 480, 137, 38, I::BTN_QUICKCHALLENGE_REPLAY_NORMAL, I::BTN_QUICKCHALLENGE_REPLAY_ACTIVE, false,
                   nullptr, "")) {
+    // The next result panel stages itself afresh, as after Next or Main menu.
+    clearPanelFlags(*this);
     CheckCoinsForQuickChallenges();
     SwipeScrollableObjects1::currentSelectedOption = 0;
     isQuickChallengeWin = false;

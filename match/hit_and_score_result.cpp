@@ -9,7 +9,6 @@
 #include "match/pause_menus_steps.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/resources/texture.h"
-#include "services/analytics_check.h"
 #include "shell/game_manager.h"
 
 using eng::Prefs;
@@ -92,9 +91,7 @@ void InGamecontroller::resetFunMode() {
   }
   if (gui::Button(535, 405, 151, 68, I::BTN_NO_NORMAL, I::BTN_NO_ACTIVE, false, nullptr, "")) {
     screens::Interstitial(AdPlacementNamesVideo::Store);
-    if (AnalyticsCheck* analytics = AnalyticsCheck::Instance())
-      analytics->LogEvent("MATCH_END", "HIT_N_SCORE", "", "", "", "", "", "", "", "", "Source", "1",
-                          std::to_string(coins), "", std::to_string(Prefs::getInt("Initial_coin")));
+    screens::MatchEndEvent("HIT_N_SCORE", "", "", coins);
     closeInnings(*gm, *this);
     Prefs::setInt(DataPrefix + "isShowGameSaveDataPopup", 0);
     gm->isFunMode = false;

@@ -18,7 +18,7 @@ std::string OneDecimal(long long num, long long den) {
   const long long n = negative ? -num : num;
   long long tenths = n * 10 / den;
   const long long rest = n * 10 % den;
-  if (2 * rest > den || (2 * rest == den && tenths % 2 != 0)) ++tenths;
+  if (2 * rest >= den) ++tenths;  // a half goes up, as a one-decimal format rounds
   std::string out = negative && tenths ? "-" : "";
   out += std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
   return out;

@@ -5,7 +5,8 @@
 namespace innings_end {
 
 // num / den with one decimal, worked out exactly; exact halves of a tenth
-// round to the even neighbour ("0.2" for 5 / 20). "0.0" when den <= 0.
+// round away from zero, as a one-decimal number format does ("0.3" for
+// 5 / 20). "0.0" when den <= 0.
 std::string OneDecimal(long long num, long long den);
 // Runs per over of the innings just played, over the overs actually bowled
 // (oversDone full overs and balls of the last one); 0 when none was bowled.

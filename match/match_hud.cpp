@@ -191,8 +191,9 @@ void InGamecontroller::displayStorePowersBtn() {
   Store* store = Store::SharedInstance();
   if (!store) return;
   std::vector<STORE>& owned = isPlayerBatting ? store->StoreBattingUnLockList : store->StoreBowlingUnLockList;
-  // A used button leaves the list at once; the scan goes on over the shortened list.
-  for (size_t i = 0; i < owned.size(); ++i) {
+  // A used button leaves the list at once; the scan goes on over the shortened
+  // list from the same place, where the next button now stands.
+  for (size_t i = 0; i < owned.size();) {
     const int id = static_cast<int>(owned[i]);
     const auto normal = static_cast<IMAGE_TYPE>(static_cast<int>(I::BTN_SPRING_BAT_NORMAL) + 2 * id);
     const auto active = isSelectPowerUp ? static_cast<IMAGE_TYPE>(static_cast<int>(normal) + 1) : normal;
@@ -201,7 +202,9 @@ void InGamecontroller::displayStorePowersBtn() {
       isSelectPowerUp = false;
       enableStorePower(owned[i]);
       owned.erase(owned.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
     }
+    ++i;
   }
 }
 

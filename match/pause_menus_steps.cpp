@@ -1,6 +1,8 @@
 #include "match/pause_menus_steps.h"
 
 #include "field/tap_control.h"
+#include "platform/prefs/prefs_store.h"
+#include "services/analytics_check.h"
 #include "services/flurry_integration.h"
 #include "services/intestitial_ads_handler.h"
 #include "shell/game_manager.h"
@@ -37,6 +39,13 @@ void ClearResultCopy(GameManager& gm) {
   gm.isPlayerTeamWin = false;
   gm.isPlayerBatting = false;
   gm.isBattingOnly = false;
+}
+
+void MatchEndEvent(const std::string& kind, const std::string& team, const std::string& opponent, long coins) {
+  AnalyticsCheck* analytics = AnalyticsCheck::Instance();
+  if (!analytics) return;
+  analytics->LogEvent("MATCH_END", kind, team, opponent, "", "", "", "", "", "", "", "Source", "1",
+                      std::to_string(coins), "", std::to_string(eng::Prefs::getInt("Initial_coin")));
 }
 
 }  // namespace screens

@@ -5,6 +5,7 @@
 #include "framework/gui.h"
 #include "framework/image_type.h"
 #include "framework/my_sound.h"
+#include "match/pause_menus_steps.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
@@ -12,7 +13,6 @@
 #include "platform/prefs/prefs_store.h"
 #include "platform/settings/settings.h"
 #include "services/ads_manager.h"
-#include "services/analytics_check.h"
 #include "services/flurry_integration.h"
 #include "shell/game_manager.h"
 
@@ -227,9 +227,6 @@ void GameManager::sendMatchEnd(int bet) {
     kind = "QUICK_MATCH";
   }
   if (!kind) return;
-  AnalyticsCheck* analytics = AnalyticsCheck::Instance();
-  if (!analytics) return;
-  analytics->LogEvent("MATCH_END", kind, num(cup ? TournamentplayerTeamIndex : playerTeamIndex),
-                      num(cup ? TournamentOppenentTeamIndex : opponentTeamIndex), "", "", "", "", "", "", "", "Source",
-                      "1", num(2L * bet), "", num(Prefs::getInt("Initial_coin")));
+  screens::MatchEndEvent(kind, num(cup ? TournamentplayerTeamIndex : playerTeamIndex),
+                         num(cup ? TournamentOppenentTeamIndex : opponentTeamIndex), 2L * bet);
 }

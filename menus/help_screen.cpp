@@ -70,10 +70,16 @@ void GameManager::help() {
     GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
     return;
   }
-  setTimeScale(1);
-  // Inside a match the guide is drawn on the match screen itself; closing it
-  // returns to the gate between balls it came from.
-  GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
+  if (GameStates::currentState == GAME_STATE::HELP && GameStates::previousState == GAME_STATE::PAUSE_MENU) {
+    // Opened from the pause menu: back to it, the match still held (the menu
+    // keeps time stopped; running it in between would move the match).
+    GameStates::SetCurrent_State_TO(GAME_STATE::PAUSE_MENU);
+  } else {
+    setTimeScale(1);
+    // A first-time guide is drawn on the match screen itself; closing it
+    // returns to the gate between balls it came from.
+    GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
+  }
   if (match->showBowlingTutorial) match->showBowlingTutorial = false;
   else if (match->showBattingtutorial) match->showBattingtutorial = false;
   else if (match->showFunModeTutorial) match->showFunModeTutorial = false;

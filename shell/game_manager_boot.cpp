@@ -4,6 +4,7 @@
 #include <ctime>
 #include <string>
 
+#include "field/batsman_slow_animation.h"
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "framework/gui_manager.h"
@@ -105,6 +106,14 @@ void GameManager::onEnable() {
   // Keyed by this object, and dropped again on disable, so no callback can
   // outlive the object.
   eng::SceneManager::sceneLoaded().add(onSceneLoaded, this);
+  eng::SceneManager::sceneLoaded().add(
+      [this](const std::string& name) {
+        // Back on the menu the hit-and-score mode is left, however its match
+        // ended: the settings are the player's again. Its saved match keeps
+        // its own flag ("isFunModeSET"), which a resume reads.
+        if (name == "MainMenu") isFunMode = false;
+      },
+      this);
   eng::SceneManager::sceneUnloaded().add(onSceneUnloaded, this);
 }
 
@@ -223,8 +232,11 @@ void GameManager::GoTOMainMenu() {
 }
 
 void GameManager::setTimeScale(float Value) {
-  InGamecontroller* match = InGamecontroller::SharedInstance();
-  if (!match || match->isLaftShot) return;
+  if (!InGamecontroller::SharedInstance()) return;
+  // The slow-motion cut-in of a lofted hit stops game time itself and lets it
+  // run again at its end; until then nothing else starts it. A pause always
+  // stops it, loft armed or not.
+  if (Value != 0 && Batsman_Slow_Animation::is_BatsmanSlow_Animation_Playing) return;
   eng::Time::setTimeScale(Value);
   TimeScale = Value;
 }

@@ -2,6 +2,7 @@
 // and cancel, and the sliding settings panel's state.
 #include <string>
 
+#include "field/camera_manager.h"
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "framework/my_sound.h"
@@ -45,6 +46,16 @@ void logLoadedLevel() {
   eng::log::info(std::string("Loaded Level ") + (scene ? scene->name() : std::string()));
 }
 
+// One step of the camera row. In a match the director shows the chosen view
+// at once (hit-and-score keeps its own), so the camera agrees with the
+// swipe rule and the buttons, which follow the flag.
+void stepCamera(GameManager& gm, int step) {
+  gm.cameraCount = wrapStep(gm.cameraCount, step, 1);
+  gm.isBackview = gm.cameraCount != 0;
+  if (CameraManager* director = CameraManager::SharedInstance(); director && !gm.isFunMode)
+    director->setCurrentCameraTypeTo(CAMERA_TYPES::SHOW_PITCH);
+}
+
 void leaveSettings() {
   GameStates::SetCurrent_State_TO(InGamecontroller::SharedInstance() ? GAME_STATE::INGAME : GAME_STATE::MAIN_MENU);
 }
@@ -61,16 +72,8 @@ void GameManager::settings() {
                                 match->currentState == INGAME_STATES::READY_TO_PLAY);
   if (locked) eng::Gui::setEnabled(false);
 
-  // Camera: a changed view is shown at once by the camera director, which
-  // comes with the on-field actors; until then only the field changes.
-  if (leftArrow(108, 172)) {
-    cameraCount = wrapStep(cameraCount, -1, 1);
-    isBackview = cameraCount != 0;
-  }
-  if (rightArrow(371, 172)) {
-    cameraCount = wrapStep(cameraCount, +1, 1);
-    isBackview = cameraCount != 0;
-  }
+  if (leftArrow(108, 172)) stepCamera(*this, -1);
+  if (rightArrow(371, 172)) stepCamera(*this, +1);
   stripCell(203, 206, 162, 21, I::TEX_CAMERA_SPRITE, 2, isFunMode ? 1 : cameraCount);
 
   if (leftArrow(521, 172)) controlCount = wrapStep(controlCount, -1, 2);

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "boot_fixture.h"
+#include "field/camera_manager.h"
 #include "match/in_gamecontroller.h"
+#include "platform/core/scene.h"
 #include "platform/prefs/prefs_store.h"
 #include "shell/start_up.h"
 
@@ -94,6 +96,44 @@ TEST_F(SettingsScreenTest, CameraAndControlLockInTheMatchStatesThatForbidAChange
     EXPECT_EQ(0, gm->soundCount) << "sound stays live";
     EXPECT_EQ(c.locked, drewTexture("TEX_DISABLEPLATE"));
   }
+}
+
+TEST_F(SettingsScreenTest, InAMatchTheCameraArrowShowsTheNewViewAtOnce) {
+  auto* match = eng::GameObject::create("InGame")->addComponent<InGamecontroller>();
+  match->setEnabled(false);  // no start step: the test sets the match state itself
+  match->currentState = INGAME_STATES::SHOW_PITCH;
+  match->isPlayerBatting = gm->isPlayerBatting = true;
+  auto* director = eng::GameObject::create("Main Camera")->addComponent<CameraManager>();
+  director->setEnabled(false);
+  director->PitchCameraPosition = {1, 22, -40};  // the back view behind the batsman
+  director->cameraType = CAMERA_TYPES::FOLLOW_BOWLER;
+  gm->cameraCount = 0;
+  press(kCameraRight);
+  EXPECT_TRUE(gm->isBackview);
+  EXPECT_EQ(director->cameraType, CAMERA_TYPES::SHOW_PITCH);
+  EXPECT_EQ(director->transform().position(), (eng::Vec3{1, 22, -40})) << "the camera stands at the back view";
+  // A locked row asks for nothing.
+  director->cameraType = CAMERA_TYPES::FOLLOW_BOWLER;
+  match->currentState = INGAME_STATES::START_BOWLING;
+  press(kCameraLeft);
+  EXPECT_EQ(director->cameraType, CAMERA_TYPES::FOLLOW_BOWLER);
+}
+
+TEST_F(SettingsScreenTest, BackOnTheMenuAfterHitAndScoreCameraAndControlAreThePlayersAgain) {
+  gm->isFunMode = true;  // a hit-and-score match, left for the menu
+  eng::SceneManager::loadScene("MainMenu");
+  step(2);
+  EXPECT_FALSE(gm->isFunMode);
+  GameStates::SetCurrent_State_TO(G::SETTINGS);
+  gm->cameraCount = 0;
+  gm->controlCount = 0;
+  press(kCameraRight);
+  press(kControlRight);
+  step();
+  EXPECT_FALSE(drewTexture("TEX_DISABLEPLATE"));
+  press(kSave);
+  EXPECT_EQ(2, Prefs::getInt("cameraCount"));
+  EXPECT_EQ(1, Prefs::getInt("controlCount"));
 }
 
 TEST_F(SettingsScreenTest, SaveStoresEverySettingAndLeavesAfterHalfASecond) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "boot_fixture.h"
+#include "field/batsman_slow_animation.h"
 #include "framework/game_hooks.h"
 #include "match/in_gamecontroller.h"
 #include "platform/prefs/prefs_store.h"
@@ -155,19 +156,30 @@ TEST_F(ShellObjectTest, GoToMainMenuSavesAMatchOnlyWhileOneIsLoaded) {
   }
 }
 
-TEST_F(ShellObjectTest, TimeScaleChangesOnlyInAMatchWithoutALoftedShot) {
+TEST_F(ShellObjectTest, TimeScaleChangesOnlyInAMatchAndWaitsForTheSlowMotionCutIn) {
   GameManager* gm = bootShell();
   gm->setTimeScale(0);
-  EXPECT_EQ(1.0f, eng::Time::timeScale());
+  EXPECT_EQ(1.0f, eng::Time::timeScale()) << "no match: nothing changes";
   auto* match = eng::GameObject::create("InGame")->addComponent<InGamecontroller>();
-  match->isLaftShot = true;
-  gm->setTimeScale(0);
-  EXPECT_EQ(1.0f, eng::Time::timeScale());
-  match->isLaftShot = false;
-  gm->setTimeScale(0);
-  EXPECT_EQ(0.0f, eng::Time::timeScale());
-  EXPECT_EQ(0.0f, gm->TimeScale);
+  // A pause stops time whether the loft is armed or not, and resume starts it.
+  for (bool loft : {false, true}) {
+    match->isLaftShot = loft;
+    gm->setTimeScale(0);
+    EXPECT_EQ(0.0f, eng::Time::timeScale()) << "loft " << loft;
+    EXPECT_EQ(0.0f, gm->TimeScale) << "loft " << loft;
+    gm->setTimeScale(1);
+    EXPECT_EQ(1.0f, eng::Time::timeScale()) << "loft " << loft;
+  }
+  // The cut-in holds time stopped until it ends itself.
+  eng::Time::setTimeScale(0);
+  Batsman_Slow_Animation::is_BatsmanSlow_Animation_Playing = true;
   gm->setTimeScale(1);
+  EXPECT_EQ(0.0f, eng::Time::timeScale());
+  gm->setTimeScale(0);
+  EXPECT_EQ(0.0f, gm->TimeScale);
+  Batsman_Slow_Animation::is_BatsmanSlow_Animation_Playing = false;
+  gm->setTimeScale(1);
+  EXPECT_EQ(1.0f, eng::Time::timeScale());
 }
 
 }  // namespace

@@ -170,6 +170,36 @@ TEST_F(MatchFaults, AnOwnedPowerIsUsedOnceDuringTheRunUp) {
   EXPECT_EQ(Prefs::getInt(shell->StoreProducts[0]), 0) << "one use consumed";
 }
 
+TEST_F(MatchFaults, AUsedPowerLeavesTheNextOnesButtonInTheSamePass) {
+  // The buttons drawn in the Repaint pass only, so the pass that uses a power
+  // is the one the test can read; with their pictures, so they are recorded.
+  const std::string root = eng::Resources::assetRoot();
+  eng::Resources::setAssetRoot(std::string(ENG_BINARY_DIR) + "/assets");
+  GameStates::RegisterStates(GAME_STATE::CREDITS, [&] {
+    if (gui_.passType() == eng::GuiEventType::Repaint) match->displayStorePowersBtn();
+  });
+  GameStates::SetCurrent_State_TO(GAME_STATE::CREDITS);
+  Prefs::setInt(shell->StoreProducts[0], 1);  // SPRING BAT owned
+  Prefs::setInt(shell->StoreProducts[1], 1);  // VAMPIRE BATSMAN owned
+  auto* store = eng::GameObject::create("Store")->addComponent<Store>();
+  match->isPlayerBatting = true;
+  step();
+  ASSERT_EQ(store->StoreBattingUnLockList, (std::vector<STORE>{STORE::SPRING_BAT, STORE::VAMPIRE_BATSMAN}));
+  auto buttonsAtFirstPlace = [&] {
+    int n = 0;
+    for (const eng::DrawCommand* c : draws().ofControl(eng::GuiControl::Button))
+      if (c->local.x == 900 && c->local.y == 96) ++n;
+    return n;
+  };
+  match->isSelectPowerUp = true;
+  tap(900 + 27, 96 + 27);
+  EXPECT_TRUE(match->use_Power_SpringBat);
+  // The used button, then the next one, moved into its place in the same pass.
+  EXPECT_EQ(buttonsAtFirstPlace(), 2);
+  EXPECT_EQ(store->StoreBattingUnLockList, std::vector<STORE>{STORE::VAMPIRE_BATSMAN});
+  eng::Resources::setAssetRoot(root);
+}
+
 TEST_F(MatchFaults, APowerButtonPressedBeforeTheRunUpIsIgnored) {
   GameStates::RegisterStates(GAME_STATE::CREDITS, [&] { match->displayStorePowersBtn(); });
   GameStates::SetCurrent_State_TO(GAME_STATE::CREDITS);

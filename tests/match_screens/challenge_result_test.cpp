@@ -82,6 +82,20 @@ TEST_F(ChallengeResult, NextLeadsToTheLeaguesRounds) {
   EXPECT_FALSE(gm->isQuickChallengeWin);
 }
 
+TEST_F(ChallengeResult, RetryLeavesTheNextPanelToStageItselfAfresh) {
+  // As after a booked result: the panel's 3 s staging has run.
+  gm->CallWinOnce = true;
+  gm->showWinScreen = true;
+  gm->LeagueSelectedNo = 1;
+  SwipeScrollableObjects2::currentSelectedOption = 0;  // the first round, always open
+  step();
+  eng::LogCapture log;
+  tap(160, 499);  // retry
+  EXPECT_TRUE(log.contains("Currrent State QUICK_CHALLANGES_LOAD")) << "the round is launched again";
+  EXPECT_FALSE(gm->CallWinOnce);
+  EXPECT_FALSE(gm->showWinScreen);
+}
+
 TEST_F(MatchScreensTest, ResultPlaneInTheMainMenuScene) {
   eng::SceneManager::loadScene("MainMenu");
   step(2);

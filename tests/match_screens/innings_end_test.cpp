@@ -4,15 +4,16 @@
 #include "match/selection_screens_frame.h"
 #include "match_screens_fixture.h"
 
-TEST(InningsEndTexts, OneDecimalRoundsHalvesToEven) {
+TEST(InningsEndTexts, OneDecimalRoundsHalvesAwayFromZero) {
   struct Case {
     long long num, den;
     const char* text;
   };
   const Case cases[] = {
-      {5, 20, "0.2"},   {15, 20, "0.8"}, {7, 20, "0.4"},  {23, 5, "4.6"},   {24, 5, "4.8"},
-      {138, 20, "6.9"}, {0, 3, "0.0"},   {1, 3, "0.3"},   {2, 3, "0.7"},    {1, 0, "0.0"},
-      {45, 100, "0.4"}, {55, 100, "0.6"}, {300, 1, "300.0"},
+      {5, 20, "0.3"},   {15, 20, "0.8"},  {7, 20, "0.4"},  {23, 5, "4.6"},   {24, 5, "4.8"},
+      {138, 20, "6.9"}, {0, 3, "0.0"},    {1, 3, "0.3"},   {2, 3, "0.7"},    {1, 0, "0.0"},
+      {45, 100, "0.5"}, {55, 100, "0.6"}, {300, 1, "300.0"}, {-5, 20, "-0.3"}, {-1, 30, "0.0"},
+      {199, 20, "10.0"},
   };
   for (const Case& k : cases) EXPECT_EQ(innings_end::OneDecimal(k.num, k.den), k.text) << k.num << "/" << k.den;
 }
@@ -22,7 +23,7 @@ TEST(InningsEndTexts, RatesOverTheOversBowled) {
   EXPECT_EQ(innings_end::BattingRate(30, 5, 0), "6.0");
   EXPECT_EQ(innings_end::BattingRate(0, 0, 0), "0.0");
   EXPECT_EQ(innings_end::RequiredRate(23, 5), "4.8");
-  EXPECT_EQ(innings_end::RequiredRate(4, 20), "0.2");  // 5 / 20 = 0.25
+  EXPECT_EQ(innings_end::RequiredRate(4, 20), "0.3");  // 5 / 20 = 0.25
 }
 
 namespace {

@@ -43,6 +43,17 @@ TEST_F(PauseMenus, PauseStopsTimeAndResumeRestartsIt) {
   EXPECT_EQ(eng::Time::timeScale(), 1);
 }
 
+TEST_F(PauseMenus, PauseHoldsTheMatchStillWithTheLoftArmed) {
+  match->isLaftShot = true;
+  pause();
+  EXPECT_EQ(GameStates::currentState, GAME_STATE::PAUSE_MENU);
+  step(3);
+  EXPECT_EQ(eng::Time::timeScale(), 0);
+  tap(900, 80);  // the close corner
+  EXPECT_EQ(GameStates::currentState, GAME_STATE::INGAME);
+  EXPECT_EQ(eng::Time::timeScale(), 1);
+}
+
 TEST_F(PauseMenus, NoPauseButtonDuringTheUmpiresDecisionOrWithoutTheHud) {
   match->currentState = INGAME_STATES::UMPIRE_DECISION;
   pause();
@@ -142,6 +153,49 @@ TEST_F(PauseMenus, HitAndScorePanel) {
   tap(478, 295);  // help on the hit-and-score page
   EXPECT_EQ(GameStates::currentState, GAME_STATE::HELP);
   EXPECT_EQ(gm->helpCount, 3);
+}
+
+TEST_F(PauseMenus, HelpClosesBackToThePauseMenuWithTheMatchStillHeld) {
+  for (bool fun : {false, true}) {
+    SCOPED_TRACE(fun ? "hit-and-score panel" : "pause menu");
+    gm->isFunMode = fun;
+    gm->helpCount = 0;
+    pause();
+    tap(fun ? 478 : 625, fun ? 295 : 390);  // help
+    ASSERT_EQ(GameStates::currentState, GAME_STATE::HELP);
+    step();
+    tap(861, 599);  // close
+    EXPECT_EQ(GameStates::currentState, GAME_STATE::PAUSE_MENU);
+    EXPECT_EQ(eng::Time::timeScale(), 0);
+    step(2);
+    EXPECT_EQ(eng::Time::timeScale(), 0);
+    tap(fun ? 478 : 900, fun ? 208 : 80);  // resume
+    EXPECT_EQ(GameStates::currentState, GAME_STATE::INGAME);
+  }
+}
+
+TEST_F(PauseMenus, AFirstTimeGuideClosesBackToTheMatch) {
+  gm->helpCount = 1;
+  show(GAME_STATE::INGAME);
+  match->setCurrentInGameStateTo(INGAME_STATES::TUTORIAL_BATTING);
+  step();
+  EXPECT_TRUE(drewTexture("TEX_GUIDE_2"));
+  tap(861, 599);  // close
+  EXPECT_EQ(GameStates::currentState, GAME_STATE::INGAME);
+  EXPECT_EQ(match->currentState, INGAME_STATES::SHOW_PITCH);
+  EXPECT_EQ(eng::Time::timeScale(), 1);
+}
+
+TEST_F(PauseMenus, LeavingHitAndScoreForTheMenuLeavesTheMode) {
+  gm->isFunMode = true;
+  gm->DataPrefix = match->DataPrefix = "H";
+  pause();
+  tap(478, 382);  // main menu on the hit-and-score panel
+  ASSERT_EQ(GameStates::currentState, GAME_STATE::PAUSE_TO_MAIN_MENU);
+  yes();
+  step(3);  // the menu scene replaces the match
+  EXPECT_FALSE(gm->isFunMode);
+  EXPECT_EQ(Prefs::getInt("HisShowGameSaveDataPopup"), 1) << "saved for resuming all the same";
 }
 
 TEST_F(PauseMenus, ShellReturnToMainMenuSetsTheFlagOnlyAfterTheSave) {

@@ -210,6 +210,22 @@ void WholeMatchTest::act(InGamecontroller& match) {
   }
 }
 
+bool WholeMatchTest::driveUntil(const std::function<bool(InGamecontroller&)>& done, double maxSeconds) {
+  const double end = eng::Time::realtimeSinceStartup() + maxSeconds;
+  double nextLook = 0;
+  while (eng::Time::realtimeSinceStartup() < end) {
+    InGamecontroller* match = InGamecontroller::SharedInstance();
+    if (match && done(*match)) return true;
+    if (match && eng::Time::realtimeSinceStartup() >= nextLook) {
+      act(*match);
+      nextLook = eng::Time::realtimeSinceStartup() + kStep;
+    }
+    step();
+  }
+  InGamecontroller* match = InGamecontroller::SharedInstance();
+  return match && done(*match);
+}
+
 MatchRun WholeMatchTest::play(double matchBound, double ballBound) { return run(matchBound, ballBound, true); }
 
 MatchRun WholeMatchTest::playScripted(double matchBound, double ballBound) { return run(matchBound, ballBound, false); }

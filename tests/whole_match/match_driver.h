@@ -47,6 +47,10 @@ class WholeMatchTest : public BootTest {
   // The same, with the input left to a script played by the input system.
   MatchRun playScripted(double matchBound, double ballBound);
 
+  // Plays as play() does until `done` holds for the match (asked every
+  // frame) or `maxSeconds` of the clock have passed; whether it held.
+  bool driveUntil(const std::function<bool(InGamecontroller&)>& done, double maxSeconds);
+
   // Called before each quarter-second step while the ball is live
   // (READY_TO_PLAY) and the player bats: a test may press or swipe.
   std::function<void(InGamecontroller&)> whileBatting;
