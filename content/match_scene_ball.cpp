@@ -88,7 +88,11 @@ void buildBall(MatchSceneRefs& r) {
   // The bowling controls: the five length markers and the speed range.
   auto* indicator = parts::empty("BallIndicator");
   auto* bi = indicator->addComponent<BallIndicatorScript>();
-  const float lengthZ[5] = {38, 30, 18, 6, -6};  // yorker .. bouncer, from the striker's end
+  // Yorker .. bouncer, all inside the marker's drag band (z 3 to yLimit). The
+  // bounce rises at a fixed angle by length, so the length sets how high the
+  // ball passes the striker: a yorker at his toes, a good length at the knee
+  // (and the stumps), a short ball at the hip, a bouncer over the head.
+  const float lengthZ[5] = {42, 35, 27, 18, 9};
   for (int i = 0; i < 5; ++i)
     bi->BallLengthTypes.emplace_back(
         parts::empty(toString(static_cast<BALL_LENGTH_TYPES>(i)), indicator, {0, 0.1f, lengthZ[i]}));
