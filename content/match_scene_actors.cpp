@@ -63,39 +63,42 @@ void place(eng::GameObject* go, Vec3 pos, float yaw) {
 // spin's drift; the player's variants for a rising ball). The yorker comes
 // to the bat at about 0.5, a full ball 1, a good length 2, a short ball 4.5
 // and a bouncer 11 to 15, so the plain strokes reach from the toes to the
-// hip and the strokes for a rising ball from the hip to over the head. The
-// bat meets the ball about 3 units in front of the stance; a thin slab, so
-// the scrubbed swing has passed its bat-off point when the ball comes in.
+// hip and the strokes for a rising ball from the hip to over the head.
 struct BatZone {
   const char* state;
   float xFrom, xTo;  // the ball's line
-  float yFrom, yTo;  // its height
+  bool rising;       // a stroke for a rising ball
 };
-constexpr float kPlainLow = 0, kPlainHigh = 5.5f, kRisingLow = 3, kRisingHigh = 15.5f;
 const BatZone kBatZones[] = {
-    {"HOOK", -0.5f, 5, kPlainLow, kPlainHigh},
-    {"LEG_GLANCE", 1, 8.5f, kPlainLow, kPlainHigh},
-    {"BYE_AREA", 2, 8.5f, kPlainLow, kPlainHigh},
-    {"SCOOP", -1.5f, 2.5f, kPlainLow, kPlainHigh},
-    {"LATE_CUT", -4.5f, 0.5f, kPlainLow, kPlainHigh},
-    {"SQUARE_CUT", -8.5f, -2.4f, kPlainLow, kPlainHigh},
-    {"FRONTFOOT_COVER_DRIVE", -8, 1.5f, kPlainLow, kPlainHigh},
-    {"COVER_DRIVE", -8, 1.5f, kPlainLow, kPlainHigh},
-    {"FRONTFOOT_OFF_DRIVE", -5, 1.5f, kPlainLow, kPlainHigh},
-    {"OFF_DRIVE", -5, 1.5f, kPlainLow, kPlainHigh},
-    {"STRAIGHT_DRIVE", -2.5f, 2.5f, kPlainLow, kPlainHigh},
-    {"ON_DRIVE", -3.5f, 3, kPlainLow, kPlainHigh},
-    {"BIG_SHOT", -1.5f, 3.5f, kPlainLow, kPlainHigh},
-    {"PULL", 0, 10, kPlainLow, kPlainHigh},
-    {"HOOK_BOUNCE", -0.5f, 6.5f, kRisingLow, kRisingHigh},
-    {"PULL_BOUNCE", -1.5f, 6, kRisingLow, kRisingHigh},
-    {"LEG_GLANCE_BOUNCE", 1, 10.5f, kRisingLow, kRisingHigh},
-    {"SQUARE_CUT_BOUNCE", -8.5f, 2, kRisingLow, kRisingHigh},
-    {"LATE_CUT_BOUNCE", -5, 2.5f, kRisingLow, kRisingHigh},
-    {"UPPER_CUT", -5, 0.5f, kRisingLow, kRisingHigh},
+    {"HOOK", -0.5f, 5, false},
+    {"LEG_GLANCE", 1, 8.5f, false},
+    {"BYE_AREA", 2, 8.5f, false},
+    {"SCOOP", -1.5f, 2.5f, false},
+    {"LATE_CUT", -4.5f, 0.5f, false},
+    {"SQUARE_CUT", -8.5f, -2.4f, false},
+    {"FRONTFOOT_COVER_DRIVE", -8, 1.5f, false},
+    {"COVER_DRIVE", -8, 1.5f, false},
+    {"FRONTFOOT_OFF_DRIVE", -5, 1.5f, false},
+    {"OFF_DRIVE", -5, 1.5f, false},
+    {"STRAIGHT_DRIVE", -2.5f, 2.5f, false},
+    {"ON_DRIVE", -3.5f, 3, false},
+    {"BIG_SHOT", -1.5f, 3.5f, false},
+    {"PULL", 0, 10, false},
+    {"HOOK_BOUNCE", -0.5f, 6.5f, true},
+    {"PULL_BOUNCE", -1.5f, 6, true},
+    {"LEG_GLANCE_BOUNCE", 1, 10.5f, true},
+    {"SQUARE_CUT_BOUNCE", -8.5f, 2, true},
+    {"LATE_CUT_BOUNCE", -5, 2.5f, true},
+    {"UPPER_CUT", -5, 0.5f, true},
 };
-constexpr float kBatContactAhead = 3;  // in front of the stance, toward the bowler
-constexpr float kBatZoneDepth = 2.4f;
+// The heights each kind of zone covers, and the height its swing aims at.
+constexpr float kPlainLow = 0, kPlainHigh = 5.5f, kPlainAim = 1.5f;
+constexpr float kRisingLow = 3, kRisingHigh = 15.5f, kRisingAim = 8;
+// The zone: a thin slab about 3 units in front of the stance. The swing is
+// scrubbed to reach its contact pose as the ball reaches the zone's object,
+// which stands just in front of the slab: the swing has passed its bat-off
+// point when the ball comes in, however late the stroke began.
+constexpr float kBatZoneAhead = 3, kBatZoneDepth = 2, kSwingMeetsAhead = 1.5f;
 
 eng::GameObject* batsmanRig(const std::string& name, const FigureMaterials& m, MatchSceneRefs& r, bool active) {
   Figure f = buildFigure(name, FigureKind::Batsman, m);
@@ -113,17 +116,23 @@ eng::GameObject* batsmanRig(const std::string& name, const FigureMaterials& m, M
   for (const BatZone& z : kBatZones) {
     // The rig faces -x (yaw 270): its local x runs along world z, its local z
     // along world -x, from the stance.
-    const Vec3 at{-kBatContactAhead, (z.yFrom + z.yTo) / 2, kRhStance[0] - (z.xFrom + z.xTo) / 2};
-    const Vec3 size{kBatZoneDepth, z.yTo - z.yFrom, z.xTo - z.xFrom};
-    auto* c = parts::boxZone(std::string("Collider - ") + z.state, std::string(MatchSceneTags::Bat), at, size, f.root);
-    c->getComponent<eng::Collider>()->setEnabled(false);
+    const float low = z.rising ? kRisingLow : kPlainLow, high = z.rising ? kRisingHigh : kPlainHigh;
+    const float aim = z.rising ? kRisingAim : kPlainAim;
+    const Vec3 at{-kBatZoneAhead - kSwingMeetsAhead, aim, kRhStance[0] - (z.xFrom + z.xTo) / 2};
+    auto* c = parts::boxZone(std::string("Collider - ") + z.state, std::string(MatchSceneTags::Bat), at,
+                             {kBatZoneDepth, high - low, z.xTo - z.xFrom}, f.root);
+    auto* box = c->getComponent<eng::BoxCollider>();
+    box->setCenter({kSwingMeetsAhead, (low + high) / 2 - aim, 0});
+    box->setEnabled(false);
   }
   auto* bs = f.root->addComponent<BatsmanScript>();
   bs->idleAnimationSpeed = 1;
   bs->NormalMesh = torsoMesh();
   bs->FlipMesh = torsoMeshMirrored();
   bs->skinnedMeshRenderer = f.body;
-  bs->pos = parts::empty("BatPoint", f.root, {-3.6f, 2.2f, 1.4f});
+  // Where a struck ball leaves the bat: well in front of the pads and a
+  // little to the leg side, so a glance or a hook clears his own legs.
+  bs->pos = parts::empty("BatPoint", f.root, {-6, 2.2f, 0.7f});
   bs->CreaseLineAtWK = r.creaseLineWK;
   bs->CreaseLineAtUmpire = r.creaseLineUmpire;
   bs->minForceToHit = 0.35f;

@@ -60,8 +60,10 @@ void buildBall(MatchSceneRefs& r) {
   script->Accuracy_Ball = parts::empty("Accuracy_Ball", nullptr, {0, 1, kStumpsZ - 10});
   script->PitchCollider = r.pitchCollider;
   script->FireBallHitPoint = eng::GameObject::find(MatchSceneTags::FireBallHitPoint);
-  // The timing grades, from very early to very late along the ball's path.
-  const float gradeZ[7] = {30, 34, 37, 40, 42, 44, 46};
+  // The timing grades, from very early to very late along the ball's path:
+  // where the ball is when the stroke starts (the marker that follows it
+  // stops at depth 29.46, so the last grade stands there).
+  const float gradeZ[7] = {-24, -12, 0, 10, 18, 24, 29.46f};
   for (int i = 0; i < 7; ++i)
     script->shotAccuracyTypes.emplace_back(
         parts::empty(toString(static_cast<SHOT_ACCURACY>(i)), nullptr, {0, 1, gradeZ[i]}));

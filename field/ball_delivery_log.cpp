@@ -13,11 +13,12 @@
 
 namespace {
 
-// What the umpire gave the striker out for, from the record's out status.
-const char* dismissal(const BatsmanScript* bat) {
+// What the umpire gave the striker out for: bowled when the delivery broke
+// the stumps, else the record's out status.
+const char* dismissal(const BatsmanScript* bat, bool stumpsHit) {
+  if (stumpsHit) return "BOWLED";
   const Player_Details* striker = bat ? bat->BatsmanObject.get() : nullptr;
   const std::string status = striker ? striker->outStatus : std::string();
-  if (status == "Bowled out") return "BOWLED";
   if (status == "Caught out") return "CAUGHT";
   if (status == "Run out") return "RUN_OUT";
   return "OUT";
@@ -81,7 +82,7 @@ void BallScript::bookDeliverySignal(UMPIRE_DECISION decision) {
       deliveryLog.book(c.bat ? "SIX" : "BYES", 6, c);
       break;
     case UMPIRE_DECISION::OUT: {
-      const char* how = dismissal(bat);
+      const char* how = dismissal(bat, ishitToStump && !isBallThrownAtWeeketKeeper);
       deliveryLog.book(how, std::string_view(how) == "CAUGHT" ? 0 : ran, c);
       break;
     }

@@ -20,13 +20,12 @@ std::set<BATSMAN_STATES> tableStrokes(const Delivery& d) {
   return out;
 }
 
-class ComputerBattingLab : public DeliveryLabTest {
- protected:
-  void playEveryDelivery(BATSMAN_TYPE hand) {
-    reload();
+// Every delivery of the matrix to the computer batsman of one hand.
+void playEveryDelivery(DeliveryLab& lab, BATSMAN_TYPE hand) {
+    lab.reload();
     Table table;
-    for (const Delivery& d : matrix(hand)) {
-      const Result r = bowl(d, false);
+    for (const Delivery& d : DeliveryLab::matrix(hand)) {
+      const Result r = lab.bowl(d, false);
       const std::set<BATSMAN_STATES> wanted = tableStrokes(d);
       std::string problem;
       if (!wanted.count(r.stroke)) {
@@ -38,12 +37,16 @@ class ComputerBattingLab : public DeliveryLabTest {
       table.add(describe(d), describe(r), problem);
     }
     EXPECT_EQ(0, table.failed()) << table.str();
-  }
-};
-
-TEST_F(ComputerBattingLab, TheTablesStrokeMeetsEveryDeliveryRightHanded) { playEveryDelivery(BATSMAN_TYPE::RH_BATSMAN); }
-
-TEST_F(ComputerBattingLab, TheTablesStrokeMeetsEveryDeliveryLeftHanded) { playEveryDelivery(BATSMAN_TYPE::LH_BATSMAN); }
+}
 
 }  // namespace
+
+TEST_F(DeliveryLab, ComputerPlaysTheTablesStrokeToEveryDeliveryRightHanded) {
+  playEveryDelivery(*this, BATSMAN_TYPE::RH_BATSMAN);
+}
+
+TEST_F(DeliveryLab, ComputerPlaysTheTablesStrokeToEveryDeliveryLeftHanded) {
+  playEveryDelivery(*this, BATSMAN_TYPE::LH_BATSMAN);
+}
+
 }  // namespace lab

@@ -8,7 +8,9 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -24,7 +26,9 @@
 #include "field/bowler_states.h"
 #include "field/fielder.h"
 #include "field/shot_accuracy.h"
+#include "field/swipe_control.h"
 #include "field/stumps.h"
+#include "field/umpire.h"
 #include "field/wicket_keeper.h"
 #include "framework/game_states.h"
 #include "match/in_gamecontroller.h"
@@ -119,8 +123,8 @@ class Table {
   int failed_ = 0;
 };
 
-class DeliveryLabTest : public SceneTest {
- protected:
+class DeliveryLab : public SceneTest {
+ public:  // the suites' helpers in each file use the lab directly
   static constexpr float kStrikerContactZ = 42.5f;  // the bat meets the ball about here
   static constexpr float kStumpsLineZ = 50.0f;
   static constexpr float kGiveUpAfter = 4.0f;  // seconds after the release
@@ -181,14 +185,20 @@ class DeliveryLabTest : public SceneTest {
   // fresh stumps where broken ones stood.
   void readyForDelivery(const Delivery& d, bool playerBats) {
     if (dirty_ || !ctl) reload();
+    input_.reset();  // a swipe cut short by the last delivery's end is lifted
     if (Stumps* stumps = Stumps::SharedInstance(); stumps && stumps->isStumpHit) {
       eng::GameObject* broken = eng::GameObject::find("Stumps_Batsman(Clone)");
       const eng::Vec3 at = broken ? broken->transform().position() : eng::Vec3::zero();
       if (broken) eng::destroyImmediate(broken);
       eng::Templates::instantiate(ctl->stumps, at);
     }
-    ball->stopAllRoutines();
-    ball->cancelInvoke();
+    // The last delivery's timed steps (a delayed signal, the keeper's throw,
+    // the return to the stance) end with it.
+    for (eng::Behaviour* actor : std::initializer_list<eng::Behaviour*>{ball, ctl, keeper, Umpire::SharedInstance()}) {
+      if (!actor) continue;
+      actor->stopAllRoutines();
+      actor->cancelInvoke();
+    }
     ball->resetBallVariables();
     ball->useTranslate = -1;
     ball->isInAccuracyZone = false;
@@ -206,6 +216,9 @@ class DeliveryLabTest : public SceneTest {
     indicator->ballLenghtType = d.length;
     indicator->ballSpinDirection = d.spin;
     indicator->isNoBall = false;
+    // As between balls in a match, the held ball leaves the zones it was in
+    // before it is bowled again.
+    physicsStep();
   }
 
   // One delivery. `duringFlight` runs before every frame after the release
@@ -258,7 +271,7 @@ class DeliveryLabTest : public SceneTest {
       if (ball->isHitToBat) {
         r.contact = "bat";
         r.contactAt = eng::Time::time();
-        afterHit = 3;  // the hit's force is applied in the next physics steps
+        afterHit = 1;  // the hit's force acts in the next physics step: where the bat sent it
         continue;
       }
       const char* contact = ball->isHitToBody           ? "body"
@@ -285,6 +298,47 @@ class DeliveryLabTest : public SceneTest {
           for (float line : kLines) out.push_back({k, l, spin, line * markerXLimit(), hand});
     return out;
   }
+
+  // The swipe angle (degrees, y up) in the middle of a stroke's sector, for a hand.
+  static float sectorAngle(int sector, bool leftHanded) {
+    // The middle of the run of angles, around the circle (a sector may wrap at 0).
+    float sx = 0, sy = 0;
+    for (float a = 0; a < 360; a += 0.5f)
+      if (SwipeControl::swipeSector(a, leftHanded) == sector) {
+        sx += std::cos(a * kDegToRad);
+        sy += std::sin(a * kDegToRad);
+      }
+    return std::atan2(sy, sx) / kDegToRad;
+  }
+  static constexpr float kDegToRad = 3.14159265f / 180;
+
+  // A swipe of the stroke `sector` that ends `endsAt` seconds after the
+  // release: the batting for bowl(). Pressed two frames before its end, near
+  // the middle of the screen, clear of the HUD.
+  std::function<void(float)> swipeEndingAt(int sector, float endsAt) {
+    const float a = sectorAngle(sector, bat->batsManType == BATSMAN_TYPE::LH_BATSMAN) * kDegToRad;
+    const eng::Vec2 from{480, 330}, to{480 + 100 * std::cos(a), 330 - 100 * std::sin(a)};
+    auto stage = std::make_shared<int>(0);
+    return [this, from, to, endsAt, stage](float t) {
+      const float dt = eng::Time::kFixedDeltaTime;
+      if (*stage == 0 && t >= endsAt - 2 * dt - 1e-4f) {
+        input_.pointerDown(from.x, from.y);
+        *stage = 1;
+      } else if (*stage == 1 && t >= endsAt - dt - 1e-4f) {
+        input_.pointerMove((from.x + to.x) / 2, (from.y + to.y) / 2);
+        *stage = 2;
+      } else if (*stage == 2 && t >= endsAt - 1e-4f) {
+        input_.pointerUp(to.x, to.y);
+        swipeEndedAt_ = eng::Time::time();
+        *stage = 3;
+      }
+    };
+  }
+  float swipeEndedAt_ = -1;       // game time of the last swipe's release
+  std::function<void(float)> swipe_;  // the swipe being played
+
+  // The heading (degrees about y, 0 along +z) of a direction on the ground.
+  static float heading(const eng::Vec3& v) { return std::atan2(v.x, v.z) * 180 / 3.14159265f; }
 
   static float markerXLimit() {
     BallCursor* c = BallCursor::SharedInstance();

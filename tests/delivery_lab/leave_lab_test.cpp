@@ -14,18 +14,16 @@ namespace {
 constexpr float kKeeperSideReach = 13;
 constexpr float kKeeperHeightReach = 18;
 
-class LeaveLab : public DeliveryLabTest {
- protected:
-  // Where the ball passes the keeper's spot (x, height), from its line at the
-  // stumps and its rise since the pitch.
-  void leaveEveryDelivery(BATSMAN_TYPE hand, bool playerBats) {
-    reload();
+// Every delivery of the matrix left alone by a striker of one hand; where
+// each ball passes the keeper's spot tells whether he could have reached it.
+void leaveEveryDelivery(DeliveryLab& lab, BATSMAN_TYPE hand) {
+    lab.reload();
     Table table;
-    for (const Delivery& d : matrix(hand)) {
+    for (const Delivery& d : DeliveryLab::matrix(hand)) {
       eng::Vec3 atKeeper, keeperAt;
-      const Result r = bowl(d, playerBats, {}, [&](const eng::Vec3& p) {
+      const Result r = lab.bowl(d, true, {}, [&](const eng::Vec3& p) {
         // He stands off the stumps' line, on the striker's off side.
-        if (keeperAt == eng::Vec3::zero()) keeperAt = keeper->transform().position();
+        if (keeperAt == eng::Vec3::zero()) keeperAt = lab.keeper->transform().position();
         if (atKeeper == eng::Vec3::zero() && p.z >= keeperAt.z) atKeeper = p;
       });
       std::string problem;
@@ -40,16 +38,16 @@ class LeaveLab : public DeliveryLabTest {
                 problem);
     }
     EXPECT_EQ(0, table.failed()) << table.str();
-  }
-};
-
-TEST_F(LeaveLab, EveryBallReachesTheStumpsTheBodyOrTheKeeperRightHanded) {
-  leaveEveryDelivery(BATSMAN_TYPE::RH_BATSMAN, true);
-}
-
-TEST_F(LeaveLab, EveryBallReachesTheStumpsTheBodyOrTheKeeperLeftHanded) {
-  leaveEveryDelivery(BATSMAN_TYPE::LH_BATSMAN, true);
 }
 
 }  // namespace
+
+TEST_F(DeliveryLab, LeftBallsReachTheStumpsTheBodyOrTheKeeperRightHanded) {
+  leaveEveryDelivery(*this, BATSMAN_TYPE::RH_BATSMAN);
+}
+
+TEST_F(DeliveryLab, LeftBallsReachTheStumpsTheBodyOrTheKeeperLeftHanded) {
+  leaveEveryDelivery(*this, BATSMAN_TYPE::LH_BATSMAN);
+}
+
 }  // namespace lab
