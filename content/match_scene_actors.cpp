@@ -57,25 +57,48 @@ void place(eng::GameObject* go, Vec3 pos, float yaw) {
   go->transform().setEulerAngles({0, yaw, 0});
 }
 
-// Where each stroke's bat passes, in the batsman's own frame (he faces the
-// off side; the bowler is along -x): one trigger per stroke.
+// Where each stroke meets the ball, for a right-hander, in world terms: the
+// line (x) and height (y) at the bat of the deliveries the stroke is played
+// to (the computer's choice by length, spin and the marker's x, with the
+// spin's drift; the player's variants for a rising ball). The yorker comes
+// to the bat at about 0.5, a full ball 1, a good length 2, a short ball 4.5
+// and a bouncer 11 to 15, so the plain strokes reach from the toes to the
+// hip and the strokes for a rising ball from the hip to over the head.
 struct BatZone {
   const char* state;
-  Vec3 at;
-  Vec3 size;
+  float xFrom, xTo;  // the ball's line
+  bool rising;       // a stroke for a rising ball
 };
 const BatZone kBatZones[] = {
-    {"HOOK", {-2.4f, 6.5f, -0.6f}, {4, 3, 4}},        {"LEG_GLANCE", {-2.6f, 1.6f, -1.2f}, {4, 3.2f, 3}},
-    {"BYE_AREA", {-1.8f, 1.6f, -0.4f}, {4, 3.2f, 3}}, {"SCOOP", {-2.8f, 1.4f, 0.6f}, {4, 3, 4}},
-    {"LATE_CUT", {-1.2f, 2.2f, 2.4f}, {4, 3.4f, 3.5f}}, {"SQUARE_CUT", {-2.2f, 2.6f, 2.6f}, {4, 3.6f, 3.5f}},
-    {"FRONTFOOT_COVER_DRIVE", {-4.4f, 1.3f, 2.0f}, {4, 2.8f, 3.5f}}, {"COVER_DRIVE", {-3.6f, 1.5f, 1.8f}, {4, 3, 3.5f}},
-    {"FRONTFOOT_OFF_DRIVE", {-4.6f, 1.3f, 1.4f}, {4, 2.8f, 3.5f}}, {"OFF_DRIVE", {-3.8f, 1.5f, 1.2f}, {4, 3, 3.5f}},
-    {"STRAIGHT_DRIVE", {-4.2f, 1.4f, 0.6f}, {4, 2.8f, 3.5f}}, {"ON_DRIVE", {-3.8f, 1.5f, -0.2f}, {4, 3, 3.5f}},
-    {"BIG_SHOT", {-4.4f, 2.0f, 0.6f}, {4.5f, 4, 4}},  {"PULL", {-3.0f, 4.2f, 0.4f}, {4, 3.4f, 4}},
-    {"HOOK_BOUNCE", {-2.4f, 7.6f, -0.4f}, {4, 3.4f, 4}}, {"PULL_BOUNCE", {-2.8f, 6.4f, 0.4f}, {4, 3.4f, 4}},
-    {"LEG_GLANCE_BOUNCE", {-2.4f, 5.6f, -1.0f}, {4, 3.4f, 3}}, {"SQUARE_CUT_BOUNCE", {-2.2f, 5.8f, 2.4f}, {4, 3.4f, 3.5f}},
-    {"LATE_CUT_BOUNCE", {-1.2f, 5.8f, 2.2f}, {4, 3.4f, 3.5f}}, {"UPPER_CUT", {-2.0f, 7.4f, 2.2f}, {4, 3.4f, 3.5f}},
+    {"HOOK", -0.5f, 5, false},
+    {"LEG_GLANCE", 1, 8.5f, false},
+    {"BYE_AREA", 2, 8.5f, false},
+    {"SCOOP", -1.5f, 2.5f, false},
+    {"LATE_CUT", -4.5f, 0.5f, false},
+    {"SQUARE_CUT", -8.5f, -2.4f, false},
+    {"FRONTFOOT_COVER_DRIVE", -8, 1.5f, false},
+    {"COVER_DRIVE", -8, 1.5f, false},
+    {"FRONTFOOT_OFF_DRIVE", -5, 1.5f, false},
+    {"OFF_DRIVE", -5, 1.5f, false},
+    {"STRAIGHT_DRIVE", -2.5f, 2.5f, false},
+    {"ON_DRIVE", -3.5f, 3, false},
+    {"BIG_SHOT", -1.5f, 3.5f, false},
+    {"PULL", 0, 10, false},
+    {"HOOK_BOUNCE", -0.5f, 6.5f, true},
+    {"PULL_BOUNCE", -1.5f, 6, true},
+    {"LEG_GLANCE_BOUNCE", 1, 10.5f, true},
+    {"SQUARE_CUT_BOUNCE", -8.5f, 2, true},
+    {"LATE_CUT_BOUNCE", -5, 2.5f, true},
+    {"UPPER_CUT", -5, 0.5f, true},
 };
+// The heights each kind of zone covers, and the height its swing aims at.
+constexpr float kPlainLow = 0, kPlainHigh = 5.5f, kPlainAim = 1.5f;
+constexpr float kRisingLow = 3, kRisingHigh = 15.5f, kRisingAim = 8;
+// The zone: a thin slab about 3 units in front of the stance. The swing is
+// scrubbed to reach its contact pose as the ball reaches the zone's object,
+// which stands just in front of the slab: the swing has passed its bat-off
+// point when the ball comes in, however late the stroke began.
+constexpr float kBatZoneAhead = 3, kBatZoneDepth = 2, kSwingMeetsAhead = 1.5f;
 
 eng::GameObject* batsmanRig(const std::string& name, const FigureMaterials& m, MatchSceneRefs& r, bool active) {
   Figure f = buildFigure(name, FigureKind::Batsman, m);
@@ -91,15 +114,25 @@ eng::GameObject* batsmanRig(const std::string& name, const FigureMaterials& m, M
   addClips(*f.animation, names(kBatsmanClips));
   f.animation->setClip(eng::Resources::load<eng::AnimationClip>("AnimationClips/IDLE_STAND"));
   for (const BatZone& z : kBatZones) {
-    auto* c = parts::boxZone(std::string("Collider - ") + z.state, std::string(MatchSceneTags::Bat), z.at, z.size, f.root);
-    c->getComponent<eng::Collider>()->setEnabled(false);
+    // The rig faces -x (yaw 270): its local x runs along world z, its local z
+    // along world -x, from the stance.
+    const float low = z.rising ? kRisingLow : kPlainLow, high = z.rising ? kRisingHigh : kPlainHigh;
+    const float aim = z.rising ? kRisingAim : kPlainAim;
+    const Vec3 at{-kBatZoneAhead - kSwingMeetsAhead, aim, kRhStance[0] - (z.xFrom + z.xTo) / 2};
+    auto* c = parts::boxZone(std::string("Collider - ") + z.state, std::string(MatchSceneTags::Bat), at,
+                             {kBatZoneDepth, high - low, z.xTo - z.xFrom}, f.root);
+    auto* box = c->getComponent<eng::BoxCollider>();
+    box->setCenter({kSwingMeetsAhead, (low + high) / 2 - aim, 0});
+    box->setEnabled(false);
   }
   auto* bs = f.root->addComponent<BatsmanScript>();
   bs->idleAnimationSpeed = 1;
   bs->NormalMesh = torsoMesh();
   bs->FlipMesh = torsoMeshMirrored();
   bs->skinnedMeshRenderer = f.body;
-  bs->pos = parts::empty("BatPoint", f.root, {-3.6f, 2.2f, 1.4f});
+  // Where a struck ball leaves the bat: well in front of the pads and a
+  // little to the leg side, so a glance or a hook clears his own legs.
+  bs->pos = parts::empty("BatPoint", f.root, {-6, 2.2f, 0.7f});
   bs->CreaseLineAtWK = r.creaseLineWK;
   bs->CreaseLineAtUmpire = r.creaseLineUmpire;
   bs->minForceToHit = 0.35f;
@@ -237,7 +270,10 @@ void buildActors(MatchSceneRefs& r, bool fun) {
     Figure f = buildFigure("WicketKeeper", FigureKind::Keeper, {gc->fielderMaterial, gc->FielderPropsMaterial, gc->WicketkeeperHelmateMaterial});
     place(f.root, {-1, 0, kStumpsZ + 12}, 180);
     auto keeperClips = addClips(*f.animation, names(kKeeperClips));
-    parts::boxZone("Wk_Body", std::string(MatchSceneTags::Wk_Body), {0, 4, 0.5f}, {5, 8, 3}, f.root);
+    // His reach: a full dive to either side (he stands off the stumps' line,
+    // to the striker's off side), a jump take up to about four metres (balls
+    // above 13 are jumped for). What passes outside it runs on for byes.
+    parts::boxZone("Wk_Body", std::string(MatchSceneTags::Wk_Body), {0, 10, 0.5f}, {28, 20, 3}, f.root);
     r.keeperGloves = parts::sphereZone("WK_catchPos", std::string(MatchSceneTags::WK_catchPos), {0, 3, 2}, 1.6f, f.root);
     auto* wk = f.root->addComponent<WicketKeeper>();
     wk->animationClip = keeperClips;

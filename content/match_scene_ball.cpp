@@ -60,8 +60,10 @@ void buildBall(MatchSceneRefs& r) {
   script->Accuracy_Ball = parts::empty("Accuracy_Ball", nullptr, {0, 1, kStumpsZ - 10});
   script->PitchCollider = r.pitchCollider;
   script->FireBallHitPoint = eng::GameObject::find(MatchSceneTags::FireBallHitPoint);
-  // The timing grades, from very early to very late along the ball's path.
-  const float gradeZ[7] = {30, 34, 37, 40, 42, 44, 46};
+  // The timing grades, from very early to very late along the ball's path:
+  // where the ball is when the stroke starts (the marker that follows it
+  // stops at depth 29.46, so the last grade stands there).
+  const float gradeZ[7] = {-24, -12, 0, 10, 18, 24, 29.46f};
   for (int i = 0; i < 7; ++i)
     script->shotAccuracyTypes.emplace_back(
         parts::empty(toString(static_cast<SHOT_ACCURACY>(i)), nullptr, {0, 1, gradeZ[i]}));
@@ -88,7 +90,11 @@ void buildBall(MatchSceneRefs& r) {
   // The bowling controls: the five length markers and the speed range.
   auto* indicator = parts::empty("BallIndicator");
   auto* bi = indicator->addComponent<BallIndicatorScript>();
-  const float lengthZ[5] = {38, 30, 18, 6, -6};  // yorker .. bouncer, from the striker's end
+  // Yorker .. bouncer, all inside the marker's drag band (z 3 to yLimit). The
+  // bounce rises at a fixed angle by length, so the length sets how high the
+  // ball passes the striker: a yorker at his toes, a good length at the knee
+  // (and the stumps), a short ball at the hip, a bouncer over the head.
+  const float lengthZ[5] = {42, 35, 27, 18, 9};
   for (int i = 0; i < 5; ++i)
     bi->BallLengthTypes.emplace_back(
         parts::empty(toString(static_cast<BALL_LENGTH_TYPES>(i)), indicator, {0, 0.1f, lengthZ[i]}));

@@ -22,19 +22,24 @@ using T = MatchSceneTags;
 
 namespace {
 
+// The shot window along the pitch (see AccuracyZone below).
+constexpr float kAccuracyZoneFrom = 0;
+constexpr float kAccuracyZoneTo = kStumpsZ - 3;
+
 std::string s(std::string_view v) { return std::string(v); }
 
 // The keeper's zones behind the stumps, on layer 9: the ray along a delivery
-// meets one and names the take. The keeper faces -z, so his right is -x.
+// meets one and names the take. The keeper faces -z, so his right is -x. They
+// stand as high as a bouncer passes him, so the ray meets one at any height.
 void keeperZones() {
   struct Z {
     const char* name;
     float x0, x1, y0, y1;
   };
   static const Z zones[] = {
-      {"WK_LONG_OFF_SIDE", -34, -14, 0, 14}, {"WK_OFF_SIDE", -14, -3, 0, 6}, {"OFF_SIDE", -14, -3, 6, 14},
-      {"WK_FRONT_SIDE", -3, 3, 0, 6},        {"FRONT_SIDE", -3, 3, 6, 14},   {"WK_LEG_SIDE", 3, 14, 0, 6},
-      {"LEG_SIDE", 3, 14, 6, 14},            {"WK_LONG_LEG_SIDE", 14, 34, 0, 14},
+      {"WK_LONG_OFF_SIDE", -34, -14, 0, 24}, {"WK_OFF_SIDE", -14, -3, 0, 6}, {"OFF_SIDE", -14, -3, 6, 24},
+      {"WK_FRONT_SIDE", -3, 3, 0, 6},        {"FRONT_SIDE", -3, 3, 6, 24},   {"WK_LEG_SIDE", 3, 14, 0, 6},
+      {"LEG_SIDE", 3, 14, 6, 24},            {"WK_LONG_LEG_SIDE", 14, 34, 0, 24},
   };
   for (const Z& z : zones) {
     auto* go = parts::boxZone(z.name, "Untagged", {(z.x0 + z.x1) / 2, (z.y0 + z.y1) / 2, kStumpsZ + 26},
@@ -103,7 +108,11 @@ void buildField(MatchSceneRefs& r, bool fun) {
       ->setTag(s(T::LH_BatsMan_idle_Pos));
 
   // The ball's zones.
-  parts::boxZone("AccuracyZone", s(T::AccuracyZone), {0, 5, kStumpsZ - 16}, {16, 10, 22});
+  // The shot window: entered in the straight flight of every length (the
+  // marker's band starts at z 3), left only past the striker's bat, and tall
+  // and wide enough that no bouncer or wide line leaves it sooner.
+  parts::boxZone("AccuracyZone", s(T::AccuracyZone), {0, 12, kAccuracyZoneFrom + (kAccuracyZoneTo - kAccuracyZoneFrom) / 2},
+                 {28, 24, kAccuracyZoneTo - kAccuracyZoneFrom});
   parts::boxZone("Fielder_DeadZone", s(T::Fielder_DeadZone), {0, 30, kStumpsZ - 8}, {36, 60, 56});
   parts::boxZone("cameraDeadZone", s(T::cameraDeadZone), {0, 25, kStumpsZ}, {44, 50, 60});
   parts::sphereZone("CameraBoundary", s(T::CameraBoundary), {0, 0, 0}, 250);

@@ -3,6 +3,7 @@
 #include "field/tap_control.h"
 #include "match/in_gamecontroller.h"
 #include "platform/core/transform.h"
+#include "platform/device/cursor.h"
 #include "platform/input/input.h"
 #include "platform/math/mathf.h"
 #include "platform/physics/rigidbody.h"
@@ -57,6 +58,7 @@ void BallCursor::HandleTouchEvent() {
 
 void BallCursor::OnMouseDown() {
   if (!acceptsInput()) return;
+  eng::Cursor::setVisible(true);
   const eng::Vec3 p = eng::Input::mousePosition();
   OnTouchBegan(p.x, p.y);
 }
@@ -69,6 +71,7 @@ void BallCursor::OnMouseDrag() {
 
 void BallCursor::OnMouseUp() {
   if (!acceptsInput()) return;
+  eng::Cursor::setVisible(true);
   ResetJoystick();
 }
 

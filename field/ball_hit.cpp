@@ -144,6 +144,7 @@ void BallScript::showRunsEffect(int runs) {
   // One booking per hit, whoever stops the ball first.
   if (isHitRunsBooked) return;
   isHitRunsBooked = true;
+  hitRunsBooked_ = runs;
   if (auto* igc = InGamecontroller::SharedInstance()) igc->CurrentMatchRuns += runs;
   if (auto* effects = Effects::SharedInstance()) effects->DisplayEffect(banner);
   if (runs == 4) invokeRepeating("waitForBallToGround_Four", 0.4f, 0.1f, [this] { waitForBallToGround_Four(); });

@@ -260,6 +260,7 @@ void BallScript::launchFrom(eng::Transform* releasePoint) {
   useTranslate = 1;
   if (target) transform().lookAt(aimPoint());
   setRendererON();
+  openDeliveryLog();
 }
 
 void BallScript::resetBallVariables() {

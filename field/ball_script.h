@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "field/delivery_log.h"
 #include "field/shot_accuracy.h"
+#include "field/umpire_decision.h"
 #include "framework/sound_clip.h"
 #include "match/ingame_states.h"
 #include "platform/core/object.h"
@@ -75,6 +77,7 @@ class BallScript : public eng::Behaviour {
   // Hit-and-score: this hit's runs are booked (the stop rule and a fielder's
   // gather both ask; only the first books).
   bool isHitRunsBooked = false;
+  DeliveryLog deliveryLog;  // this delivery's log line
 
   // ---- Singleton -------------------------------------------------------------
   // The cached ball while it lives, else the first live BallScript; nullptr when none.
@@ -86,6 +89,8 @@ class BallScript : public eng::Behaviour {
   void onCollisionEnter(const eng::Collision& collision) override;
   void onTriggerEnter(eng::Collider& other) override;
   void onTriggerExit(eng::Collider& other) override;
+  void onEnable() override;
+  void onDisable() override;
 
   // ---- Flight, lob, reset (ball_script.cpp) ----------------------------------
   eng::Transform& getBallTransform();
@@ -128,6 +133,17 @@ class BallScript : public eng::Behaviour {
   // 1.2 s later sends the bowler's fielding double after a loose ball.
   void ActivateBowlerAsFielder();
 
+  // ---- The delivery's log line (ball_delivery_log.cpp) -------------------------
+  // Opens the record at the release: over and ball, bowler kind, length, spin, batting side.
+  void openDeliveryLog();
+  // Books the line for an umpire's signal (FOUR, SIX, OUT, WIDE, NO_BALL; the
+  // others leave it to the delivery's end). Called before the signal books.
+  void bookDeliverySignal(UMPIRE_DECISION decision);
+  // Books a delivery that ended without a signal: DOT, RUNS, BYES or NO_BALL.
+  void bookDeliveryEnd();
+  // What the delivery has met, from the flags.
+  DeliveryLog::Contacts deliveryContacts() const;
+
   // The boundary commentary for a four or a six at FourCommentryIndex (four
   // clips of fours, three of sixes); the index then moves on and wraps.
   SOUND_CLIP nextBoundaryCommentary(bool six);
@@ -137,6 +153,7 @@ class BallScript : public eng::Behaviour {
   eng::Ref<eng::TrailRenderer> mTrail;
   eng::Ref<eng::Rigidbody> rb;
   eng::Vec3 shadowPosition;
+  int hitRunsBooked_ = 0;  // hit-and-score runs booked on this delivery
   float transLateSpeed[5] = {120, 120, 120, 120, 120};
   float BounceSpeed[5] = {0.7f, 0.65f, 0.6f, 0.6f, 0.6f};
   float spinOffset[6] = {2, 2.5f, 3, 3, 3, 3};

@@ -150,6 +150,8 @@ void BatsmanScript::setCurrentStateTo(BATSMAN_STATES state) {
       length = static_cast<int>(indicator->GetBallLengthType());
     currentState = remapShotForLength(state, length);
   }
+  if (isShotState(currentState) || currentState == S::SKIP_SHOT)
+    if (auto* b = batting::ball()) b->deliveryLog.noteStroke(currentState);
 
   // 3. The state's own entry.
   auto* runner = Runner::SharedInstance();

@@ -112,6 +112,7 @@ void Umpire::setUmpireDecisionTo(UMPIRE_DECISION decision) {
   GameManager* gm = GameManager::SharedInstance();
   const bool funMode = gm && gm->isFunMode;
 
+  if (ball) ball->bookDeliverySignal(decision);
   if (bat) bat->isLastBallRunComplete = false;
   currentDecision = decision;
   if (decision != UMPIRE_DECISION::IDLE && ctl && ctl->currentState != INGAME_STATES::UMPIRE_DECISION) {

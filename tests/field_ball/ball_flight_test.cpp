@@ -153,6 +153,28 @@ TEST_F(BallFlightTest, FunModeStopRuleBooksAHitOnceAndEndsABodyHit) {
   EXPECT_FALSE(ball->isHitToBody);
 }
 
+// The stop rule's speed limit: a grounded hit still rolling at just over 20
+// units a second plays on; at just under 20 it books and freezes.
+TEST_F(BallFlightTest, FunModeStopRuleWaitsForTheHitToSlowToTwenty) {
+  gm->isFunMode = true;
+  ctl->currentState = INGAME_STATES::READY_TO_PLAY;
+  for (float speed : {20.6f, 19.4f}) {
+    SCOPED_TRACE(speed);
+    ball->resetBallVariables();
+    ctl->CurrentMatchRuns = 0;
+    body->setIsKinematic(false);
+    body->setUseGravity(false);  // no ground contact to slow it: the speed stays as set
+    ball->transform().setPosition({4, 20, 30});
+    body->setVelocity({speed, 0, 0});
+    ball->isHitToBat = true;
+    ball->isBallGrounded = true;
+    step(3);
+    const bool stopped = speed < 20;
+    EXPECT_EQ(body->isKinematic(), stopped);
+    EXPECT_EQ(ctl->CurrentMatchRuns, stopped ? 1 : 0);
+  }
+}
+
 // The trail shows only while the ball is live, longer the faster it goes.
 TEST_F(BallFlightTest, TrailByStateAndSpeed) {
   EXPECT_FALSE(trail->enabled()) << "off from the start";

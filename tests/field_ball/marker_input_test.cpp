@@ -5,6 +5,7 @@
 #include "field/ball_cursor_animate.h"
 #include "field/tap_control.h"
 #include "framework/gui.h"
+#include "platform/device/cursor.h"
 #include "platform/render/material.h"
 
 class MarkerInputTest : public BallFieldTest {
@@ -117,6 +118,32 @@ TEST_F(MarkerInputTest, DragActsOnlyWhileThePlayerPlacesTheMarker) {
   input_.pointerUp(900, 300);
   step();
   EXPECT_LT((markerAt() - start).magnitude(), 1e-4f);
+}
+
+// The marker's press and its release each show the system pointer (it may
+// have been hidden since); outside the marker's state they leave it alone.
+TEST_F(MarkerInputTest, PressAndReleaseShowTheSystemPointer) {
+  eng::Cursor::setVisible(false);
+  input_.pointerDown(300, 500);
+  step();
+  EXPECT_TRUE(eng::Cursor::visible()) << "the press";
+  eng::Cursor::setVisible(false);
+  input_.pointerMove(310, 490);
+  step();
+  EXPECT_FALSE(eng::Cursor::visible()) << "a drag leaves it as it is";
+  input_.pointerUp(310, 490);
+  step();
+  EXPECT_TRUE(eng::Cursor::visible()) << "the release";
+
+  ctl->currentState = INGAME_STATES::SET_SPIN_DIR;
+  addGui([this] { cursor->BallCursorUpdate(); });
+  eng::Cursor::setVisible(false);
+  input_.pointerDown(300, 500);
+  step();
+  input_.pointerUp(300, 500);
+  step();
+  EXPECT_FALSE(eng::Cursor::visible()) << "not while the marker is not being placed";
+  eng::Cursor::setVisible(true);
 }
 
 TEST(BallCursorAnimate, SpriteCellsRunTopRowFirstAtFiveASecond) {

@@ -201,3 +201,20 @@ TEST_F(RunningTest, TheStrikerCrossesTheCreaseZonesByPhysics) {
   // He stopped where he himself reached the end zone, not where his bat did.
   EXPECT_GT(batsman->transform().position().z, 18.0f);
 }
+
+// The striker runs at 45 units a second for the player and 35 for the
+// computer, from the runner's set-up of the delivery.
+TEST_F(RunningTest, TheComputersBatsmenRunSlowerThanThePlayers) {
+  for (bool playerBats : {true, false}) {
+    SCOPED_TRACE(playerBats ? "player" : "computer");
+    TearDown();
+    SetUp();
+    readyToPlay(playerBats);
+    runner->StartRunner();
+    const eng::Vec3 from = batsman->transform().position();
+    batsman->setCurrentStateTo(S::RUN);
+    seconds(0.2);  // ten physics steps
+    const float ran = (batsman->transform().position() - from).magnitude();
+    EXPECT_NEAR(ran, (playerBats ? 45.0f : 35.0f) * 0.2f, 0.6f);
+  }
+}

@@ -2,6 +2,8 @@
 // collider goes on and its clip is scrubbed so the swing reaches its contact
 // time as the ball reaches the collider.
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "batting_fixture.h"
 #include "field/shot_timing_table.h"
@@ -160,5 +162,51 @@ TEST_F(ShotWindowTest, TheBallTakesTheHitOfAStrokeInsideTheWindowOnly) {
     playAgainstBall(BATSMAN_STATES::STRAIGHT_DRIVE, inside);
     seconds(1.0);
     EXPECT_EQ(ball->isHitToBat, inside);
+  }
+}
+
+// The player's PULL with the pitch marker nearest the short-pitched length
+// marker is played as PULL_BOUNCE (by the marker, not the delivery's stored
+// length); the computer's PULL is played as asked.
+TEST_F(ShotWindowTest, APullAtAShortPitchedMarkerIsPlayedAsThePullForABouncingBall) {
+  const float lengthZ[5] = {10, 8, 6, 4, 2};  // yorker .. bouncer
+  for (float z : lengthZ) {
+    auto* m = eng::GameObject::create("LengthMarker");
+    m->transform().setPosition({0, 0, z});
+    bowling->BallLengthTypes.emplace_back(m);
+  }
+  bowling->BallCursorTrans = cursorObj;
+  bowling->ballLenghtType = BALL_LENGTH_TYPES::YORKER;  // the stored length plays no part
+  for (bool playerBats : {true, false}) {
+    for (float at : {4.3f, 6.2f}) {  // nearest the short-pitched, then the good-length marker
+      SCOPED_TRACE(std::string(playerBats ? "player" : "computer") + " marker at " + std::to_string(at));
+      cursorObj->transform().setPosition({1, 0, at});
+      readyToPlay(playerBats);
+      batsman->setCurrentStateTo(BATSMAN_STATES::PULL);
+      const bool bounce = playerBats && at < 5;
+      EXPECT_EQ(batsman->currentState, bounce ? BATSMAN_STATES::PULL_BOUNCE : BATSMAN_STATES::PULL);
+      EXPECT_EQ(batsman->isAdjustPosition, bounce) << "only the pull for a bouncing ball slides";
+    }
+  }
+}
+
+// The three sliding strokes move the batsman sideways toward the ball's line
+// while the swing is scrubbed, by the step's time each step (2 % a step);
+// the others stay where they stand.
+TEST_F(ShotWindowTest, TheSlidingStrokesMoveTowardTheBallsLineAndNoOtherDoes) {
+  using S = BATSMAN_STATES;
+  for (S shot : {S::BYE_AREA, S::BIG_SHOT, S::PULL_BOUNCE, S::COVER_DRIVE, S::PULL}) {
+    SCOPED_TRACE(toString(shot));
+    resetScene();
+    ball->transform().setPosition({2, 1, 19});
+    playAgainstBall(shot, true);
+    const eng::Vec3 from = batsman->transform().position();
+    seconds(0.3);  // 15 physics steps, the ball still short of the collider
+    const eng::Vec3 to = batsman->transform().position();
+    const bool slides = shot == S::BYE_AREA || shot == S::BIG_SHOT || shot == S::PULL_BOUNCE;
+    const float expected = slides ? 2 * (1 - std::pow(0.98f, 15.0f)) : 0;
+    EXPECT_NEAR(to.x - from.x, expected, 0.04f);
+    EXPECT_FLOAT_EQ(to.y, from.y);
+    EXPECT_FLOAT_EQ(to.z, from.z);
   }
 }

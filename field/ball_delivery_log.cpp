@@ -1,0 +1,114 @@
+// The ball's part of the delivery's log line: the record opened at the
+// release, booked by the umpire's signal or at the delivery's end.
+#include <algorithm>
+#include <string>
+
+#include "field/ball_indicator_script.h"
+#include "field/ball_script.h"
+#include "field/batsman_script.h"
+#include "field/bowler_script.h"
+#include "field/umpire.h"
+#include "match/in_gamecontroller.h"
+#include "shell/player_details.h"
+
+namespace {
+
+// What the umpire gave the striker out for: bowled when the delivery broke
+// the stumps, else the record's out status.
+const char* dismissal(const BatsmanScript* bat, bool stumpsHit) {
+  if (stumpsHit) return "BOWLED";
+  const Player_Details* striker = bat ? bat->BatsmanObject.get() : nullptr;
+  const std::string status = striker ? striker->outStatus : std::string();
+  if (status == "Caught out") return "CAUGHT";
+  if (status == "Run out") return "RUN_OUT";
+  return "OUT";
+}
+
+}  // namespace
+
+void BallScript::onEnable() {
+  InGamecontroller::InGamecontrollerOnStateChanged.add(
+      [this](INGAME_STATES, INGAME_STATES next) {
+        // A delivery with no signal ends as the bowler walks back (or, in
+        // hit-and-score, as the next ball is set up).
+        if (next == INGAME_STATES::BOWLER_RETURN_BACK || next == INGAME_STATES::SHOW_PITCH) bookDeliveryEnd();
+      },
+      this);
+}
+
+void BallScript::onDisable() { InGamecontroller::InGamecontrollerOnStateChanged.removeKey(this); }
+
+void BallScript::openDeliveryLog() {
+  DeliveryLog::Record r;
+  if (auto* ctl = InGamecontroller::SharedInstance()) {
+    r.over = ctl->NoOfOversDone;
+    int legal = 0;
+    for (BALL_TYPE kind : ctl->BallsTypeList)
+      if (kind != BALL_TYPE::NO_BALL && kind != BALL_TYPE::WIDE_BALL) ++legal;
+    r.ball = legal + 1;
+    r.playerBats = ctl->isPlayerBatting;
+  }
+  if (auto* bowler = BowlerScript::SharedInstance()) r.kind = bowler->bowlerType;
+  if (auto* indicator = BallIndicatorScript::SharedInstance()) {
+    r.length = indicator->ballLenghtType;
+    r.spin = indicator->ballSpinDirection;
+  }
+  hitRunsBooked_ = 0;
+  deliveryLog.open(r);
+}
+
+DeliveryLog::Contacts BallScript::deliveryContacts() const {
+  DeliveryLog::Contacts c;
+  c.bat = isHitToBat || isHitRunsBooked;
+  c.body = isHitToBody;
+  c.stumps = ishitToStump;
+  c.keeper = isBallAtWicketKeeper && !isBallThrownAtWeeketKeeper;
+  c.fielder = isBallInFielderHand || isBallThrownAtWeeketKeeper;
+  return c;
+}
+
+void BallScript::bookDeliverySignal(UMPIRE_DECISION decision) {
+  if (!deliveryLog.isOpen()) return;
+  const BatsmanScript* bat = BatsmanScript::SharedInstance();
+  const BallIndicatorScript* indicator = BallIndicatorScript::SharedInstance();
+  const Umpire* umpire = Umpire::SharedInstance();
+  const int ran = bat ? bat->RunningRuns : 0;
+  const DeliveryLog::Contacts c = deliveryContacts();
+  switch (decision) {
+    case UMPIRE_DECISION::FOUR:
+      deliveryLog.book(c.bat ? "FOUR" : "BYES", 4, c);
+      break;
+    case UMPIRE_DECISION::SIX:
+      deliveryLog.book(c.bat ? "SIX" : "BYES", 6, c);
+      break;
+    case UMPIRE_DECISION::OUT: {
+      const char* how = dismissal(bat, ishitToStump && !isBallThrownAtWeeketKeeper);
+      deliveryLog.book(how, std::string_view(how) == "CAUGHT" ? 0 : ran, c);
+      break;
+    }
+    case UMPIRE_DECISION::WIDE:
+      deliveryLog.book("WIDE", indicator && indicator->isNoBall ? 2 : 1, c);
+      break;
+    case UMPIRE_DECISION::NO_BALL: {
+      const int boundary = umpire && umpire->showFourDecision ? 4 : umpire && umpire->showSixDecision ? 6 : ran;
+      deliveryLog.book("NO_BALL", 1 + boundary, c);
+      break;
+    }
+    default:  // the other signals leave the delivery to its end
+      break;
+  }
+}
+
+void BallScript::bookDeliveryEnd() {
+  if (!deliveryLog.isOpen()) return;
+  const BatsmanScript* bat = BatsmanScript::SharedInstance();
+  const BallIndicatorScript* indicator = BallIndicatorScript::SharedInstance();
+  const int ran = std::max(bat ? bat->RunningRuns : 0, hitRunsBooked_);
+  const DeliveryLog::Contacts c = deliveryContacts();
+  if (indicator && indicator->isNoBall)
+    deliveryLog.book("NO_BALL", 1 + ran, c);
+  else if (ran == 0)
+    deliveryLog.book("DOT", 0, c);
+  else
+    deliveryLog.book(c.bat ? "RUNS" : "BYES", ran, c);
+}
