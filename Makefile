@@ -8,7 +8,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: play test test-asan bench deps configure build clean
+.PHONY: play test test-asan bench screens deps configure build clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -42,6 +42,10 @@ test-asan: deps
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "==> $$b"; $$b; done
+
+# The window pictures of the 2D screens and their contact sheet in docs/screens/ (under Xvfb).
+screens: build
+	@bash scripts/screens.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
