@@ -12,7 +12,7 @@ ARGS ?=
 WERROR ?= $(if $(filter true 1 yes,$(CI)),ON,)
 WERROR_FLAG = $(if $(WERROR),-DENG_WERROR=$(WERROR),)
 
-.PHONY: play test test-asan bench deps configure build clean
+.PHONY: play test test-asan bench screens deps configure build clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -44,6 +44,10 @@ test-asan: deps
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "==> $$b"; $$b; done
+
+# The window pictures of the 2D screens and their contact sheet in docs/screens/ (under Xvfb).
+screens: build
+	@bash scripts/screens.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

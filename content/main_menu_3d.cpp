@@ -152,14 +152,14 @@ eng::GameObject* batBowlSelection() {
   auto* ring = hiddenRow("Options", root);
   // The play modes by child: the screen takes option 0 (bowling) from child 1,
   // option 1 (bat and bowl) from child 0 and option 2 (batting) from child 2.
+  // Each card shows its figure (batting, bowling or both) and caption; the
+  // screen tints the chosen one white and the others grey.
   const char* captions[3] = {"BAT & BOWL", "BOWLING", "BATTING"};
+  const IMAGE_TYPE cards[3] = {IMAGE_TYPE::BTN_BAT_BOWL_NORMAL, IMAGE_TYPE::BTN_BOWLING_ONLY_NORMAL,
+                               IMAGE_TYPE::BTN_BATTING_ONLY_NORMAL};
   std::vector<eng::GameObject*> children;
-  for (int i = 0; i < 3; ++i) {
-    auto* t = tile(captions[i], ring, {}, parts::flat(std::string("Option") + captions[i], eng::Color::fromBytes(30, 60, 110), false), 22, 28);
-    // The screen tints the tile white when chosen, grey otherwise: a dark caption reads on both.
-    text3d("Caption", t, captions[i], {0, -10, -0.2f}, 1.6f)->getComponent<eng::TextMesh>()->setColor(eng::Color::fromBytes(20, 40, 80));
-    children.push_back(t);
-  }
+  for (int i = 0; i < 3; ++i)
+    children.push_back(tile(captions[i], ring, {}, picture(std::string("Option") + captions[i], cards[i]), 22, 28));
   // Swiped in option order, so the row's selection is the play mode.
   auto* ctrl = ring->addComponent<SwipeControl1>();
   auto* scroll = ring->addComponent<SwipeScrollableObjects>();

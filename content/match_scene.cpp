@@ -18,8 +18,17 @@
 #include "platform/render/material.h"
 #include "platform/render/render_settings.h"
 #include "platform/resources/resources.h"
+#include "platform/resources/texture.h"
 
 namespace content {
+
+void setUpBattingJoystick(eng::Joystick& stick) {
+  // Right of the ball-speed dial and the length meter in the bottom-left corner.
+  stick.setCenter({270, 500});
+  stick.setRadius(70);
+  stick.setTextures(eng::Resources::load<eng::Texture>("TEXTURES/TEX_JOYSTICK_BASE"),
+                    eng::Resources::load<eng::Texture>("TEXTURES/TEX_JOYSTICK_KNOB"));
+}
 
 void buildMatchScene(bool fun) {
   eng::RenderSettings::setSkybox(eng::Resources::load<eng::Material>("SkyBox/Sunny3 Skybox"));
@@ -44,8 +53,7 @@ void buildMatchScene(bool fun) {
   // The on-screen joystick of the joystick batting control.
   r.joystick = parts::empty("Controllers_MJ");
   auto* stick = r.joystick->addComponent<eng::Joystick>();
-  stick->setCenter({120, 520});
-  stick->setRadius(70);
+  setUpBattingJoystick(*stick);
   stick->setActive(false);  // shown by the batting controls in joystick mode only
 
   match_parts::buildField(r, fun);

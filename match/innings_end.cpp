@@ -54,11 +54,11 @@ void GameManager::InningsEnd() {
   gui::DrawTexture(20, 41, 919, 590, I::TEX_SCORE_COMMON_BG);
   gui::Label(410, 43, 400, 40, " " + std::to_string(overs) + " OVERS MATCH ", 24, myGrayColor);
   if (playerBatted) {
-    gui::Label(51, 146, 320, 40, "YOUR TEAM ", 19, myGrayColor);
-    gui::Label(754, 146, 150, 40, "OPPONENT TEAM ", 19, myGrayColor);
+    gui::Label(51, 146, 320, 40, "YOUR TEAM ", 16, myGrayColor);
+    gui::Label(754, 146, 150, 40, "OPPONENT TEAM ", 16, myGrayColor);
   } else {
-    gui::Label(51, 146, 150, 40, "OPPONENT TEAM ", 19, myGrayColor);
-    gui::Label(754, 146, 320, 40, "YOUR TEAM ", 19, myGrayColor);
+    gui::Label(51, 146, 150, 40, "OPPONENT TEAM ", 16, myGrayColor);
+    gui::Label(754, 146, 320, 40, "YOUR TEAM ", 16, myGrayColor);
   }
   gui::Label(53, 180, 650, 55, "  " + teamName(battingTeam), 34, myOrangeColor);
   gui::Label(50, 240, 650, 55,

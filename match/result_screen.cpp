@@ -152,7 +152,7 @@ void GameManager::Aftergamedecision() {
       if (isPlayingTournament && playerTournamentRoundIndex >= 3)
         gui::Label(397, 55, 285, 65, "     YOU LOST\nThe Tournament", 25, myBlueColor);
       else
-        gui::Label(347, 55, 285, 65, "YOU LOST", 65, myBlueColor);
+        gui::Label(347, 55, 285, 65, "YOU LOST", 52, myBlueColor);
       count += getCoinCounter(Total_Coins);
       gui::Label(700, -2, 250, 50, num(count < Total_Coins ? count : Total_Coins), 20, eng::Color::white(),
                  eng::TextAnchor::MiddleCenter);

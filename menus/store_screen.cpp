@@ -83,10 +83,10 @@ void okPopup(const std::string& text, float lx, float ly, float lw, float lh, fl
 
 void GameManager::store() {
   gui::DrawTexture(0, 495, 960, 135, I::TEX_STORE_BUY_COINS_FRAME_ANDROID);
-  whiteLabel(200, 542, 200, 50, "1000 Coins", 30);
-  whiteLabel(200, 570, 200, 50, "5000 Coins", 30);
-  whiteLabel(200, 600, 200, 50, "10000 Coins", 30);
-  whiteLabel(200, 515, 200, 50, "100 Coins", 30);
+  whiteLabel(200, 542, 200, 50, "1000 Coins", 22);
+  whiteLabel(200, 570, 200, 50, "5000 Coins", 22);
+  whiteLabel(200, 600, 200, 50, "10000 Coins", 22);
+  whiteLabel(200, 515, 200, 50, "100 Coins", 22);
   eng::Transform* items = carousel();
   if (items && !items->gameObject().activeSelf()) items->gameObject().setActive(true);
   DrawPowerStrip();

@@ -49,9 +49,9 @@ void GameManager::TermsCon() {
 void GameManager::RewardManager() {
   myRewardStyle.fontSize = 23;
   gui::DrawTexture(0, 0, 960, 640, I::TEX_HALLOFFAME);
-  gui::Label(-92.38f, -172, 400, 400, "Score", 34, myOrangeColor, eng::TextAnchor::MiddleCenter);
+  gui::Label(-92.38f, -172, 400, 400, "Score", 30, myOrangeColor, eng::TextAnchor::MiddleCenter);
   const int score = Prefs::getInt("Weekly_Tournament_TotalRuns") + Prefs::getInt("WCurrentMatchRunsSET");
-  gui::Label(-105, -134, 500, 400, std::to_string(score), 34, myOrangeColor, eng::TextAnchor::MiddleCenter);
+  gui::Label(-105, -134, 500, 400, std::to_string(score), 30, myOrangeColor, eng::TextAnchor::MiddleCenter);
 
   // Not offered while the weekly match is paused behind this screen.
   if (GameStates::previousState != GAME_STATE::PAUSE_MENU &&

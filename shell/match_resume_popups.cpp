@@ -21,7 +21,7 @@ void popupBackground() {
 }
 
 void popupLabel(float x, float y, float w, float h, const std::string& text) {
-  gui::Label(x, y, w, h, text, 24, eng::Color::white(), eng::TextAnchor::MiddleCenter);
+  gui::Label(x, y, w, h, text, 21, eng::Color::white(), eng::TextAnchor::MiddleCenter);
 }
 
 bool yesButton(float x, float y) {

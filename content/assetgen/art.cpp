@@ -346,6 +346,12 @@ bool drawIcon(Canvas& c, const std::string& key, float x, float y, float w, floa
   else if (key == "coin") iconCoin(c, x + w / 2, y + h / 2, std::min(w, h) * 0.42f);
   else if (key == "ball") iconBall(c, x + w / 2, y + h / 2, std::min(w, h) * 0.38f);
   else if (key == "bat") iconBat(c, x, y, w, h);
+  else if (key == "batsman") iconBatsman(c, x, y, w, h);
+  else if (key == "bowler") iconBowler(c, x, y, w, h);
+  else if (key == "allround") {
+    iconBowler(c, x, y, w * 0.55f, h);
+    iconBatsman(c, x + w * 0.45f, y, w * 0.55f, h);
+  }
   else if (key == "lock") iconLock(c, x, y, w, h, false);
   else if (key == "unlock") iconLock(c, x, y, w, h, true);
   else if (key == "stumps") iconStumps(c, x, y, w, h);
@@ -947,27 +953,14 @@ std::string wrap(const std::string& text, size_t width) {
 
 }  // namespace
 
-void paintHelpPage(Canvas& c, const std::string& title, const std::string& body, const Fonts& f) {
+void paintHelpPage(Canvas& c, const std::string& title, const std::string& body, const std::string& scene,
+                   const Fonts& f) {
   const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
   paintPanel(c, "");
   c.fill(roundRect(10, 10, w - 20, 54, 16), vgradient(10, hex(0xffb53d), 64, hex(0xd2620a)));
   drawTextFit(c, *f.bold, title, 24, 14, w - 48, 46, 36, captionStyle(46), 0);
-  // Illustration: a pitch seen from behind the batsman.
   const float ix = 24, iy = 80, iw = w * 0.42f, ih = h - 104;
-  c.fill(roundRect(ix, iy, iw, ih, 14), vgradient(iy, hex(0x3f9f45), iy + ih, hex(0x226d2a)));
-  c.fill(polygon({{ix + iw * 0.42f, iy + ih * 0.1f}, {ix + iw * 0.58f, iy + ih * 0.1f}, {ix + iw * 0.72f, iy + ih * 0.95f},
-                  {ix + iw * 0.28f, iy + ih * 0.95f}}),
-         solid(hex(0xd9c08a)));
-  iconStumps(c, ix + iw * 0.42f, iy + ih * 0.02f, iw * 0.16f, ih * 0.2f);
-  const bool batting = contains(title, "BATTING");
-  if (batting) {
-    iconBat(c, ix + iw * 0.5f, iy + ih * 0.45f, iw * 0.45f, ih * 0.5f);
-    c.fill(segment({ix + iw * 0.15f, iy + ih * 0.7f}, {ix + iw * 0.75f, iy + ih * 0.45f}, 4), solid(hex(0xffffff, 0.85f)));
-    iconChevron(c, ix + iw * 0.78f, iy + ih * 0.44f, 14, true, kWhite);
-  } else {
-    iconBall(c, ix + iw * 0.5f, iy + ih * 0.6f, ih * 0.08f);
-    c.fill(outline(circle(ix + iw * 0.5f, iy + ih * 0.6f, ih * 0.14f), 3), solid(hex(0xffeb3b, 0.9f)));
-  }
+  paintHelpScene(c, scene.empty() ? (contains(title, "BATTING") ? "swipe" : "marker") : scene, ix, iy, iw, ih, f);
   TextStyle body_;
   body_.outlineWidth = 1.5f;
   drawTextFit(c, *f.regular, wrap(body, 22), ix + iw + 20, iy, w - iw - 70, ih, 34, body_, 0);

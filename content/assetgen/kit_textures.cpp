@@ -95,22 +95,28 @@ Canvas propsPicture(const Kit& k) {
   return c;
 }
 
-// A sky face: day gradient with soft clouds, or night with stars.
+// A sky face: day gradient with soft clouds, or night with stars. The night
+// is finer (512 px) so a star stretched over the sky box stays a point.
 Canvas skyFace(bool night, int face, bool side) {
-  Canvas c(128, 128);
   const uint32_t seed = 0x9e3779b9u * static_cast<uint32_t>(face + (night ? 11 : 1));
   if (night) {
-    c.fill(roundRect(-10, -10, 148, 148, 0), vgradient(0, hex(0x050a1e), 128, side ? hex(0x1a2a4a) : hex(0x050a1e)));
+    constexpr int kNight = 512;
+    Canvas c(kNight, kNight);
+    c.fill(roundRect(-10, -10, kNight + 20, kNight + 20, 0),
+           vgradient(0, hex(0x050a1e), kNight, side ? hex(0x1a2a4a) : hex(0x050a1e)));
     uint32_t s = seed;
-    for (int i = 0; i < 70; ++i) {
+    for (int i = 0; i < 260; ++i) {
       s = s * 1664525u + 1013904223u;
-      const float x = static_cast<float>(s % 128);
+      const float x = static_cast<float>(s % kNight);
       s = s * 1664525u + 1013904223u;
-      const float y = static_cast<float>(s % (side ? 90 : 128));
-      const float r = 0.4f + static_cast<float>((s >> 8) % 10) / 12.0f;
-      c.fill(circle(x, y, r), solid(hex(0xf8f4e0, 0.9f)));
+      const float y = static_cast<float>(s % (side ? kNight * 7 / 10 : kNight));
+      const float r = 0.45f + static_cast<float>((s >> 8) % 10) / 14.0f;
+      c.fill(circle(x, y, r), solid(hex(0xf8f4e0, 0.55f + static_cast<float>((s >> 12) % 5) / 11.0f)));
     }
-  } else {
+    return c;
+  }
+  Canvas c(128, 128);
+  {
     c.fill(roundRect(-10, -10, 148, 148, 0), side ? vgradient(0, hex(0x2f6fd0), 128, hex(0xcfe4f6)) : solid(hex(0x3a7ad8)));
     uint32_t s = seed;
     for (int i = 0; i < (side ? 7 : 4); ++i) {

@@ -17,7 +17,9 @@ struct Layout {
                        // pictures: caption or title, "@icon" or "@icon CAPTION"; "" = from the name
   const char* screen;  // who draws it, and how it is cropped
   int visibleWidth = 0;  // buttons a screen draws partly covered or off the canvas: the caption keeps to
-                         // the left part that shows (pixels; 0 = the whole width)
+                         // the part that shows (pixels; 0 = the whole width); a face-only button ("@round",
+                         // "@dir_*") and a strip plate keep their whole face there
+  int visibleLeft = 0;   // where that part starts (pixels from the left)
 };
 
 // Every listed picture (IMAGE_TYPE members and the literal texture paths

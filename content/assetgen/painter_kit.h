@@ -28,6 +28,9 @@ void iconLock(Canvas& c, float x, float y, float w, float h, bool open);
 void iconTick(Canvas& c, float x, float y, float w, float h, Rgba col);
 void iconTrophy(Canvas& c, float x, float y, float w, float h);
 void iconStumps(Canvas& c, float x, float y, float w, float h);
+// Cricketers (player_icons.cpp), fitted into the rectangle.
+void iconBatsman(Canvas& c, float x, float y, float w, float h);
+void iconBowler(Canvas& c, float x, float y, float w, float h);
 // Draws the icon named by an "@icon" key into the rectangle; false if unknown.
 bool drawIcon(Canvas& c, const std::string& key, float x, float y, float w, float h, Rgba col = kWhite);
 
@@ -44,7 +47,10 @@ void paintHudPlate(Canvas& c, const std::string& shows);
 void paintDial(Canvas& c);
 void paintNeedle(Canvas& c);
 void paintTitle(Canvas& c, const std::string& text, const Fonts& f, bool banner);
-void paintHelpPage(Canvas& c, const std::string& title, const std::string& body, const Fonts& f);
+// A help page: title, body text and its own illustration (help_scenes.cpp).
+void paintHelpPage(Canvas& c, const std::string& title, const std::string& body, const std::string& scene,
+                   const Fonts& f);
+void paintHelpScene(Canvas& c, const std::string& scene, float x, float y, float w, float h, const Fonts& f);
 void paintGround(Canvas& c, int index);
 void paintLogo(Canvas& c, const std::string& text, const Fonts& f);
 void paintStrip(Canvas& c, const Layout& l, const Fonts& f);

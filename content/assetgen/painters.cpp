@@ -56,10 +56,56 @@ bool isTeamPlate(const Picture& p) { return p.width == 256 && p.height == 160 &&
 // ---------------------------------------------------------------- painters
 
 void strip(Canvas& c, const Picture& p) { paintStrip(c, *p.layout, p.fonts); }
-void button(Canvas& c, const Picture& p) { paintButton(c, p.name, p.layout, p.fonts); }
+// A face-only button drawn partly covered keeps its whole face to the part
+// that shows; other buttons keep only their caption there.
+void button(Canvas& c, const Picture& p) {
+  const Layout* l = p.layout;
+  const bool faceOnly = l && (p.shows.rfind("@round", 0) == 0 || p.shows.rfind("@dir_", 0) == 0);
+  if (!faceOnly || l->visibleWidth <= 0) return paintButton(c, p.name, l, p.fonts);
+  Layout part = *l;
+  part.width = l->visibleWidth;
+  part.visibleWidth = 0;
+  // A round face stays round: a square of the part's width, centred down the picture.
+  const bool round = p.shows.rfind("@round", 0) == 0;
+  part.height = round ? std::min(part.width, p.height) : p.height;
+  Canvas face(part.width, part.height);
+  paintButton(face, p.name, &part, p.fonts);
+  c.draw(face, l->visibleLeft, (p.height - part.height) / 2);
+}
 void background(Canvas& c, const Picture& p) { paintBackground(c, p.name, p.fonts, p.shows); }
-void panel(Canvas& c, const Picture& p) { paintPanel(c, p.shows); }
-void hudPlate(Canvas& c, const Picture& p) { paintHudPlate(c, p.shows); }
+// A plate that a screen's view shows only in part is painted in that part.
+void panel(Canvas& c, const Picture& p) {
+  if (!p.layout || p.layout->visibleWidth <= 0) return paintPanel(c, p.shows);
+  Canvas shown(p.layout->visibleWidth, p.height);
+  paintPanel(shown, p.shows);
+  c.draw(shown, p.layout->visibleLeft, 0);
+}
+
+// The joystick: a dark ring with a rim and four notches, and a pale knob.
+void joyBase(Canvas& c, const Picture& p) {
+  const float r = p.width / 2.0f;
+  c.fill(circle(r, r, r - 2), radial({r, r}, r, hex(0x0b2140, 0.55f), hex(0x0b2140, 0.85f)));
+  c.fill(outline(circle(r, r, r - 3), 2.5f), solid(hex(0x7fb2e6, 0.9f)));
+  for (const char* d : {"up", "down", "left", "right"}) {
+    const float s = r * 0.3f;
+    const bool vertical = d[0] == 'u' || d[0] == 'd';
+    const float x = vertical ? r - s / 2 : (d[0] == 'l' ? r * 0.12f : r * 1.88f - s);
+    const float y = vertical ? (d[0] == 'u' ? r * 0.12f : r * 1.88f - s) : r - s / 2;
+    drawIcon(c, d, x, y, s, s, hex(0xffffff, 0.6f));
+  }
+}
+void joyKnob(Canvas& c, const Picture& p) {
+  const float r = p.width / 2.0f;
+  c.fill(circle(r, r, r - 2), radial({r * 0.8f, r * 0.7f}, r, hex(0xffffff), hex(0x9fb4cc)));
+  c.fill(outline(circle(r, r, r - 2), 1.5f), solid(hex(0x243447)));
+}
+// A strip laid out past the canvas edge is painted in the part that shows.
+void hudPlate(Canvas& c, const Picture& p) {
+  if (!p.layout || p.layout->visibleWidth <= 0) return paintHudPlate(c, p.shows);
+  Canvas shown(p.layout->visibleWidth, p.height);
+  paintHudPlate(shown, p.shows);
+  c.draw(shown, p.layout->visibleLeft, 0);
+}
 void dial(Canvas& c, const Picture&) { paintDial(c); }
 void needle(Canvas& c, const Picture&) { paintNeedle(c); }
 void banner(Canvas& c, const Picture& p) { paintTitle(c, "", p.fonts, true); }
@@ -92,10 +138,12 @@ void checkbox(Canvas& c, const Picture& p) {
   c.fill(outline(roundRect(1, 1, w - 2, h - 2, w * 0.2f), 1), solid(kNavy));
 }
 
+// Over a locked row: the row's word stays readable under a light dim, the
+// lock sits at the right end, clear of the centred word.
 void disabled(Canvas& c, const Picture& p) {
   const int w = p.width, h = p.height;
-  c.fill(roundRect(0, 0, w, h, 10), solid(hex(0x3a3f47, 0.7f)));
-  iconLock(c, w / 2.0f - h * 0.4f, h * 0.1f, h * 0.8f, h * 0.8f, false);
+  c.fill(roundRect(0, 0, w, h, 10), solid(hex(0x3a3f47, 0.45f)));
+  iconLock(c, w - h * 0.95f, h * 0.1f, h * 0.8f, h * 0.8f, false);
 }
 
 void black(Canvas& c, const Picture&) { c.clear(hex(0x000000, 0.8f)); }
@@ -112,11 +160,63 @@ void lockStrip(Canvas& c, const Picture& p) {
   iconLock(c, w / 2 - h * 0.45f, h * 0.05f, h * 0.9f, h * 0.9f, false);
 }
 
+// Under the lost banner: the words above the stumps, so the OK button the
+// screen puts over the lower right never covers them.
 void lose(Canvas& c, const Picture& p) {
   const int w = p.width, h = p.height;
-  iconStumps(c, w * 0.2f, h * 0.05f, w * 0.6f, h * 0.6f);
-  TextStyle ts = captionStyle(h * 0.2f);
-  drawTextFit(c, *p.fonts.bold, "BETTER LUCK\nNEXT TIME", 0, h * 0.65f, w, h * 0.33f, 60, ts);
+  TextStyle ts = captionStyle(h * 0.12f);
+  drawTextFit(c, *p.fonts.bold, "BETTER LUCK NEXT TIME", w * 0.02f, h * 0.02f, w * 0.96f, h * 0.16f, 40, ts);
+  iconStumps(c, w * 0.2f, h * 0.2f, w * 0.5f, h * 0.52f);
+  // A bail knocked to the ground.
+  c.fill(roundRect(w * 0.62f, h * 0.7f, w * 0.1f, h * 0.025f, h * 0.012f), solid(hex(0xe9c98a)));
+}
+
+// The lost banner: a dark ribbon for the screen's blue "YOU LOST" and its
+// margin line, between two broken wickets. No words: the screen writes them.
+void lostBanner(Canvas& c, const Picture& p) {
+  const float w = static_cast<float>(p.width), h = static_cast<float>(p.height);
+  const float top = h * 0.18f, bottom = h * 0.8f, tip = h * 0.14f;
+  const Sdf ribbon = polygon({{w * 0.12f, top}, {w * 0.88f, top}, {w * 0.88f + tip, (top + bottom) / 2}, {w * 0.88f, bottom},
+                              {w * 0.12f, bottom}, {w * 0.12f - tip, (top + bottom) / 2}});
+  c.fill(ribbon, vgradient(top, hex(0x3a3f4a, 0.94f), bottom, hex(0x1e2128, 0.94f)));
+  c.fill(outline(ribbon, 2.5f), solid(kGold));
+  for (float x : {w * 0.02f, w * 0.86f}) {
+    iconStumps(c, x, h * 0.2f, w * 0.12f, h * 0.6f);
+    c.fill(roundRect(x + w * 0.02f, h * 0.82f, w * 0.05f, h * 0.03f, h * 0.015f), solid(hex(0xe9c98a)));
+  }
+}
+
+// The help pages' frame: a panel below the tabs the screen draws at its top
+// right, its top 52 px left clear so the tabs show whole.
+void helpFrame(Canvas& c, const Picture& p) {
+  Canvas body(p.width, p.height - 52);
+  paintPanel(body, "");
+  c.draw(body, 0, 52);
+}
+
+// A column of the eight teams for one side: the team's flag and which side
+// it is (the picker below names the team).
+void sideTeams(Canvas& c, const Picture& p) {
+  const std::string side = p.shows.substr(std::string("@sideteams ").size());
+  const float cw = static_cast<float>(p.width), ch = static_cast<float>(p.height) / 8;
+  TextStyle ts = captionStyle(ch);
+  ts.fill = kGold;
+  for (int t = 0; t < 8; ++t) {
+    const float y = ch * t, fw = ch * 1.5f;
+    paintFlag(c, t, 2, y + 1, fw, ch - 2);
+    drawTextFit(c, *p.fonts.bold, side, fw + 8, y, cw - fw - 10, ch, ch * 0.8f, ts, 0);
+  }
+}
+
+// The quick-match team panel: a plain panel with the captions of the stake
+// row and of what a win pays, which the screen draws as bare figures.
+void setupPanel(Canvas& c, const Picture& p) {
+  paintPanel(c, "");
+  TextStyle gold = captionStyle(20);
+  gold.fill = kGold;
+  // Panel at (95, 0): the stake figure is at (435, 425), the winnings at (465, 500).
+  drawTextFit(c, *p.fonts.bold, "STAKE", 300, 400, 130, 22, 18, gold);
+  drawTextFit(c, *p.fonts.bold, "A WIN PAYS", 270, 476, 190, 22, 18, gold);
 }
 
 void happyEye(Canvas& c, const Picture& p) {
@@ -133,11 +233,14 @@ void sadMouth(Canvas& c, const Picture& p) {
   c.fill(subtract(circle(w / 2.0f, h * 1.0f, w * 0.42f), circle(w / 2.0f, h * 1.08f, w * 0.36f)), solid(hex(0xc62828)));
 }
 
-// "@help TITLE|BODY"
+// "@help TITLE|BODY|SCENE"
 void helpPage(Canvas& c, const Picture& p) {
   const std::string rest = p.shows.size() > 6 ? p.shows.substr(6) : "";
   const size_t bar = rest.find('|');
-  paintHelpPage(c, rest.substr(0, bar), bar == std::string::npos ? "" : rest.substr(bar + 1), p.fonts);
+  const std::string body = bar == std::string::npos ? "" : rest.substr(bar + 1);
+  const size_t bar2 = body.find('|');
+  paintHelpPage(c, rest.substr(0, bar), body.substr(0, bar2), bar2 == std::string::npos ? "" : body.substr(bar2 + 1),
+                p.fonts);
 }
 
 // "@guide TITLE": a panel with the title and a bat, ball and stumps.
@@ -259,6 +362,7 @@ void namedPlate(Canvas& c, const Picture& p) {
 // pattern, extra test, painter; tried top to bottom.
 const PainterRow kRows[] = {
   // Pictures the layout table lists.
+  {"@sideteams*", nullptr, sideTeams},
   {"@teams", nullptr, strip},
   {"*", isStrip, strip},
   {"BTN_*|@bat_tab*|@ball_tab*", nullptr, button},
@@ -279,6 +383,11 @@ const PainterRow kRows[] = {
   {"@stars", nullptr, stars},
   {"@lockstrip", nullptr, lockStrip},
   {"@lose", nullptr, lose},
+  {"@lostbanner", nullptr, lostBanner},
+  {"@joybase", nullptr, joyBase},
+  {"@joyknob", nullptr, joyKnob},
+  {"@helpframe", nullptr, helpFrame},
+  {"@setuppanel", nullptr, setupPanel},
   {"@eye_happy", nullptr, happyEye},
   {"@mouth_sad", nullptr, sadMouth},
   {"@ground*", nullptr, ground},

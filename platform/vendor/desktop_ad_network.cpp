@@ -21,6 +21,10 @@ double cardSeconds() {
   return (end && *end == '\0' && std::isfinite(v) && v >= 0) ? v : 3.0;
 }
 
+// Interstitials pass without a card unless the setting asks for one (to
+// check where the game places them).
+bool interstitialCardWanted() { return Settings::get("ads_interstitial_card") == "show"; }
+
 }  // namespace
 
 DesktopAdNetwork::DesktopAdNetwork() : hook_([this] { tick(); }) {}
@@ -71,6 +75,15 @@ void DesktopAdNetwork::showInterstitial(const std::string& placement) {
     return;
   }
   interstitialLoaded_ = false;
+  if (!interstitialCardWanted()) {
+    log::info("Ads (desktop): interstitial for placement " + placement + " passed without a card");
+    queue_.post([this] {
+      events_.interstitialOpened.invoke();
+      events_.interstitialShowSucceeded.invoke();
+      events_.interstitialClosed.invoke();
+    });
+    return;
+  }
   openCard(Card::Interstitial, placement);
   queue_.post([this] {
     events_.interstitialOpened.invoke();
@@ -136,7 +149,9 @@ void DesktopAdNetwork::tick() {
   if (card_ != Card::None && Time::realtimeSinceStartup() >= closesAt_) closeCard();
 }
 
-// The card: a dark full-screen panel with a caption, closed by a tap anywhere.
+// The card: a dark full-screen panel with a caption and the time left,
+// closed by a tap anywhere. The placement stays in the log: its name is the
+// game's own, not the player's.
 void DesktopAdNetwork::drawCard() {
   const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
   const bool rewarded = card_ == Card::Rewarded;
@@ -153,8 +168,7 @@ void DesktopAdNetwork::drawCard() {
   GuiStyle small = title;
   small.fontSize = 20;
   const int left = static_cast<int>(std::ceil(cardSecondsLeft()));
-  Gui::label({0, screen.height * 0.3f + 90, screen.width, 30}, placement_, small);
-  Gui::label({0, screen.height * 0.3f + 130, screen.width, 30},
+  Gui::label({0, screen.height * 0.3f + 100, screen.width, 30},
              "closes in " + std::to_string(left) + " s - tap to close", small);
 
   // A tap anywhere closes the card. The overlay runs first in input passes,

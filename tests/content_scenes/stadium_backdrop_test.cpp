@@ -136,8 +136,11 @@ TEST_F(StadiumBackdrop, MainMenuSceneCarriesTheBackdropAndItsStaging) {
   auto* bb = eng::GameObject::find("BatBowlSelection");
   ASSERT_TRUE(bb);
   ASSERT_EQ(bb->transform().getChild(0)->childCount(), 3u);
-  for (size_t i = 0; i < 3; ++i)
-    EXPECT_TRUE(bb->transform().getChild(0)->getChild(i)->gameObject().getComponent<eng::Renderer>());
+  for (size_t i = 0; i < 3; ++i) {
+    auto* r = bb->transform().getChild(0)->getChild(i)->gameObject().getComponent<eng::Renderer>();
+    ASSERT_TRUE(r && r->material());
+    EXPECT_TRUE(r->material()->mainTexture()) << "a play-mode card shows its picture";
+  }
   // Captions on the children the play-mode screen reads (option 0 = child 1, 1 = child 0, 2 = child 2).
   EXPECT_EQ(bb->transform().getChild(0)->getChild(1)->gameObject().name(), "BOWLING");
   EXPECT_EQ(bb->transform().getChild(0)->getChild(0)->gameObject().name(), "BAT & BOWL");

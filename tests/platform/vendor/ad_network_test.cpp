@@ -56,7 +56,21 @@ class DesktopAdsTest : public VendorTest {
   DesktopAdNetwork ads_;
 };
 
+TEST_F(DesktopAdsTest, InterstitialPassesWithoutACardUnlessTheSettingAsks) {
+  EventLog log(ads_);
+  ads_.loadInterstitial();
+  frames(1);
+  log.names.clear();
+  ads_.showInterstitial("BatsmenExit2Wickets");
+  frames(1);
+  EXPECT_EQ(ads_.card(), DesktopAdNetwork::Card::None);
+  EXPECT_EQ(log.names, (EventLog::V{"opened", "showSucceeded", "closed"}));
+  EXPECT_EQ(drawn().findText("AD"), nullptr);
+  EXPECT_FALSE(ads_.isInterstitialReady());  // used up all the same
+}
+
 TEST_F(DesktopAdsTest, InterstitialCardClosesByItselfAfterThreeSeconds) {
+  Settings::setForTests("ads_interstitial_card", "show");
   EventLog log(ads_);
   ads_.loadInterstitial();
   EXPECT_TRUE(log.names.empty());  // never inside the call
@@ -71,6 +85,7 @@ TEST_F(DesktopAdsTest, InterstitialCardClosesByItselfAfterThreeSeconds) {
   EXPECT_EQ(ads_.cardPlacement(), "Settings");
   EXPECT_NE(drawn().findText("AD"), nullptr);
   EXPECT_LT(drawn().findText("AD")->depth, -1000);  // on top of the game's GUI
+  EXPECT_EQ(drawn().findText("Settings"), nullptr);  // the placement is the game's name, not the player's
 
   Time::setTimeScale(0);  // the card runs on real time
   seconds(2.8);
@@ -85,6 +100,7 @@ TEST_F(DesktopAdsTest, InterstitialCardClosesByItselfAfterThreeSeconds) {
 }
 
 TEST_F(DesktopAdsTest, ATapClosesTheCardAndNeverReachesTheGameBelow) {
+  Settings::setForTests("ads_interstitial_card", "show");
   auto* game = GameObject::create("Menu")->addComponent<GameButton>();
   tap(480, 320);
   ASSERT_EQ(game->clicks, 1);
@@ -119,6 +135,8 @@ TEST_F(DesktopAdsTest, RewardedOutcomeDecidesTheReward) {
     EventLog log(ads_);
     ads_.showRewardedVideo("FreeCoins");
     frames(2);
+    EXPECT_NE(drawn().findText("REWARDED VIDEO"), nullptr);
+    EXPECT_EQ(drawn().findText("FreeCoins"), nullptr);
     if (c.byTap) tap(100, 100);
     else seconds(3.1);
     frames(1);
@@ -148,6 +166,7 @@ TEST_F(DesktopAdsTest, NoFillMeansFailedLoadsAndNoVideo) {
 }
 
 TEST_F(DesktopAdsTest, OneCardAtATimeAndAFailedLoadCanBeRetried) {
+  Settings::setForTests("ads_interstitial_card", "show");
   EventLog log(ads_);
   Settings::setForTests("ads_fill", "never");
   ads_.loadInterstitial();

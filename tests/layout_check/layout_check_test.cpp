@@ -1,0 +1,66 @@
+// The layout check: every screen in its main states keeps the layout rules
+// (tests/layout_check/layout_rules.h); a fault names the screen, the state
+// and the two rectangles.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tests/layout_check/layout_rules.h"
+#include "tests/layout_check/screen_cases.h"
+
+namespace {
+
+class LayoutCheck : public ScreenFixture, public ::testing::WithParamInterface<size_t> {};
+
+}  // namespace
+
+TEST_P(LayoutCheck, KeepsTheRules) {
+  const ScreenCase& sc = screenCases()[GetParam()];
+  sc.show(*this);
+  const auto found = layout::faults(draws(), sc.screen, sc.state.empty() ? "opened" : sc.state);
+  for (const std::string& f : found) ADD_FAILURE() << f;
+}
+
+INSTANTIATE_TEST_SUITE_P(, LayoutCheck, ::testing::Range<size_t>(0, screenCases().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) { return screenCases()[info.param].name(); });
+
+// The check itself, on a stand-in screen: two buttons apart pass, the same
+// button moved onto the other fails with both rectangles named.
+class LayoutCheckRules : public ScreenFixture {};
+
+TEST_F(LayoutCheckRules, AButtonMovedOntoAnotherFails) {
+  float backX = 113;
+  overBackdrop([&backX] {
+    gui::Button(backX, 560, 163, 68, IMAGE_TYPE::BTN_BACK_NORMAL, IMAGE_TYPE::BTN_BACK_ACTIVE, true, nullptr, "");
+    gui::Button(670, 560, 211, 68, IMAGE_TYPE::BTN_CONTINUE_NORMAL, IMAGE_TYPE::BTN_CONTINUE_ACTIVE, true, nullptr, "");
+  });
+  EXPECT_TRUE(layout::faults(draws(), "STANDIN", "apart").empty());
+  backX = 600;
+  step();
+  const auto found = layout::faults(draws(), "STANDIN", "moved");
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0],
+            "STANDIN [moved] control-over-control: \"Button:BTN_BACK_NORMAL\" (600, 560, 163, 68) and "
+            "\"Button:BTN_CONTINUE_NORMAL\" (670, 560, 211, 68)");
+}
+
+TEST_F(LayoutCheckRules, TextOverTextTextOutsideItsBoxAndOffCanvasFail) {
+  overBackdrop([] {
+    gui::Label(100, 100, 300, 40, "FIRST", 20);
+    gui::Label(110, 105, 300, 40, "SECOND", 20);
+    gui::Label(500, 100, 60, 30, "MUCH TOO LONG", 20);  // one word per line, taller than the box
+    gui::Label(930, 300, 200, 40, "EDGE", 20);
+  });
+  const auto found = layout::faults(draws(), "STANDIN", "s");
+  std::set<std::string> rules;
+  for (const auto& f : found) rules.insert(f.substr(f.find("] ") + 2, f.find(':') - f.find("] ") - 2));
+  EXPECT_EQ(rules, (std::set<std::string>{"text-over-text", "text-outside-box", "off-canvas"})) << ::testing::PrintToString(found);
+}
+
+TEST_F(LayoutCheckRules, AFlatPictureFails) {
+  addTexture("FLAT_CARD", 64, 64);  // all white
+  overBackdrop([] { gui::DrawTexture(100, 100, 200, 200, eng::Resources::load<eng::Texture>("TEXTURES/FLAT_CARD")); });
+  const auto found = layout::faults(draws(), "STANDIN", "flat");
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_NE(found[0].find("flat: \"FLAT_CARD\""), std::string::npos) << found[0];
+}

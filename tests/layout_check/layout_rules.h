@@ -1,0 +1,36 @@
+#pragma once
+// The layout rules every screen keeps, checked on what one frame drew: no
+// text over other text, no text outside the box it is laid out in, no
+// control over another control, nothing past the 960 x 640 canvas, and no
+// illustration that is a flat placeholder. Overlaps a screen makes on
+// purpose are listed once, with the reason, in kIntended (layout_rules.cpp).
+#include <string>
+#include <vector>
+
+#include "platform/gui/draw_list.h"
+
+namespace layout {
+
+// One permitted exception: on the screens named (globs separated by '|'), the
+// rule named lets two draws whose names fit the two globs meet (b is ignored
+// by the one-draw rules). A draw's name is "text:" + its text, its texture
+// for pictures, or the control and its face ("Button:BTN_OK_NORMAL").
+struct Intended {
+  const char* screen;
+  const char* rule;  // "text-over-text", "control-over-control", "text-outside-box", "off-canvas", "flat"
+  const char* a;
+  const char* b;
+  const char* reason;
+};
+
+const std::vector<Intended>& intendedOverlaps();
+
+// The faults of one frame, each naming the screen, its state, the rule and
+// the rectangles; intended overlaps left out.
+std::vector<std::string> faults(const eng::DrawList& frame, const std::string& screen, const std::string& state);
+
+// What a draw is called in the table and in fault messages.
+std::string nameOf(const eng::DrawCommand& c);
+bool globFits(const std::string& pattern, const std::string& s);
+
+}  // namespace layout
