@@ -184,8 +184,8 @@ class Builder {
   BodyMesh& m_;
 };
 
-constexpr int kSegments = 12;  // around the torso
-constexpr int kLimbSegments = 10;
+constexpr int kSegments = 10;  // around the torso and head
+constexpr int kLimbSegments = 8;
 
 void torso(Builder& b, const BodyDesc& d) {
   const float g = d.girth, ch = d.chest;
@@ -230,17 +230,17 @@ void torso(Builder& b, const BodyDesc& d) {
 void head(Builder& b, const BodyDesc& d) {
   const P3 h = rest(Head);
   const Skin s = rigid(Head);
-  b.ellipsoid(h + P3{0, 0.62f, 0.04f}, {0.52f, 0.64f, 0.57f}, band::kSkin, s, KitPart, kSegments, 8);
+  b.ellipsoid(h + P3{0, 0.62f, 0.04f}, {0.52f, 0.64f, 0.57f}, band::kSkin, s, KitPart, kSegments, 7);
   // Hair over the crown and the back of the head.
-  b.ellipsoid(h + P3{0, 0.8f, -0.07f}, {0.55f, 0.5f, 0.58f}, band::kHair, s, KitPart, kSegments, 6, -1, 0, 0.62f);
-  b.ellipsoid(h + P3{0, 0.6f, 0.58f}, {0.08f, 0.13f, 0.1f}, band::kSkin, s, KitPart, 6, 4);  // nose
-  for (float x : {-0.5f, 0.5f}) b.ellipsoid(h + P3{x, 0.6f, 0.02f}, {0.07f, 0.14f, 0.1f}, band::kSkin, s, KitPart, 6, 4);
+  b.ellipsoid(h + P3{0, 0.8f, -0.07f}, {0.55f, 0.5f, 0.58f}, band::kHair, s, KitPart, kSegments, 4, -1, 0, 0.62f);
+  b.ellipsoid(h + P3{0, 0.6f, 0.58f}, {0.08f, 0.13f, 0.1f}, band::kSkin, s, KitPart, 5, 3);  // nose
+  for (float x : {-0.5f, 0.5f}) b.ellipsoid(h + P3{x, 0.6f, 0.02f}, {0.07f, 0.14f, 0.1f}, band::kSkin, s, KitPart, 5, 3);
   for (float x : {-0.19f, 0.19f})
-    b.ellipsoid(h + P3{x, 0.76f, 0.53f}, {0.06f, 0.05f, 0.05f}, band::kHair, s, KitPart, 6, 3);  // eyes
+    b.ellipsoid(h + P3{x, 0.76f, 0.53f}, {0.06f, 0.05f, 0.05f}, band::kHair, s, KitPart, 5, 2);  // eyes
   if (d.ponytail) b.ellipsoid(h + P3{0, 0.7f, -0.62f}, {0.18f, 0.45f, 0.18f}, band::kHair, s, KitPart, 6, 5);
   if (d.cap) {
-    b.ellipsoid(h + P3{0, 0.86f, -0.03f}, {0.58f, 0.48f, 0.62f}, band::kCap, s, KitPart, kSegments, 5, -1, 0, 0.55f);
-    b.ellipsoid(h + P3{0, 0.92f, 0.62f}, {0.42f, 0.05f, 0.32f}, band::kCap, s, KitPart, 8, 3);  // the peak
+    b.ellipsoid(h + P3{0, 0.86f, -0.03f}, {0.58f, 0.48f, 0.62f}, band::kCap, s, KitPart, kSegments, 4, -1, 0, 0.55f);
+    b.ellipsoid(h + P3{0, 0.92f, 0.62f}, {0.42f, 0.05f, 0.32f}, band::kCap, s, KitPart, 6, 2);  // the peak
   }
   if (d.hat) {
     const float y = h.y;
@@ -251,10 +251,10 @@ void head(Builder& b, const BodyDesc& d) {
     b.revolve(rs, KitPart, kSegments);
   }
   if (d.helmet) {
-    b.ellipsoid(h + P3{0, 0.8f, -0.04f}, {0.64f, 0.62f, 0.7f}, band::kHelmet, s, HelmetPart, kSegments, 6, -1, 0, 0.6f);
-    b.ellipsoid(h + P3{0, 0.93f, 0.66f}, {0.5f, 0.05f, 0.26f}, band::kHelmet, s, HelmetPart, 8, 3);  // the peak
+    b.ellipsoid(h + P3{0, 0.8f, -0.04f}, {0.64f, 0.62f, 0.7f}, band::kHelmet, s, HelmetPart, kSegments, 5, -1, 0, 0.6f);
+    b.ellipsoid(h + P3{0, 0.93f, 0.66f}, {0.5f, 0.05f, 0.26f}, band::kHelmet, s, HelmetPart, 6, 2);  // the peak
     // The grill: a shallow shell in front of the face.
-    b.ellipsoid(h + P3{0, 0.5f, 0.36f}, {0.56f, 0.4f, 0.34f}, band::kGrill, s, HelmetPart, 10, 5, -1, 0.15f, 0.85f);
+    b.ellipsoid(h + P3{0, 0.5f, 0.36f}, {0.56f, 0.4f, 0.34f}, band::kGrill, s, HelmetPart, 8, 4, -1, 0.15f, 0.85f);
   }
 }
 
@@ -279,7 +279,7 @@ void arm(Builder& b, const BodyDesc& d, bool left) {
     ring(sh.y - 0.85f, 0.3f, band::kTrim, 0.5f);
     ring(sh.y - 0.85f, 0.27f, band::kSkin, 0.5f);
   }
-  for (float dy : {0.28f, 0.14f, 0.0f, -0.14f, -0.28f}) ring(el.y + dy, 0.245f, fore, 0.6f);
+  for (float dy : {0.24f, 0.0f, -0.24f}) ring(el.y + dy, 0.245f, fore, 0.6f);
   ring(el.y - 0.7f, 0.23f, fore, 0.75f);
   const float wrist = el.y - kForeArmLength + 0.35f;
   if (!d.shortSleeves) ring(wrist + 0.12f, 0.19f, band::kTrim, 0.5f);  // the cuff
@@ -287,15 +287,15 @@ void arm(Builder& b, const BodyDesc& d, bool left) {
   rs.push_back({{sh.x, wrist - 0.12f, 0}, 0, 0, band::kSkin, 0.5f, rigid(lower)});
   b.revolve(rs, KitPart, kLimbSegments);
   // Elbow ball, then the hand (or the glove over it).
-  b.ellipsoid(el, {0.24f * k, 0.24f * k, 0.25f * k}, fore, rigid(lower), KitPart, 8, 5);
+  b.ellipsoid(el, {0.24f * k, 0.24f * k, 0.25f * k}, fore, rigid(lower), KitPart, 6, 4);
   const P3 hand{sh.x, el.y - kForeArmLength + 0.08f, 0.06f};
   if (d.keeperGloves)
-    b.ellipsoid(hand + P3{0, -0.04f, 0.04f}, {0.3f, 0.38f, 0.28f}, band::kGloves, rigid(lower), PropsPart, 10, 6);
+    b.ellipsoid(hand + P3{0, -0.04f, 0.04f}, {0.3f, 0.38f, 0.28f}, band::kGloves, rigid(lower), PropsPart, 8, 5);
   else if (d.gloves)
-    b.ellipsoid(hand, {0.23f, 0.3f, 0.22f}, band::kGloves, rigid(lower), PropsPart, 10, 6);
+    b.ellipsoid(hand, {0.23f, 0.3f, 0.22f}, band::kGloves, rigid(lower), PropsPart, 8, 5);
   else
-    b.ellipsoid(hand, {0.16f, 0.26f, 0.13f}, band::kSkin, rigid(lower), KitPart, 8, 5);
-  if (d.pompoms) b.ellipsoid(hand + P3{0, -0.2f, 0}, {0.45f, 0.45f, 0.45f}, band::kCap, rigid(lower), KitPart, 8, 5);
+    b.ellipsoid(hand, {0.16f, 0.26f, 0.13f}, band::kSkin, rigid(lower), KitPart, 6, 4);
+  if (d.pompoms) b.ellipsoid(hand + P3{0, -0.2f, 0}, {0.45f, 0.45f, 0.45f}, band::kCap, rigid(lower), KitPart, 6, 4);
 }
 
 void leg(Builder& b, const BodyDesc& d, bool left) {
@@ -315,18 +315,18 @@ void leg(Builder& b, const BodyDesc& d, bool left) {
   ring(hip.y - 0.35f, 0.45f, 0.2f);
   ring(hip.y - 0.9f, 0.41f, 0.3f, 0.02f);
   ring(knee.y + 0.55f, 0.33f, 0.4f);
-  for (float dy : {0.3f, 0.15f, 0.0f, -0.15f, -0.3f}) ring(knee.y + dy, 0.3f, 0.5f);
+  for (float dy : {0.26f, 0.0f, -0.26f}) ring(knee.y + dy, 0.3f, 0.5f);
   ring(knee.y - 0.7f, 0.31f, 0.6f, -0.03f);
   ring(1.0f, 0.23f, 0.8f);
   ring(0.5f, 0.18f, 0.9f);
   rs.push_back({{hip.x, 0.3f, 0}, 0.16f * k, 0.17f * k, band::kShoes, 0.2f, rigid(lower)});
   rs.push_back({{hip.x, 0.2f, 0}, 0, 0, band::kShoes, 0.2f, rigid(lower)});
   b.revolve(rs, KitPart, kLimbSegments);
-  b.ellipsoid(knee, {0.3f * k, 0.3f * k, 0.31f * k}, cloth, rigid(lower), KitPart, 8, 5);
+  b.ellipsoid(knee, {0.3f * k, 0.3f * k, 0.31f * k}, cloth, rigid(lower), KitPart, 6, 4);
   // The shoe, its sole flat on the ground at rest, from the heel to the toe.
   const float length = kFootForward + kFootBack + 0.1f;
   b.ellipsoid({hip.x, 0.2f, (kFootForward - kFootBack) / 2}, {0.25f, 0.24f, length / 2}, band::kShoes, rigid(lower),
-              KitPart, 10, 6, 0.0f);
+              KitPart, 8, 5, 0.0f);
   if (d.pads) {
     // A pad over the shin and knee, thicker in front, bending with the knee.
     std::vector<Ring> ps;
@@ -336,7 +336,7 @@ void leg(Builder& b, const BodyDesc& d, bool left) {
                                 {knee.y - 0.15f, 0.4f, 0.42f, 0.4f}, {knee.y - 0.6f, 0.38f, 0.42f, 0.55f},
                                 {1.1f, 0.36f, 0.4f, 0.75f}, {0.45f, 0.34f, 0.36f, 0.95f}, {0.4f, 0.0f, 0.0f, 1.0f}})
       ps.push_back({{hip.x, y, 0.12f}, rx, rz, band::kPads, f, skin(y)});
-    b.revolve(ps, PropsPart, 12);
+    b.revolve(ps, PropsPart, 8);
   }
 }
 

@@ -46,10 +46,10 @@ void main() {
 }
 )";
 
-// Skinned meshes: each vertex is carried by up to four bones of the palette
-// (world matrices), then by the instance's placement (identity for figures).
-// The palette holds at most 32 bones (128 vectors, inside the 256 a GLES 3.0
-// vertex shader is promised).
+// Skinned meshes: each vertex is carried by up to four bones of the palette,
+// whose matrices take it from mesh space straight to the world (the
+// instance's placement is not applied). The palette holds at most 32 bones
+// (128 vectors, inside the 256 a GLES 3.0 vertex shader is promised).
 const char* const kSkinnedVertex = R"(
 layout(location = 10) in vec4 aBones;
 layout(location = 11) in vec4 aWeights;
@@ -57,10 +57,9 @@ uniform mat4 uBones[32];
 void main() {
   mat4 skin = uBones[int(aBones.x)] * aWeights.x + uBones[int(aBones.y)] * aWeights.y
             + uBones[int(aBones.z)] * aWeights.z + uBones[int(aBones.w)] * aWeights.w;
-  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3) * skin;
-  gl_Position = uViewProj * (model * vec4(aPos, 1.0));
+  gl_Position = uViewProj * (skin * vec4(aPos, 1.0));
   // Bones turn and scale evenly (a mirror included), so the 3x3 part carries normals.
-  vNormal = mat3(model) * aNormal;
+  vNormal = mat3(skin) * aNormal;
   vUv = textureUv();
 }
 )";

@@ -19,7 +19,8 @@ class Mesh;
 
 // One draw of a mesh: `instanceCount` copies placed by consecutive entries of
 // CameraPass::instances from `firstInstance` on. A skinned draw has one
-// instance and brings its bone palette (world matrices, mesh space to world),
+// instance (unused by the shader) and brings its bone palette (matrices from
+// mesh space to the world),
 // and draws the indices [firstIndex, firstIndex + indexCount) of one
 // sub-mesh; indexCount 0 draws every index.
 struct MeshDraw {
