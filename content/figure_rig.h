@@ -76,4 +76,31 @@ inline constexpr std::string_view kBatPath = "Hips/Spine/RightArm/RightForeArm/B
 // The ball held in a fielder's or bowler's hand.
 inline constexpr std::string_view kHandBallPath = "Hips/Spine/RightArm/RightForeArm/HandBall";
 
+// Who a figure is. Each kind has one smooth body mesh, made by the asset
+// generator at "Meshes/Body_<name>" and bent by the joints above (bone i =
+// joint i, bound at the rest pose).
+enum class FigureKind { Batsman, Keeper, Fielder, Bowler, Umpire, CheerGirl, Captain };
+inline constexpr int kFigureKindCount = 7;
+inline constexpr std::string_view kFigureKindNames[kFigureKindCount] = {
+    "Batsman", "Keeper", "Fielder", "Bowler", "Umpire", "CheerGirl", "Captain"};
+constexpr std::string_view figureKindName(FigureKind k) { return kFigureKindNames[static_cast<int>(k)]; }
+inline constexpr std::string_view kBodyMeshFolder = "Meshes/Body_";
+
+// The sub-meshes of a body, in order: drawn with the kit picture (body and
+// clothes), the props picture (pads, gloves) and the helmet's picture.
+enum BodyPart : int { KitPart, PropsPart, HelmetPart, kBodyPartCount };
+
+// Rest (bind) position of a joint in figure space: the sum of its offsets.
+struct RestPoint {
+  float x, y, z;
+};
+constexpr RestPoint restPosition(Joint j) {
+  RestPoint p{kJoints[j].offset[0], kJoints[j].offset[1], kJoints[j].offset[2]};
+  for (Joint k = j; k != Hips;) {
+    k = kJoints[k].parent;
+    p.x += kJoints[k].offset[0], p.y += kJoints[k].offset[1], p.z += kJoints[k].offset[2];
+  }
+  return p;
+}
+
 }  // namespace figure_rig

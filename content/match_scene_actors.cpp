@@ -127,8 +127,8 @@ eng::GameObject* batsmanRig(const std::string& name, const FigureMaterials& m, M
   }
   auto* bs = f.root->addComponent<BatsmanScript>();
   bs->idleAnimationSpeed = 1;
-  bs->NormalMesh = torsoMesh();
-  bs->FlipMesh = torsoMeshMirrored();
+  bs->NormalMesh = bodyMesh(FigureKind::Batsman);
+  bs->FlipMesh = bodyMeshMirrored(FigureKind::Batsman);
   bs->skinnedMeshRenderer = f.body;
   // Where a struck ball leaves the bat: well in front of the pads and a
   // little to the leg side, so a glance or a hook clears his own legs.
@@ -215,8 +215,8 @@ void buildActors(MatchSceneRefs& r, bool fun) {
     cc->setCenter({0, 4.5f, 0});
     addClips(*f.animation, names(kBatsmanClips));
     auto* rn = f.root->addComponent<Runner>();
-    rn->NormalMesh = torsoMesh();
-    rn->FlipMesh = torsoMeshMirrored();
+    rn->NormalMesh = bodyMesh(FigureKind::Batsman);
+    rn->FlipMesh = bodyMeshMirrored(FigureKind::Batsman);
     rn->skinnedMeshRenderer = f.body;
     rn->NormalAngle = {0, 0, 0};
     rn->FlipAngle = {0, 180, 0};

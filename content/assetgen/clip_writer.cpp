@@ -110,6 +110,22 @@ float groundedHipHeight(const Pose& p) {
   return p.lift - lowest;
 }
 
+Pose withinWaistTwist(Pose p) {
+  // A waist turns about 70 degrees against the pelvis; a stroke that turns
+  // the shoulders further turns the pelvis with them. When the pelvis only
+  // yaws, moving yaw from the spine to the hips leaves the upper body where
+  // it was, and the legs turned back by it keep their direction.
+  constexpr float kMaxTwist = 70;
+  const float twist = p[Spine].y;
+  if (std::fabs(twist) <= kMaxTwist || std::fabs(p[Hips].x) > 1e-3f || std::fabs(p[Hips].z) > 1e-3f) return p;
+  const float move = twist - std::copysign(kMaxTwist, twist);
+  p[Hips].y += move;
+  p[Spine].y -= move;
+  p[LeftLeg].y -= move;
+  p[RightLeg].y -= move;
+  return p;
+}
+
 std::string clipJson(const ClipDoc& c) {
   std::string out = "{\n  \"length\": " + num(c.length) + ",\n  \"frameRate\": 30,\n  \"wrapMode\": \"" +
                     (c.wrap == clip_timings::Wrap::Loop ? "Loop" : "Once") + "\",\n  \"transforms\": [";
@@ -119,9 +135,10 @@ std::string clipJson(const ClipDoc& c) {
       Track t;
       t.path = std::string(kJoints[j].path);
       for (const PoseKey& k : c.poses) {
-        const V3 r = k.pose.rot[j];
+        const Pose pose = withinWaistTwist(k.pose);
+        const V3 r = pose.rot[j];
         t.euler.push_back({k.t, r.x, r.y, r.z});
-        if (j == Hips) t.position.push_back({k.t, k.pose.shiftX, groundedHipHeight(k.pose), k.pose.shiftZ});
+        if (j == Hips) t.position.push_back({k.t, pose.shiftX, groundedHipHeight(pose), pose.shiftZ});
       }
       track(out, t, c.length, first);
     }

@@ -66,6 +66,10 @@ float groundedHipHeight(const Pose& p);
 // World-space (figure space) position of a joint's origin and of a point in it.
 V3 jointPoint(const Pose& p, figure_rig::Joint j, V3 local = {});
 
+// The pose as written: a waist turned past what a body does passes the rest
+// of the turn to the pelvis.
+Pose withinWaistTwist(Pose p);
+
 std::string clipJson(const ClipDoc& c);
 
 }  // namespace assetgen

@@ -24,6 +24,7 @@
 
 #include "content/assetgen/art.h"
 #include "content/assetgen/figure_clips.h"
+#include "content/assetgen/figure_meshes.h"
 #include "content/assetgen/kit_textures.h"
 #include "content/assetgen/layout_table.h"
 #include "content/assetgen/sounds.h"
@@ -181,6 +182,8 @@ int generate(const fs::path& out, const fs::path& fontDir, bool speech) {
       const std::string j = clipJson(c);
       return writeIfChanged(out / "AnimationClips" / (c.name + ".anim.json"), std::vector<uint8_t>(j.begin(), j.end()));
     });
+  const auto bodies = bodyMeshFiles();
+  for (const auto& m : bodies) jobs.push_back([&out, &m] { return writeIfChanged(out / m.first, m.second); });
   for (const auto& t : textures3d)
     jobs.push_back([&out, &t] {
       const auto png = encodePng(t.second.width(), t.second.height(), t.second.rgba8());
@@ -199,7 +202,7 @@ int generate(const fs::path& out, const fs::path& fontDir, bool speech) {
   const bool ok = runAll(jobs);
   fs::remove_all(tmpDir, ec);
   say(std::to_string(textures.size()) + " textures, " + std::to_string(soundClipNames().size()) + " sounds, " +
-      std::to_string(textures3d.size()) + " 3D textures, " + std::to_string(clips.size()) + " clips" +
+      std::to_string(textures3d.size()) + " 3D textures, " + std::to_string(clips.size()) + " clips, " + std::to_string(bodies.size()) + " body meshes" +
       (ok ? "" : " (with errors)"));
   return ok ? 0 : 1;
 }

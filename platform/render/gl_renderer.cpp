@@ -44,17 +44,19 @@ struct GlMesh {
   }
 };
 
-// Attributes 3..6 carry an instance's model matrix, 7..9 its normal matrix.
+// Attributes 3..6 carry an instance's model matrix, 7..9 its normal matrix;
+// 10 and 11 a skinned vertex's bones and weights.
 constexpr GLuint kInstanceAttrib = 3;
+constexpr GLuint kBonesAttrib = 10, kWeightsAttrib = 11;
 
 struct DynVertex {
   float x, y, z, u, v, r, g, b, a;
 };
 
-GLuint compile(GLenum type, const char* body, const char* what) {
-  const char* sources[] = {gl_shaders::glslHeader(), body};
+GLuint compile(GLenum type, const char* body, const char* what, const char* prefix = "") {
+  const char* sources[] = {gl_shaders::glslHeader(), prefix, body};
   GLuint s = glCreateShader(type);
-  glShaderSource(s, 2, sources, nullptr);
+  glShaderSource(s, 3, sources, nullptr);
   glCompileShader(s);
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -68,8 +70,8 @@ GLuint compile(GLenum type, const char* body, const char* what) {
   return s;
 }
 
-GLuint link(const char* vs, const char* fs, const char* what) {
-  GLuint v = compile(GL_VERTEX_SHADER, vs, what), f = compile(GL_FRAGMENT_SHADER, fs, what);
+GLuint link(const char* vs, const char* fs, const char* what, const char* vsPrefix = "") {
+  GLuint v = compile(GL_VERTEX_SHADER, vs, what, vsPrefix), f = compile(GL_FRAGMENT_SHADER, fs, what);
   if (!v || !f) {
     if (v) glDeleteShader(v);
     if (f) glDeleteShader(f);
@@ -123,7 +125,7 @@ class GlBackend : public RenderBackend {
  private:
   struct MeshProgram {
     GLuint id = 0;
-    GLint viewProj, uvST, tex, color, lit, toSun, sunColor, ambient;
+    GLint viewProj, uvST, tex, color, lit, toSun, sunColor, ambient, bones = -1;
   };
   struct DynProgram {
     GLuint id = 0;
@@ -147,6 +149,7 @@ class GlBackend : public RenderBackend {
   void drawSky(const CameraPass& pass);
   GLuint cubeFor(const Material& sky);
   void drawMeshes(const std::vector<MeshDraw>& draws, bool blended, const Mat4& viewProj);
+  void useMeshProgram(const MeshProgram& prog, const Mat4& viewProj);
   void drawShadows(const CameraPass& pass, const Mat4& viewProj);
   void drawEffect(Renderer& r, const CameraPass& pass, const Mat4& viewProj);
   void drawDynamic(const std::vector<DynVertex>& verts, GLuint texture, GLuint sampler, BlendMode blend,
@@ -154,7 +157,7 @@ class GlBackend : public RenderBackend {
   void applyBlur(const CameraPass& pass);
   void ensureTargets(int w, int h);
 
-  MeshProgram mesh_;
+  MeshProgram mesh_, skinned_;
   DynProgram dyn_;
   SkyProgram sky_;
   BlurProgram blur_;
@@ -188,21 +191,26 @@ bool GlBackend::init() {
     return false;
   }
   id_ = nextBackendId();
-  mesh_.id = link(gl_shaders::kMeshVertex, gl_shaders::kMeshFragment, "mesh");
+  mesh_.id = link(gl_shaders::kMeshVertex, gl_shaders::kMeshFragment, "mesh", gl_shaders::kMeshVertexInputs);
+  skinned_.id =
+      link(gl_shaders::kSkinnedVertex, gl_shaders::kMeshFragment, "skinned mesh", gl_shaders::kMeshVertexInputs);
   dyn_.id = link(gl_shaders::kDynamicVertex, gl_shaders::kDynamicFragment, "dynamic");
   sky_.id = link(gl_shaders::kFullscreenVertex, gl_shaders::kSkyFragment, "sky");
   blur_.id = link(gl_shaders::kFullscreenVertex, gl_shaders::kBlurFragment, "blur");
-  if (!mesh_.id || !dyn_.id || !sky_.id || !blur_.id) return false;
+  if (!mesh_.id || !skinned_.id || !dyn_.id || !sky_.id || !blur_.id) return false;
 
   auto u = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
-  mesh_.viewProj = u(mesh_.id, "uViewProj");
-  mesh_.uvST = u(mesh_.id, "uUvST");
-  mesh_.tex = u(mesh_.id, "uTex");
-  mesh_.color = u(mesh_.id, "uColor");
-  mesh_.lit = u(mesh_.id, "uLit");
-  mesh_.toSun = u(mesh_.id, "uToSun");
-  mesh_.sunColor = u(mesh_.id, "uSunColor");
-  mesh_.ambient = u(mesh_.id, "uAmbient");
+  for (MeshProgram* mp : {&mesh_, &skinned_}) {
+    mp->viewProj = u(mp->id, "uViewProj");
+    mp->uvST = u(mp->id, "uUvST");
+    mp->tex = u(mp->id, "uTex");
+    mp->color = u(mp->id, "uColor");
+    mp->lit = u(mp->id, "uLit");
+    mp->toSun = u(mp->id, "uToSun");
+    mp->sunColor = u(mp->id, "uSunColor");
+    mp->ambient = u(mp->id, "uAmbient");
+  }
+  skinned_.bones = u(skinned_.id, "uBones");
   dyn_.viewProj = u(dyn_.id, "uViewProj");
   dyn_.tex = u(dyn_.id, "uTex");
   sky_.invViewProj = u(sky_.id, "uInvViewProj");
@@ -254,7 +262,7 @@ bool GlBackend::init() {
 GlBackend::~GlBackend() {
   *alive_ = false;
   if (!id_) return;
-  for (GLuint p : {mesh_.id, dyn_.id, sky_.id, blur_.id})
+  for (GLuint p : {mesh_.id, skinned_.id, dyn_.id, sky_.id, blur_.id})
     if (p) glDeleteProgram(p);
   glDeleteVertexArrays(1, &emptyVao_);
   glDeleteVertexArrays(1, &dynVao_);
@@ -285,12 +293,17 @@ const GlMesh* GlBackend::upload(const Mesh& mesh) {
     mesh.gpuData = std::move(fresh);
   }
   const size_t n = mesh.vertexCount();
-  std::vector<float> data(n * 8);
+  const bool skinned = mesh.isSkinned();
+  const size_t floats = skinned ? 16 : 8;
+  std::vector<float> data(n * floats);
   for (size_t i = 0; i < n; ++i) {
     const Vec3 p = mesh.vertices()[i], nn = mesh.normals()[i];
     const Vec2 uv = mesh.uvs()[i];
-    float* d = &data[i * 8];
+    float* d = &data[i * floats];
     d[0] = p.x, d[1] = p.y, d[2] = p.z, d[3] = nn.x, d[4] = nn.y, d[5] = nn.z, d[6] = uv.x, d[7] = uv.y;
+    if (!skinned) continue;
+    const BoneWeight& w = mesh.boneWeights()[i];
+    for (int k = 0; k < 4; ++k) d[8 + k] = w.bone[k], d[12 + k] = w.weight[k];
   }
   glBindVertexArray(gm->vao);
   glBindBuffer(GL_ARRAY_BUFFER, gm->vbo);
@@ -298,13 +311,22 @@ const GlMesh* GlBackend::upload(const Mesh& mesh) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gm->ibo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(uint32_t)),
                mesh.indices().data(), GL_STATIC_DRAW);
-  const GLsizei stride = 8 * sizeof(float);
+  const auto stride = static_cast<GLsizei>(floats * sizeof(float));
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+  if (skinned) {
+    glEnableVertexAttribArray(kBonesAttrib);
+    glVertexAttribPointer(kBonesAttrib, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+    glEnableVertexAttribArray(kWeightsAttrib);
+    glVertexAttribPointer(kWeightsAttrib, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12 * sizeof(float)));
+  } else {
+    glDisableVertexAttribArray(kBonesAttrib);
+    glDisableVertexAttribArray(kWeightsAttrib);
+  }
   for (GLuint a = kInstanceAttrib; a < kInstanceAttrib + 7; ++a) {
     glEnableVertexAttribArray(a);
     glVertexAttribDivisor(a, 1);
@@ -450,17 +472,21 @@ void GlBackend::drawSky(const CameraPass& p) {
   glDepthMask(GL_TRUE);
 }
 
+void GlBackend::useMeshProgram(const MeshProgram& prog, const Mat4& viewProj) {
+  glUseProgram(prog.id);
+  glUniformMatrix4fv(prog.viewProj, 1, GL_FALSE, viewProj.data());
+  const Vec3 toSun = -RenderSettings::sunDirection();
+  glUniform3f(prog.toSun, toSun.x, toSun.y, toSun.z);
+  const Color sun = RenderSettings::sunColor(), amb = RenderSettings::ambientLight();
+  glUniform3f(prog.sunColor, sun.r, sun.g, sun.b);
+  glUniform3f(prog.ambient, amb.r, amb.g, amb.b);
+  glUniform1i(prog.tex, 0);
+}
+
 void GlBackend::drawMeshes(const std::vector<MeshDraw>& draws, bool blended,
                            const Mat4& viewProj) {
   if (draws.empty()) return;
-  glUseProgram(mesh_.id);
-  glUniformMatrix4fv(mesh_.viewProj, 1, GL_FALSE, viewProj.data());
-  const Vec3 toSun = -RenderSettings::sunDirection();
-  glUniform3f(mesh_.toSun, toSun.x, toSun.y, toSun.z);
-  const Color sun = RenderSettings::sunColor(), amb = RenderSettings::ambientLight();
-  glUniform3f(mesh_.sunColor, sun.r, sun.g, sun.b);
-  glUniform3f(mesh_.ambient, amb.r, amb.g, amb.b);
-  glUniform1i(mesh_.tex, 0);
+  const MeshProgram* prog = nullptr;
   glActiveTexture(GL_TEXTURE0);
   glBindSampler(0, repeatSampler_);
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
@@ -470,6 +496,14 @@ void GlBackend::drawMeshes(const std::vector<MeshDraw>& draws, bool blended,
   for (const MeshDraw& d : draws) {
     ENG_ASSERT(d.mesh, "a mesh draw with no mesh");
     const GlMesh* gm = upload(*d.mesh);
+    const MeshProgram& want = d.bones ? skinned_ : mesh_;
+    if (prog != &want) {
+      prog = &want;
+      useMeshProgram(want, viewProj);
+    }
+    if (d.bones)
+      glUniformMatrix4fv(skinned_.bones, static_cast<GLsizei>(std::min<uint32_t>(d.boneCount, Mesh::kMaxBones)), GL_FALSE,
+                         d.bones[0].data());
     const Material* m = d.material;
     const int wantCull = m && m->doubleSided() ? 0 : 1;
     if (wantCull != cull) {
@@ -487,10 +521,10 @@ void GlBackend::drawMeshes(const std::vector<MeshDraw>& draws, bool blended,
       additive = wantAdditive;
     }
     const Vec2 s = m ? m->mainTextureScale() : Vec2{1, 1}, o = m ? m->mainTextureOffset() : Vec2{0, 0};
-    glUniform4f(mesh_.uvST, s.x, s.y, o.x, o.y);
+    glUniform4f(prog->uvST, s.x, s.y, o.x, o.y);
     const Color c = m ? m->color() : Color::white();
-    glUniform4f(mesh_.color, c.r, c.g, c.b, c.a);
-    glUniform1i(mesh_.lit, m && !m->lit() ? 0 : 1);
+    glUniform4f(prog->color, c.r, c.g, c.b, c.a);
+    glUniform1i(prog->lit, m && !m->lit() ? 0 : 1);
     const GLuint tex = textureOf(m ? m->mainTexture().get() : nullptr);
     if (tex != boundTexture) {
       glBindTexture(GL_TEXTURE_2D, tex);
@@ -506,7 +540,9 @@ void GlBackend::drawMeshes(const std::vector<MeshDraw>& draws, bool blended,
     for (GLuint i = 0; i < 3; ++i)
       glVertexAttribPointer(kInstanceAttrib + 4 + i, 3, GL_FLOAT, GL_FALSE, stride,
                             reinterpret_cast<void*>(base + offsetof(MeshInstance, normal) + i * 3 * sizeof(float)));
-    glDrawElementsInstanced(GL_TRIANGLES, gm->indexCount, GL_UNSIGNED_INT, nullptr,
+    const GLsizei count = d.indexCount ? static_cast<GLsizei>(d.indexCount) : gm->indexCount;
+    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(size_t(d.firstIndex) * sizeof(uint32_t)),
                             static_cast<GLsizei>(d.instanceCount));
   }
   glFrontFace(GL_CW);

@@ -15,7 +15,8 @@ const char* glslHeader() {
 // normal matrix as attributes.
 // uUvST is (scale.xy, offset.xy); v is turned over because textures are
 // uploaded top row first.
-const char* const kMeshVertex = R"(
+// What both mesh vertex shaders read and write; each adds its own main().
+const char* const kMeshVertexInputs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -23,19 +24,43 @@ layout(location = 3) in vec4 aModel0;
 layout(location = 4) in vec4 aModel1;
 layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
-layout(location = 7) in vec3 aNormalMat0;
-layout(location = 8) in vec3 aNormalMat1;
-layout(location = 9) in vec3 aNormalMat2;
 uniform mat4 uViewProj;
 uniform vec4 uUvST;
 out vec3 vNormal;
 out vec2 vUv;
+vec2 textureUv() {
+  vec2 uv = aUv * uUvST.xy + uUvST.zw;
+  return vec2(uv.x, 1.0 - uv.y);
+}
+)";
+
+const char* const kMeshVertex = R"(
+layout(location = 7) in vec3 aNormalMat0;
+layout(location = 8) in vec3 aNormalMat1;
+layout(location = 9) in vec3 aNormalMat2;
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   gl_Position = uViewProj * (model * vec4(aPos, 1.0));
   vNormal = mat3(aNormalMat0, aNormalMat1, aNormalMat2) * aNormal;
-  vec2 uv = aUv * uUvST.xy + uUvST.zw;
-  vUv = vec2(uv.x, 1.0 - uv.y);
+  vUv = textureUv();
+}
+)";
+
+// Skinned meshes: each vertex is carried by up to four bones of the palette,
+// whose matrices take it from mesh space straight to the world (the
+// instance's placement is not applied). The palette holds at most 32 bones
+// (128 vectors, inside the 256 a GLES 3.0 vertex shader is promised).
+const char* const kSkinnedVertex = R"(
+layout(location = 10) in vec4 aBones;
+layout(location = 11) in vec4 aWeights;
+uniform mat4 uBones[32];
+void main() {
+  mat4 skin = uBones[int(aBones.x)] * aWeights.x + uBones[int(aBones.y)] * aWeights.y
+            + uBones[int(aBones.z)] * aWeights.z + uBones[int(aBones.w)] * aWeights.w;
+  gl_Position = uViewProj * (skin * vec4(aPos, 1.0));
+  // Bones turn and scale evenly (a mirror included), so the 3x3 part carries normals.
+  vNormal = mat3(skin) * aNormal;
+  vUv = textureUv();
 }
 )";
 

@@ -6,7 +6,10 @@ namespace eng::gl_shaders {
 
 const char* glslHeader();
 
+// The mesh vertex shaders are kMeshVertexInputs followed by one of these.
+extern const char* const kMeshVertexInputs;
 extern const char* const kMeshVertex;
+extern const char* const kSkinnedVertex;
 extern const char* const kMeshFragment;
 extern const char* const kDynamicVertex;
 extern const char* const kDynamicFragment;

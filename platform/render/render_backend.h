@@ -18,13 +18,20 @@ class Renderer;
 class Mesh;
 
 // One draw of a mesh: `instanceCount` copies placed by consecutive entries of
-// CameraPass::instances from `firstInstance` on.
+// CameraPass::instances from `firstInstance` on. A skinned draw has one
+// instance (unused by the shader) and brings its bone palette (matrices from
+// mesh space to the world),
+// and draws the indices [firstIndex, firstIndex + indexCount) of one
+// sub-mesh; indexCount 0 draws every index.
 struct MeshDraw {
   const Mesh* mesh = nullptr;
   const Material* material = nullptr;
   uint32_t firstInstance = 0;
   uint32_t instanceCount = 0;
   bool mirrored = false;  // the placements turn the winding over
+  const Mat4* bones = nullptr;
+  uint32_t boneCount = 0;
+  uint32_t firstIndex = 0, indexCount = 0;
 };
 
 // Where one instance goes: its model matrix and the matrix for its normals.

@@ -25,6 +25,7 @@ struct RenderSystem::Item {
   Renderer* renderer;
   const Mesh* mesh;
   const Material* material;
+  SkinnedMeshRenderer* skin;  // set when drawn through its bone palette
   Mat4 model;    // drawn placement (a moving body's pose carried on between steps)
   Vec3 lo, hi;   // world bounds
   float normal[9];  // made when first drawn
@@ -156,15 +157,23 @@ void RenderSystem::gatherItems(const std::vector<PhysicsWorld::DrawnPose>& poses
     it.mesh = mesh;
     it.material = r->sharedMaterial().get();
     it.model = r->transform().localToWorldMatrix();
-    if (!poses.empty())
-      if (const Mat4* c = drawnCorrection(poses, r->transform())) it.model = *c * it.model;
-    worldBounds(it.model, *mesh, it.lo, it.hi);
+    const Mat4* correction = poses.empty() ? nullptr : drawnCorrection(poses, r->transform());
+    if (correction) it.model = *correction * it.model;
+    it.skin = nullptr;
+    if (r->kind() == RendererKind::SkinnedMesh && static_cast<SkinnedMeshRenderer*>(r)->skins()) {
+      it.skin = static_cast<SkinnedMeshRenderer*>(r);
+      it.skin->updatePalette(correction);
+      it.skin->paletteBounds(it.lo, it.hi);
+    } else {
+      worldBounds(it.model, *mesh, it.lo, it.hi);
+    }
     it.hasNormal = false;
     it.layer = r->gameObject().layer();
     it.opaque = !it.material || it.material->blendMode() == BlendMode::Opaque;
     it.mirrored = it.model.determinant() < 0;
-    it.isStatic = optimize_ && r->isStatic() && it.opaque;
-    groups = mix(mix(mix(groups, mesh), it.material), uint64_t(it.mirrored) | uint64_t(it.isStatic) << 1 | uint64_t(it.opaque) << 2);
+    it.isStatic = optimize_ && r->isStatic() && it.opaque && !it.skin;
+    groups = mix(mix(mix(groups, mesh), it.material), uint64_t(it.mirrored) | uint64_t(it.isStatic) << 1 |
+                                                          uint64_t(it.opaque) << 2 | uint64_t(it.skin != nullptr) << 3);
     items_.push_back(it);
   }
   // Moving opaque meshes in runs of one mesh and material, for instancing;
@@ -174,7 +183,7 @@ void RenderSystem::gatherItems(const std::vector<PhysicsWorld::DrawnPose>& poses
     groupKey_ = groups;
     groupOrder_.clear();
     for (uint32_t i = 0; i < items_.size(); ++i)
-      if (!items_[i].isStatic && items_[i].opaque) groupOrder_.push_back(i);
+      if (!items_[i].isStatic && items_[i].opaque && !items_[i].skin) groupOrder_.push_back(i);
     std::stable_sort(groupOrder_.begin(), groupOrder_.end(), [&](uint32_t a, uint32_t b) {
       const Item& x = items_[a];
       const Item& y = items_[b];
@@ -333,6 +342,23 @@ void RenderSystem::buildPass(Camera& cam, CameraPass& p) {
     p.opaqueDraws.push_back({batches_[b].mesh.get(), batches_[b].material.get(), uint32_t(p.instances.size()), 1, false});
     addInstance(nullptr);
   }
+  // A skinned figure: one instance (its palette is in world space) shared by
+  // one draw per sub-mesh.
+  auto addSkinned = [&](Item& it, std::vector<MeshDraw>& draws) {
+    const auto first = uint32_t(p.instances.size());
+    addInstance(nullptr);
+    const auto& palette = it.skin->palette();
+    const auto& runs = it.mesh->subMeshes();
+    const size_t n = runs.empty() ? 1 : runs.size();
+    for (size_t s = 0; s < n; ++s) {
+      if (!runs.empty() && runs[s].indexCount == 0) continue;
+      MeshDraw d{it.mesh, it.skin->materialOf(s), first, 1, it.mirrored, palette.data(), uint32_t(palette.size())};
+      if (!runs.empty()) d.firstIndex = runs[s].firstIndex, d.indexCount = runs[s].indexCount;
+      draws.push_back(d);
+    }
+  };
+  for (uint32_t idx : opaqueItems_)
+    if (items_[idx].skin) addSkinned(items_[idx], p.opaqueDraws);
   for (uint32_t idx : groupOrder_) {
     if (!visible_[idx]) continue;
     Item& it = items_[idx];
@@ -354,6 +380,10 @@ void RenderSystem::buildPass(Camera& cam, CameraPass& p) {
   for (uint32_t idx : transparentItems_) {
     Item& it = items_[idx];
     p.transparent.push_back(it.renderer);
+    if (it.skin) {
+      addSkinned(it, p.transparentDraws);
+      continue;
+    }
     p.transparentDraws.push_back({it.mesh, it.material, uint32_t(p.instances.size()), 1, it.mirrored});
     addInstance(&it);
   }
@@ -363,7 +393,7 @@ void RenderSystem::countPass(const CameraPass& p) {
   RenderStats& s = record_.stats;
   auto count = [&](const MeshDraw& d) {
     ++s.drawCalls;
-    s.triangles += long(d.mesh->triangleCount()) * d.instanceCount;
+    s.triangles += long(d.indexCount ? d.indexCount / 3 : d.mesh->triangleCount()) * d.instanceCount;
     if (d.instanceCount > 1) ++s.instancedDraws;
   };
   if (p.pixelRect.width < 1 || p.pixelRect.height < 1) return;

@@ -72,16 +72,47 @@ class MeshRenderer : public Renderer {
   std::shared_ptr<Mesh> mesh_;
 };
 
-// A figure's mesh. Nothing is skinned: the clip player moves the transform,
-// and the figure swaps sharedMesh (its normal and mirrored forms).
+// A figure's mesh, bent by its bones. A skinned mesh (Mesh::isSkinned) is
+// drawn through a palette: per bone, the bone's world matrix times the
+// mesh's bind pose, so the vertices follow the joints the clips turn; bones
+// are matched to bind poses by index. Each sub-mesh draws with its material
+// (sharedMaterials; the first is the shared material). A rigid mesh, or one
+// with no bones set, is drawn at the object's transform like a MeshRenderer.
+// The figure swaps sharedMesh for its normal and mirrored forms.
 class SkinnedMeshRenderer : public Renderer {
  public:
   RendererKind kind() const override { return RendererKind::SkinnedMesh; }
   const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
   void setSharedMesh(std::shared_ptr<Mesh> m) { mesh_ = std::move(m); }
 
+  const std::vector<Ref<GameObject>>& bones() const { return bones_; }
+  void setBones(std::vector<Ref<GameObject>> bones) { bones_ = std::move(bones); }
+
+  // The material of each sub-mesh after the first (the first is sharedMaterial);
+  // a missing or empty entry draws with the shared material.
+  const std::vector<std::shared_ptr<Material>>& extraMaterials() const { return extraMaterials_; }
+  void setExtraMaterials(std::vector<std::shared_ptr<Material>> m) { extraMaterials_ = std::move(m); }
+  const Material* materialOf(size_t subMesh) const;
+
+  // True when the mesh is skinned and there is a bone for every bind pose.
+  bool skins() const;
+  // Makes the palette from the bones' world matrices, each first carried by
+  // `correction` when given (the drawn pose of a moving body). Its storage
+  // is kept, so a steady frame allocates nothing.
+  void updatePalette(const Mat4* correction = nullptr);
+  const std::vector<Mat4>& palette() const { return palette_; }
+  // World bounds of the posed mesh from the last palette: each bone's rest
+  // box carried by its palette matrix.
+  void paletteBounds(Vec3& lo, Vec3& hi) const;
+  // The posed mesh on the CPU: world positions of every vertex by the last
+  // palette (what the GPU draws), into out (its storage kept).
+  void skinVertices(std::vector<Vec3>& out) const;
+
  private:
   std::shared_ptr<Mesh> mesh_;
+  std::vector<Ref<GameObject>> bones_;
+  std::vector<std::shared_ptr<Material>> extraMaterials_;
+  std::vector<Mat4> palette_;
 };
 
 }  // namespace eng

@@ -16,6 +16,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/material.h"
 #include "render_fixture.h"
+#include "skinned_tube.h"
 
 namespace {
 std::atomic<long> gAllocations{0};
@@ -75,6 +76,16 @@ TEST_F(SteadyFrameTest, BusySceneFrameAllocatesNothing) {
     auto* a = r->gameObject().addComponent<Animation>();
     a->addClip(wave, "Wave");
     a->play("Wave");
+  }
+  // Skinned figures bending at their middle joint.
+  auto tube = test::skinnedTube();
+  auto bend = AnimationClip::create("Bend", 1, WrapMode::Loop);
+  bend->addCurve("Upper", CurveProperty::EulerX, {{0, -60}, {0.5f, 60}, {1, -60}});
+  for (int i = 0; i < 8; ++i) {
+    auto f = test::tubeFigure("Figure", {float(i) * 1.5f - 6, 0, 6}, tube, shirt, seats);
+    auto* a = f.lower->addComponent<Animation>();
+    a->addClip(bend, "Bend");
+    a->play("Bend");
   }
   for (int i = 0; i < 20; ++i) {
     auto* b = box("Ball", {float(i) - 10, 3.0f + float(i % 3), 0});

@@ -1,0 +1,224 @@
+// The figures' clips played through the engine on the real rig, frame by
+// frame at 60 a second: joints stay inside what a body can do, no curve
+// jumps between frames, feet bearing weight in the batting stance stay put,
+// and the delivery lands the front foot before the release with the
+// bowling arm up.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "content/figure_builder.h"
+#include "content/figure_rig.h"
+#include "field/clip_timings.h"
+#include "platform/animation/animation.h"
+#include "platform/animation/animation_state.h"
+#include "platform/render/material.h"
+#include "scene_fixture.h"
+
+namespace {
+
+using namespace figure_rig;
+using namespace clip_timings;
+using content::FigureKind;
+using eng::Quat;
+using eng::Vec3;
+
+constexpr float kFrame = 1.0f / 60;
+constexpr float kRad = 57.2957795f;
+// 2 cm, in scene units.
+constexpr float kPlantedSlide = 0.02f * kUnitsPerMetre;
+// A sole this close to the ground bears weight.
+constexpr float kOnGround = 0.1f;
+
+struct Sample {
+  Quat local[kJointCount];
+  Vec3 world[kJointCount];
+  Quat worldRot[kJointCount];
+  Vec3 sole[2][2];  // left / right, heel / toe
+};
+
+class ClipQuality : public SceneTest {
+ protected:
+  // Every frame of a clip on a figure of this kind standing at the origin.
+  std::vector<Sample> play(FigureKind kind, const ClipSpec& spec) {
+    content::Figure f = content::buildFigure("Figure", kind, {eng::Material::create("Kit"), nullptr, nullptr});
+    const std::string name(spec.name);
+    content::addClips(*f.animation, {name});
+    std::vector<Sample> out;
+    if (!f.animation->hasClip(name)) {
+      ADD_FAILURE() << name << " missing";
+      return out;
+    }
+    f.animation->play(name);
+    const int frames = std::max(2, int(std::lround(spec.length / kFrame)));
+    for (int i = 0; i <= frames; ++i) {
+      f.animation->state(name)->setNormalizedTime(float(i) / float(frames));
+      f.animation->sample();
+      Sample s;
+      for (int j = 0; j < kJointCount; ++j) {
+        s.local[j] = f.joints[j]->transform().localRotation();
+        s.world[j] = f.joints[j]->transform().position();
+        s.worldRot[j] = f.joints[j]->transform().rotation();
+      }
+      for (int side = 0; side < 2; ++side) {
+        const auto& shin = f.joints[side ? RightShin : LeftShin]->transform();
+        const float sole = -(kShinLength + kFootHeight);
+        s.sole[side][0] = shin.transformPoint({0, sole, -kFootBack});
+        s.sole[side][1] = shin.transformPoint({0, sole, kFootForward});
+      }
+      out.push_back(s);
+    }
+    f.root->setActive(false);
+    eng::destroyImmediate(f.root);
+    return out;
+  }
+};
+
+// The figure clips of each kind (the bowler's run-up paths move his object, not his joints).
+struct KindTable {
+  FigureKind kind;
+  const ClipSpec* clips;
+  size_t count;
+};
+std::vector<std::pair<FigureKind, ClipSpec>> figureClips() {
+  const KindTable tables[] = {{FigureKind::Batsman, kBatsmanClips, kBatsmanClipCount},
+                              {FigureKind::Bowler, kBowlerClips, kBowlerClipCount},
+                              {FigureKind::Fielder, kFielderClips, kFielderClipCount},
+                              {FigureKind::Keeper, kKeeperClips, kKeeperClipCount},
+                              {FigureKind::Umpire, kUmpireClips, kUmpireClipCount}};
+  std::vector<std::pair<FigureKind, ClipSpec>> out;
+  for (const KindTable& t : tables)
+    for (size_t i = 0; i < t.count; ++i) {
+      const int b = int(i);
+      if (t.clips == kBowlerClips && b >= kBowlerPathFastLeft && b <= kBowlerPathSpinRight) continue;
+      out.emplace_back(t.kind, t.clips[i]);
+    }
+  return out;
+}
+
+float angleDeg(const Quat& q) {
+  const float w = std::min(1.0f, std::fabs(q.w));
+  return 2 * std::acos(w) * kRad;
+}
+
+// A hinge (knee, elbow): its turn about the joint's own x axis, in degrees,
+// and how far the turn strays off that axis.
+void hinge(const Quat& q, float& about, float& off) {
+  const Quat n = q.w < 0 ? Quat{-q.x, -q.y, -q.z, -q.w} : q;
+  const float a = angleDeg(n);
+  const float s = std::sqrt(std::max(0.0f, 1 - n.w * n.w));
+  const float ax = s > 1e-5f ? n.x / s : 1;
+  about = a * (ax >= 0 ? 1 : -1);
+  off = a * std::sqrt(std::max(0.0f, 1 - ax * ax));
+}
+
+TEST_F(ClipQuality, JointsStayWithinWhatABodyCanDo) {
+  struct Limit {
+    Joint joint;
+    float maxTurn;  // from the rest pose, degrees
+  };
+  // Neck, waist and the thigh at the hip; the shoulder circles freely (a bowling arm goes round).
+  const Limit limits[] = {{Head, 85}, {Spine, 75}, {LeftLeg, 125}, {RightLeg, 125}};
+  for (const auto& [kind, spec] : figureClips()) {
+    const auto frames = play(kind, spec);
+    float worst[kJointCount] = {};
+    float kneeMin = 0, kneeMax = 0, kneeOff = 0, elbowMin = 0, elbowMax = 0, elbowOff = 0;
+    for (const Sample& s : frames) {
+      for (const Limit& l : limits) worst[l.joint] = std::max(worst[l.joint], angleDeg(s.local[l.joint]));
+      for (Joint k : {LeftShin, RightShin}) {
+        float about, off;
+        hinge(s.local[k], about, off);
+        kneeMin = std::min(kneeMin, about), kneeMax = std::max(kneeMax, about), kneeOff = std::max(kneeOff, off);
+      }
+      for (Joint e : {LeftForeArm, RightForeArm}) {
+        float about, off;
+        hinge(s.local[e], about, off);
+        elbowMin = std::min(elbowMin, about), elbowMax = std::max(elbowMax, about), elbowOff = std::max(elbowOff, off);
+      }
+    }
+    const std::string who(spec.name);
+    for (const Limit& l : limits) EXPECT_LE(worst[l.joint], l.maxTurn) << who << " " << jointName(l.joint);
+    // Knees bend back (shin turned +x), a little over straight at most; elbows bend forward (-x).
+    EXPECT_GE(kneeMin, -5) << who << " knee bends the wrong way";
+    EXPECT_LE(kneeMax, 150) << who << " knee";
+    EXPECT_LE(kneeOff, 15) << who << " knee turns off its hinge";
+    EXPECT_LE(elbowMax, 5) << who << " elbow bends the wrong way";
+    EXPECT_GE(elbowMin, -155) << who << " elbow";
+    EXPECT_LE(elbowOff, 20) << who << " elbow turns off its hinge";
+  }
+}
+
+TEST_F(ClipQuality, NoCurveJumpsBetweenFrames) {
+  // Degrees a joint may turn in one frame (1800 a second: a fast bowler's arm at the release,
+  // a bat swung hard), and how far the hips may move (15 m/s).
+  constexpr float kMaxTurnPerFrame = 1800 * kFrame;
+  constexpr float kMaxHipsMovePerFrame = 15 * kUnitsPerMetre * kFrame;
+  for (const auto& [kind, spec] : figureClips()) {
+    const auto frames = play(kind, spec);
+    for (size_t i = 1; i < frames.size(); ++i)
+      for (int j = 0; j < kJointCount; ++j) {
+        const Quat& a = frames[i - 1].local[j];
+        const Quat& b = frames[i].local[j];
+        const float turn = Quat::angle(a, b);
+        ASSERT_LE(turn, kMaxTurnPerFrame) << spec.name << " " << jointName(Joint(j)) << " at frame " << i;
+        if (j == Hips)
+          ASSERT_LE((frames[i].world[Hips] - frames[i - 1].world[Hips]).magnitude(), kMaxHipsMovePerFrame)
+              << spec.name << " at frame " << i;
+      }
+  }
+}
+
+// Where a sole bearing weight stands: its lowest point while it is on the ground.
+float plantedSlide(const std::vector<Sample>& frames, int side) {
+  float worst = 0;
+  bool down = false;
+  Vec3 at[2];
+  for (const Sample& s : frames) {
+    const bool onGround = std::min(s.sole[side][0].y, s.sole[side][1].y) < kOnGround;
+    if (onGround && down)
+      for (int p = 0; p < 2; ++p) {
+        Vec3 d = s.sole[side][p] - at[p];
+        d.y = 0;
+        worst = std::max(worst, d.magnitude());
+      }
+    if (onGround && !down) at[0] = s.sole[side][0], at[1] = s.sole[side][1];
+    down = onGround;
+  }
+  return worst;
+}
+
+TEST_F(ClipQuality, BattingStanceKeepsItsFeetPlanted) {
+  for (int state : {14, 16}) {  // IDLE_TAP, IDLE_STAND
+    const ClipSpec& spec = kBatsmanClips[state];
+    const auto frames = play(FigureKind::Batsman, spec);
+    for (int side = 0; side < 2; ++side)
+      EXPECT_LE(plantedSlide(frames, side), kPlantedSlide) << spec.name << (side ? " right" : " left") << " foot";
+  }
+}
+
+TEST_F(ClipQuality, DeliveryLandsTheFrontFootBeforeTheReleaseWithTheArmUp) {
+  for (auto [entry, delay] : {std::pair{3, kFastReleaseDelay}, {8, kSpinReleaseDelay}}) {
+    const ClipSpec& spec = kBowlerClips[entry];
+    const auto frames = play(FigureKind::Bowler, spec);
+    const int release = int(std::lround(delay / kFrame));
+    ASSERT_LT(release, int(frames.size()));
+    // The front (left) foot is down at least three frames before the ball goes (a real
+    // delivery stride lands 0.08-0.1 s before the release).
+    int landed = -1;
+    for (int i = 0; i <= release && landed < 0; ++i)
+      if (std::min(frames[i].sole[0][0].y, frames[i].sole[0][1].y) < kOnGround && i > release / 2) landed = i;
+    ASSERT_GE(landed, 0) << spec.name << ": the front foot is not down at the release";
+    EXPECT_LE(landed, release - 3) << spec.name;
+    // And it stays down through the release.
+    for (int i = landed; i <= release; ++i)
+      EXPECT_LT(std::min(frames[i].sole[0][0].y, frames[i].sole[0][1].y), kOnGround) << spec.name << " frame " << i;
+    // The bowling arm, shoulder to hand, passes within 20 degrees of straight up at the release.
+    const Sample& s = frames[release];
+    const Vec3 hand = s.worldRot[RightForeArm] * Vec3{0, -kForeArmLength, 0} + s.world[RightForeArm];
+    const Vec3 arm = (hand - s.world[RightArm]).normalized();
+    EXPECT_GE(arm.y, std::cos(20 / kRad)) << spec.name;
+  }
+}
+
+}  // namespace
