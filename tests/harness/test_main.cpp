@@ -6,7 +6,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -72,8 +74,13 @@ struct ScratchHome {
 }  // namespace
 
 int main(int argc, char** argv) {
-  ScratchHome scratch;
+  // A death test's child is this binary run again: it keeps the parent's home
+  // (it inherits the environment) and ends without cleaning up.
+  bool deathTestChild = false;
+  for (int i = 1; i < argc; ++i) deathTestChild |= std::strstr(argv[i], "gtest_internal_run_death_test") != nullptr;
+  std::optional<ScratchHome> scratch;
+  if (!deathTestChild) scratch.emplace();
   testing::InitGoogleTest(&argc, argv);
-  testing::UnitTest::GetInstance()->listeners().Append(new HomeGuard(scratch.home));
+  if (scratch) testing::UnitTest::GetInstance()->listeners().Append(new HomeGuard(scratch->home));
   return RUN_ALL_TESTS();
 }
