@@ -1,6 +1,7 @@
 // The result screen's handler and the booking it makes once per match:
 // coins by stake and bat multiplier, lifetime runs, the level; the 3D result
 // staged behind the panel; the lifetime runs sent to the leaderboard.
+#include <algorithm>
 #include <string>
 
 #include "framework/gui.h"
@@ -38,7 +39,6 @@ eng::GameObject* findOnce(eng::Ref<eng::GameObject>& kept, const char* name, boo
 }  // namespace
 
 void GameManager::GameDecision() {
-  const std::string& P = DataPrefix;
   if (!GroundObject) {
     GroundObject = eng::GameObject::find("BRIT OVAL PREFAB");
     if (eng::GameObject* ground = GroundObject.get()) ground->setActive(true);
@@ -125,8 +125,8 @@ void GameManager::GetBatCoins() {
   if (isPlayingIPL) {
     Prefs::setString("isPlayedCurrentT20", "yes");
   } else if (isPlayingWeekly_Tournament) {
-    CurrentMatchRuns = Prefs::getInt("WCurrentMatchRunsSET");
-    Weekly_Tournament_TotalRuns(Prefs::getInt("Weekly_Tournament_TotalRuns") + CurrentMatchRuns);
+    CurrentMatchRuns = std::clamp(Prefs::getInt("WCurrentMatchRunsSET"), 0, kMaxInningsRuns);
+    Weekly_Tournament_TotalRuns(addToTally(Prefs::getInt("Weekly_Tournament_TotalRuns"), CurrentMatchRuns));
     Prefs::setInt("Weekly_Tournament_TotalRuns", Weekly_Tournament_TotalRuns());
     CurrentMatchRuns = 0;
   } else {

@@ -1,6 +1,7 @@
 // The score snapshot that makes a match resumable: the counters of the
 // innings in play, the target, the match type and the open over's deliveries,
 // under the mode's prefix, in a fixed order.
+#include <algorithm>
 #include <string>
 
 #include "field/batsman_script.h"
@@ -9,6 +10,7 @@
 #include "match/in_gamecontroller.h"
 #include "platform/prefs/prefs_store.h"
 #include "shell/game_manager.h"
+#include "shell/saved_match_check.h"
 
 using eng::Prefs;
 
@@ -103,6 +105,6 @@ void InGamecontroller::writeSnapshotKeys() {
 
 void InGamecontroller::LoadValueFromServer() {
   BallsTypeList.clear();
-  const int count = Prefs::getInt("IPLBallsTypeList.Count");
+  const int count = std::clamp(Prefs::getInt("IPLBallsTypeList.Count"), 0, kMaxOverDeliveries);
   for (int i = 0; i < count; ++i) BallsTypeList.push_back(ballTypeFromStored(Prefs::getInt("IPLBallsTypeList.ToString()" + std::to_string(i))));
 }

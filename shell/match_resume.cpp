@@ -205,18 +205,22 @@ bool GameManager::GetData() {
 
 void GameManager::GetTotal_Runs_InGame() {
   const std::string& P = DataPrefix;
+  // Stored runs, held within an innings' and the total within the tally.
+  auto credit = [this](const std::string& key) {
+    Total_Runs = addToTally(Total_Runs, std::clamp(Prefs::getInt(key), 0, kMaxInningsRuns));
+  };
   if (P == "H" && Prefs::getInt("isFunModeSET") == 1) {
-    Total_Runs += Prefs::getInt("FunModeCurrentMatchRunsSET");
+    credit("FunModeCurrentMatchRunsSET");
   } else {
     isBowlingOnly = Prefs::getInt(P + "isBowlingOnlySET") != 0;
     isBattingOnly = Prefs::getInt(P + "isBattingOnlySET") != 0;
     isBattingBowling = Prefs::getInt(P + "isBattingBowlingSET") != 0;
     if (isBattingOnly) {
-      Total_Runs += Prefs::getInt(P + "CurrentMatchRunsSET");
+      credit(P + "CurrentMatchRunsSET");
     } else if (isBattingBowling) {
       isPlayerBatting = Prefs::getInt(P + "isPlayerBattingSET") != 0;
       Prefs::setInt(P + "isPlayerBatting", isPlayerBatting ? 1 : 0);
-      if (isPlayerBatting) Total_Runs += Prefs::getInt(P + "CurrentMatchRunsSET");
+      if (isPlayerBatting) credit(P + "CurrentMatchRunsSET");
     }
   }
   Prefs::setInt("Total_Runs", Total_Runs);
@@ -353,8 +357,8 @@ void GameManager::LoadIPL_Tournament() {
 
 void GameManager::creditLeagueRuns() {
   if (Prefs::getInt("IPLCoinsAdded") != 0) return;
-  CurrentMatchRuns = Prefs::getInt("IPLCurrentMatchRunsSET");
-  IPL_TotalRuns = Prefs::getInt("IPL_TotalRuns") + CurrentMatchRuns;
+  CurrentMatchRuns = std::clamp(Prefs::getInt("IPLCurrentMatchRunsSET"), 0, kMaxInningsRuns);
+  IPL_TotalRuns = addToTally(Prefs::getInt("IPL_TotalRuns"), CurrentMatchRuns);
   Prefs::setInt("IPL_TotalRuns", IPL_TotalRuns);
   Prefs::setInt("IPLCurrentMatchRunsSET", 0);
 }
@@ -403,8 +407,8 @@ void GameManager::WeeklyStartNewYes() {
   framework_calls::clearBackKey();
   GetBatIcon();
   if (Prefs::getInt(DataPrefix + "CoinsAdded") == 0) {
-    CurrentMatchRuns = Prefs::getInt("WCurrentMatchRunsSET");
-    Weekly_Tournament_TotalRuns(Prefs::getInt("Weekly_Tournament_TotalRuns") + CurrentMatchRuns);
+    CurrentMatchRuns = std::clamp(Prefs::getInt("WCurrentMatchRunsSET"), 0, kMaxInningsRuns);
+    Weekly_Tournament_TotalRuns(addToTally(Prefs::getInt("Weekly_Tournament_TotalRuns"), CurrentMatchRuns));
     Prefs::setInt("Weekly_Tournament_TotalRuns", Weekly_Tournament_TotalRuns());
     Prefs::setInt("WCurrentMatchRunsSET", 0);
   }

@@ -32,6 +32,7 @@ std::string savedMatchProblem(const GameManager& gm, const std::string& P, int s
   // set their own; a weekly innings may have none stored, 0).
   const int overs = Prefs::getInt(P + "TotalOversToPlaySET");
   outside(P + "TotalOversToPlaySET", overs, 0, gm.overs.back());
+  check(P + "TotalOversToPlay", 0, gm.overs.back());  // the set-up's, read again by the kits' set-up
   const int oversHeld = overs > 0 ? overs : gm.overs.back();
   const int lastPlayer = std::max(0, squadSize - 1);
   const int deliveries = Prefs::getInt(P + "BallsTypeList.Count");

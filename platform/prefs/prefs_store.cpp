@@ -29,7 +29,7 @@ constexpr off_t kSmallestProfileBytes = 512;
 
 // The write-ahead log is folded into the file and emptied once it holds more
 // pages than the file has, plus this slack; it never grows far past the file.
-constexpr int kWalSlackPages = 8;
+constexpr int kWalSlackPages = 32;
 
 const char* const kSchema =
     "CREATE TABLE IF NOT EXISTS prefs("

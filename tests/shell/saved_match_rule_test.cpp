@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
 #include <string>
 
 #include "framework/swipe_scrollable_objects.h"
@@ -82,6 +83,28 @@ TEST_F(SavedMatchRule, TheLaunchCommitsTheStakeWithAFreshOfferedMatch) {
   EXPECT_EQ(gm->playerTeamIndex, 2);
 }
 
+// The next match of a champions cup, launched after the last one was decided:
+// a resume of it must not find the last match's decision (restored, it kept
+// the umpire from moving on after the first wicket, for ever).
+TEST_F(SavedMatchRule, TheNextCupMatchStartsWithoutTheLastOnesDecision) {
+  for (const auto& [key, value] : std::map<std::string, int>{
+           {"TMatchEnd", 1}, {"TCoinsAdded", 1}, {"TisShowGameSaveDataPopup", 0}, {"TWicketCountSET", 10},
+           {"TCurrentMatchRunsSET", 40}, {"TTotalOversToPlay", 5}, {"Initial_coin", 5000}})
+    Prefs::setInt(key, value);
+  Prefs::save();
+  gm->DataPrefix = "T";
+  gm->isPlayingTournament = true;
+  gm->IngameFlag = false;
+  gm->PlayerTeam = gm->GetTeamInfo(0);
+  gm->OpponentTeam = gm->GetTeamInfo(4);
+  gm->OnApplicationKill();
+  const std::pair<const char*, int> onDisk[] = {{"TMatchEnd", 0},       {"TCoinsAdded", 0},
+                                                {"TisShowGameSaveDataPopup", 1}, {"TFistSaveData", 1},
+                                                {"TWicketCountSET", 0}, {"TCurrentMatchRunsSET", 0},
+                                                {"TTotalOversToPlaySET", 5}};
+  for (const auto& [key, value] : onDisk) EXPECT_EQ(committedInt(eng::prefs().path(), key), value) << key;
+}
+
 // Weekly and league resets drop the match's decision with the rest of it.
 TEST_F(SavedMatchRule, WeeklyAndLeagueResetsClearTheDecision) {
   for (bool weekly : {true, false}) {
@@ -112,6 +135,7 @@ TEST_F(SavedMatchRule, AValueNoMatchCanHoldRefusesTheSavedMatchWithTheStakeBack)
       {"QWicketCountSET", -1},
       {"QgoodBallCnt", 7},
       {"QTotalOversToPlaySET", 3001},
+      {"QTotalOversToPlay", INT_MAX},
       {"QBowlerIndexSET", -1},
       {"QBowlerIndexSET", 11},
       {"QBatsmanIndexSET", 99},

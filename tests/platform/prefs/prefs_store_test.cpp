@@ -563,7 +563,7 @@ TEST_F(PrefsStoreTest, TheLogNeverGrowsFarPastTheFile) {
       fileThen = fs::file_size(path_);
     }
   }
-  EXPECT_LE(largestLog, fileThen + 16 * 4096) << "file " << fileThen;
+  EXPECT_LE(largestLog, fileThen + 40 * 4096) << "file " << fileThen;
   p.close();
   PrefsStore again;
   ASSERT_TRUE(again.open(path_));
