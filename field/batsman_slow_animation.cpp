@@ -5,6 +5,7 @@
 #include "platform/animation/animation.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/core/transform.h"
 
 namespace {
 
@@ -17,6 +18,10 @@ eng::AnimationState* slowClip(eng::Animation* anim) {
 bool Batsman_Slow_Animation::canPlay() {
   auto* model = batsManSlow.get();
   if (!model) return false;
+  // Under an inactive parent showing the model starts nothing, and nothing
+  // would ever let time run again.
+  if (eng::Transform* parent = model->transform().parent(); parent && !parent->gameObject().activeInHierarchy())
+    return false;
   auto* self = model->getComponent<Batsman_Slow_Animation>();
   auto* st = slowClip(self ? self->animation1.get() : model->getComponentInChildren<eng::Animation>(true));
   return st && st->clip() && st->length() > 0 && st->effectiveWrapMode() != eng::WrapMode::Loop;

@@ -29,8 +29,9 @@ class Batsman_Slow_Animation : public eng::Behaviour {
   static inline bool is_BatsmanSlow_Animation_Playing = false;
   static inline int i = 0;  // not used
 
-  // Whether showing the cut-in now would end by itself: the model exists and
-  // its clip is there and does not loop. The hit stops time only then.
+  // Whether showing the cut-in now would end by itself: the model exists, its
+  // parent (if any) is active in the hierarchy, and its clip is there and does
+  // not loop. The hit stops time only then.
   static bool canPlay();
 
   void start() override;

@@ -145,7 +145,9 @@ eng::Vec3 slerpPositions(eng::Vec3 a, eng::Vec3 b, float t) {
 }  // namespace
 
 void FollowWaypoints::update() {
-  if (mCurrWP >= static_cast<int>(_WayPoints.size())) mCurrWP = 0;
+  // An index outside the list (past its end, or below 0 as a scene may set
+  // it) starts again at the first waypoint.
+  if (mCurrWP < 0 || mCurrWP >= static_cast<int>(_WayPoints.size())) mCurrWP = 0;
   if (_WayPoints.empty()) return;
   eng::GameObject* wp = _WayPoints[static_cast<size_t>(mCurrWP)].get();
   const eng::Vec3 here = transform().position();

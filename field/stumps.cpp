@@ -2,7 +2,10 @@
 
 #include "platform/animation/animation.h"
 #include "platform/animation/animation_clip.h"
+#include "field/match_scene_tags.h"
 #include "platform/core/log.h"
+#include "platform/core/templates.h"
+#include "platform/core/transform.h"
 
 Stumps* Stumps::SharedInstance() {
   if (!_instance) _instance = eng::findObjectOfType<Stumps>();
@@ -21,4 +24,17 @@ void Stumps::play(STUMPS_ANIMATION anim) {
   player->setClip(clip);
   player->crossFade(clip->name());
   isStumpHit = true;
+}
+
+eng::GameObject* Stumps::ReplaceBrokenSet(const std::string& templatePath) {
+  eng::GameObject* broken = eng::GameObject::find(MatchSceneTags::Stumps_Batsman_Clone);
+  if (!broken) {
+    eng::log::warning("Stumps: no \"" + std::string(MatchSceneTags::Stumps_Batsman_Clone) +
+                      "\" to replace; no fresh set is made");
+    return nullptr;
+  }
+  const eng::Vec3 at = broken->transform().position();
+  const eng::Quat turn = broken->transform().rotation();
+  eng::destroyImmediate(broken);
+  return eng::Templates::instantiate(templatePath, at, turn);
 }

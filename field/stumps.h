@@ -3,6 +3,7 @@
 // and by the keeper's stumping; the match re-creates them at the next ball
 // when isStumpHit is set.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "field/stumps_animation.h"
@@ -26,6 +27,12 @@ class Stumps : public eng::Behaviour {
   // Cross-fades to animationClips[anim] on this object's clip player and
   // marks the stumps broken. A missing clip or player is logged and passed over.
   void play(STUMPS_ANIMATION anim);
+
+  // A fresh set from the template at templatePath, standing where the broken
+  // set "Stumps_Batsman(Clone)" stands, which goes at once. Without a broken
+  // set nothing is made and a warning says so (a set at the world origin
+  // would stand nowhere near the crease). The new set, or nullptr.
+  static eng::GameObject* ReplaceBrokenSet(const std::string& templatePath);
 
  private:
   static inline eng::Ref<Stumps> _instance;

@@ -8,7 +8,7 @@
 #include "field/bowler_script.h"
 #include "field/camera_manager.h"
 #include "field/effects.h"
-#include "field/match_scene_tags.h"
+#include "field/stumps.h"
 #include "field/umpire_striker_out_flag.h"
 #include "framework/my_sound.h"
 #include "match/in_gamecontroller.h"
@@ -255,15 +255,7 @@ void Umpire::setUmpireDecisionTo(UMPIRE_DECISION decision) {
       }
       startCompletion("onNoddingDecisionComplete", &Umpire::onNoddingDecisionComplete);
       if (batsman) batsman->outStatus = "Not out";
-      // Fresh stumps where the broken ones stood.
-      eng::Vec3 pos;
-      eng::Quat rot;
-      if (eng::GameObject* old = eng::GameObject::find(MatchSceneTags::Stumps_Batsman_Clone)) {
-        pos = old->transform().position();
-        rot = old->transform().rotation();
-        eng::destroyImmediate(old);
-      }
-      if (ctl && eng::Templates::has(ctl->stumps)) eng::Templates::instantiate(ctl->stumps, pos, rot);
+      if (ctl && eng::Templates::has(ctl->stumps)) Stumps::ReplaceBrokenSet(ctl->stumps);
       break;
     }
     case UMPIRE_DECISION::POWER_PLAY:

@@ -301,25 +301,32 @@ void WicketKeeper::RunTowardsStump() {
 void WicketKeeper::catchBall(bool right) {
   BallScript* ball = BallScript::SharedInstance();
   BatsmanScript* bat = BatsmanScript::SharedInstance();
-  eng::AnimationState* clip = fielder_steps::clipState(animaton.get(), clipName);
-  if (!ball || !clip) {
+  if (!ball) {
     setCurrentStateTo(WICKET_KEEPER_STATES::IDLE);
     return;
   }
-  const bool thrown = ball->isBallThrownAtWeeketKeeper;
-  const bool scrub = clip->normalizedTime() <= clip_timings::kKeeperScrubLimit && dist != 0 &&
-                     (!right || (!thrown && !ball->isBallAtWicketKeeper));
-  if (scrub) {
-    const float travelled = eng::Vec3::distance(ball->transform().position(), startPoint);
-    clip->setNormalizedTime(std::max(clip->normalizedTime(), clip_timings::kKeeperScrubScale * travelled / dist));
-    if (!thrown) slideTowardBall(kCatchSlideRate);
+  eng::AnimationState* clip = fielder_steps::clipState(animaton.get(), clipName);
+  if (clip) {
+    const bool thrown = ball->isBallThrownAtWeeketKeeper;
+    const bool scrub = clip->normalizedTime() <= clip_timings::kKeeperScrubLimit && dist != 0 &&
+                       (!right || (!thrown && !ball->isBallAtWicketKeeper));
+    if (scrub) {
+      const float travelled = eng::Vec3::distance(ball->transform().position(), startPoint);
+      clip->setNormalizedTime(std::max(clip->normalizedTime(), clip_timings::kKeeperScrubScale * travelled / dist));
+      if (!thrown) slideTowardBall(kCatchSlideRate);
+    } else {
+      clip->setNormalizedSpeed(1);
+      stopAndHoldBall(ball);
+    }
+    const bool ended =
+        clip->normalizedTime() > clip_timings::kKeeperCatchEnd || (right && !clipPlaying(animaton.get(), clipName));
+    if (!ended) return;
   } else {
-    clip->setNormalizedSpeed(1);
+    // Without its clip the take is over at once, and ends as a finished one
+    // does: the ball held, and the match asked to bring the bowler back.
+    eng::log::warning("WicketKeeper: no clip for " + std::string(toString(currentState)) + "; the take ends at once");
     stopAndHoldBall(ball);
   }
-
-  const bool ended = clip->normalizedTime() > clip_timings::kKeeperCatchEnd || (right && !clipPlaying(animaton.get(), clipName));
-  if (!ended) return;
   if (ball->isBallAtWicketKeeper && bat && !bat->insideCrease) {
     setCurrentStateTo(stumpRightSide ? WICKET_KEEPER_STATES::STUMP_RIGHT : WICKET_KEEPER_STATES::STUMP_LEFT);
   } else {

@@ -452,15 +452,7 @@ void InGamecontroller::showPitchEntry() {
   showLaftButton = false;
   showStrokeButton = false;
   if (Stumps* stumpsNow = Stumps::SharedInstance(); stumpsNow && stumpsNow->isStumpHit) {
-    // The new set stands where the broken one stood.
-    eng::Vec3 at = eng::Vec3::zero();
-    eng::Quat turn = eng::Quat::identity();
-    if (eng::GameObject* broken = eng::GameObject::find("Stumps_Batsman(Clone)")) {
-      at = broken->transform().position();
-      turn = broken->transform().rotation();
-      eng::destroyImmediate(broken);
-    }
-    eng::Templates::instantiate(stumps, at, turn);
+    Stumps::ReplaceBrokenSet(stumps);
     if (Stumps* fresh = Stumps::SharedInstance()) {
       fresh->play(STUMPS_ANIMATION::NORMAL);
       fresh->isStumpHit = false;

@@ -93,7 +93,7 @@ TEST_F(SmallScripts, SteppedScrollWrapsAndStandsStillWhilePaused) {
   eng::Time::setTimeScale(1);
 }
 
-TEST_F(SmallScripts, WaypointsSkipAnEmptySlotAndLoop) {
+TEST_F(SmallScripts, WaypointsSkipAnEmptySlotAndLoopFromEitherEnd) {
   auto* mover = eng::GameObject::create("Mover");
   auto* far = eng::GameObject::create("Far");
   far->transform().setPosition({100, 0, 0});
@@ -112,6 +112,9 @@ TEST_F(SmallScripts, WaypointsSkipAnEmptySlotAndLoop) {
   EXPECT_EQ(f->mCurrWP, 2) << "reached the last one";
   step();
   EXPECT_EQ(f->mCurrWP, 1) << "starts again, passing the empty slot";
+  f->mCurrWP = -3;  // as a scene may set it
+  step();
+  EXPECT_EQ(f->mCurrWP, 1) << "starts again from below the list too";
 }
 
 TEST_F(SmallScripts, CatchSoundGoesWhenItsSoundEnds) {

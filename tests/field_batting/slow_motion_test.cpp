@@ -84,3 +84,13 @@ TEST_F(SlowMotionTest, HiddenMidReplayTheGameRunsOn) {
   EXPECT_FALSE(Batsman_Slow_Animation::is_BatsmanSlow_Animation_Playing);
   EXPECT_EQ(eng::Time::timeScale(), 1);
 }
+
+TEST_F(SlowMotionTest, UnderAnInactiveParentTheHitDoesNotStopTime) {
+  auto* go = model(eng::WrapMode::Once);
+  auto* rig = eng::GameObject::create("Rig");
+  go->transform().setParent(&rig->transform(), false);
+  rig->setActive(false);
+  EXPECT_FALSE(Batsman_Slow_Animation::canPlay()) << "shown, it would never start nor end";
+  rig->setActive(true);
+  EXPECT_TRUE(Batsman_Slow_Animation::canPlay());
+}

@@ -2,9 +2,11 @@
 // the preferences, and how the signals chain once their clips have played.
 #include "field/umpire.h"
 
+#include "field/stumps.h"
 #include "field/umpire_striker_out_flag.h"
 #include "field_fixture.h"
 #include "match/match_value_types.h"
+#include "platform/core/templates.h"
 #include "platform/prefs/prefs_store.h"
 
 namespace {
@@ -108,6 +110,26 @@ TEST_F(UmpireTest, EachSignalBooksItsShareOfTheScore) {
     TearDown();  // a fresh scene for the next case
     SetUp();
   }
+}
+
+TEST_F(UmpireTest, NotOutStandsFreshStumpsWhereTheBrokenOnesStoodAndNoneWithoutThem) {
+  // A set named as the match scene's, from a template of the test's own.
+  eng::Templates::registerTemplate("UmpireTest/Stumps_Batsman", [](eng::GameObject& root) { root.addComponent<Stumps>(); });
+  ctl->stumps = "UmpireTest/Stumps_Batsman";
+  const eng::Vec3 crease{0.5f, 0, 20};
+  eng::Templates::instantiate(ctl->stumps, crease, eng::Quat::euler(0, 30, 0));
+  umpire->setUmpireDecisionTo(UMPIRE_DECISION::NODDING);
+  ASSERT_EQ(eng::findObjectsOfType<Stumps>().size(), 1u) << "the broken set replaced";
+  eng::GameObject* fresh = eng::GameObject::find("Stumps_Batsman(Clone)");
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(fresh->transform().position(), crease);
+  EXPECT_NEAR(fresh->transform().eulerAngles().y, 30, 1e-3);
+
+  eng::destroyImmediate(fresh);
+  eng::LogCapture log;
+  umpire->setUmpireDecisionTo(UMPIRE_DECISION::NODDING);
+  EXPECT_EQ(eng::GameObject::find("Stumps_Batsman(Clone)"), nullptr) << "no set at the world origin";
+  EXPECT_TRUE(log.contains("no fresh set is made"));
 }
 
 TEST_F(UmpireTest, BoundaryCountersAndStrikerFigures) {

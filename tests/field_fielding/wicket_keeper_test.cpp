@@ -290,6 +290,19 @@ TEST_F(WicketKeeperTest, CatchScrubsToTheBallAndReturnsTheMatch) {
   EXPECT_TRUE(reached(INGAME_STATES::BOWLER_RETURN_BACK));
 }
 
+TEST_F(WicketKeeperTest, ATakeWithoutItsClipStillReturnsTheMatch) {
+  ballAt(3, 1, 10);
+  keeper->setWicketKeeperState();
+  ASSERT_EQ(S::CATCH_RIGHT, keeper->currentState);
+  keeper->getComponent<eng::Animation>()->removeClip(keeper->clipName);
+  holdBall();
+  eng::LogCapture log;
+  secondsWith(3.0, [] {});
+  EXPECT_EQ(S::IDLE, keeper->currentState);
+  EXPECT_TRUE(reached(INGAME_STATES::BOWLER_RETURN_BACK)) << "the bowler is brought back as after a finished take";
+  EXPECT_TRUE(log.contains("the take ends at once"));
+}
+
 TEST_F(WicketKeeperTest, RestartStandsByTheStrikersHand) {
   auto* left = eng::GameObject::create("Left");
   left->transform().setPosition({-2, 0, -1});
