@@ -26,9 +26,7 @@ INSTANTIATE_TEST_SUITE_P(, LayoutCheck, ::testing::Range<size_t>(0, screenCases(
 
 // The check itself, on a stand-in screen: two buttons apart pass, the same
 // button moved onto the other fails with both rectangles named.
-class LayoutCheckRules : public ScreenFixture {};
-
-TEST_F(LayoutCheckRules, AButtonMovedOntoAnotherFails) {
+TEST_F(LayoutCheck, AButtonMovedOntoAnotherFails) {
   float backX = 113;
   overBackdrop([&backX] {
     gui::Button(backX, 560, 163, 68, IMAGE_TYPE::BTN_BACK_NORMAL, IMAGE_TYPE::BTN_BACK_ACTIVE, true, nullptr, "");
@@ -44,7 +42,7 @@ TEST_F(LayoutCheckRules, AButtonMovedOntoAnotherFails) {
             "\"Button:BTN_CONTINUE_NORMAL\" (670, 560, 211, 68)");
 }
 
-TEST_F(LayoutCheckRules, TextOverTextTextOutsideItsBoxAndOffCanvasFail) {
+TEST_F(LayoutCheck, TextOverTextTextOutsideItsBoxAndOffCanvasFail) {
   overBackdrop([] {
     gui::Label(100, 100, 300, 40, "FIRST", 20);
     gui::Label(110, 105, 300, 40, "SECOND", 20);
@@ -57,7 +55,7 @@ TEST_F(LayoutCheckRules, TextOverTextTextOutsideItsBoxAndOffCanvasFail) {
   EXPECT_EQ(rules, (std::set<std::string>{"text-over-text", "text-outside-box", "off-canvas"})) << ::testing::PrintToString(found);
 }
 
-TEST_F(LayoutCheckRules, AFlatPictureFails) {
+TEST_F(LayoutCheck, AFlatPictureFails) {
   addTexture("FLAT_CARD", 64, 64);  // all white
   overBackdrop([] { gui::DrawTexture(100, 100, 200, 200, eng::Resources::load<eng::Texture>("TEXTURES/FLAT_CARD")); });
   const auto found = layout::faults(draws(), "STANDIN", "flat");
