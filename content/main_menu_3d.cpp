@@ -158,8 +158,11 @@ eng::GameObject* batBowlSelection() {
   const IMAGE_TYPE cards[3] = {IMAGE_TYPE::BTN_BAT_BOWL_NORMAL, IMAGE_TYPE::BTN_BOWLING_ONLY_NORMAL,
                                IMAGE_TYPE::BTN_BATTING_ONLY_NORMAL};
   std::vector<eng::GameObject*> children;
-  for (int i = 0; i < 3; ++i)
-    children.push_back(tile(captions[i], ring, {}, picture(std::string("Option") + captions[i], cards[i]), 22, 28));
+  for (int i = 0; i < 3; ++i) {
+    auto card = picture(std::string("Option") + captions[i], cards[i]);
+    card->setBlendMode(eng::BlendMode::AlphaBlend);  // the card's rounded corners
+    children.push_back(tile(captions[i], ring, {}, card, 22, 28));
+  }
   // Swiped in option order, so the row's selection is the play mode.
   auto* ctrl = ring->addComponent<SwipeControl1>();
   auto* scroll = ring->addComponent<SwipeScrollableObjects>();

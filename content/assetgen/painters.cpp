@@ -178,12 +178,10 @@ void lostBanner(Canvas& c, const Picture& p) {
   const float top = h * 0.18f, bottom = h * 0.8f, tip = h * 0.14f;
   const Sdf ribbon = polygon({{w * 0.12f, top}, {w * 0.88f, top}, {w * 0.88f + tip, (top + bottom) / 2}, {w * 0.88f, bottom},
                               {w * 0.12f, bottom}, {w * 0.12f - tip, (top + bottom) / 2}});
-  c.fill(ribbon, vgradient(top, hex(0x3a3f4a, 0.94f), bottom, hex(0x1e2128, 0.94f)));
+  // Translucent: the tie screen stretches the same picture over the whole canvas as a backdrop.
+  c.fill(ribbon, vgradient(top, hex(0x3a3f4a, 0.8f), bottom, hex(0x1e2128, 0.8f)));
   c.fill(outline(ribbon, 2.5f), solid(kGold));
-  for (float x : {w * 0.02f, w * 0.86f}) {
-    iconStumps(c, x, h * 0.2f, w * 0.12f, h * 0.6f);
-    c.fill(roundRect(x + w * 0.02f, h * 0.82f, w * 0.05f, h * 0.03f, h * 0.015f), solid(hex(0xe9c98a)));
-  }
+  for (float x : {w * 0.02f, w * 0.86f}) iconStumps(c, x, h * 0.2f, w * 0.12f, h * 0.6f);
 }
 
 // The help pages' frame: a panel below the tabs the screen draws at its top

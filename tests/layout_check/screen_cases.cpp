@@ -66,7 +66,9 @@ void hud(F& f, bool batting) {
 // The batting HUD with the batsman's own controls: the side-step arrows and
 // the shot buttons, or the joystick (placed as the match scene places it)
 // with SHOT and LOFT.
-void battingControls(F& f, bool joystick) {
+void battingControls(F& f, bool joystick, bool backView = false) {
+  f.gm->isBackview = backView;
+  f.gm->cameraCount = backView ? 1 : 0;
   f.gm->isButtonMode = !joystick;
   f.gm->isJoyStickMode = joystick;
   f.gm->controlCount = joystick ? 2 : 1;
@@ -157,6 +159,7 @@ std::vector<ScreenCase> makeCases() {
   cases.push_back({"HUD", "batting", [](F& f) { hud(f, true); }});
   cases.push_back({"HUD", "bowling", [](F& f) { hud(f, false); }});
   cases.push_back({"HUD", "button batting", [](F& f) { battingControls(f, false); }});
+  cases.push_back({"HUD", "button batting, back view", [](F& f) { battingControls(f, false, true); }});
   cases.push_back({"HUD", "joystick batting", [](F& f) { battingControls(f, true); }});
   return cases;
 }
