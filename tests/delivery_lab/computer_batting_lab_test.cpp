@@ -21,10 +21,10 @@ std::set<BATSMAN_STATES> tableStrokes(const Delivery& d) {
 }
 
 // Every delivery of the matrix to the computer batsman of one hand.
-void playEveryDelivery(DeliveryLab& lab, BATSMAN_TYPE hand) {
+void playEveryDelivery(DeliveryLab& lab, BATSMAN_TYPE hand, std::initializer_list<BOWLER_TYPE> kinds) {
     lab.reload();
     Table table;
-    for (const Delivery& d : DeliveryLab::matrix(hand)) {
+    for (const Delivery& d : DeliveryLab::matrix(hand, kinds)) {
       const Result r = lab.bowl(d, false);
       const std::set<BATSMAN_STATES> wanted = tableStrokes(d);
       std::string problem;
@@ -37,16 +37,27 @@ void playEveryDelivery(DeliveryLab& lab, BATSMAN_TYPE hand) {
       table.add(describe(d), describe(r), problem);
     }
     EXPECT_EQ(0, table.failed()) << table.str();
+    table.report();
 }
 
 }  // namespace
 
-TEST_F(DeliveryLab, ComputerPlaysTheTablesStrokeToEveryDeliveryRightHanded) {
-  playEveryDelivery(*this, BATSMAN_TYPE::RH_BATSMAN);
+// By hand and by kind (pace, then spin and all-rounder), so the four halves
+// run side by side.
+TEST_F(DeliveryLab, ComputerPlaysTheTablesStrokeToEveryPaceDeliveryRightHanded) {
+  playEveryDelivery(*this, BATSMAN_TYPE::RH_BATSMAN, kPace);
 }
 
-TEST_F(DeliveryLab, ComputerPlaysTheTablesStrokeToEveryDeliveryLeftHanded) {
-  playEveryDelivery(*this, BATSMAN_TYPE::LH_BATSMAN);
+TEST_F(DeliveryLab, ComputerPlaysTheTablesStrokeToEverySlowerDeliveryRightHanded) {
+  playEveryDelivery(*this, BATSMAN_TYPE::RH_BATSMAN, kSlower);
+}
+
+TEST_F(DeliveryLab, ComputerPlaysTheTablesStrokeToEveryPaceDeliveryLeftHanded) {
+  playEveryDelivery(*this, BATSMAN_TYPE::LH_BATSMAN, kPace);
+}
+
+TEST_F(DeliveryLab, ComputerPlaysTheTablesStrokeToEverySlowerDeliveryLeftHanded) {
+  playEveryDelivery(*this, BATSMAN_TYPE::LH_BATSMAN, kSlower);
 }
 
 }  // namespace lab

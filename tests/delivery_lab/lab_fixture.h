@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "content/field_layout.h"
 #include "field/ball_cursor.h"
 #include "field/ball_indicator_script.h"
 #include "field/ball_length_types.h"
@@ -44,8 +47,11 @@
 
 namespace lab {
 
-inline constexpr BOWLER_TYPE kKinds[] = {BOWLER_TYPE::FAST_BOWLER, BOWLER_TYPE::MEDIUM_FAST_BOWLER,
-                                         BOWLER_TYPE::SPIN_BOWLER, BOWLER_TYPE::ALL_ROUNDER};
+inline constexpr std::initializer_list<BOWLER_TYPE> kAllKinds = {BOWLER_TYPE::FAST_BOWLER, BOWLER_TYPE::MEDIUM_FAST_BOWLER,
+                                                                  BOWLER_TYPE::SPIN_BOWLER, BOWLER_TYPE::ALL_ROUNDER};
+// The pace kinds and the two that bowl at the spinner's bounce factor.
+inline constexpr std::initializer_list<BOWLER_TYPE> kPace = {BOWLER_TYPE::FAST_BOWLER, BOWLER_TYPE::MEDIUM_FAST_BOWLER};
+inline constexpr std::initializer_list<BOWLER_TYPE> kSlower = {BOWLER_TYPE::SPIN_BOWLER, BOWLER_TYPE::ALL_ROUNDER};
 inline constexpr BALL_LENGTH_TYPES kLengths[] = {BALL_LENGTH_TYPES::YORKER, BALL_LENGTH_TYPES::FULL_PITCHED,
                                                  BALL_LENGTH_TYPES::GOOD_LENGTH, BALL_LENGTH_TYPES::SHORT_PITCHED,
                                                  BALL_LENGTH_TYPES::BOUNCER};
@@ -105,6 +111,11 @@ class Table {
     if (!problem.empty()) ++failed_;
   }
   int failed() const { return failed_; }
+  // The whole table on standard output when DELIVERY_LAB_TABLE is set (for
+  // the balance figures in docs/delivery-lab.md).
+  void report() const {
+    if (std::getenv("DELIVERY_LAB_TABLE")) std::printf("%s", str().c_str());
+  }
   size_t size() const { return rows_.size(); }
   std::string str() const {
     std::ostringstream s;
@@ -204,7 +215,13 @@ class DeliveryLab : public SceneTest {
     ball->isInAccuracyZone = false;
     eng::Prefs::setInt("DifficultyIndex", difficulty);
     ctl->isPlayerBatting = playerBats;
-    ctl->currentState = INGAME_STATES::READY_TO_PLAY;
+    if (playsOut) {
+      // The match's own handler of the delivery (the computer's run calls).
+      ctl->currentState = INGAME_STATES::SET_SPIN_DIR;
+      ctl->setCurrentInGameStateTo(INGAME_STATES::READY_TO_PLAY);
+    } else {
+      ctl->currentState = INGAME_STATES::READY_TO_PLAY;
+    }
     ctl->ActivateBatsMen();
     bat = BatsmanScript::SharedInstance();
     bat->stopAllRoutines();
@@ -239,6 +256,11 @@ class DeliveryLab : public SceneTest {
     bowler->CreateBall();
     bowler->BallReleasePosition = realHand;
     r.releasedAt = eng::Time::time();
+    if (playsOut) {
+      // As after his follow-through: his fielding double takes over there.
+      bowler->transform().setPosition({-field_layout::kFollowThroughSideX, 0, field_layout::kFollowThroughEndZ});
+      bowler->setCurrentStateTo(BOWLER_STATES::FIELDER);
+    }
 
     eng::Vec3 last = ball->transform().position();
     int afterHit = -1;
@@ -289,10 +311,10 @@ class DeliveryLab : public SceneTest {
     return r;
   }
 
-  // Every kind x length x spin x line, for one hand.
-  static std::vector<Delivery> matrix(BATSMAN_TYPE hand) {
+  // Every kind (or the kinds given) x length x spin x line, for one hand.
+  static std::vector<Delivery> matrix(BATSMAN_TYPE hand, std::initializer_list<BOWLER_TYPE> kinds = kAllKinds) {
     std::vector<Delivery> out;
-    for (BOWLER_TYPE k : kKinds)
+    for (BOWLER_TYPE k : kinds)
       for (BALL_LENGTH_TYPES l : kLengths)
         for (int spin : kSpins)
           for (float line : kLines) out.push_back({k, l, spin, line * markerXLimit(), hand});
@@ -344,6 +366,14 @@ class DeliveryLab : public SceneTest {
     BallCursor* c = BallCursor::SharedInstance();
     return c ? c->xLimit : 0;
   }
+
+  // Plays the delivery bowl() just ended on to its booking; its log line
+  // ("" when nothing was booked within the time).
+  std::string playOut(float seconds = 12) {
+    for (int i = 0; i < static_cast<int>(seconds * 50) && ball->deliveryLog.isOpen(); ++i) physicsStep();
+    return ball->deliveryLog.isOpen() ? std::string() : ball->deliveryLog.lastLine();
+  }
+  bool playsOut = false;  // deliveries go on to their booking (see playOut)
 
   std::string scene_ = "InGame";
   int difficulty = 2;  // the computer's every stroke connects

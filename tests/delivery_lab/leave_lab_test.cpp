@@ -16,10 +16,10 @@ constexpr float kKeeperHeightReach = 18;
 
 // Every delivery of the matrix left alone by a striker of one hand; where
 // each ball passes the keeper's spot tells whether he could have reached it.
-void leaveEveryDelivery(DeliveryLab& lab, BATSMAN_TYPE hand) {
+void leaveEveryDelivery(DeliveryLab& lab, BATSMAN_TYPE hand, std::initializer_list<BOWLER_TYPE> kinds) {
     lab.reload();
     Table table;
-    for (const Delivery& d : DeliveryLab::matrix(hand)) {
+    for (const Delivery& d : DeliveryLab::matrix(hand, kinds)) {
       eng::Vec3 atKeeper, keeperAt;
       const Result r = lab.bowl(d, true, {}, [&](const eng::Vec3& p) {
         // He stands off the stumps' line, on the striker's off side.
@@ -38,16 +38,25 @@ void leaveEveryDelivery(DeliveryLab& lab, BATSMAN_TYPE hand) {
                 problem);
     }
     EXPECT_EQ(0, table.failed()) << table.str();
+    table.report();
 }
 
 }  // namespace
 
-TEST_F(DeliveryLab, LeftBallsReachTheStumpsTheBodyOrTheKeeperRightHanded) {
-  leaveEveryDelivery(*this, BATSMAN_TYPE::RH_BATSMAN);
+TEST_F(DeliveryLab, LeftPaceBallsReachTheStumpsTheBodyOrTheKeeperRightHanded) {
+  leaveEveryDelivery(*this, BATSMAN_TYPE::RH_BATSMAN, kPace);
 }
 
-TEST_F(DeliveryLab, LeftBallsReachTheStumpsTheBodyOrTheKeeperLeftHanded) {
-  leaveEveryDelivery(*this, BATSMAN_TYPE::LH_BATSMAN);
+TEST_F(DeliveryLab, LeftSlowerBallsReachTheStumpsTheBodyOrTheKeeperRightHanded) {
+  leaveEveryDelivery(*this, BATSMAN_TYPE::RH_BATSMAN, kSlower);
+}
+
+TEST_F(DeliveryLab, LeftPaceBallsReachTheStumpsTheBodyOrTheKeeperLeftHanded) {
+  leaveEveryDelivery(*this, BATSMAN_TYPE::LH_BATSMAN, kPace);
+}
+
+TEST_F(DeliveryLab, LeftSlowerBallsReachTheStumpsTheBodyOrTheKeeperLeftHanded) {
+  leaveEveryDelivery(*this, BATSMAN_TYPE::LH_BATSMAN, kSlower);
 }
 
 }  // namespace lab

@@ -4,8 +4,6 @@
 // every 0.05 s from the release to the ball's arrival show when a swipe still
 // connects.
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <sstream>
 
 #include "lab_fixture.h"
@@ -107,6 +105,7 @@ TEST_F(DeliveryLab, EveryStrokeSwipedAtTheReleaseSendsTheBallIntoItsSector) {
     }
   }
   EXPECT_EQ(0, table.failed()) << table.str();
+  table.report();
 }
 
 namespace {
@@ -122,42 +121,40 @@ S straightStroke(L length) {
 }
 
 // A swipe ending this long before the ball reaches the bat still connects.
-  // Later ones may: the swing is scrubbed from where the ball stood at the
-  // last physics step (two units a step), and a touch counts only in the last
-  // 0.1 of clip time before the contact, so the ball must be some 10 x the
-  // contact time x 2.5 units away when the stroke starts (about 13 for these
-  // strokes, 0.13 s at the bounce's speed), plus the step that reads the swipe.
+// Later ones may: the swing is scrubbed from where the ball stood at the last
+// physics step (two units a step), and a touch counts only in the last 0.1 of
+// clip time before the contact, so the ball must be some 10 x the contact
+// time x 2.5 units away when the stroke starts (about 13 for these strokes,
+// 0.13 s at the bounce's speed), plus the step that reads the swipe.
 constexpr float kLatestConnectingSwipe = 0.15f;
-
-}  // namespace
 
 // Swipes ending every 0.05 s from the release until the ball reaches the
 // bat: a stroke entered while the ball is in the shot window connects unless
 // the ball is already so near that the swing cannot pass its bat-off point
 // (the scrub's own rule: contact counts from the contact time less 0.1), and
 // the stroke's state is entered in the first physics step after the swipe.
-TEST_F(DeliveryLab, TimedSwipesFromTheReleaseToTheBallsArrival) {
-  reload();
+void swipeEveryTime(DeliveryLab& lab, std::initializer_list<BOWLER_TYPE> kinds) {
+  lab.reload();
   Table table;
-  for (BOWLER_TYPE kind : kKinds) {
+  for (BOWLER_TYPE kind : kinds) {
     for (L length : kLengths) {
       const Delivery d{kind, length, 0, 0, BATSMAN_TYPE::RH_BATSMAN};
-      const Result left = bowl(d, true);
+      const Result left = lab.bowl(d, true);
       const float arrival = left.arrivalAt - left.releasedAt;
       const S stroke = straightStroke(length);
       // The last swipe ends a physics step before the ball reaches the bat.
       for (float end = 0.05f; end < arrival - eng::Time::kFixedDeltaTime + 1e-3f; end += 0.05f) {
-        swipeEndedAt_ = -1;
+        lab.swipeEndedAt_ = -1;
         bool inWindow = false, entered = false;
         float ballAway = 0;  // how far the ball still had to come at the stroke's start
-        const Result r = bowl(d, true, swipeEndingAt(static_cast<int>(stroke), end), [&](const eng::Vec3& p) {
-          if (!entered && isShotState(bat->currentState)) {
+        const Result r = lab.bowl(d, true, lab.swipeEndingAt(static_cast<int>(stroke), end), [&](const eng::Vec3& p) {
+          if (!entered && isShotState(lab.bat->currentState)) {
             entered = true;
-            inWindow = ball->isInAccuracyZone;
-            ballAway = kStrikerContactZ - p.z;
+            inWindow = lab.ball->isInAccuracyZone;
+            ballAway = DeliveryLab::kStrikerContactZ - p.z;
           }
         });
-        const float lag = r.strokeAt - swipeEndedAt_;
+        const float lag = r.strokeAt - lab.swipeEndedAt_;
         const float before = arrival - end;
         std::ostringstream row, what;
         row << describe(d) << " swipe ending " << end << " s after the release, " << before << " s before the ball";
@@ -176,7 +173,14 @@ TEST_F(DeliveryLab, TimedSwipesFromTheReleaseToTheBallsArrival) {
     }
   }
   EXPECT_EQ(0, table.failed()) << table.str();
-  if (std::getenv("DELIVERY_LAB_TABLE")) std::printf("%s", table.str().c_str());
+  table.report();
 }
+
+}  // namespace
+
+TEST_F(DeliveryLab, TimedPaceSwipesFromTheReleaseToTheBallsArrival) { swipeEveryTime(*this, kPace); }
+
+TEST_F(DeliveryLab, TimedSlowerSwipesFromTheReleaseToTheBallsArrival) { swipeEveryTime(*this, kSlower); }
+
 
 }  // namespace lab

@@ -15,6 +15,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 end=1500  # seconds of game time the round goes on for
+drag=""  # a press, drag and release before the length tap (set for bowl_short)
 write() {  # name seed mode-swipe...
   local name=$1 seed=$2
   shift 2
@@ -32,6 +33,12 @@ write() {  # name seed mode-swipe...
     while [ "$t" -lt "$end" ]; do
       echo "at $t tap 900 600"
       echo "at $t.25 tap 140 590"
+      if [ -n "$drag" ]; then  # the marker dragged toward the bowler, to the end of its band
+        echo "at $t.3 press 480 330"
+        echo "at $t.35 move 480 480"
+        echo "at $t.4 move 480 635"
+        echo "at $t.45 release 480 635"
+      fi
       echo "at $t.5 tap 480 330"
       echo "at $t.75 tap 850 110"
       echo "at $((t + 1)) tap 850 45"
@@ -46,3 +53,5 @@ write() {  # name seed mode-swipe...
 write bowl_only 3 "at 13 swipe 230 300 730 300 0.4"
 write bat_and_bowl 3
 write bat_only 5 "at 13 swipe 730 300 230 300 0.4"
+# Bowling only, every ball dragged as short as the marker goes.
+drag=1 write bowl_short 3 "at 13 swipe 230 300 730 300 0.4"
