@@ -46,7 +46,7 @@ void Transform::setPoseFromWatcher(const Vec3& p, const Quat& q) {
     localRotation_ = (parent_->rotation().inverse() * q).normalized();
   } else {
     localPosition_ = p;
-    localRotation_ = q.normalized();
+    localRotation_ = q;
   }
   if (watchedBelow_ > (watchers_ ? 1u : 0u))
     for (Transform* c : children_) c->noteChanged();

@@ -92,8 +92,9 @@ class Transform {
   void noteChanged() {
     if (watchedBelow_) queueWatched();
   }
-  // Sets the world pose for the watching system that computed it: only the
-  // watched transforms under this one are queued, not this one.
+  // Sets the world pose for the watching system that computed it (rotation
+  // of unit length): only the watched transforms under this one are queued,
+  // not this one.
   void setPoseFromWatcher(const Vec3& position, const Quat& rotation);
   // Moves the watched transforms queued since the last take into out (each once).
   static void takeChanged(std::vector<Transform*>& out);

@@ -145,11 +145,38 @@ bool pairAllowed(const Proxy& a, const Proxy& b) {
   return drives(a.motion) || drives(b.motion);
 }
 
+// What the pair filter needs of a proxy, kept in its broadphase handle's two
+// filter words (Bullet's own filtering is replaced by PairFilter, and every
+// query brings its own needsCollision), so most pairs are decided without
+// reading the proxies. Group: layer, motion, trigger, has colliders, and a
+// hash of the body; mask: a hash of the object.
+constexpr uint32_t kFilterTrigger = 1u << 7, kFilterSolidSet = 1u << 8;
+uint32_t filterHash(const void* p, int bits) {
+  const uint64_t h = uint64_t(uintptr_t(p)) * 0x9E3779B97F4A7C15ull;
+  return p ? uint32_t(h >> (64 - bits)) | 1u : 0u;  // never 0 for a pointer
+}
+int filterGroup(const Proxy& p) {
+  return int(uint32_t(p.layer & 31) | uint32_t(p.motion) << 5 | (p.trigger ? kFilterTrigger : 0) |
+             (p.raw.empty() ? 0 : kFilterSolidSet) | filterHash(p.bodySeen, 23) << 9);
+}
+int filterMask(const Proxy& p) { return int(filterHash(p.objectSeen, 32)); }
+
 struct PairFilter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-    const Proxy* a = proxyOf(static_cast<btCollisionObject*>(p0->m_clientObject));
-    const Proxy* b = proxyOf(static_cast<btCollisionObject*>(p1->m_clientObject));
-    return a && b && pairAllowed(*a, *b);
+    const auto g0 = uint32_t(p0->m_collisionFilterGroup), g1 = uint32_t(p1->m_collisionFilterGroup);
+    if (!(g0 & kFilterSolidSet) || !(g1 & kFilterSolidSet)) return false;
+    const bool maybeSame = p0->m_collisionFilterMask == p1->m_collisionFilterMask || ((g0 >> 9) && (g0 >> 9) == (g1 >> 9));
+    if (maybeSame) {  // the same object or body, or hashes that meet: the proxies decide
+      const Proxy* a = proxyOf(static_cast<btCollisionObject*>(p0->m_clientObject));
+      const Proxy* b = proxyOf(static_cast<btCollisionObject*>(p1->m_clientObject));
+      return a && b && pairAllowed(*a, *b);
+    }
+    if (layersIgnored(int(g0 & 31), int(g1 & 31))) return false;
+    const auto m0 = Motion((g0 >> 5) & 3), m1 = Motion((g1 >> 5) & 3);
+    if (m0 == Motion::Static && m1 == Motion::Static) return false;
+    if ((g0 | g1) & kFilterTrigger) return true;
+    auto drives = [](Motion m) { return m == Motion::Dynamic || m == Motion::Controller; };
+    return drives(m0) || drives(m1);
   }
 };
 
@@ -578,9 +605,9 @@ struct PhysicsWorld::Impl {
     else if (p.rb && p.motion == Motion::Dynamic)
       p.rb->setSleepingThresholds(PhysicsWorld::kSleepLinearSpeed, PhysicsWorld::kSleepAngularSpeed);
     if (p.rb)
-      world.addRigidBody(p.rb, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+      world.addRigidBody(p.rb, filterGroup(p), filterMask(p));
     else
-      world.addCollisionObject(p.co.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+      world.addCollisionObject(p.co.get(), filterGroup(p), filterMask(p));
     p.writtenPos = p.drawnFromPos = p.object->transform().position();
     p.writtenRot = p.drawnFromRot = p.object->transform().rotation();
     watch(p, p.object->transform());
@@ -996,8 +1023,8 @@ struct PhysicsWorld::Impl {
       Rigidbody& rb = *p->bodySeen;
       btRigidBody& body = *p->rb;
       const Transform& t = p->objectSeen->transform();
-      const Vec3 pos = t.position();
-      const Quat rot = t.rotation();
+      const Vec3 pos = t.parent() ? t.position() : t.localPosition();
+      const Quat rot = t.parent() ? t.rotation() : t.localRotation();
       const bool moved = (pos - p->writtenPos).sqrMagnitude() > 1e-8f || rot != p->writtenRot;
       const btVector3 gravity = rb.useGravity() ? g : btVector3(0, 0, 0);
       const bool pushed = rb.velocityDirty_ || rb.pendingAcceleration_ != Vec3{};
@@ -1047,14 +1074,14 @@ struct PhysicsWorld::Impl {
       Rigidbody& rb = *p->bodySeen;
       const btTransform& wt = p->rb->getWorldTransform();
       Transform& t = p->objectSeen->transform();
+      const Watch* w = watchOf(t);
       Quat rot = t.localRotation();
       if (t.parent()) rot = t.rotation();
       if (!rb.freezeRotation()) {
-        const btQuaternion q = wt.getRotation();
-        rot = {float(q.x()), float(q.y()), float(q.z()), float(q.w())};  // normalised there
+        const btQuaternion q = wt.getRotation();  // of unit length: Bullet keeps its basis orthonormal
+        rot = {float(q.x()), float(q.y()), float(q.z()), float(q.w())};
       }
       // A transform another proxy follows too (a trigger on the body) is queued for it.
-      const Watch* w = watchOf(t);
       if (w && w->proxies.size() > 1) {
         t.setPosition(toVec(wt.getOrigin()));
         t.setRotation(rot);
