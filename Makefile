@@ -42,8 +42,24 @@ test-asan: deps
 	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) --timeout 900
 
+# Every benchmark, then the ratios against the peers (scripts/peer-ratios.sh).
+# The benchmarks that open a window run under a virtual display when there
+# is none, or are skipped with a line saying so.
+WINDOW_BENCHES := render_bench window_frame_bench
 bench: build
-	@for b in $(BUILD)/bench/*_bench; do echo "==> $$b"; $$b; done
+	@for b in $(BUILD)/bench/*_bench; do \
+	  case " $(WINDOW_BENCHES) " in *" $$(basename $$b) "*) window=1 ;; *) window=0 ;; esac; \
+	  if [ $$window = 0 ] || [ -n "$${DISPLAY:-}" ]; then \
+	    echo "==> $$b"; $$b; \
+	  elif command -v xvfb-run > /dev/null; then \
+	    echo "==> $$b (under xvfb-run)"; xvfb-run -a -s "-screen 0 1280x800x24" $$b; \
+	  else \
+	    echo "==> $$b: no display and no xvfb-run, so its window benchmarks are skipped"; \
+	    $$b --benchmark_filter=-InWindow; \
+	  fi; \
+	done
+	@echo "==> Ratios against the peers"
+	@bash scripts/peer-ratios.sh $(BUILD)
 
 # The window pictures of the 2D screens and their contact sheet in docs/screens/ (under Xvfb).
 screens: build

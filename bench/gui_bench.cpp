@@ -1,7 +1,9 @@
-// GUI cost on the recording back-end. A menu screen of 100 image buttons and
-// 50 labels; and a match screen of 12 buttons, 20 labels and a 50-row scroll
-// view, idle and with a drag, next to Dear ImGui drawing the same screen in
-// the same binary (when libimgui-dev is installed).
+// GUI cost. A menu screen of 100 image buttons and 50 labels on the recording
+// back-end; and a match screen of 12 buttons, 20 labels and a 50-row scroll
+// view, idle and with a drag, through the window's vertex building (every
+// glyph a quad in one vertex buffer, as handed to OpenGL; no GL calls), next
+// to Dear ImGui drawing the same screen in the same binary (when
+// libimgui-dev is installed).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,6 +13,7 @@
 #include "platform/core/object.h"
 #include "platform/gui/gui.h"
 #include "platform/gui/gui_system.h"
+#include "platform/gui/gui_vertices.h"
 #include "platform/resources/texture.h"
 
 #ifdef ENG_BENCH_IMGUI
@@ -145,6 +148,8 @@ std::vector<Touch> dragTouch(float x, float y) {
 void ourMatchScreen(benchmark::State& state, bool drag) {
   GuiSystem gui;
   gui.makeCurrent();
+  GuiVertexBuilder vertices;  // the window renderer's CPU part
+  gui.setRenderer(&vertices);
   MatchScreen screen;
   Component* owner = GameObject::create("bench")->addComponent<Behaviour>();
   const std::vector<InputEvent> noEvents;
@@ -164,6 +169,9 @@ void ourMatchScreen(benchmark::State& state, bool drag) {
   }
   state.counters["draws"] = static_cast<double>(gui.lastFrame().size());
   state.counters["passes"] = gui.passCount();
+  state.counters["quads"] = static_cast<double>(vertices.quadCount());
+  state.counters["batches"] = static_cast<double>(vertices.batches().size());
+  gui.setRenderer(nullptr);
 }
 
 void BM_MatchScreen_Idle_Ours(benchmark::State& s) { ourMatchScreen(s, false); }
@@ -218,7 +226,8 @@ void imguiMatchScreen(benchmark::State& state, bool drag) {
   };
   frame();
   for (auto _ : state) frame();
-  state.counters["draws"] = ImGui::GetDrawData()->TotalVtxCount / 4.0;  // quads, roughly
+  state.counters["quads"] = ImGui::GetDrawData()->TotalVtxCount / 4.0;  // roughly
+  state.counters["batches"] = ImGui::GetDrawData()->CmdListsCount;
   ImGui::DestroyContext();
 }
 

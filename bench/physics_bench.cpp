@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -42,10 +43,13 @@ struct RawBullet {
   explicit RawBullet(bool bouncing) {
     world.setGravity({0, -9.81f, 0});
     const float bounce = bouncing ? 1.0f : 0.0f;
+    // Bullet multiplies the two sides' friction, the layer averages them (0.6
+    // and 0.6 give 0.6): the same contacts need sqrt(0.6) on each side here.
+    const float friction = std::sqrt(0.6f);
     btRigidBody::btRigidBodyConstructionInfo groundInfo(0, nullptr, &planeShape);
     bodies.push_back(std::make_unique<btRigidBody>(groundInfo));
     bodies.back()->setRestitution(bounce);
-    bodies.back()->setFriction(0.6f);
+    bodies.back()->setFriction(friction);
     world.addRigidBody(bodies.back().get());
     btVector3 inertia;
     sphereShape.calculateLocalInertia(1, inertia);
@@ -56,7 +60,7 @@ struct RawBullet {
       info.m_startWorldTransform.setOrigin({p.x, p.y, p.z});
       auto body = std::make_unique<btRigidBody>(info);
       body->setRestitution(bounce);
-      body->setFriction(0.6f);
+      body->setFriction(friction);
       body->setCcdMotionThreshold(kRadius * 0.5f);
       body->setCcdSweptSphereRadius(kRadius * 0.9f);
       body->setSleepingThresholds(eng::PhysicsWorld::kSleepLinearSpeed, eng::PhysicsWorld::kSleepAngularSpeed);

@@ -275,6 +275,7 @@ void ObjectWorld::requestDestroy(GameObject& go) {
   std::vector<GameObject*> subtree;
   collectSubtree(go, subtree);
   for (GameObject* o : subtree) o->destroying_ = true;
+  go.transform().noteChanged();
   pendingDestroyObjects_.push_back(&go);
 }
 
@@ -306,6 +307,7 @@ void ObjectWorld::destroyNow(GameObject& go) {
   std::vector<GameObject*> subtree;
   collectSubtree(go, subtree);
   for (GameObject* o : subtree) o->destroying_ = true;
+  go.transform().noteChanged();
   std::vector<Component*> comps;
   for (GameObject* o : subtree)
     for (auto& c : o->components_)

@@ -61,6 +61,7 @@ class GameObject : public Object {
   void setLayer(int l) {
     ENG_ASSERT(l >= 0 && l < 32, "a layer outside 0-31");
     layer_ = l;
+    transform_.noteChanged();
   }
 
   bool activeSelf() const { return activeSelf_; }

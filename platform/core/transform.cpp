@@ -6,6 +6,58 @@
 
 namespace eng {
 
+namespace {
+// The watched transforms changed since the last take.
+std::vector<Transform*>& changedWatched() {
+  static auto* list = new std::vector<Transform*>;  // outlives every transform, also at exit
+  return *list;
+}
+}  // namespace
+
+Transform::~Transform() {
+  if (queued_) std::erase(changedWatched(), this);
+}
+
+void Transform::watch() {
+  if (watchers_++ == 0) addWatchedBelow(1);
+}
+
+void Transform::unwatch() {
+  if (watchers_ == 0) return;
+  if (--watchers_ == 0) addWatchedBelow(-1);
+}
+
+void Transform::addWatchedBelow(long n) {
+  for (Transform* t = this; t; t = t->parent_) t->watchedBelow_ = static_cast<uint32_t>(t->watchedBelow_ + n);
+}
+
+void Transform::queueWatched() {
+  if (watchers_ && !queued_) {
+    queued_ = true;
+    changedWatched().push_back(this);
+  }
+  if (watchedBelow_ > (watchers_ ? 1u : 0u))
+    for (Transform* c : children_) c->noteChanged();
+}
+
+void Transform::setPoseFromWatcher(const Vec3& p, const Quat& q) {
+  if (parent_) {
+    localPosition_ = parent_->worldToLocalMatrix().multiplyPoint3x4(p);
+    localRotation_ = (parent_->rotation().inverse() * q).normalized();
+  } else {
+    localPosition_ = p;
+    localRotation_ = q;
+  }
+  if (watchedBelow_ > (watchers_ ? 1u : 0u))
+    for (Transform* c : children_) c->noteChanged();
+}
+
+void Transform::takeChanged(std::vector<Transform*>& out) {
+  out.clear();
+  out.swap(changedWatched());
+  for (Transform* t : out) t->queued_ = false;
+}
+
 Mat4 Transform::localToWorldMatrix() const {
   Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
   return parent_ ? parent_->localToWorldMatrix() * local : local;
@@ -19,6 +71,7 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(const Vec3& p) {
   localPosition_ = parent_ ? parent_->worldToLocalMatrix().multiplyPoint3x4(p) : p;
+  noteChanged();
 }
 
 Quat Transform::rotation() const {
@@ -27,6 +80,7 @@ Quat Transform::rotation() const {
 
 void Transform::setRotation(const Quat& q) {
   localRotation_ = parent_ ? (parent_->rotation().inverse() * q).normalized() : q.normalized();
+  noteChanged();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -41,10 +95,12 @@ void Transform::translate(const Vec3& delta, Space space) {
 
 void Transform::rotate(const Vec3& eulerDeg, Space space) {
   const Quat r = Quat::euler(eulerDeg);
-  if (space == Space::Self)
+  if (space == Space::Self) {
     localRotation_ = (localRotation_ * r).normalized();
-  else
+    noteChanged();
+  } else {
     setRotation(r * rotation());
+  }
 }
 
 void Transform::lookAt(const Vec3& target, const Vec3& up) {
@@ -55,6 +111,8 @@ void Transform::lookAt(const Vec3& target, const Vec3& up) {
 
 void Transform::detachFromParent() {
   if (!parent_) return;
+  noteChanged();
+  if (watchedBelow_) parent_->addWatchedBelow(-static_cast<long>(watchedBelow_));
   auto& sib = parent_->children_;
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   parent_ = nullptr;
@@ -67,7 +125,10 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   const Vec3 ws = lossyScale();
   detachFromParent();
   parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    parent_->children_.push_back(this);
+    if (watchedBelow_) parent_->addWatchedBelow(watchedBelow_);
+  }
   if (worldPositionStays) {
     setPosition(wp);
     setRotation(wr);
@@ -75,6 +136,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     auto div = [](float a, float b) { return b != 0 ? a / b : a; };
     localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
   }
+  noteChanged();
 }
 
 Transform* Transform::find(std::string_view path) const {

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a scene object, local to its parent, with
 // ordered children. World values are derived from the parent chain on demand.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -17,19 +18,32 @@ enum class Space { Self, World };
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(&owner) {}
+  ~Transform();
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
   GameObject& gameObject() const { return *owner_; }
 
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+  void setLocalPosition(const Vec3& p) {
+    localPosition_ = p;
+    noteChanged();
+  }
   Quat localRotation() const { return localRotation_; }
-  void setLocalRotation(const Quat& q) { localRotation_ = q.normalized(); }
+  void setLocalRotation(const Quat& q) {
+    localRotation_ = q.normalized();
+    noteChanged();
+  }
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(const Vec3& s) { localScale_ = s; }
+  void setLocalScale(const Vec3& s) {
+    localScale_ = s;
+    noteChanged();
+  }
   Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void setLocalEulerAngles(const Vec3& e) { localRotation_ = Quat::euler(e); }
+  void setLocalEulerAngles(const Vec3& e) {
+    localRotation_ = Quat::euler(e);
+    noteChanged();
+  }
 
   Vec3 position() const;
   void setPosition(const Vec3& p);
@@ -66,15 +80,43 @@ class Transform {
   bool isChildOf(const Transform& other) const;
   size_t siblingIndex() const;
 
+  // Watching, for a system that mirrors transforms (the physics world), so it
+  // visits only what changed: a watched transform is queued, once until
+  // taken, when its world pose, scale or parent may have changed (set on it
+  // or on a transform above it) or its mirror must look again (noteChanged).
+  // watch and unwatch nest, one pair per mirror record.
+  void watch();
+  void unwatch();
+  bool watched() const { return watchers_ > 0; }
+  // Queues this transform and the watched ones under it (a no-op when none is).
+  void noteChanged() {
+    if (watchedBelow_) queueWatched();
+  }
+  // Sets the world pose for the watching system that computed it (rotation
+  // of unit length): only the watched transforms under this one are queued,
+  // not this one.
+  void setPoseFromWatcher(const Vec3& position, const Quat& rotation);
+  // Moves the watched transforms queued since the last take into out (each once).
+  static void takeChanged(std::vector<Transform*>& out);
+  // A number the watching system keeps here to find its own record (0 none).
+  uint32_t watchSlot() const { return watchSlot_; }
+  void setWatchSlot(uint32_t slot) { watchSlot_ = slot; }
+
  private:
   friend class ObjectWorld;
   void detachFromParent();
+  void queueWatched();
+  void addWatchedBelow(long n);  // on this transform and every one above it
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_ = Quat::identity();
   Vec3 localScale_{1, 1, 1};
+  uint32_t watchers_ = 0;      // watch() calls not yet undone
+  uint32_t watchedBelow_ = 0;  // watched transforms in this subtree, this one included
+  uint32_t watchSlot_ = 0;
+  bool queued_ = false;
 };
 
 }  // namespace eng

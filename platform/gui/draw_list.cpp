@@ -43,12 +43,7 @@ GuiTransform GuiTransform::operator*(const GuiTransform& o) const {
           a * o.tx + b * o.ty + tx, c * o.tx + d * o.ty + ty};
 }
 
-Rect GuiTransform::bounds(const Rect& r) const {
-  if (isAxisAligned()) {
-    const float x0 = a * r.x + tx, x1 = a * (r.x + r.width) + tx;
-    const float y0 = d * r.y + ty, y1 = d * (r.y + r.height) + ty;
-    return Rect::minMaxRect(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
-  }
+Rect GuiTransform::rotatedBounds(const Rect& r) const {
   const Vec2 p[4] = {apply({r.x, r.y}), apply({r.xMax(), r.y}), apply({r.xMax(), r.yMax()}),
                      apply({r.x, r.yMax()})};
   float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
@@ -67,6 +62,32 @@ float GuiTransform::rotationDegrees() const {
 }
 
 float GuiTransform::scale() const { return std::sqrt(std::fabs(a * d - b * c)); }
+
+void DrawCommand::resetKeepingResources() {
+  // Field by field (a fresh object assigned whole clears every byte first,
+  // which costs more than this); in step with the fields' defaults above.
+  kind = DrawKind::Texture;
+  control = GuiControl::DrawTexture;
+  state = StyleStateKind::Normal;
+  rect = Rect{};
+  rotation = 0;
+  local = Rect{};
+  transform = GuiTransform{};
+  uv = Rect{0, 0, 1, 1};
+  texture.clear();
+  text.clear();
+  fontSize = 0;
+  alignment = TextAnchor::UpperLeft;
+  wordWrap = false;
+  firstLine = lineCount = 0;
+  glyphs = nullptr;
+  textBounds = Rect{};
+  color = Color::white();
+  depth = 0;
+  enabled = true;
+  clipped = false;
+  clip = Rect{};
+}
 
 const char* guiControlName(GuiControl control) {
   switch (control) {

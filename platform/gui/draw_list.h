@@ -17,6 +17,7 @@ namespace eng {
 
 class FontFace;
 class Texture;
+struct TextGlyphs;
 
 // The 2D part of the GUI matrix: screen = (a*x + b*y + tx, c*x + d*y + ty).
 struct GuiTransform {
@@ -29,7 +30,13 @@ struct GuiTransform {
   bool inverse(GuiTransform& out) const;
   GuiTransform operator*(const GuiTransform& o) const;  // o first, then this
   // Axis-aligned bounds of the transformed rect.
-  Rect bounds(const Rect& r) const;
+  Rect bounds(const Rect& r) const {
+    if (!isAxisAligned()) return rotatedBounds(r);
+    const float x0 = a * r.x + tx, x1 = a * (r.x + r.width) + tx;
+    const float y0 = d * r.y + ty, y1 = d * (r.y + r.height) + ty;
+    return {x0 < x1 ? x0 : x1, y0 < y1 ? y0 : y1, x0 < x1 ? x1 - x0 : x0 - x1, y0 < y1 ? y1 - y0 : y0 - y1};
+  }
+  Rect rotatedBounds(const Rect& r) const;
   // Rotation of the x axis in degrees (positive turns clockwise on screen, y down).
   float rotationDegrees() const;
   // Mean scale factor (square root of the determinant's magnitude).
@@ -71,6 +78,10 @@ struct DrawCommand {
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool wordWrap = false;
   uint32_t firstLine = 0, lineCount = 0;  // into DrawList::lines (positions in GUI space)
+  // The glyph quads kept with the text's cached layout, for the back-end to
+  // fill and reuse; null when the text was laid out afresh. Valid while the
+  // layout is cached: at least until the end of the next frame.
+  TextGlyphs* glyphs = nullptr;
   Rect textBounds;                        // screen pixels, bounds of the laid-out lines
 
   Color color = Color::white();  // tint: GUI colour (times text colour for text; alpha halved when disabled)
@@ -78,6 +89,22 @@ struct DrawCommand {
   bool enabled = true;
   bool clipped = false;          // inside a group, window or scroll view
   Rect clip;                     // screen pixels, when clipped
+
+  // Every field back to its default but the strings' storage (emptied) and
+  // the image and font (left for setImage or setFont).
+  void resetKeepingResources();
+  // The image (and no font), or the font (and no image), touching a
+  // reference count only when it changes.
+  template <class T>
+  void setImage(const std::shared_ptr<T>& img) {
+    if (image != img) image = img;
+    if (font) font.reset();
+  }
+  template <class T>
+  void setFont(const std::shared_ptr<T>& face) {
+    if (font != face) font = face;
+    if (image) image.reset();
+  }
 };
 
 class DrawList {

@@ -71,7 +71,7 @@ GlyphBitmap FontFace::rasterize(char32_t cp, float pixelSize) const {
   return g;
 }
 
-std::shared_ptr<FontFace> FontCache::systemFace() {
+const std::shared_ptr<FontFace>& FontCache::systemFace() {
   if (!systemTried_) {
     systemTried_ = true;
     const std::string path = defaultSystemFontPath();
@@ -83,18 +83,21 @@ std::shared_ptr<FontFace> FontCache::systemFace() {
   return system_;
 }
 
-std::shared_ptr<FontFace> FontCache::face(const std::shared_ptr<Font>& font) {
+const std::shared_ptr<FontFace>& FontCache::face(const std::shared_ptr<Font>& font) {
   if (!font) return systemFace();
   auto it = faces_.find(font.get());
   if (it != faces_.end()) {
-    // Same address but a different (newer) Font object: rebuild.
-    if (it->second.font.lock() == font) return it->second.face ? it->second.face : systemFace();
+    // Same address but a different (newer) Font object: rebuild. (The weak
+    // handle keeps the old object's control block, so the new one has another.)
+    const std::weak_ptr<Font>& known = it->second.font;
+    if (!known.owner_before(font) && !font.owner_before(known))
+      return it->second.face ? it->second.face : systemFace();
     faces_.erase(it);
   }
   auto face = FontFace::create(font->name(), font->data());
   if (!face) log::warning("GUI: font '" + font->name() + "' is unreadable; using the system font");
-  faces_[font.get()] = Entry{font, face};
-  return face ? face : systemFace();
+  const Entry& e = faces_[font.get()] = Entry{font, std::move(face)};
+  return e.face ? e.face : systemFace();
 }
 
 char32_t decodeUtf8(const char* s, size_t n, size_t& i) {

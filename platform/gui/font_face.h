@@ -56,9 +56,9 @@ class FontCache {
  public:
   // The face for font, or the system face when font is null or unreadable.
   // May return nullptr when no font at all can be read (layout then uses
-  // fixed-width estimates).
-  std::shared_ptr<FontFace> face(const std::shared_ptr<Font>& font);
-  std::shared_ptr<FontFace> systemFace();
+  // fixed-width estimates). The reference holds until the next call.
+  const std::shared_ptr<FontFace>& face(const std::shared_ptr<Font>& font);
+  const std::shared_ptr<FontFace>& systemFace();
 
  private:
   struct Entry {

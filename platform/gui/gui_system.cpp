@@ -195,6 +195,8 @@ void GuiSystem::endFrame() {
 void GuiSystem::setTextLayoutCache(bool on) {
   cacheText_ = on;
   if (!on) {
+    // The last frame's texts lose their glyph quads with the layouts.
+    for (DrawCommand& c : last_.commands) c.glyphs = nullptr;
     layouts_.clear();
     layoutCount_ = layoutsUsed_ = 0;
   }
@@ -206,12 +208,12 @@ size_t GuiSystem::textLayoutsCached() const {
   return n;
 }
 
-void GuiSystem::breakLines(const FontFace* face, float size, std::string_view text, float maxWidth) {
+TextGlyphs* GuiSystem::breakLines(const FontFace* face, float size, std::string_view text, float maxWidth) {
   std::vector<TextLine>& out = recording_.lines;
   if (!cacheText_) {
     ++layoutsMade_;
     breakTextLines(face, size, text, maxWidth, out);
-    return;
+    return nullptr;
   }
   auto it = layouts_.find(text);
   if (it == layouts_.end()) it = layouts_.emplace(std::string(text), std::vector<CachedLayout>{}).first;
@@ -220,7 +222,7 @@ void GuiSystem::breakLines(const FontFace* face, float size, std::string_view te
       if (l.usedInFrame != framesRun_) ++layoutsUsed_;
       l.usedInFrame = framesRun_;
       out.insert(out.end(), l.lines.begin(), l.lines.end());
-      return;
+      return l.glyphs.get();
     }
   }
   ++layoutsMade_;
@@ -231,8 +233,10 @@ void GuiSystem::breakLines(const FontFace* face, float size, std::string_view te
   l.size = size;
   l.maxWidth = maxWidth;
   l.usedInFrame = framesRun_;
+  l.glyphs = std::make_unique<TextGlyphs>();
   breakTextLines(face, size, text, maxWidth, l.lines);
   out.insert(out.end(), l.lines.begin(), l.lines.end());
+  return l.glyphs.get();
 }
 
 bool GuiSystem::hiddenByScrollView(const Rect& r) const {
@@ -289,7 +293,7 @@ void GuiSystem::popFrame() {
 
 GuiSkin& GuiSystem::skin() { return skin_ ? *skin_ : *defaultSkin_; }
 
-std::shared_ptr<FontFace> GuiSystem::faceFor(const GuiStyle& style) {
+const std::shared_ptr<FontFace>& GuiSystem::faceFor(const GuiStyle& style) {
   return fonts_.face(style.font ? style.font : skin().font);
 }
 
@@ -301,19 +305,12 @@ float GuiSystem::fontSizeFor(const GuiStyle& style) {
 // --- Drawing ---
 
 DrawCommand& GuiSystem::push(DrawKind kind, GuiControl control, const Rect& r) {
-  if (recorded_ == recording_.commands.size()) {
-    recording_.commands.emplace_back();
-  } else {
-    // A command of an old frame made fresh, keeping its strings' storage.
-    DrawCommand& old = recording_.commands[recorded_];
-    std::string text = std::move(old.text), texture = std::move(old.texture);
-    text.clear();
-    texture.clear();
-    old = DrawCommand{};
-    old.text = std::move(text);
-    old.texture = std::move(texture);
-  }
+  if (recorded_ == recording_.commands.size()) recording_.commands.emplace_back();
   DrawCommand& c = recording_.commands[recorded_++];
+  // A command of an old frame is made fresh in place: its strings keep their
+  // storage, and its image and font stay for the caller to set (a steady
+  // frame sets the same ones, with no reference counting).
+  c.resetKeepingResources();
   c.kind = kind;
   c.control = control;
   const Vec2 o = offset();
@@ -340,7 +337,7 @@ void GuiSystem::drawBackground(GuiControl control, const Rect& r, const GuiStyle
   if (!bg) return;
   DrawCommand& c = push(DrawKind::Background, control, r);
   c.state = resolved;
-  c.image = bg;
+  c.setImage(bg);
   c.texture = bg->name();
 }
 
@@ -377,32 +374,33 @@ void GuiSystem::drawImage(GuiControl control, const Rect& r, const std::shared_p
   if (c.uv.width < 0) uv = {uv.xMax(), uv.y, -uv.width, uv.height};
   if (c.uv.height < 0) uv = {uv.x, uv.yMax(), uv.width, -uv.height};
   c.uv = uv;
-  c.image = image;
+  c.setImage(image);
   c.texture = image->name();
 }
 
 void GuiSystem::drawText(GuiControl control, const Rect& area, std::string_view text, const GuiStyle& style,
                          StyleStateKind state) {
   if (text.empty()) return;
-  auto face = faceFor(style);
+  const std::shared_ptr<FontFace>& face = faceFor(style);
   const float size = fontSizeFor(style);
   const Vec2 o = offset();
   const Rect areaGui = normalized({area.x + o.x, area.y + o.y, area.width, area.height});
   const auto first = static_cast<uint32_t>(recording_.lines.size());
   // A text scrolled wholly out of its view is recorded but not laid out: none of it shows.
   const bool hidden = hiddenByScrollView(area);
-  if (!hidden) breakLines(face.get(), size, text, style.wordWrap ? areaGui.width : 0.0f);
+  TextGlyphs* glyphs = hidden ? nullptr : breakLines(face.get(), size, text, style.wordWrap ? areaGui.width : 0.0f);
   TextLayoutResult layout = placeTextLines(face.get(), size, areaGui, style.alignment, recording_.lines, first);
   if (hidden) layout.bounds = areaGui;
   DrawCommand& c = push(DrawKind::Text, control, area);
   c.state = style.resolve(state);
   c.text.assign(text);
-  c.font = std::move(face);
+  c.setFont(face);
   c.fontSize = static_cast<int>(size);
   c.alignment = style.alignment;
   c.wordWrap = style.wordWrap;
   c.firstLine = first;
   c.lineCount = static_cast<uint32_t>(recording_.lines.size()) - first;
+  c.glyphs = glyphs;
   c.textBounds = xf_.bounds(layout.bounds);
   c.color = style.stateFor(c.state).textColor * c.color;
   if (style.clipping == TextClipping::Clip) {

@@ -21,6 +21,7 @@
 #include "platform/gui/gui_event.h"
 #include "platform/gui/gui_renderer.h"
 #include "platform/gui/gui_skin.h"
+#include "platform/gui/text_glyphs.h"
 #include "platform/input/input.h"
 #include "platform/math/matrix.h"
 
@@ -105,6 +106,7 @@ class GuiSystem : public GuiDriver {
     float size = 0, maxWidth = 0;
     std::vector<TextLine> lines;
     uint64_t usedInFrame = 0;
+    std::unique_ptr<TextGlyphs> glyphs;  // the back-end's, kept where moves of the layout leave it
   };
   struct TextHash {
     using is_transparent = void;
@@ -134,15 +136,16 @@ class GuiSystem : public GuiDriver {
   void pushFrame(const Rect& r, Vec2 contentOffset, int kind);
   void popFrame();
   GuiSkin& skin();
-  std::shared_ptr<FontFace> faceFor(const GuiStyle& style);
+  const std::shared_ptr<FontFace>& faceFor(const GuiStyle& style);
   float fontSizeFor(const GuiStyle& style);
 
   // Drawing (Repaint only); r in the current group's coordinates.
   DrawCommand& push(DrawKind kind, GuiControl control, const Rect& r);
   // Wholly outside the view of the scroll view it is drawn in (its text is not laid out).
   bool hiddenByScrollView(const Rect& r) const;
-  // Appends the lines of text to the recording, from the cache when it can.
-  void breakLines(const FontFace* face, float size, std::string_view text, float maxWidth);
+  // Appends the lines of text to the recording, from the cache when it can;
+  // the cached layout's glyph quads, or null.
+  TextGlyphs* breakLines(const FontFace* face, float size, std::string_view text, float maxWidth);
   void drawBackground(GuiControl control, const Rect& r, const GuiStyle& style, StyleStateKind state);
   void drawContent(GuiControl control, const Rect& r, std::string_view text, const std::shared_ptr<Texture>* image,
                    const GuiStyle& style, StyleStateKind state);

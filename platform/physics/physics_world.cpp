@@ -46,23 +46,27 @@ enum class Motion { Static, Kinematic, Dynamic, Controller };
 // One Bullet object: a Rigidbody with the solid colliders of its object, or a
 // single collider that follows its transform.
 struct Proxy {
-  uint64_t key = 0;
-  bool isBody = false;
+  // What the pair filter reads, together.
   Motion motion = Motion::Static;
   bool trigger = false;
   int layer = 0;
+  // The body and object it was built for, and its colliders as of the last
+  // reconcile, when all were alive. A step reconciles first, which checks
+  // them against the handles below, so within a step they are alive.
+  Rigidbody* bodySeen = nullptr;
+  GameObject* objectSeen = nullptr;
+  std::vector<Collider*> raw;
+
+  uint64_t key = 0;
+  bool isBody = false;
   Ref<GameObject> object;
   Ref<Rigidbody> body;  // the body itself, or the attached body of a collider
   std::vector<Ref<Collider>> colliders;  // compound child index -> collider
   std::vector<uint64_t> signature;
   long mark = 0;
-  // What the proxy was built from, checked each step (see proxiesUnchanged).
+  // What the proxy was built from, checked when its transform changed (see stillMatches).
   Vec3 scale;
   uint64_t chain = 0;
-  // The body and object it was built for. A step reconciles first, which
-  // checks them against the handles above, so within a step they are alive.
-  Rigidbody* bodySeen = nullptr;
-  GameObject* objectSeen = nullptr;
   // Dynamic bodies: the gravity switch and rotation freeze last handed to Bullet (-1 none yet).
   int gravityMirror = -1, frozenMirror = -1;
 
@@ -89,9 +93,14 @@ struct Proxy {
   bool followedOnce = false;
   bool movedSinceStep = false;
 
-  // The colliders as of the last reconcile, when all were alive; a step
-  // reconciles first, so within a step these are the live ones.
-  std::vector<Collider*> raw;
+  // The step visits only what is queued (see PhysicsWorld::Impl::reconcile).
+  Transform* watched = nullptr;  // the transform it follows or writes, watched while built
+  long visitRound = -1;   // dynamic bodies: queued for the round's prepareBodies
+  long writeRound = -1;   // dynamic bodies: written back after that step
+  bool syncQueued = false;  // followers: queued for syncFollowers
+  bool resting = false;     // followers: in the list restFollowers puts to sleep
+  bool retired = false;     // out of the world; freed once the lists let go of it
+
 
   Collider* colliderAt(int index) const {
     if (raw.empty()) return nullptr;
@@ -135,11 +144,38 @@ bool pairAllowed(const Proxy& a, const Proxy& b) {
   return drives(a.motion) || drives(b.motion);
 }
 
+// What the pair filter needs of a proxy, kept in its broadphase handle's two
+// filter words (Bullet's own filtering is replaced by PairFilter, and every
+// query brings its own needsCollision), so most pairs are decided without
+// reading the proxies. Group: layer, motion, trigger, has colliders, and a
+// hash of the body; mask: a hash of the object.
+constexpr uint32_t kFilterTrigger = 1u << 7, kFilterSolidSet = 1u << 8;
+uint32_t filterHash(const void* p, int bits) {
+  const uint64_t h = uint64_t(uintptr_t(p)) * 0x9E3779B97F4A7C15ull;
+  return p ? uint32_t(h >> (64 - bits)) | 1u : 0u;  // never 0 for a pointer
+}
+int filterGroup(const Proxy& p) {
+  return int(uint32_t(p.layer & 31) | uint32_t(p.motion) << 5 | (p.trigger ? kFilterTrigger : 0) |
+             (p.raw.empty() ? 0 : kFilterSolidSet) | filterHash(p.bodySeen, 23) << 9);
+}
+int filterMask(const Proxy& p) { return int(filterHash(p.objectSeen, 32)); }
+
 struct PairFilter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-    const Proxy* a = proxyOf(static_cast<btCollisionObject*>(p0->m_clientObject));
-    const Proxy* b = proxyOf(static_cast<btCollisionObject*>(p1->m_clientObject));
-    return a && b && pairAllowed(*a, *b);
+    const auto g0 = uint32_t(p0->m_collisionFilterGroup), g1 = uint32_t(p1->m_collisionFilterGroup);
+    if (!(g0 & kFilterSolidSet) || !(g1 & kFilterSolidSet)) return false;
+    const bool maybeSame = p0->m_collisionFilterMask == p1->m_collisionFilterMask || ((g0 >> 9) && (g0 >> 9) == (g1 >> 9));
+    if (maybeSame) {  // the same object or body, or hashes that meet: the proxies decide
+      const Proxy* a = proxyOf(static_cast<btCollisionObject*>(p0->m_clientObject));
+      const Proxy* b = proxyOf(static_cast<btCollisionObject*>(p1->m_clientObject));
+      return a && b && pairAllowed(*a, *b);
+    }
+    if (layersIgnored(int(g0 & 31), int(g1 & 31))) return false;
+    const auto m0 = Motion((g0 >> 5) & 3), m1 = Motion((g1 >> 5) & 3);
+    if (m0 == Motion::Static && m1 == Motion::Static) return false;
+    if ((g0 | g1) & kFilterTrigger) return true;
+    auto drives = [](Motion m) { return m == Motion::Dynamic || m == Motion::Controller; };
+    return drives(m0) || drives(m1);
   }
 };
 
@@ -257,17 +293,59 @@ std::vector<PhysicsWorld*>& worlds() {
 
 }  // namespace
 
+// Bullet's world, hooked where its step ends with a pass over its moving
+// bodies (which it makes in any case): the awake ones are noted there, so the
+// layer never looks at a sleeping body to find them.
+struct NotingWorld : btDiscreteDynamicsWorld {
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  // The bodies to write back this round, each once.
+  std::vector<Proxy*> written;
+  long round = 0;
+  void noteWritten(Proxy& p) {
+    if (p.writeRound == round) return;
+    p.writeRound = round;
+    written.push_back(&p);
+  }
+  void synchronizeMotionStates() override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody* body = m_nonStaticRigidBodies[i];
+      if (!body->isActive() || body->isStaticOrKinematicObject()) continue;
+      if (Proxy* p = proxyOf(body)) noteWritten(*p);
+    }
+  }
+};
+
 struct PhysicsWorld::Impl {
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   PairFilter filter;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  NotingWorld world{&dispatcher, &broadphase, &solver, &config};
 
   std::map<uint64_t, std::unique_ptr<Proxy>> proxies;
   std::vector<Proxy*> dynamics, followers;  // the proxies by motion, in key order
+  // Followers Bullet may keep awake without a move: kinematic bodies and controllers.
+  std::vector<Proxy*> selfWaking;
   bool listsStale = false;
+  // What each step visits. Transforms of proxies are watched (Transform::watch);
+  // a changed one queues its proxies. Dynamic bodies: those queued (awake
+  // after the last step, moved, pushed or woken) are prepared; those prepared
+  // and those Bullet left awake are written back. Followers: those queued are
+  // synced; those moved are put to sleep once they stay put.
+  struct Watch {
+    Transform* transform = nullptr;
+    std::vector<Proxy*> proxies;
+  };
+  std::vector<Watch> watches;  // by a transform's watch slot - 1
+  std::vector<uint32_t> freeWatches;
+  std::vector<Transform*> changedScratch;
+  std::vector<Proxy*> visit, stepping, stepped, syncQueue, syncing, restList;
+  std::vector<Proxy*>& written = world.written;
+  std::vector<std::unique_ptr<Proxy>> retiredProxies;
+  long round = 0;  // steps' rounds of queueing: what is queued in one is visited by the next prepare
+  bool followerMoved = false;  // this step synced a moved follower
+  bool rebuilt = false;        // proxies were made or dropped since the last gather
   std::vector<uint64_t> sigScratch;
   size_t seenComponents = size_t(-1);
   uint64_t seenChanges = 0;
@@ -305,6 +383,79 @@ struct PhysicsWorld::Impl {
     for (auto& [id, p] : proxies) removeFromWorld(*p);
     proxies.clear();
   }
+
+  // ---- what a step visits ----
+
+  void queueVisit(Proxy& p) {
+    if (p.visitRound == round || p.motion != Motion::Dynamic || p.retired) return;
+    p.visitRound = round;
+    visit.push_back(&p);
+  }
+  void queueSync(Proxy& p) {
+    if (p.syncQueued || p.motion == Motion::Dynamic || p.retired) return;
+    p.syncQueued = true;
+    syncQueue.push_back(&p);
+  }
+  void queue(Proxy& p) {
+    if (p.motion == Motion::Dynamic)
+      queueVisit(p);
+    else
+      queueSync(p);
+  }
+
+  void watch(Proxy& p, Transform& t) {
+    p.watched = &t;
+    t.watch();
+    uint32_t slot = t.watchSlot();
+    if (slot == 0 || slot > watches.size() || watches[slot - 1].transform != &t) {
+      if (freeWatches.empty()) {
+        watches.emplace_back();
+        slot = uint32_t(watches.size());
+      } else {
+        slot = freeWatches.back();
+        freeWatches.pop_back();
+      }
+      watches[slot - 1].transform = &t;
+      t.setWatchSlot(slot);
+    }
+    watches[slot - 1].proxies.push_back(&p);
+  }
+
+  Watch* watchOf(const Transform& t) {
+    const uint32_t slot = t.watchSlot();
+    if (slot == 0 || slot > watches.size() || watches[slot - 1].transform != &t) return nullptr;
+    return &watches[slot - 1];
+  }
+
+  // `alive`: the proxy's object is still there (its transform may be touched).
+  void unwatch(Proxy& p, bool alive) {
+    if (!p.watched) return;
+    Transform* t = p.watched;
+    p.watched = nullptr;
+    // The slot is read from a live transform; a gone one's record is searched for.
+    const uint32_t known = alive ? t->watchSlot() : 0;
+    for (uint32_t slot = known ? known : 1; slot <= watches.size(); ++slot) {
+      Watch& w = watches[slot - 1];
+      if (w.transform != t || !std::erase(w.proxies, &p)) continue;
+      if (w.proxies.empty()) {
+        w.transform = nullptr;
+        freeWatches.push_back(slot);
+        if (alive) t->setWatchSlot(0);
+      }
+      break;
+    }
+    if (alive) t->unwatch();
+  }
+
+  // Whether a proxy still matches what it was built from, for what the
+  // registry's change count does not see (layer, scale, parents, destroys).
+  static bool stillMatches(const Proxy& p) {
+    const GameObject* o = p.object.get();
+    if (!o || o->isDestroying() || o->layer() != p.layer || p.body.get() != p.bodySeen) return false;
+    const Transform& t = o->transform();
+    return t.lossyScale() == p.scale && parentChain(t) == p.chain;
+  }
+
 
   // ---- building ----
 
@@ -453,14 +604,18 @@ struct PhysicsWorld::Impl {
     else if (p.rb && p.motion == Motion::Dynamic)
       p.rb->setSleepingThresholds(PhysicsWorld::kSleepLinearSpeed, PhysicsWorld::kSleepAngularSpeed);
     if (p.rb)
-      world.addRigidBody(p.rb, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+      world.addRigidBody(p.rb, filterGroup(p), filterMask(p));
     else
-      world.addCollisionObject(p.co.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+      world.addCollisionObject(p.co.get(), filterGroup(p), filterMask(p));
     p.writtenPos = p.drawnFromPos = p.object->transform().position();
     p.writtenRot = p.drawnFromRot = p.object->transform().rotation();
+    watch(p, p.object->transform());
+    queue(p);
+    rebuilt = true;
   }
 
   void removeFromWorld(Proxy& p) {
+    unwatch(p, p.object.get() != nullptr);
     if (!p.co) return;
     // What rested on a solid that goes must not hang asleep in the air.
     if (!p.trigger && p.motion != Motion::Dynamic) wakeAround(*p.co);
@@ -481,7 +636,7 @@ struct PhysicsWorld::Impl {
         it->second->mark = epoch;
         return;
       }
-      removeFromWorld(*it->second);
+      retire(std::move(it->second));
       proxies.erase(it);
     }
     auto p = std::make_unique<Proxy>();
@@ -518,28 +673,37 @@ struct PhysicsWorld::Impl {
     return h;
   }
 
-  // Whether every proxy still matches what it was built from, for what the
-  // registry's change count does not see (layer, scale, parents, destroys).
-  bool proxiesUnchanged() const {
-    for (const auto* list : {&dynamics, &followers})
-      for (const Proxy* p : *list) {
-        const GameObject* o = p->object.get();
-        if (!o || o->isDestroying() || o->layer() != p->layer || p->body.get() != p->bodySeen) return false;
-        const Transform& t = o->transform();
-        if (!(t.lossyScale() == p->scale) || parentChain(t) != p->chain) return false;
-      }
-    return true;
+  // Takes a proxy out of the world; it is freed once no list of the step holds it.
+  void retire(std::unique_ptr<Proxy> p) {
+    removeFromWorld(*p);
+    p->retired = true;
+    retiredProxies.push_back(std::move(p));
+    listsStale = true;
+    rebuilt = true;
   }
 
-  // Brings the Bullet objects in line with the live components.
+  // Brings the Bullet objects in line with the live components, and queues
+  // what changed for the step. Only what was queued is looked at: the
+  // registry's change count (components made, switched or set) and the
+  // watched transforms that changed (moves, scale, parents, layers, destroys).
   void reconcile() {
     auto& reg = physics_detail::registry();
-    const size_t before = reg.colliders.size() + reg.bodies.size();
+    Transform::takeChanged(changedScratch);
+    bool same = reg.colliders.size() + reg.bodies.size() == seenComponents && reg.changes == seenChanges;
+    for (size_t i = 0; i < changedScratch.size() && same; ++i)
+      if (const Watch* w = watchOf(*changedScratch[i]))
+        for (const Proxy* p : w->proxies) same = same && stillMatches(*p);
+    if (!same) rebuild();
+    for (Transform* t : changedScratch)
+      if (const Watch* w = watchOf(*t))
+        for (Proxy* p : w->proxies) queue(*p);
+  }
+
+  void rebuild() {
+    auto& reg = physics_detail::registry();
     std::erase_if(reg.colliders, [](const Ref<Collider>& r) { return !r; });
     std::erase_if(reg.bodies, [](const Ref<Rigidbody>& r) { return !r; });
-    const size_t now = reg.colliders.size() + reg.bodies.size();
-    if (before == now && now == seenComponents && reg.changes == seenChanges && proxiesUnchanged()) return;
-    seenComponents = now;
+    seenComponents = reg.colliders.size() + reg.bodies.size();
     seenChanges = reg.changes;
     ++epoch;
 
@@ -583,9 +747,8 @@ struct PhysicsWorld::Impl {
 
     for (auto it = proxies.begin(); it != proxies.end();) {
       if (it->second->mark != epoch) {
-        removeFromWorld(*it->second);
+        retire(std::move(it->second));
         it = proxies.erase(it);
-        listsStale = true;
       } else {
         ++it;
       }
@@ -594,7 +757,16 @@ struct PhysicsWorld::Impl {
       listsStale = false;
       dynamics.clear();
       followers.clear();
-      for (auto& [id, p] : proxies) (p->motion == Motion::Dynamic ? dynamics : followers).push_back(p.get());
+      selfWaking.clear();
+      for (auto& [id, p] : proxies) {
+        (p->motion == Motion::Dynamic ? dynamics : followers).push_back(p.get());
+        if (p->motion == Motion::Controller || (p->rb && p->motion == Motion::Kinematic)) selfWaking.push_back(p.get());
+      }
+    }
+    if (!retiredProxies.empty()) {
+      for (auto* list : {&visit, &syncQueue, &restList})
+        std::erase_if(*list, [](const Proxy* p) { return p->retired; });
+      retiredProxies.clear();
     }
   }
 
@@ -602,7 +774,10 @@ struct PhysicsWorld::Impl {
   // sleeps, so pairs with sleeping bodies cost nothing; what moved is awake
   // for the next step and wakes the bodies around it.
   void syncFollowers() {
-    for (Proxy* p : followers) {
+    syncing.swap(syncQueue);
+    syncQueue.clear();
+    for (Proxy* p : syncing) {
+      p->syncQueued = false;
       if (!p->object) continue;
       const btTransform pose = poseOf(*p);
       if (p->followedOnce && pose == p->followed) continue;
@@ -612,35 +787,49 @@ struct PhysicsWorld::Impl {
       if (p->motion == Motion::Static) p->co->setInterpolationWorldTransform(pose);
       p->followed = pose;
       p->followedOnce = true;
+      followerMoved = true;
       if (p->motion == Motion::Controller) continue;
       if (p->rb) {
         p->rb->activate(true);
       } else {
         p->co->forceActivationState(ACTIVE_TAG);
         p->movedSinceStep = true;
+        if (!p->resting) {
+          p->resting = true;
+          restList.push_back(p);
+        }
       }
       if (solid) {
         world.updateSingleAabb(p->co.get());
         wakeAround(*p->co);
       }
     }
+    syncing.clear();
   }
 
   // After a step: followers that did not move since the last one go to sleep.
   void restFollowers() {
-    for (Proxy* p : followers) {
-      if (p->rb || p->motion == Motion::Controller) continue;
-      if (p->movedSinceStep)
+    std::erase_if(restList, [](Proxy* p) {
+      if (p->movedSinceStep) {
         p->movedSinceStep = false;
-      else if (p->co->getActivationState() != ISLAND_SLEEPING)
-        p->co->forceActivationState(ISLAND_SLEEPING);
-    }
+        return false;
+      }
+      if (p->co->getActivationState() != ISLAND_SLEEPING) p->co->forceActivationState(ISLAND_SLEEPING);
+      p->resting = false;
+      return true;
+    });
   }
 
   struct WakeCallback : btBroadphaseAabbCallback {
+    Impl* impl;
+    explicit WakeCallback(Impl* i) : impl(i) {}
     bool process(const btBroadphaseProxy* proxy) override {
-      auto* rb = btRigidBody::upcast(static_cast<btCollisionObject*>(proxy->m_clientObject));
-      if (rb && !rb->isStaticOrKinematicObject() && !rb->isActive()) rb->activate();
+      auto* co = static_cast<btCollisionObject*>(proxy->m_clientObject);
+      auto* rb = btRigidBody::upcast(co);
+      if (rb && !rb->isStaticOrKinematicObject() && !rb->isActive()) {
+        rb->activate();
+        if (Proxy* p = proxyOf(co)) impl->queueVisit(*p);
+      }
       return true;
     }
   };
@@ -650,7 +839,7 @@ struct PhysicsWorld::Impl {
     btVector3 lo, hi;
     co.getCollisionShape()->getAabb(co.getWorldTransform(), lo, hi);
     const btVector3 margin(kContactOffset, kContactOffset, kContactOffset);
-    WakeCallback cb;
+    WakeCallback cb(this);
     broadphase.aabbTest(lo - margin, hi + margin, cb);
   }
 
@@ -700,6 +889,12 @@ struct PhysicsWorld::Impl {
   // manifolds as then, and none with an awake side after that step or this
   // one (so Bullet tested none of them in this step), and no sweeps.
   bool contactsAsBefore() {
+    // Nothing awake before or after the step, nothing moved or made: Bullet
+    // tested no pair, so its manifolds are the ones the last step saw.
+    bool still = lastQuiet && gathered.empty() && stepped.empty() && written.empty() && !followerMoved && !rebuilt;
+    for (size_t i = 0; i < selfWaking.size() && still; ++i) still = !selfWaking[i]->co->isActive();
+    followerMoved = rebuilt = false;
+    if (still) return true;
     const int n = dispatcher.getNumManifolds();
     uint64_t h = uint64_t(n);
     bool quiet = gathered.empty();
@@ -726,6 +921,7 @@ struct PhysicsWorld::Impl {
     const int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
       btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+      if (m->getNumContacts() == 0) continue;
       Proxy* a = proxyOf(m->getBody0());
       Proxy* b = proxyOf(m->getBody1());
       if (!a || !b) continue;
@@ -814,13 +1010,20 @@ struct PhysicsWorld::Impl {
       world.setGravity(g);
       wakeAll = true;
     }
-    for (Proxy* p : dynamics) {
+    if (wakeAll)
+      for (Proxy* p : dynamics) queueVisit(*p);
+    // This round's queue; what is queued from here on is for the next step.
+    stepping.swap(visit);
+    visit.clear();
+    world.round = ++round;
+    stepped.clear();
+    for (Proxy* p : stepping) {
       if (!p->rb || !p->bodySeen) continue;
       Rigidbody& rb = *p->bodySeen;
       btRigidBody& body = *p->rb;
       const Transform& t = p->objectSeen->transform();
-      const Vec3 pos = t.position();
-      const Quat rot = t.rotation();
+      const Vec3 pos = t.parent() ? t.position() : t.localPosition();
+      const Quat rot = t.parent() ? t.rotation() : t.localRotation();
       const bool moved = (pos - p->writtenPos).sqrMagnitude() > 1e-8f || rot != p->writtenRot;
       const btVector3 gravity = rb.useGravity() ? g : btVector3(0, 0, 0);
       const bool pushed = rb.velocityDirty_ || rb.pendingAcceleration_ != Vec3{};
@@ -839,22 +1042,29 @@ struct PhysicsWorld::Impl {
       }
       Vec3 v = toVec(body.getLinearVelocity()) + rb.pendingAcceleration_ * dt;
       rb.pendingAcceleration_ = {};
-      v *= 1.0f / (1.0f + dt * rb.drag());
-      Vec3 w = rb.freezeRotation() ? Vec3{} : toVec(body.getAngularVelocity()) * (1.0f / (1.0f + dt * rb.angularDrag()));
+      if (rb.drag() > 0) v *= 1.0f / (1.0f + dt * rb.drag());
+      Vec3 w = rb.freezeRotation() ? Vec3{} : toVec(body.getAngularVelocity());
+      if (rb.angularDrag() > 0) w *= 1.0f / (1.0f + dt * rb.angularDrag());
       body.setLinearVelocity(bt(v));
       body.setAngularVelocity(bt(w));
-      body.setAngularFactor(rb.freezeRotation() ? 0 : 1);
-      body.setGravity(gravity);
+      if (p->frozenMirror != int(rb.freezeRotation())) body.setAngularFactor(rb.freezeRotation() ? 0 : 1);
+      if (wakeAll || p->gravityMirror != int(rb.useGravity())) body.setGravity(gravity);
       p->gravityMirror = rb.useGravity();
       p->frozenMirror = rb.freezeRotation();
       p->preStepVelocity = v;
+      stepped.push_back(p);
       if (moved) teleport(*p, pos, rot);
     }
+    stepping.clear();
     wakeAll = false;
+    // Written back after the step: these, and whatever Bullet leaves awake (noted as it ends the step).
+    written.clear();
+    for (Proxy* p : stepped) world.noteWritten(*p);
   }
 
   void writeBack() {
-    for (Proxy* p : dynamics) {
+    for (Proxy* p : written) {
+      queueVisit(*p);  // looked at again next step: still awake, or its velocity to clear
       if (!p->rb || !p->bodySeen) continue;
       p->drawnFromPos = p->writtenPos;
       p->drawnFromRot = p->writtenRot;
@@ -863,13 +1073,27 @@ struct PhysicsWorld::Impl {
       Rigidbody& rb = *p->bodySeen;
       const btTransform& wt = p->rb->getWorldTransform();
       Transform& t = p->objectSeen->transform();
-      t.setPosition(toVec(wt.getOrigin()));
+      const Watch* w = watchOf(t);
+      Quat rot = t.localRotation();
+      if (t.parent()) rot = t.rotation();
       if (!rb.freezeRotation()) {
-        const btQuaternion q = wt.getRotation();
-        t.setRotation({float(q.x()), float(q.y()), float(q.z()), float(q.w())});  // normalised there
+        const btQuaternion q = wt.getRotation();  // of unit length: Bullet keeps its basis orthonormal
+        rot = {float(q.x()), float(q.y()), float(q.z()), float(q.w())};
       }
-      p->writtenPos = t.position();
-      p->writtenRot = t.rotation();
+      // A transform another proxy follows too (a trigger on the body) is queued for it.
+      if (w && w->proxies.size() > 1) {
+        t.setPosition(toVec(wt.getOrigin()));
+        t.setRotation(rot);
+      } else {
+        t.setPoseFromWatcher(toVec(wt.getOrigin()), rot);
+      }
+      if (t.parent()) {
+        p->writtenPos = t.position();  // as the transform gives it back, rounding and all
+        p->writtenRot = t.rotation();
+      } else {
+        p->writtenPos = t.localPosition();
+        p->writtenRot = t.localRotation();
+      }
       if (!rb.velocityDirty_) {
         rb.velocity_ = toVec(p->rb->getLinearVelocity());
         rb.angularVelocity_ = toVec(p->rb->getAngularVelocity());

@@ -20,7 +20,12 @@ void Rigidbody::setMass(float m) {
   physics_detail::noteChange();
 }
 
-void Rigidbody::setUseGravity(bool g) { useGravity_ = g; }
+// A push: the body's transform is noted as changed, so the next step visits
+// the body even while it sleeps.
+void Rigidbody::setUseGravity(bool g) {
+  useGravity_ = g;
+  transform().noteChanged();
+}
 
 void Rigidbody::setIsKinematic(bool k) {
   if (k == isKinematic_) return;
@@ -31,17 +36,20 @@ void Rigidbody::setIsKinematic(bool k) {
 
 void Rigidbody::setFreezeRotation(bool f) {
   freezeRotation_ = f;
+  transform().noteChanged();
   if (f) setAngularVelocity({});
 }
 
 void Rigidbody::setVelocity(const Vec3& v) {
   velocity_ = v;
   velocityDirty_ = true;
+  transform().noteChanged();
 }
 
 void Rigidbody::setAngularVelocity(const Vec3& w) {
   angularVelocity_ = w;
   velocityDirty_ = true;
+  transform().noteChanged();
 }
 
 void Rigidbody::addForce(const Vec3& v, ForceMode mode) {
@@ -51,6 +59,7 @@ void Rigidbody::addForce(const Vec3& v, ForceMode mode) {
     case ForceMode::Acceleration: pendingAcceleration_ += v; break;
     case ForceMode::Force: pendingAcceleration_ += v / mass_; break;
   }
+  transform().noteChanged();
 }
 
 Vec3 Rigidbody::position() const { return transform().position(); }

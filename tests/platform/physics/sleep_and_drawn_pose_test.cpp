@@ -29,6 +29,11 @@ TEST_F(PhysicsTest, RestingBodySleepsAndWakes) {
       {"its ground moved by code", [](GameObject&, GameObject& g) { g.transform().setPosition({0, -3, 0}); }},
       {"its ground switched off", [](GameObject&, GameObject& g) { g.getComponent<BoxCollider>()->setEnabled(false); }},
       {"gravity turned", [](GameObject&, GameObject&) { Physics::setGravity({5, -9.81f, 0}); }},
+      {"its ground put on a layer it ignores", [](GameObject&, GameObject& g) {
+         Physics::ignoreLayerCollision(0, 8, true);
+         g.setLayer(8);
+       }},
+      {"its ground thinned", [](GameObject&, GameObject& g) { g.transform().setLocalScale({1, 0.01f, 1}); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -47,6 +52,24 @@ TEST_F(PhysicsTest, RestingBodySleepsAndWakes) {
     step(20);
     EXPECT_GT((b->transform().position() - rested).magnitude(), 0.05f);
   }
+}
+
+// Moves by code reach a sleeping body through the objects above it too.
+TEST_F(PhysicsTest, SleepingBodyUnderAParentMovedByCodeGoesWithIt) {
+  box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+  GameObject* holder = GameObject::create("Holder");
+  GameObject* b = ball("Ball", {0, 0.5f, 0});
+  b->transform().setParent(&holder->transform());
+  auto* rb = b->getComponent<Rigidbody>();
+  step(150);
+  ASSERT_TRUE(world.isAsleep(*rb));
+  holder->transform().setPosition({4, 3, 0});
+  step(1);
+  EXPECT_FALSE(world.isAsleep(*rb));
+  EXPECT_NEAR(b->transform().position().x, 4, 0.05f);
+  step(100);  // falls back to the ground where it was put
+  EXPECT_NEAR(b->transform().position().x, 4, 0.05f);
+  EXPECT_NEAR(b->transform().position().y, 0.5f, 0.05f);
 }
 
 TEST_F(PhysicsTest, SleepingBodyStillTouchesAndMeetsMovedTriggers) {

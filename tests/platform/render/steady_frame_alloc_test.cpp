@@ -1,6 +1,6 @@
 // A steady frame of a busy scene allocates nothing in the physics step, the
-// clip player, the renderer or the GUI passes: every heap allocation of this
-// binary is counted.
+// clip player, the renderer or the GUI passes and their vertex building:
+// every heap allocation of this binary is counted.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -11,6 +11,7 @@
 #include "platform/animation/animation_system.h"
 #include "platform/gui/gui.h"
 #include "platform/gui/gui_system.h"
+#include "platform/gui/gui_vertices.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
@@ -51,8 +52,10 @@ TEST_F(SteadyFrameTest, BusySceneFrameAllocatesNothing) {
   PhysicsWorld physics;
   AnimationSystem animation;
   renderer_->setRecordDraws(false);  // as in a window
+  GuiVertexBuilder guiVertices;  // the window's GUI drawing, short of GL
   GuiSystem gui;
   gui.makeCurrent();
+  gui.setRenderer(&guiVertices);
   camera("Cam", {0, 5, -25});
   // The ground, a static stand, an instanced crowd, bouncing and resting balls.
   GameObject* ground = GameObject::create("Ground");
@@ -123,6 +126,7 @@ TEST_F(SteadyFrameTest, BusySceneFrameAllocatesNothing) {
   EXPECT_GT(renderer_->stats().instancedDraws, 0);
   EXPECT_GT(renderer_->stats().staticBatches, 0);
   EXPECT_FALSE(gui.lastFrame().empty());
+  EXPECT_GT(guiVertices.quadCount(), 20u);
 }
 
 }  // namespace
