@@ -130,8 +130,8 @@ eng::GameObject* batsmanRig(const std::string& name, const FigureMaterials& m, M
   bs->NormalMesh = bodyMesh(FigureKind::Batsman);
   bs->FlipMesh = bodyMeshMirrored(FigureKind::Batsman);
   bs->skinnedMeshRenderer = f.body;
-  // Where a struck ball leaves the bat: well in front of the pads and a
-  // little to the leg side, so a glance or a hook clears his own legs.
+  // Where a struck ball leaves the bat: well in front of his pads, so a
+  // glance or a hook clears his own legs.
   bs->pos = parts::empty("BatPoint", f.root, {-6, 2.2f, 0.7f});
   bs->CreaseLineAtWK = r.creaseLineWK;
   bs->CreaseLineAtUmpire = r.creaseLineUmpire;
