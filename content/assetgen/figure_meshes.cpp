@@ -393,7 +393,7 @@ std::vector<uint8_t> bodyMeshFile(const BodyMesh& m) {
     std::memcpy(&u, &f, 4);
     u32(u);
   };
-  out.insert(out.end(), std::begin(mesh_file::kMagic), std::end(mesh_file::kMagic));
+  for (char c : mesh_file::kMagic) out.push_back(static_cast<uint8_t>(c));
   size_t indexCount = 0;
   for (const auto& l : m.indices) indexCount += l.size();
   u32(mesh_file::kVersion);
@@ -405,7 +405,7 @@ std::vector<uint8_t> bodyMeshFile(const BodyMesh& m) {
     for (float f : v.p) f32(f);
     for (float f : v.n) f32(f);
     for (float f : v.uv) f32(f);
-    out.insert(out.end(), std::begin(v.bone), std::end(v.bone));
+    for (uint8_t b : v.bone) out.push_back(b);
     for (float f : v.weight) f32(f);
   }
   for (const auto& l : m.indices)
