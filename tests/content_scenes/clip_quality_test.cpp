@@ -162,9 +162,10 @@ TEST_F(ClipQuality, NoCurveJumpsBetweenFrames) {
         const Quat& b = frames[i].local[j];
         const float turn = Quat::angle(a, b);
         ASSERT_LE(turn, kMaxTurnPerFrame) << spec.name << " " << jointName(Joint(j)) << " at frame " << i;
-        if (j == Hips)
+        if (j == Hips) {
           ASSERT_LE((frames[i].world[Hips] - frames[i - 1].world[Hips]).magnitude(), kMaxHipsMovePerFrame)
               << spec.name << " at frame " << i;
+        }
       }
   }
 }

@@ -43,7 +43,9 @@ TEST_F(FigureBodies, EveryKindHasOneSkinnedBodyBoundToTheRig) {
         sum += w.weight[i];
         // A vertex is shared only by joints that meet: a blend across a joint.
         for (int j = 0; j < 4; ++j)
-          if (w.weight[i] > 0 && w.weight[j] > 0) EXPECT_TRUE(neighbours(w.bone[i], w.bone[j])) << who;
+          if (w.weight[i] > 0 && w.weight[j] > 0) {
+            EXPECT_TRUE(neighbours(w.bone[i], w.bone[j])) << who;
+          }
       }
       EXPECT_NEAR(sum, 1, 1e-4f) << who;
     }
