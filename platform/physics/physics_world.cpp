@@ -73,7 +73,7 @@ struct Proxy {
 
   std::vector<std::unique_ptr<btCollisionShape>> childShapes;
   std::vector<std::unique_ptr<btTriangleMesh>> meshes;
-  std::unique_ptr<btCollisionShape> root;
+  std::shared_ptr<btCollisionShape> root;  // shared with other proxies of the same sphere or box
   std::unique_ptr<btCollisionObject> co;
   btRigidBody* rb = nullptr;
   btCollisionShape* sweepShape = nullptr;  // convex shape (or compound child) used to sweep moves
@@ -524,6 +524,27 @@ struct PhysicsWorld::Impl {
     return btTransform(bt(rot), bt(t.position()));
   }
 
+  // A sphere or box like one already made is that one (Bullet's shapes hold
+  // no state of the objects using them), so many like bodies share one.
+  std::map<std::array<uint64_t, 4>, std::weak_ptr<btCollisionShape>> sharedShapes;
+  std::shared_ptr<btCollisionShape> shareShape(std::unique_ptr<btCollisionShape> made) {
+    if (!made) return nullptr;
+    std::array<uint64_t, 4> key{uint64_t(made->getShapeType()), 0, 0, 0};
+    if (key[0] == SPHERE_SHAPE_PROXYTYPE) {
+      key[1] = bits(float(static_cast<const btSphereShape&>(*made).getRadius()));
+    } else if (key[0] == BOX_SHAPE_PROXYTYPE) {
+      const btVector3 h = static_cast<const btBoxShape&>(*made).getHalfExtentsWithMargin();
+      key = {key[0], bits(float(h.x())), bits(float(h.y())), bits(float(h.z()))};
+    } else {
+      return made;
+    }
+    std::weak_ptr<btCollisionShape>& slot = sharedShapes[key];
+    if (auto known = slot.lock()) return known;
+    std::shared_ptr<btCollisionShape> shape = std::move(made);
+    slot = shape;
+    return shape;
+  }
+
   void build(Proxy& p, const Vec3& scale) {
     const bool convexOnly = p.isBody;
     const Collider* only = p.colliders.size() == 1 ? p.colliders[0].get() : nullptr;
@@ -534,7 +555,7 @@ struct PhysicsWorld::Impl {
     if (bakes) {
       p.root = makeShape(p, *only, scale, false, true);
     } else if (only && only->center() == Vec3{}) {
-      p.root = makeShape(p, *only, scale, convexOnly, false);
+      p.root = shareShape(makeShape(p, *only, scale, convexOnly, false));
       if (p.root && p.root->isConvex()) p.sweepShape = p.root.get();
     } else {
       auto compound = std::make_unique<btCompoundShape>();
