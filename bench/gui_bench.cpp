@@ -226,8 +226,14 @@ void imguiMatchScreen(benchmark::State& state, bool drag) {
   };
   frame();
   for (auto _ : state) frame();
-  state.counters["quads"] = ImGui::GetDrawData()->TotalVtxCount / 4.0;  // roughly
-  state.counters["batches"] = ImGui::GetDrawData()->CmdListsCount;
+  // The same counters as ours (the CSV report wants every counter in every run).
+  const ImDrawData* data = ImGui::GetDrawData();
+  int cmds = 0;
+  for (int i = 0; i < data->CmdListsCount; ++i) cmds += data->CmdLists[i]->CmdBuffer.Size;
+  state.counters["quads"] = data->TotalVtxCount / 4.0;  // roughly
+  state.counters["batches"] = cmds;
+  state.counters["draws"] = cmds;
+  state.counters["passes"] = 1;
   ImGui::DestroyContext();
 }
 

@@ -72,7 +72,7 @@ struct Proxy {
 
   std::vector<std::unique_ptr<btCollisionShape>> childShapes;
   std::vector<std::unique_ptr<btTriangleMesh>> meshes;
-  std::unique_ptr<btCollisionShape> root;
+  std::shared_ptr<btCollisionShape> root;  // shared with other proxies of the same sphere or box
   std::unique_ptr<btCollisionObject> co;
   btRigidBody* rb = nullptr;
   btCollisionShape* sweepShape = nullptr;  // convex shape (or compound child) used to sweep moves
@@ -145,26 +145,32 @@ bool pairAllowed(const Proxy& a, const Proxy& b) {
 }
 
 // What the pair filter needs of a proxy, kept in its broadphase handle's two
-// filter words (Bullet's own filtering is replaced by PairFilter, and every
-// query brings its own needsCollision), so most pairs are decided without
-// reading the proxies. Group: layer, motion, trigger, has colliders, and a
-// hash of the body; mask: a hash of the object.
-constexpr uint32_t kFilterTrigger = 1u << 7, kFilterSolidSet = 1u << 8;
-uint32_t filterHash(const void* p, int bits) {
+// filter words, so most pairs are decided without reading the proxies. Group:
+// layer, motion, trigger, has colliders, and a hash of the body; mask: a hash
+// of the object. Bit 31 is set in both, so Bullet's own test of the words
+// (group of one side and mask of the other, in its continuous sweeps) always
+// passes, as with its default words; PairFilter and every query's
+// needsCollision decide.
+constexpr uint32_t kFilterTrigger = 1u << 7, kFilterSolidSet = 1u << 8, kFilterAlways = 1u << 31;
+constexpr uint32_t kFilterBodyBits = 22, kFilterBodyShift = 9;
+uint32_t filterHash(const void* p, uint32_t bits) {
   const uint64_t h = uint64_t(uintptr_t(p)) * 0x9E3779B97F4A7C15ull;
   return p ? uint32_t(h >> (64 - bits)) | 1u : 0u;  // never 0 for a pointer
 }
+uint32_t bodyHashOf(uint32_t group) { return (group >> kFilterBodyShift) & ((1u << kFilterBodyBits) - 1); }
 int filterGroup(const Proxy& p) {
   return int(uint32_t(p.layer & 31) | uint32_t(p.motion) << 5 | (p.trigger ? kFilterTrigger : 0) |
-             (p.raw.empty() ? 0 : kFilterSolidSet) | filterHash(p.bodySeen, 23) << 9);
+             (p.raw.empty() ? 0 : kFilterSolidSet) | filterHash(p.bodySeen, kFilterBodyBits) << kFilterBodyShift |
+             kFilterAlways);
 }
-int filterMask(const Proxy& p) { return int(filterHash(p.objectSeen, 32)); }
+int filterMask(const Proxy& p) { return int(filterHash(p.objectSeen, 31) | kFilterAlways); }
 
 struct PairFilter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
     const auto g0 = uint32_t(p0->m_collisionFilterGroup), g1 = uint32_t(p1->m_collisionFilterGroup);
     if (!(g0 & kFilterSolidSet) || !(g1 & kFilterSolidSet)) return false;
-    const bool maybeSame = p0->m_collisionFilterMask == p1->m_collisionFilterMask || ((g0 >> 9) && (g0 >> 9) == (g1 >> 9));
+    const bool maybeSame = p0->m_collisionFilterMask == p1->m_collisionFilterMask ||
+                           (bodyHashOf(g0) && bodyHashOf(g0) == bodyHashOf(g1));
     if (maybeSame) {  // the same object or body, or hashes that meet: the proxies decide
       const Proxy* a = proxyOf(static_cast<btCollisionObject*>(p0->m_clientObject));
       const Proxy* b = proxyOf(static_cast<btCollisionObject*>(p1->m_clientObject));
@@ -517,6 +523,27 @@ struct PhysicsWorld::Impl {
     return btTransform(bt(rot), bt(t.position()));
   }
 
+  // A sphere or box like one already made is that one (Bullet's shapes hold
+  // no state of the objects using them), so many like bodies share one.
+  std::map<std::array<uint64_t, 4>, std::weak_ptr<btCollisionShape>> sharedShapes;
+  std::shared_ptr<btCollisionShape> shareShape(std::unique_ptr<btCollisionShape> made) {
+    if (!made) return nullptr;
+    std::array<uint64_t, 4> key{uint64_t(made->getShapeType()), 0, 0, 0};
+    if (key[0] == SPHERE_SHAPE_PROXYTYPE) {
+      key[1] = bits(float(static_cast<const btSphereShape&>(*made).getRadius()));
+    } else if (key[0] == BOX_SHAPE_PROXYTYPE) {
+      const btVector3 h = static_cast<const btBoxShape&>(*made).getHalfExtentsWithMargin();
+      key = {key[0], bits(float(h.x())), bits(float(h.y())), bits(float(h.z()))};
+    } else {
+      return made;
+    }
+    std::weak_ptr<btCollisionShape>& slot = sharedShapes[key];
+    if (auto known = slot.lock()) return known;
+    std::shared_ptr<btCollisionShape> shape = std::move(made);
+    slot = shape;
+    return shape;
+  }
+
   void build(Proxy& p, const Vec3& scale) {
     const bool convexOnly = p.isBody;
     const Collider* only = p.colliders.size() == 1 ? p.colliders[0].get() : nullptr;
@@ -527,7 +554,7 @@ struct PhysicsWorld::Impl {
     if (bakes) {
       p.root = makeShape(p, *only, scale, false, true);
     } else if (only && only->center() == Vec3{}) {
-      p.root = makeShape(p, *only, scale, convexOnly, false);
+      p.root = shareShape(makeShape(p, *only, scale, convexOnly, false));
       if (p.root && p.root->isConvex()) p.sweepShape = p.root.get();
     } else {
       auto compound = std::make_unique<btCompoundShape>();
