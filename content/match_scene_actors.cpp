@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/bat_zones.h"
 #include "content/field_layout.h"
 #include "content/figure_builder.h"
 #include "content/match_scene_parts.h"
@@ -57,26 +58,6 @@ void place(eng::GameObject* go, Vec3 pos, float yaw) {
   go->transform().setEulerAngles({0, yaw, 0});
 }
 
-// Where each stroke's bat passes, in the batsman's own frame (he faces the
-// off side; the bowler is along -x): one trigger per stroke.
-struct BatZone {
-  const char* state;
-  Vec3 at;
-  Vec3 size;
-};
-const BatZone kBatZones[] = {
-    {"HOOK", {-2.4f, 6.5f, -0.6f}, {4, 3, 4}},        {"LEG_GLANCE", {-2.6f, 1.6f, -1.2f}, {4, 3.2f, 3}},
-    {"BYE_AREA", {-1.8f, 1.6f, -0.4f}, {4, 3.2f, 3}}, {"SCOOP", {-2.8f, 1.4f, 0.6f}, {4, 3, 4}},
-    {"LATE_CUT", {-1.2f, 2.2f, 2.4f}, {4, 3.4f, 3.5f}}, {"SQUARE_CUT", {-2.2f, 2.6f, 2.6f}, {4, 3.6f, 3.5f}},
-    {"FRONTFOOT_COVER_DRIVE", {-4.4f, 1.3f, 2.0f}, {4, 2.8f, 3.5f}}, {"COVER_DRIVE", {-3.6f, 1.5f, 1.8f}, {4, 3, 3.5f}},
-    {"FRONTFOOT_OFF_DRIVE", {-4.6f, 1.3f, 1.4f}, {4, 2.8f, 3.5f}}, {"OFF_DRIVE", {-3.8f, 1.5f, 1.2f}, {4, 3, 3.5f}},
-    {"STRAIGHT_DRIVE", {-4.2f, 1.4f, 0.6f}, {4, 2.8f, 3.5f}}, {"ON_DRIVE", {-3.8f, 1.5f, -0.2f}, {4, 3, 3.5f}},
-    {"BIG_SHOT", {-4.4f, 2.0f, 0.6f}, {4.5f, 4, 4}},  {"PULL", {-3.0f, 4.2f, 0.4f}, {4, 3.4f, 4}},
-    {"HOOK_BOUNCE", {-2.4f, 7.6f, -0.4f}, {4, 3.4f, 4}}, {"PULL_BOUNCE", {-2.8f, 6.4f, 0.4f}, {4, 3.4f, 4}},
-    {"LEG_GLANCE_BOUNCE", {-2.4f, 5.6f, -1.0f}, {4, 3.4f, 3}}, {"SQUARE_CUT_BOUNCE", {-2.2f, 5.8f, 2.4f}, {4, 3.4f, 3.5f}},
-    {"LATE_CUT_BOUNCE", {-1.2f, 5.8f, 2.2f}, {4, 3.4f, 3.5f}}, {"UPPER_CUT", {-2.0f, 7.4f, 2.2f}, {4, 3.4f, 3.5f}},
-};
-
 eng::GameObject* batsmanRig(const std::string& name, const FigureMaterials& m, MatchSceneRefs& r, bool active) {
   Figure f = buildFigure(name, FigureKind::Batsman, m);
   place(f.root, {kRhStance[0], 0, kRhStance[2]}, kStrikerYaw);
@@ -90,8 +71,9 @@ eng::GameObject* batsmanRig(const std::string& name, const FigureMaterials& m, M
   cc->setCenter({0, 4.5f, 0});
   addClips(*f.animation, names(kBatsmanClips));
   f.animation->setClip(eng::Resources::load<eng::AnimationClip>("AnimationClips/IDLE_STAND"));
-  for (const BatZone& z : kBatZones) {
-    auto* c = parts::boxZone(std::string("Collider - ") + z.state, std::string(MatchSceneTags::Bat), z.at, z.size, f.root);
+  for (const bat_zones::Zone& z : bat_zones::kZones) {
+    auto* c = parts::boxZone("Collider - " + std::string(z.state), std::string(MatchSceneTags::Bat),
+                             {z.at[0], z.at[1], z.at[2]}, {z.size[0], z.size[1], z.size[2]}, f.root);
     c->getComponent<eng::Collider>()->setEnabled(false);
   }
   auto* bs = f.root->addComponent<BatsmanScript>();

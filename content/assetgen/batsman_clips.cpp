@@ -3,10 +3,13 @@
 // the x-y plane about z (+ = back toward the keeper, - = through toward the
 // bowler); a horizontal bat points the arms forward (x = -90) and turns them
 // about y. Every stroke's contact pose sits exactly at its table time.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
 #include "content/assetgen/figure_clips.h"
+#include "content/bat_zones.h"
 
 namespace assetgen {
 
@@ -204,6 +207,50 @@ ShotShape shapeOf(int state) {
   }
 }
 
+// A turn of the arms (both together, so the hands stay on the handle: x y
+// z), of the bat in the hands (x y z) and of the back's bend, added to a pose.
+using Aim = std::array<float, 7>;
+
+Pose aimed(Pose p, const Aim& d) {
+  for (Joint arm : {LeftArm, RightArm}) p[arm] = {p[arm].x + d[0], p[arm].y + d[1], p[arm].z + d[2]};
+  p.held = {p.held.x + d[3], p.held.y + d[4], p.held.z + d[5]};
+  p[Spine].x += d[6];
+  return p;
+}
+
+// The aim that puts the bat's sweet spot at the stroke's zone, where the
+// scene's trigger meets the ball: coordinate descent from the authored
+// contact pose, each turn kept to a body's range.
+Aim aimAtZone(const Pose& p, int state) {
+  Aim delta{};
+  const bat_zones::Zone* z = bat_zones::zoneOf(kBatsmanClips[state].name);
+  if (!z) return delta;
+  const V3 sweet{bat_zones::kSweetSpot[0], bat_zones::kSweetSpot[1], bat_zones::kSweetSpot[2]};
+  auto miss = [&](const Aim& d) {
+    const V3 at = heldPoint(withinWaistTwist(aimed(p, d)), sweet);
+    const float dx = at.x - z->at[0], dy = at.y - z->at[1], dz = at.z - z->at[2];
+    return dx * dx + dy * dy + dz * dz;
+  };
+  const float lo[7] = {-60, -60, -60, -90, -90, -60, -10}, hi[7] = {60, 60, 60, 90, 90, 60, 25};
+  float best = miss(delta);
+  for (float step = 16; step >= 0.25f; step *= 0.5f)
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (int i = 0; i < 7; ++i)
+        for (float dir : {1.0f, -1.0f}) {
+          Aim d = delta;
+          d[i] = std::clamp(d[i] + dir * step, lo[i], hi[i]);
+          const float m = miss(d);
+          if (m < best - 1e-6f) {
+            best = m;
+            delta = d;
+            moved = true;
+          }
+        }
+    }
+  return delta;
+}
+
 ClipDoc figureClip(int state) {
   ClipDoc c = clipFrom(kBatsmanClips[state]);
   c.heldPath = std::string(kBatPath);
@@ -213,23 +260,27 @@ ClipDoc figureClip(int state) {
 ClipDoc shotClip(int state, float contactAt) {
   const ShotShape s = shapeOf(state);
   ClipDoc c = figureClip(state);
-  const Pose hit = contact(s);
+  const Aim aim = aimAtZone(contact(s), state);
+  const Pose hit = aimed(contact(s), aim);
+  // Half the aim carried into the backlift and the follow-through spreads it over the swing.
+  Aim half = aim;
+  for (float& a : half) a *= 0.5f;
   // Wind-up, downswing, contact, follow-through; the backlift peaks well
   // before the contact so a scrubbed swing always comes down onto the ball.
-  const float lift = contactAt * 0.55f;
+  const float lift = contactAt * 0.5f;
   c.poses = {{0, stance()},
-             {lift, backlift(s)},
-             {contactAt - 0.08f, [&] {
-                Pose p = hit;
+             {lift, aimed(backlift(s), half)},
+             {contactAt - 0.1f, [&] {
+                Pose p = contact(s);
                 if (s.kind == ShotShape::Cut || s.kind == ShotShape::Pull || s.kind == ShotShape::Scoop)
                   crossArms(p, (s.kind == ShotShape::Scoop ? -70.0f : s.yaw) + (s.kind == ShotShape::Pull ? 60.0f : -50.0f),
                             s.kind == ShotShape::Scoop ? -60.0f : s.height);
                 else
                   swingArms(p, 45, -20);
-                return p;
+                return aimed(p, aim);  // the downswing comes onto the aimed contact
               }()},
              {contactAt, hit},
-             {std::min(0.97f, contactAt + 0.5f * (1 - contactAt)), followThrough(s)},
+             {std::min(0.97f, contactAt + 0.5f * (1 - contactAt)), aimed(followThrough(s), half)},
              {1, followThrough(s)}};
   return c;
 }

@@ -1,8 +1,8 @@
 // The figures' clips played through the engine on the real rig, frame by
 // frame at 60 a second: joints stay inside what a body can do, no curve
 // jumps between frames, feet bearing weight in the batting stance stay put,
-// and the delivery lands the front foot before the release with the
-// bowling arm up.
+// the delivery lands the front foot before the release with the bowling arm
+// up, and every stroke's blade meets the ball where the scene meets it.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -10,7 +10,10 @@
 
 #include "content/figure_builder.h"
 #include "content/figure_rig.h"
+#include "content/match_scene.h"
 #include "field/clip_timings.h"
+#include "field/match_scene_tags.h"
+#include "platform/physics/collider.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animation_state.h"
 #include "platform/render/material.h"
@@ -156,16 +159,16 @@ TEST_F(ClipQuality, NoCurveJumpsBetweenFrames) {
   constexpr float kMaxHipsMovePerFrame = 15 * kUnitsPerMetre * kFrame;
   for (const auto& [kind, spec] : figureClips()) {
     const auto frames = play(kind, spec);
+    float worstTurn = 0, worstMove = 0;
+    std::string where;
     for (size_t i = 1; i < frames.size(); ++i)
       for (int j = 0; j < kJointCount; ++j) {
-        const Quat& a = frames[i - 1].local[j];
-        const Quat& b = frames[i].local[j];
-        const float turn = Quat::angle(a, b);
-        ASSERT_LE(turn, kMaxTurnPerFrame) << spec.name << " " << jointName(Joint(j)) << " at frame " << i;
-        if (j == Hips)
-          ASSERT_LE((frames[i].world[Hips] - frames[i - 1].world[Hips]).magnitude(), kMaxHipsMovePerFrame)
-              << spec.name << " at frame " << i;
+        const float turn = Quat::angle(frames[i - 1].local[j], frames[i].local[j]);
+        if (turn > worstTurn) worstTurn = turn, where = std::string(jointName(Joint(j))) + " at frame " + std::to_string(i);
+        if (j == Hips) worstMove = std::max(worstMove, (frames[i].world[Hips] - frames[i - 1].world[Hips]).magnitude());
       }
+    EXPECT_LE(worstTurn, kMaxTurnPerFrame) << spec.name << " " << where;
+    EXPECT_LE(worstMove, kMaxHipsMovePerFrame) << spec.name;
   }
 }
 
@@ -218,6 +221,36 @@ TEST_F(ClipQuality, DeliveryLandsTheFrontFootBeforeTheReleaseWithTheArmUp) {
     const Vec3 hand = s.worldRot[RightForeArm] * Vec3{0, -kForeArmLength, 0} + s.world[RightForeArm];
     const Vec3 arm = (hand - s.world[RightArm]).normalized();
     EXPECT_GE(arm.y, std::cos(20 / kRad)) << spec.name;
+  }
+}
+
+// At each stroke's contact moment the blade passes through that stroke's
+// trigger, which stands where the ball is met (at its height) in the
+// batsman's frame: the stroke played on the striker's rig in the match scene.
+TEST_F(ClipQuality, BatMeetsTheBallAtEachStrokesContact) {
+  load(content::kInGameScene);
+  eng::GameObject* striker = eng::GameObject::findWithTag(std::string(MatchSceneTags::BatsMan));
+  ASSERT_TRUE(striker);
+  eng::Transform* model = striker->transform().find("Model");
+  ASSERT_TRUE(model);
+  auto* anim = model->gameObject().getComponent<eng::Animation>();
+  eng::Transform* bat = model->find(std::string(kBatPath));
+  ASSERT_TRUE(anim && bat);
+  for (const ShotContact& shot : kShotContacts) {
+    const std::string name(kBatsmanClips[shot.state].name);
+    eng::Transform* zone = striker->transform().find("Collider - " + name);
+    ASSERT_TRUE(zone) << name;
+    const Vec3 half = zone->gameObject().getComponent<eng::BoxCollider>()->size() * 0.5f;
+    anim->play(name);
+    anim->state(name)->setNormalizedTime(shot.contactAt);
+    anim->sample();
+    // Along the blade's middle, from below the handle to the toe.
+    bool meets = false;
+    for (float along = 1.2f; along <= kBatLength - 0.2f; along += 0.2f) {
+      const Vec3 p = zone->inverseTransformPoint(bat->transformPoint({0, -along, 0.05f}));
+      meets |= std::fabs(p.x) <= half.x && std::fabs(p.y) <= half.y && std::fabs(p.z) <= half.z;
+    }
+    EXPECT_TRUE(meets) << name << ": the blade misses where the ball is met";
   }
 }
 
