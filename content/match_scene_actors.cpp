@@ -13,6 +13,7 @@
 #include "field/batsman_script.h"
 #include "field/batsman_slow_animation.h"
 #include "field/bowler_script.h"
+#include "field/ground_speeds.h"
 #include "field/clip_timings.h"
 #include "field/fielder.h"
 #include "field/match_scene_tags.h"
@@ -98,8 +99,8 @@ void fielderDefaults(Fielder* fd, MatchSceneRefs& r, const Figure& f) {
   fd->DummyballPosition = f.handBall;
   fd->animaton = f.animation;
   fd->idleAnimationSpeed = 1;
-  fd->walkAnimationSpeed = 1;
-  fd->walkMovespeed = 10;
+  fd->walkAnimationSpeed = ground_speeds::kFielderWalk.clipSpeed;
+  fd->walkMovespeed = ground_speeds::kFielderWalk.groundSpeed;
   auto* near = parts::sphereZone("NearPointToBall", std::string(MatchSceneTags::NearPointToBall), {0, 1, 6}, 0.8f, f.root);
   near->addComponent<NearPointScript>();
   fd->NearPointToBall = near;

@@ -322,12 +322,12 @@ std::vector<ClipDoc> batsmanClips() {
   }
   {  // RUN: the batsman sprints with the bat in his right hand.
     ClipDoc c = figureClip(15);
-    poses::cycle(c, +[](float ph) {
+    poses::gaitCycle(c, ground_speeds::kPlayerRun, poses::kRunGait, +[](float ph) {
       Pose p = poses::run(ph);
       p[RightArm].z = 8;
       p.held = {80, 0, 0};
       return p;
-    }, 0, 1, 1);
+    }, 1);
     out.push_back(c);
   }
   {  // IDLE_STAND: standing between balls, a slow sway.
@@ -408,24 +408,24 @@ std::vector<ClipDoc> batsmanClips() {
   }
   {  // EXIT_GROUND: the slow walk off, bat under the arm, head down.
     ClipDoc c = figureClip(38);
-    poses::cycle(c, +[](float ph) {
+    poses::gaitCycle(c, ground_speeds::kExitWalk, poses::kWalkGait, +[](float ph) {
       Pose p = poses::walk(ph);
       p[Head] = {25, 0, 0};
       p[RightArm] = {-20, 0, 10};
       p[RightForeArm] = {-90, 0, 0};
       p.held = {90, 0, 0};
       return p;
-    }, 0, 1, 1);
+    }, 2);
     out.push_back(c);
   }
   for (int s : {39, 40}) {  // BATSMAN_ENTER_GROUND: a brisk walk in, bat swinging.
     ClipDoc c = figureClip(s);
-    poses::cycle(c, +[](float ph) {
+    poses::gaitCycle(c, s == 39 ? ground_speeds::kWalkIn : ground_speeds::kWalkInRunner, poses::kWalkGait, +[](float ph) {
       Pose p = poses::walk(ph);
       p[RightArm].z = 8;
       p.held = {70, 0, 0};
       return p;
-    }, 0, 0.9f, 4);
+    }, 6);
     c.poses.push_back({1, standWithBat()});
     out.push_back(c);
   }

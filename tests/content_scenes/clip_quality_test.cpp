@@ -1,6 +1,7 @@
 // The figures' clips played through the engine on the real rig, frame by
 // frame at 60 a second: joints stay inside what a body can do, no curve
-// jumps between frames, feet bearing weight in the batting stance stay put,
+// jumps between frames, feet bearing weight in the batting stance and in the
+// walks and runs (at the speeds the figures cross the ground) stay put,
 // the delivery lands the front foot before the release with the bowling arm
 // up, and every stroke's blade meets the ball where the scene meets it.
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "content/figure_rig.h"
 #include "content/match_scene.h"
 #include "field/clip_timings.h"
+#include "field/ground_speeds.h"
 #include "field/match_scene_tags.h"
 #include "platform/physics/collider.h"
 #include "platform/animation/animation.h"
@@ -172,21 +174,24 @@ TEST_F(ClipQuality, NoCurveJumpsBetweenFrames) {
   }
 }
 
-// Where a sole bearing weight stands: its lowest point while it is on the ground.
+// How far a sole bearing weight slides: each of its heel and toe, from the
+// frame it comes down until it lifts again (a heel rising off the ground as
+// the foot rolls to the toe no longer bears weight).
 float plantedSlide(const std::vector<Sample>& frames, int side) {
   float worst = 0;
-  bool down = false;
-  Vec3 at[2];
-  for (const Sample& s : frames) {
-    const bool onGround = std::min(s.sole[side][0].y, s.sole[side][1].y) < kOnGround;
-    if (onGround && down)
-      for (int p = 0; p < 2; ++p) {
-        Vec3 d = s.sole[side][p] - at[p];
+  for (int p = 0; p < 2; ++p) {
+    bool down = false;
+    Vec3 at;
+    for (const Sample& s : frames) {
+      const bool onGround = s.sole[side][p].y < kOnGround;
+      if (onGround && down) {
+        Vec3 d = s.sole[side][p] - at;
         d.y = 0;
         worst = std::max(worst, d.magnitude());
       }
-    if (onGround && !down) at[0] = s.sole[side][0], at[1] = s.sole[side][1];
-    down = onGround;
+      if (onGround && !down) at = s.sole[side][p];
+      down = onGround;
+    }
   }
   return worst;
 }
@@ -197,6 +202,35 @@ TEST_F(ClipQuality, BattingStanceKeepsItsFeetPlanted) {
     const auto frames = play(FigureKind::Batsman, spec);
     for (int side = 0; side < 2; ++side)
       EXPECT_LE(plantedSlide(frames, side), kPlantedSlide) << spec.name << (side ? " right" : " left") << " foot";
+  }
+}
+
+// Each walk and run played as the actor crosses the ground: a sole bearing
+// weight stays put in the world while the figure moves on.
+TEST_F(ClipQuality, WalksAndRunsKeepTheirFeetPlantedAtTheirGroundSpeeds) {
+  for (const ground_speeds::Stride& at : ground_speeds::kStrides) {
+    const bool fielder = at.clip.substr(0, 7) == "Fielder";
+    const ClipSpec* table = fielder ? kFielderClips : kBatsmanClips;
+    const size_t count = fielder ? kFielderClipCount : kBatsmanClipCount;
+    const ClipSpec* spec = std::find_if(table, table + count, [&](const ClipSpec& c) { return c.name == at.clip; });
+    ASSERT_NE(spec, table + count) << at.clip;
+    auto frames = play(fielder ? FigureKind::Fielder : FigureKind::Batsman, *spec);
+    // Ground covered a second of clip time; only the frames of the walk itself.
+    const float perClipSecond = at.groundSpeed / at.clipSpeed;
+    const size_t last = size_t(std::lround(at.cycleEnd * float(frames.size() - 1)));
+    frames.resize(last + 1);
+    for (size_t i = 0; i < frames.size(); ++i)
+      for (auto& side : frames[i].sole)
+        for (Vec3& p : side) p.z += perClipSecond * spec->length * float(i) / float(last ? last : 1) * at.cycleEnd;
+    for (int side = 0; side < 2; ++side)
+      EXPECT_LE(plantedSlide(frames, side), kPlantedSlide)
+          << at.clip << " at " << at.groundSpeed << " units/s" << (side ? " right" : " left") << " foot";
+    // The feet do bear weight: each is down for some of the cycle.
+    for (int side = 0; side < 2; ++side) {
+      int down = 0;
+      for (const Sample& s : frames) down += std::min(s.sole[side][0].y, s.sole[side][1].y) < kOnGround;
+      EXPECT_GT(down, 0) << at.clip << (side ? " right" : " left") << " foot never lands";
+    }
   }
 }
 
