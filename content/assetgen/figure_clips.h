@@ -43,6 +43,7 @@ void gaitCycle(ClipDoc& c, const ground_speeds::Stride& at, const Gait& g, Pose 
 // The walk and the run.
 inline constexpr Gait kWalkGait{0.56f, 0.98f, 0, 0.6f};
 inline constexpr Gait kRunGait{0.12f, 0.9f, -0.25f, 1.6f};
+inline constexpr Gait kJogGait{0.35f, 0.95f, -0.1f, 1.0f};
 }  // namespace poses
 
 }  // namespace assetgen

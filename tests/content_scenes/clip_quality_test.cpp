@@ -12,6 +12,7 @@
 #include "content/figure_builder.h"
 #include "content/figure_rig.h"
 #include "content/match_scene.h"
+#include "content/run_up_strides.h"
 #include "field/clip_timings.h"
 #include "field/ground_speeds.h"
 #include "field/match_scene_tags.h"
@@ -205,16 +206,21 @@ TEST_F(ClipQuality, BattingStanceKeepsItsFeetPlanted) {
   }
 }
 
-// Each walk and run played as the actor crosses the ground: a sole bearing
-// weight stays put in the world while the figure moves on.
+// Each walk and run played as the actor crosses the ground (the bowler's
+// run-up too): a sole bearing weight stays put in the world while the figure
+// moves on.
 TEST_F(ClipQuality, WalksAndRunsKeepTheirFeetPlantedAtTheirGroundSpeeds) {
-  for (const ground_speeds::Stride& at : ground_speeds::kStrides) {
-    const bool fielder = at.clip.substr(0, 7) == "Fielder";
-    const ClipSpec* table = fielder ? kFielderClips : kBatsmanClips;
-    const size_t count = fielder ? kFielderClipCount : kBatsmanClipCount;
-    const ClipSpec* spec = std::find_if(table, table + count, [&](const ClipSpec& c) { return c.name == at.clip; });
-    ASSERT_NE(spec, table + count) << at.clip;
-    auto frames = play(fielder ? FigureKind::Fielder : FigureKind::Batsman, *spec);
+  std::vector<std::pair<FigureKind, ground_speeds::Stride>> strides;
+  for (const ground_speeds::Stride& at : ground_speeds::kStrides)
+    strides.emplace_back(at.clip.substr(0, 7) == "Fielder" ? FigureKind::Fielder : FigureKind::Batsman, at);
+  for (bool spin : {false, true}) strides.emplace_back(FigureKind::Bowler, content::runUpStride(spin));
+  for (const auto& [kind, at] : strides) {
+    const auto clips = figureClips();
+    const auto found = std::find_if(clips.begin(), clips.end(),
+                                    [&](const auto& c) { return c.first == kind && c.second.name == at.clip; });
+    ASSERT_NE(found, clips.end()) << at.clip;
+    const ClipSpec* spec = &found->second;
+    auto frames = play(kind, *spec);
     // Ground covered a second of clip time; only the frames of the walk itself.
     const float perClipSecond = at.groundSpeed / at.clipSpeed;
     const size_t last = size_t(std::lround(at.cycleEnd * float(frames.size() - 1)));
