@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "content/assetgen/figure_clips.h"
 #include "content/bat_zones.h"
@@ -338,9 +339,38 @@ std::vector<ClipDoc> batsmanClips() {
     c.poses = {{0, a}, {0.5f, b}, {1, a}};
     out.push_back(c);
   }
-  {  // IDLE_STAND_TO_TAP: settles into the stance.
+  {  // IDLE_STAND_TO_TAP: settles into the stance, a foot at a time (each lifted as it widens).
     ClipDoc c = figureClip(17);
-    c.poses = {{0, standWithBat()}, {1, stance()}};
+    const Pose from = standWithBat(), to = stance();
+    // The body part of the way from one to the other; each leg at its own share.
+    auto at = [&](float body, float left, float right) {
+      auto mixed = [](const V3& a, const V3& b, float f) {
+        return V3{a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f, a.z + (b.z - a.z) * f};
+      };
+      Pose p = from;
+      for (int j = 0; j < kJointCount; ++j) p.rot[j] = mixed(from.rot[j], to.rot[j], body);
+      p.held = mixed(from.held, to.held, body);
+      for (auto [leg, shin, f] : {std::tuple{LeftLeg, LeftShin, left}, std::tuple{RightLeg, RightShin, right}}) {
+        p[leg] = mixed(from[leg], to[leg], f);
+        p[shin] = mixed(from[shin], to[shin], f);
+      }
+      return p;
+    };
+    // The foot lifts about where it stands: the thigh comes forward as the knee bends nearly twice as far.
+    auto lifted = [](Pose p, Joint leg, Joint shin, float deg) {
+      p[leg].x -= deg;
+      p[shin].x += 1.8f * deg;
+      return p;
+    };
+    // Each foot goes up where it stands, across in the air and down where it goes.
+    c.poses = {{0, from},
+               {0.12f, lifted(at(0.12f, 0, 0), LeftLeg, LeftShin, 35)},
+               {0.28f, lifted(at(0.28f, 1, 0), LeftLeg, LeftShin, 35)},
+               {0.4f, at(0.4f, 1, 0)},
+               {0.52f, lifted(at(0.52f, 1, 0), RightLeg, RightShin, 35)},
+               {0.68f, lifted(at(0.68f, 1, 1), RightLeg, RightShin, 35)},
+               {0.8f, at(0.8f, 1, 1)},
+               {1, to}};
     out.push_back(c);
   }
   {  // SKIP_SHOT: leaves the ball, bat raised high over the shoulder.

@@ -198,7 +198,7 @@ float plantedSlide(const std::vector<Sample>& frames, int side) {
 }
 
 TEST_F(ClipQuality, BattingStanceKeepsItsFeetPlanted) {
-  for (int state : {14, 16}) {  // IDLE_TAP, IDLE_STAND
+  for (int state : {14, 16, 17}) {  // IDLE_TAP, IDLE_STAND, IDLE_STAND_TO_TAP
     const ClipSpec& spec = kBatsmanClips[state];
     const auto frames = play(FigureKind::Batsman, spec);
     for (int side = 0; side < 2; ++side)
