@@ -24,7 +24,11 @@ inline constexpr Stride kExitWalk{"EXIT_GROUND", 8, 1};  // the out batsman walk
 inline constexpr Stride kWalkIn{"BATSMAN_ENTER_GROUND_TYPE_1", 7, 1, 0.9f};
 inline constexpr Stride kWalkInRunner{"BATSMAN_ENTER_GROUND_TYPE_2", 7, 1, 0.9f};
 
-inline constexpr Stride kStrides[] = {kFielderWalk, kFielderChase, kPlayerRun, kComputerRun,
-                                      kExitWalk,    kWalkIn,       kWalkInRunner};
+// The bowler walking back to his mark (WALKCYCLE), the pace and the spin kinds.
+inline constexpr Stride kBowlerWalk{"Bowler_Walk_SpinIdle", 9, 1.2f};
+inline constexpr Stride kSpinBowlerWalk{"Bowler_Spin_WalkCycle", 9, 1.2f};
+
+inline constexpr Stride kStrides[] = {kFielderWalk, kFielderChase, kPlayerRun,    kComputerRun, kExitWalk,
+                                      kWalkIn,      kWalkInRunner, kBowlerWalk, kSpinBowlerWalk};
 
 }  // namespace ground_speeds

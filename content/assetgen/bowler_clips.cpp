@@ -139,7 +139,11 @@ std::vector<ClipDoc> bowlerClips() {
       c.poses = {{0, bent}, {0.6f, poses::standing()}, {1, holdingBall()}};
       out.push_back(c);
     }
-    out.push_back(cycleClip(base + 5, poses::walk, 1));  // WALKCYCLE (5 also the spinner's IDLE)
+    {  // WALKCYCLE (5 also the spinner's IDLE)
+      ClipDoc c = clipFrom(kBowlerClips[base + 5]);
+      poses::gaitCycle(c, spin ? ground_speeds::kSpinBowlerWalk : ground_speeds::kBowlerWalk, poses::kWalkGait, poses::walk, 2);
+      out.push_back(c);
+    }
   }
   out.push_back(pathClip(kBowlerPathFastLeft, false, false));
   out.push_back(pathClip(kBowlerPathSpinLeft, true, false));

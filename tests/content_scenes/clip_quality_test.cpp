@@ -212,7 +212,10 @@ TEST_F(ClipQuality, BattingStanceKeepsItsFeetPlanted) {
 TEST_F(ClipQuality, WalksAndRunsKeepTheirFeetPlantedAtTheirGroundSpeeds) {
   std::vector<std::pair<FigureKind, ground_speeds::Stride>> strides;
   for (const ground_speeds::Stride& at : ground_speeds::kStrides)
-    strides.emplace_back(at.clip.substr(0, 7) == "Fielder" ? FigureKind::Fielder : FigureKind::Batsman, at);
+    strides.emplace_back(at.clip.substr(0, 7) == "Fielder"  ? FigureKind::Fielder
+                         : at.clip.substr(0, 6) == "Bowler" ? FigureKind::Bowler
+                                                            : FigureKind::Batsman,
+                         at);
   for (bool spin : {false, true}) strides.emplace_back(FigureKind::Bowler, content::runUpStride(spin));
   for (const auto& [kind, at] : strides) {
     const auto clips = figureClips();
