@@ -32,6 +32,7 @@ inline constexpr float kBowlerSideX = 3.2f;
 inline constexpr float kFastRunUpStartZ = -140.0f;
 inline constexpr float kSpinRunUpStartZ = -72.0f;
 inline constexpr float kDeliveryZ = -46.0f;          // front foot at the popping crease
+inline constexpr float kRunUpEndZ = kDeliveryZ - 12;  // the last run-up stride, where the delivery stride starts
 inline constexpr float kFollowThroughEndZ = -26.0f;  // where the follow-through ends
 inline constexpr float kFollowThroughSideX = 10.0f;  // off the pitch when it ends
 

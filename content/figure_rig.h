@@ -1,5 +1,5 @@
 #pragma once
-// The jointed figure every cricketer is built on: joint names, their clip
+// The skeleton every cricketer is built on: joint names, their clip
 // paths and rest offsets, in scene units (5 units to the metre; a figure is
 // about 9 tall). The scene builders make the joints, the clip generator poses
 // them; both read this file, so a clip's paths always name real joints.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/bat_zones.h"
 #include "content/field_layout.h"
 #include "content/figure_builder.h"
 #include "content/match_scene_parts.h"
@@ -12,6 +13,7 @@
 #include "field/batsman_script.h"
 #include "field/batsman_slow_animation.h"
 #include "field/bowler_script.h"
+#include "field/ground_speeds.h"
 #include "field/clip_timings.h"
 #include "field/fielder.h"
 #include "field/match_scene_tags.h"
@@ -57,49 +59,6 @@ void place(eng::GameObject* go, Vec3 pos, float yaw) {
   go->transform().setEulerAngles({0, yaw, 0});
 }
 
-// Where each stroke meets the ball, for a right-hander, in world terms: the
-// line (x) and height (y) at the bat of the deliveries the stroke is played
-// to (the computer's choice by length, spin and the marker's x, with the
-// spin's drift; the player's variants for a rising ball). The yorker comes
-// to the bat at about 0.5, a full ball 1, a good length 2, a short ball 4.5
-// and a bouncer 11 to 15, so the plain strokes reach from the toes to the
-// hip and the strokes for a rising ball from the hip to over the head.
-struct BatZone {
-  const char* state;
-  float xFrom, xTo;  // the ball's line
-  bool rising;       // a stroke for a rising ball
-};
-const BatZone kBatZones[] = {
-    {"HOOK", -0.5f, 5, false},
-    {"LEG_GLANCE", 1, 8.5f, false},
-    {"BYE_AREA", 2, 8.5f, false},
-    {"SCOOP", -1.5f, 2.5f, false},
-    {"LATE_CUT", -4.5f, 0.5f, false},
-    {"SQUARE_CUT", -8.5f, -2.4f, false},
-    {"FRONTFOOT_COVER_DRIVE", -8, 1.5f, false},
-    {"COVER_DRIVE", -8, 1.5f, false},
-    {"FRONTFOOT_OFF_DRIVE", -5, 1.5f, false},
-    {"OFF_DRIVE", -5, 1.5f, false},
-    {"STRAIGHT_DRIVE", -2.5f, 2.5f, false},
-    {"ON_DRIVE", -3.5f, 3, false},
-    {"BIG_SHOT", -1.5f, 3.5f, false},
-    {"PULL", 0, 10, false},
-    {"HOOK_BOUNCE", -0.5f, 6.5f, true},
-    {"PULL_BOUNCE", -1.5f, 6, true},
-    {"LEG_GLANCE_BOUNCE", 1, 10.5f, true},
-    {"SQUARE_CUT_BOUNCE", -8.5f, 2, true},
-    {"LATE_CUT_BOUNCE", -5, 2.5f, true},
-    {"UPPER_CUT", -5, 0.5f, true},
-};
-// The heights each kind of zone covers, and the height its swing aims at.
-constexpr float kPlainLow = 0, kPlainHigh = 5.5f, kPlainAim = 1.5f;
-constexpr float kRisingLow = 3, kRisingHigh = 15.5f, kRisingAim = 8;
-// The zone: a thin slab about 3 units in front of the stance. The swing is
-// scrubbed to reach its contact pose as the ball reaches the zone's object,
-// which stands just in front of the slab: the swing has passed its bat-off
-// point when the ball comes in, however late the stroke began.
-constexpr float kBatZoneAhead = 3, kBatZoneDepth = 2, kSwingMeetsAhead = 1.5f;
-
 eng::GameObject* batsmanRig(const std::string& name, const FigureMaterials& m, MatchSceneRefs& r, bool active) {
   Figure f = buildFigure(name, FigureKind::Batsman, m);
   place(f.root, {kRhStance[0], 0, kRhStance[2]}, kStrikerYaw);
@@ -113,16 +72,12 @@ eng::GameObject* batsmanRig(const std::string& name, const FigureMaterials& m, M
   cc->setCenter({0, 4.5f, 0});
   addClips(*f.animation, names(kBatsmanClips));
   f.animation->setClip(eng::Resources::load<eng::AnimationClip>("AnimationClips/IDLE_STAND"));
-  for (const BatZone& z : kBatZones) {
-    // The rig faces -x (yaw 270): its local x runs along world z, its local z
-    // along world -x, from the stance.
-    const float low = z.rising ? kRisingLow : kPlainLow, high = z.rising ? kRisingHigh : kPlainHigh;
-    const float aim = z.rising ? kRisingAim : kPlainAim;
-    const Vec3 at{-kBatZoneAhead - kSwingMeetsAhead, aim, kRhStance[0] - (z.xFrom + z.xTo) / 2};
-    auto* c = parts::boxZone(std::string("Collider - ") + z.state, std::string(MatchSceneTags::Bat), at,
-                             {kBatZoneDepth, high - low, z.xTo - z.xFrom}, f.root);
+  for (const bat_zones::Zone& z : bat_zones::kZones) {
+    const bat_zones::Box b = bat_zones::boxOf(z);
+    auto* c = parts::boxZone("Collider - " + std::string(z.state), std::string(MatchSceneTags::Bat),
+                             {b.at[0], b.at[1], b.at[2]}, {b.size[0], b.size[1], b.size[2]}, f.root);
     auto* box = c->getComponent<eng::BoxCollider>();
-    box->setCenter({kSwingMeetsAhead, (low + high) / 2 - aim, 0});
+    box->setCenter({b.center[0], b.center[1], b.center[2]});
     box->setEnabled(false);
   }
   auto* bs = f.root->addComponent<BatsmanScript>();
@@ -149,8 +104,8 @@ void fielderDefaults(Fielder* fd, MatchSceneRefs& r, const Figure& f) {
   fd->DummyballPosition = f.handBall;
   fd->animaton = f.animation;
   fd->idleAnimationSpeed = 1;
-  fd->walkAnimationSpeed = 1;
-  fd->walkMovespeed = 10;
+  fd->walkAnimationSpeed = ground_speeds::kFielderWalk.clipSpeed;
+  fd->walkMovespeed = ground_speeds::kFielderWalk.groundSpeed;
   auto* near = parts::sphereZone("NearPointToBall", std::string(MatchSceneTags::NearPointToBall), {0, 1, 6}, 0.8f, f.root);
   near->addComponent<NearPointScript>();
   fd->NearPointToBall = near;

@@ -150,11 +150,11 @@ void registerReviewScenes() {
     }
   });
   eng::SceneManager::registerScene("Review/Figures", [](eng::Scene&) {
-    // The figures in their key poses, side by side on a plain floor.
-    eng::Camera* c = view({0, 7, -66}, {0, 4.5f, 0}, 42);
+    // Every kind of figure in its key poses on a plain floor: two rows, the back one set between the front.
+    eng::Camera* c = view({0, 25, -64}, {0, 2, 4}, 36);
     c->setClearFlags(eng::CameraClearFlags::SolidColor);
     c->setBackgroundColor(eng::Color::fromBytes(52, 58, 70));
-    parts::mesh("Floor", nullptr, eng::primitives::plane(200, 60, 1), parts::flat("Floor", eng::Color::fromBytes(70, 120, 64)));
+    parts::mesh("Floor", nullptr, eng::primitives::plane(200, 80, 1), parts::flat("Floor", eng::Color::fromBytes(70, 120, 64)));
     auto umpireMat = eng::Resources::load<eng::Material>("Materials/Cricket_Umpire_01");
     struct Pose {
       const char* who;
@@ -162,27 +162,43 @@ void registerReviewScenes() {
       std::string clip;
       float t;
     };
-    const std::vector<Pose> line = {
+    const std::vector<Pose> front = {
         {"Stance", FigureKind::Batsman, "IDLE_TAP", 0},
         {"Cover drive", FigureKind::Batsman, "COVER_DRIVE", shotContact(7)->contactAt},
         {"Pull", FigureKind::Batsman, "PULL", shotContact(13)->contactAt},
         {"Big shot", FigureKind::Batsman, "BIG_SHOT", 0.95f},
+        {"Run", FigureKind::Batsman, "RUN", 0.25f},
         {"Release", FigureKind::Bowler, std::string(kBowlerClips[3].name), kFastReleaseDelay / kBowlerClips[3].length},
+        {"Follow-through", FigureKind::Bowler, std::string(kBowlerClips[3].name), 0.75f},
         {"Pick-up", FigureKind::Fielder, std::string(kFielderClips[2].name), kFielderThrows[0].scrubScale},
         {"Throw", FigureKind::Fielder, std::string(kFielderClips[2].name), kFielderThrows[0].releaseAt},
-        {"Keeper take", FigureKind::Keeper, std::string(kKeeperClips[1].name), kKeeperScrubScale},
         {"Umpire out", FigureKind::Umpire, std::string(kUmpireClips[2].name), 0.5f},
         {"Umpire six", FigureKind::Umpire, std::string(kUmpireClips[1].name), 0.5f},
+    };
+    const std::vector<Pose> back = {
+        {"Run-up", FigureKind::Bowler, std::string(kBowlerClips[2].name), 0.25f},
+        {"Fielder run", FigureKind::Fielder, std::string(kFielderClips[1].name), 0.25f},
+        {"Catch", FigureKind::Fielder, std::string(kFielderClips[5].name), kFielderCatchAt},
+        {"Dive", FigureKind::Fielder, std::string(kFielderClips[9].name), 0.45f},
+        {"Keeper stance", FigureKind::Keeper, std::string(kKeeperClips[0].name), 0.2f},
+        {"Keeper take", FigureKind::Keeper, std::string(kKeeperClips[1].name), kKeeperScrubScale},
+        {"Stumping", FigureKind::Keeper, std::string(kKeeperClips[5].name), kKeeperStumpingDecisionAt},
+        {"Umpire wide", FigureKind::Umpire, std::string(kUmpireClips[4].name), 0.5f},
+        {"Umpire four", FigureKind::Umpire, std::string(kUmpireClips[6].name), 0.5f},
         {"Cheer", FigureKind::CheerGirl, std::string(kCheerGirlsDance.name), 0.25f},
     };
-    for (size_t i = 0; i < line.size(); ++i) {
-      const Pose& p = line[i];
-      FigureMaterials m = p.kind == FigureKind::Umpire      ? FigureMaterials{umpireMat, nullptr, nullptr}
-                          : p.kind == FigureKind::CheerGirl ? FigureMaterials{kit("CheerGirls/CheerGirls"), nullptr, nullptr}
-                          : p.kind == FigureKind::Batsman   ? team("INDIA")
-                                                            : team("AUSTRALIA");
-      const float x = (static_cast<float>(i) - (line.size() - 1) / 2.0f) * 6.2f;
-      posed(p.who, p.kind, m, {x, 0, 0}, p.kind == FigureKind::Batsman ? 200.0f : 160.0f, p.clip, p.t);
+    for (int row = 0; row < 2; ++row) {
+      const auto& line = row == 0 ? front : back;
+      for (size_t i = 0; i < line.size(); ++i) {
+        const Pose& p = line[i];
+        FigureMaterials m = p.kind == FigureKind::Umpire      ? FigureMaterials{umpireMat, nullptr, nullptr}
+                            : p.kind == FigureKind::CheerGirl ? FigureMaterials{kit("CheerGirls/CheerGirls"), nullptr, nullptr}
+                            : p.kind == FigureKind::Batsman   ? team("INDIA")
+                                                              : team("AUSTRALIA");
+        const float x = (static_cast<float>(i) - (line.size() - 1) / 2.0f) * 6.0f;
+        posed(p.who, p.kind, m, {x, 0, row == 0 ? -9.0f : 13.0f}, p.kind == FigureKind::Batsman ? 200.0f : 160.0f, p.clip,
+              p.t);
+      }
     }
   });
 }

@@ -1,6 +1,7 @@
 #include "field/batsman_script.h"
 
 #include "field/batsman_script_context.h"
+#include "field/ground_speeds.h"
 #include "field/runner.h"
 #include "field/shot_timing_table.h"
 #include "field/swipe_control.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr float kExitWalkSpeed = 8;
+constexpr float kExitWalkSpeed = ground_speeds::kExitWalk.groundSpeed;
 constexpr float kEnterWalkSpeed = 7;
 constexpr int kFifty = 50;
 constexpr int kHundred = 100;

@@ -34,7 +34,7 @@ bool BatsmanScript::enterRun() {
   isBatsmanAtCreaseEndLine = false;
   transform().setLocalScale(eng::Vec3::one());
   _currentState = &BatsmanScript::run;
-  animationShotSpeed = runner ? runner->runAnimationspeed : 1;
+  animationShotSpeed = runner ? runner->runClipSpeed() : 1;
   bool left = leftSideBowler();
   if (currentRunIndex == -1) {
     currentRunIndex = left ? 0 : 1;

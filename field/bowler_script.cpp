@@ -7,6 +7,7 @@
 #include "field/batsman_script.h"
 #include "field/camera_manager.h"
 #include "field/clip_timings.h"
+#include "field/ground_speeds.h"
 #include "field/runner.h"
 #include "field/umpire.h"
 #include "framework/game_states.h"
@@ -24,8 +25,8 @@
 
 namespace {
 
-constexpr float kWalkSpeed = 9;             // units per second along his forward
-constexpr float kWalkClipSpeed = 1.2f;
+constexpr float kWalkSpeed = ground_speeds::kBowlerWalk.groundSpeed;  // units per second along his forward
+constexpr float kWalkClipSpeed = ground_speeds::kBowlerWalk.clipSpeed;
 constexpr float kReturnBackClipSpeed = 1.8f;
 constexpr int kFieldSettings = 10;          // field settings 0..9
 

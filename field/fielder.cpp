@@ -11,6 +11,7 @@
 #include "field/clip_timings.h"
 #include "field/effects.h"
 #include "field/fielder_steps.h"
+#include "field/ground_speeds.h"
 #include "field/match_scene_tags.h"
 #include "field/umpire.h"
 #include "field/umpire_striker_out_flag.h"
@@ -35,8 +36,8 @@ using fielder_steps::ground;
 
 namespace {
 
-constexpr float kChaseRunSpeed = 60;
-constexpr float kChaseClipSpeed = 1.8f;
+constexpr float kChaseRunSpeed = ground_speeds::kFielderChase.groundSpeed;
+constexpr float kChaseClipSpeed = ground_speeds::kFielderChase.clipSpeed;
 constexpr float kCatchStartClipSpeed = 0.5f;  // until the catch's first frame
 constexpr float kCatchClipSpeed = 1.1f;
 constexpr float kHeadingAngle = 22;         // a ball heading within this of the fielder is his

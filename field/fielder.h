@@ -8,6 +8,7 @@
 #include <string>
 
 #include "field/fielder_states.h"
+#include "field/ground_speeds.h"
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
 #include "platform/math/vector.h"
@@ -33,8 +34,8 @@ class Fielder : public eng::Behaviour {
   float idleAnimationSpeed = 1;          // scene
   float moveAnimationspeed = 1;          // scene; not used
   float throwAnimationSpeed = 1;         // scene; not used
-  float walkAnimationSpeed = 1;          // scene
-  float walkMovespeed = 10;              // scene; units per second in WALK
+  float walkAnimationSpeed = ground_speeds::kFielderWalk.clipSpeed;  // scene
+  float walkMovespeed = ground_speeds::kFielderWalk.groundSpeed;     // scene; units per second in WALK
   bool ballIsInView = false;
   eng::Ref<eng::GameObject> Bowler;      // scene; only on the bowler's fielding double
   bool activate = false;                 // this fielder is the chosen chaser
@@ -45,7 +46,7 @@ class Fielder : public eng::Behaviour {
   eng::Ref<eng::GameObject> Swipe;            // scene; with the ball, gives the ball's line of travel
   eng::Ref<eng::GameObject> NearPointToBall;  // scene; the intercept-point marker
   eng::Ref<eng::GameObject> Ball;             // scene; the ball
-  float RunSpeeed = 60;
+  float RunSpeeed = ground_speeds::kFielderChase.groundSpeed;
   bool ballIsFront = false;
   bool NearHighAccuracy = false;
   float trajectoryHeight = 10;

@@ -115,7 +115,7 @@ void Runner::setCurrentStateTo(BATSMAN_STATES state) {
       break;
     case S::RUN: {
       _currentState = &Runner::run;
-      animationShotSpeed = runAnimationspeed;
+      animationShotSpeed = runClipSpeed();
       bool left = leftSideBowler();
       if (currentRunIndex == -1) {
         currentRunIndex = laneStart();

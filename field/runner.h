@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "field/batsman_states.h"
+#include "field/ground_speeds.h"
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
 #include "platform/math/vector.h"
@@ -36,12 +37,17 @@ class Runner : public eng::Behaviour {
   eng::Ref<eng::SkinnedMeshRenderer> skinnedMeshRenderer;  // scene
   eng::Vec3 NormalAngle, FlipAngle;  // scene; stance angles for a left- / right-side bowler
 
-  static constexpr float kPlayerRunSpeed = 45;
-  static constexpr float kComputerRunSpeed = 35;
+  static constexpr float kPlayerRunSpeed = ground_speeds::kPlayerRun.groundSpeed;
+  static constexpr float kComputerRunSpeed = ground_speeds::kComputerRun.groundSpeed;
   static constexpr float kRunUpClipSpeed = 1.09f;
-  static constexpr float kWalkInSpeed = 7;
+  static constexpr float kWalkInSpeed = ground_speeds::kWalkIn.groundSpeed;
 
   static Runner* SharedInstance();
+  // The RUN clip's rate: its strides are laid for the player's batsmen, so a
+  // slower runner plays it slower and his feet still stay planted.
+  float runClipSpeed() const {
+    return runAnimationspeed * runMoveSpeed * ground_speeds::kPlayerRun.clipSpeed / ground_speeds::kPlayerRun.groundSpeed;
+  }
   void onEnable() override;
   void onDisable() override;
   void onDestroy() override;

@@ -3,10 +3,14 @@
 // the x-y plane about z (+ = back toward the keeper, - = through toward the
 // bowler); a horizontal bat points the arms forward (x = -90) and turns them
 // about y. Every stroke's contact pose sits exactly at its table time.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "content/assetgen/figure_clips.h"
+#include "content/bat_zones.h"
 
 namespace assetgen {
 
@@ -204,6 +208,61 @@ ShotShape shapeOf(int state) {
   }
 }
 
+// A turn of the arms (both together, so the hands stay on the handle: x y
+// z), of the bat in the hands (x y z) and of the back's bend, added to a pose.
+using Aim = std::array<float, 7>;
+
+Pose aimed(Pose p, const Aim& d) {
+  for (Joint arm : {LeftArm, RightArm}) p[arm] = {p[arm].x + d[0], p[arm].y + d[1], p[arm].z + d[2]};
+  p.held = {p.held.x + d[3], p.held.y + d[4], p.held.z + d[5]};
+  p[Spine].x += d[6];
+  return p;
+}
+
+// The aim that puts the bat's sweet spot inside the stroke's zone, where the
+// scene's trigger meets the ball, and as near its aim point as the body
+// allows: coordinate descent from the authored contact pose, each turn kept
+// to a body's range.
+Aim aimAtZone(const Pose& p, int state) {
+  Aim delta{};
+  const bat_zones::Zone* z = bat_zones::zoneOf(kBatsmanClips[state].name);
+  if (!z) return delta;
+  const bat_zones::Box box = bat_zones::boxOf(*z);
+  const V3 sweet{bat_zones::kSweetSpot[0], bat_zones::kSweetSpot[1], bat_zones::kSweetSpot[2]};
+  constexpr float kInside = 0.3f;  // kept this far inside the box's faces
+  auto miss = [&](const Aim& d) {
+    const V3 at = heldPoint(withinWaistTwist(aimed(p, d)), sweet);
+    const float q[3] = {at.x, at.y, at.z};
+    float outside = 0, off = 0;
+    for (int k = 0; k < 3; ++k) {
+      const float mid = box.at[k] + box.center[k];
+      const float half = std::max(0.0f, box.size[k] / 2 - kInside);
+      const float past = std::max(0.0f, std::fabs(q[k] - mid) - half);
+      outside += past * past;
+      off += (q[k] - box.aim[k]) * (q[k] - box.aim[k]);
+    }
+    return 100 * outside + off;
+  };
+  const float lo[7] = {-60, -60, -60, -90, -90, -60, -10}, hi[7] = {60, 60, 60, 90, 90, 60, 25};
+  float best = miss(delta);
+  for (float step = 16; step >= 0.25f; step *= 0.5f)
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (int i = 0; i < 7; ++i)
+        for (float dir : {1.0f, -1.0f}) {
+          Aim d = delta;
+          d[i] = std::clamp(d[i] + dir * step, lo[i], hi[i]);
+          const float m = miss(d);
+          if (m < best - 1e-6f) {
+            best = m;
+            delta = d;
+            moved = true;
+          }
+        }
+    }
+  return delta;
+}
+
 ClipDoc figureClip(int state) {
   ClipDoc c = clipFrom(kBatsmanClips[state]);
   c.heldPath = std::string(kBatPath);
@@ -213,23 +272,27 @@ ClipDoc figureClip(int state) {
 ClipDoc shotClip(int state, float contactAt) {
   const ShotShape s = shapeOf(state);
   ClipDoc c = figureClip(state);
-  const Pose hit = contact(s);
+  const Aim aim = aimAtZone(contact(s), state);
+  const Pose hit = aimed(contact(s), aim);
+  // Half the aim carried into the backlift and the follow-through spreads it over the swing.
+  Aim half = aim;
+  for (float& a : half) a *= 0.5f;
   // Wind-up, downswing, contact, follow-through; the backlift peaks well
   // before the contact so a scrubbed swing always comes down onto the ball.
-  const float lift = contactAt * 0.55f;
+  const float lift = contactAt * 0.5f;
   c.poses = {{0, stance()},
-             {lift, backlift(s)},
-             {contactAt - 0.08f, [&] {
-                Pose p = hit;
+             {lift, aimed(backlift(s), half)},
+             {contactAt - 0.1f, [&] {
+                Pose p = contact(s);
                 if (s.kind == ShotShape::Cut || s.kind == ShotShape::Pull || s.kind == ShotShape::Scoop)
                   crossArms(p, (s.kind == ShotShape::Scoop ? -70.0f : s.yaw) + (s.kind == ShotShape::Pull ? 60.0f : -50.0f),
                             s.kind == ShotShape::Scoop ? -60.0f : s.height);
                 else
                   swingArms(p, 45, -20);
-                return p;
+                return aimed(p, aim);  // the downswing comes onto the aimed contact
               }()},
              {contactAt, hit},
-             {std::min(0.97f, contactAt + 0.5f * (1 - contactAt)), followThrough(s)},
+             {std::min(0.97f, contactAt + 0.5f * (1 - contactAt)), aimed(followThrough(s), half)},
              {1, followThrough(s)}};
   return c;
 }
@@ -271,12 +334,12 @@ std::vector<ClipDoc> batsmanClips() {
   }
   {  // RUN: the batsman sprints with the bat in his right hand.
     ClipDoc c = figureClip(15);
-    poses::cycle(c, +[](float ph) {
+    poses::gaitCycle(c, ground_speeds::kPlayerRun, poses::kRunGait, +[](float ph) {
       Pose p = poses::run(ph);
       p[RightArm].z = 8;
       p.held = {80, 0, 0};
       return p;
-    }, 0, 1, 1);
+    }, 1);
     out.push_back(c);
   }
   {  // IDLE_STAND: standing between balls, a slow sway.
@@ -287,9 +350,38 @@ std::vector<ClipDoc> batsmanClips() {
     c.poses = {{0, a}, {0.5f, b}, {1, a}};
     out.push_back(c);
   }
-  {  // IDLE_STAND_TO_TAP: settles into the stance.
+  {  // IDLE_STAND_TO_TAP: settles into the stance, a foot at a time (each lifted as it widens).
     ClipDoc c = figureClip(17);
-    c.poses = {{0, standWithBat()}, {1, stance()}};
+    const Pose from = standWithBat(), to = stance();
+    // The body part of the way from one to the other; each leg at its own share.
+    auto at = [&](float body, float left, float right) {
+      auto mixed = [](const V3& a, const V3& b, float f) {
+        return V3{a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f, a.z + (b.z - a.z) * f};
+      };
+      Pose p = from;
+      for (int j = 0; j < kJointCount; ++j) p.rot[j] = mixed(from.rot[j], to.rot[j], body);
+      p.held = mixed(from.held, to.held, body);
+      for (auto [leg, shin, f] : {std::tuple{LeftLeg, LeftShin, left}, std::tuple{RightLeg, RightShin, right}}) {
+        p[leg] = mixed(from[leg], to[leg], f);
+        p[shin] = mixed(from[shin], to[shin], f);
+      }
+      return p;
+    };
+    // The foot lifts about where it stands: the thigh comes forward as the knee bends nearly twice as far.
+    auto lifted = [](Pose p, Joint leg, Joint shin, float deg) {
+      p[leg].x -= deg;
+      p[shin].x += 1.8f * deg;
+      return p;
+    };
+    // Each foot goes up where it stands, across in the air and down where it goes.
+    c.poses = {{0, from},
+               {0.12f, lifted(at(0.12f, 0, 0), LeftLeg, LeftShin, 35)},
+               {0.28f, lifted(at(0.28f, 1, 0), LeftLeg, LeftShin, 35)},
+               {0.4f, at(0.4f, 1, 0)},
+               {0.52f, lifted(at(0.52f, 1, 0), RightLeg, RightShin, 35)},
+               {0.68f, lifted(at(0.68f, 1, 1), RightLeg, RightShin, 35)},
+               {0.8f, at(0.8f, 1, 1)},
+               {1, to}};
     out.push_back(c);
   }
   {  // SKIP_SHOT: leaves the ball, bat raised high over the shoulder.
@@ -357,24 +449,24 @@ std::vector<ClipDoc> batsmanClips() {
   }
   {  // EXIT_GROUND: the slow walk off, bat under the arm, head down.
     ClipDoc c = figureClip(38);
-    poses::cycle(c, +[](float ph) {
+    poses::gaitCycle(c, ground_speeds::kExitWalk, poses::kWalkGait, +[](float ph) {
       Pose p = poses::walk(ph);
       p[Head] = {25, 0, 0};
       p[RightArm] = {-20, 0, 10};
       p[RightForeArm] = {-90, 0, 0};
       p.held = {90, 0, 0};
       return p;
-    }, 0, 1, 1);
+    }, 2);
     out.push_back(c);
   }
   for (int s : {39, 40}) {  // BATSMAN_ENTER_GROUND: a brisk walk in, bat swinging.
     ClipDoc c = figureClip(s);
-    poses::cycle(c, +[](float ph) {
+    poses::gaitCycle(c, s == 39 ? ground_speeds::kWalkIn : ground_speeds::kWalkInRunner, poses::kWalkGait, +[](float ph) {
       Pose p = poses::walk(ph);
       p[RightArm].z = 8;
       p.held = {70, 0, 0};
       return p;
-    }, 0, 0.9f, 4);
+    }, 6);
     c.poses.push_back({1, standWithBat()});
     out.push_back(c);
   }

@@ -6,6 +6,7 @@
 
 #include "content/assetgen/figure_clips.h"
 #include "content/field_layout.h"
+#include "content/run_up_strides.h"
 
 namespace assetgen {
 
@@ -85,7 +86,7 @@ ClipDoc pathClip(int entry, bool spin, bool rightSide) {
   t.hermite = false;  // an even run, no easing at the keys
   const float startZ = spin ? kSpinRunUpStartZ : kFastRunUpStartZ;
   t.position = {{0, x, 0, startZ},
-                {eventAt, x, 0, kDeliveryZ - 12},
+                {eventAt, x, 0, kRunUpEndZ},
                 {releaseAt, x * 0.8f, 0, kDeliveryZ},
                 {releaseAt + 0.6f * (1 - releaseAt), (x + endX) * 0.5f, 0, kFollowThroughEndZ - 6},
                 {1, endX, 0, kFollowThroughEndZ}};
@@ -121,11 +122,15 @@ std::vector<ClipDoc> bowlerClips() {
       c.poses = {{0, holdingBall()}, {1, poses::run(0)}};
       out.push_back(c);
     }
-    out.push_back(cycleClip(base + 2, spin ? +[](float ph) {
-      Pose p = poses::run(ph);
-      p[Spine].x = 10;
-      return p;
-    } : poses::run, 1));
+    {  // RUNCYCLE: the fast bowler's run, the spinner's few jogging strides
+      ClipDoc c = clipFrom(kBowlerClips[base + 2]);
+      poses::gaitCycle(c, content::runUpStride(spin), spin ? poses::kJogGait : poses::kRunGait, spin ? +[](float ph) {
+        Pose p = poses::run(ph);
+        p[Spine].x = 10;
+        return p;
+      } : poses::run, 1);
+      out.push_back(c);
+    }
     out.push_back(throwClip(base + 3, spin ? kSpinReleaseDelay : kFastReleaseDelay, spin));
     {
       ClipDoc c = clipFrom(kBowlerClips[base + 4]);  // BODY_SETTLEMENT_1
@@ -134,7 +139,11 @@ std::vector<ClipDoc> bowlerClips() {
       c.poses = {{0, bent}, {0.6f, poses::standing()}, {1, holdingBall()}};
       out.push_back(c);
     }
-    out.push_back(cycleClip(base + 5, poses::walk, 1));  // WALKCYCLE (5 also the spinner's IDLE)
+    {  // WALKCYCLE (5 also the spinner's IDLE)
+      ClipDoc c = clipFrom(kBowlerClips[base + 5]);
+      poses::gaitCycle(c, spin ? ground_speeds::kSpinBowlerWalk : ground_speeds::kBowlerWalk, poses::kWalkGait, poses::walk, 2);
+      out.push_back(c);
+    }
   }
   out.push_back(pathClip(kBowlerPathFastLeft, false, false));
   out.push_back(pathClip(kBowlerPathSpinLeft, true, false));

@@ -100,6 +100,11 @@ V3 jointPoint(const Pose& p, Joint j, V3 local) {
   return {f.o.x + w.x, f.o.y + w.y, f.o.z + w.z};
 }
 
+V3 heldPoint(const Pose& p, V3 local) {
+  const V3 r = apply(euler(p.held), local);
+  return jointPoint(p, RightForeArm, {kGripOffset[0] + r.x, kGripOffset[1] + r.y, kGripOffset[2] + r.z});
+}
+
 float groundedHipHeight(const Pose& p) {
   float lowest = 1e9f;
   for (Joint shin : {LeftShin, RightShin}) {

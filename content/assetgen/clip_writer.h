@@ -65,6 +65,8 @@ ClipDoc clipFrom(const clip_timings::ClipSpec& spec);
 float groundedHipHeight(const Pose& p);
 // World-space (figure space) position of a joint's origin and of a point in it.
 V3 jointPoint(const Pose& p, figure_rig::Joint j, V3 local = {});
+// Figure-space position of a point in the held object (the bat at the grip, turned by Pose::held).
+V3 heldPoint(const Pose& p, V3 local);
 
 // The pose as written: a waist turned past what a body does passes the rest
 // of the turn to the pelvis.

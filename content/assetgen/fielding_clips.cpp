@@ -227,9 +227,17 @@ std::vector<ClipDoc> fielderClips() {
     c.poses = {{0, crouchReady()}, {0.5f, b}, {1, crouchReady()}};
     out.push_back(c);
   }
-  out.push_back(loopOf(kFielderClips[1], poses::run, 1));
+  {
+    ClipDoc c = clipFrom(kFielderClips[1]);
+    poses::gaitCycle(c, ground_speeds::kFielderChase, poses::kRunGait, poses::run, 1);
+    out.push_back(c);
+  }
   out.push_back(throwClip(kFielderThrows[0], true, false));
-  out.push_back(loopOf(kFielderClips[3], poses::walk, 1));
+  {
+    ClipDoc c = clipFrom(kFielderClips[3]);
+    poses::gaitCycle(c, ground_speeds::kFielderWalk, poses::kWalkGait, poses::walk, 2);
+    out.push_back(c);
+  }
   out.push_back(catchClip(4, -85, false));
   out.push_back(catchClip(5, -175, true));
   {

@@ -1,8 +1,9 @@
 // The figures' clips played through the engine on the real rig, frame by
 // frame at 60 a second: joints stay inside what a body can do, no curve
-// jumps between frames, feet bearing weight in the batting stance stay put,
-// and the delivery lands the front foot before the release with the
-// bowling arm up.
+// jumps between frames, feet bearing weight in the batting stance and in the
+// walks and runs (at the speeds the figures cross the ground) stay put,
+// the delivery lands the front foot before the release with the bowling arm
+// up, and every stroke's blade meets the ball where the scene meets it.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -10,7 +11,12 @@
 
 #include "content/figure_builder.h"
 #include "content/figure_rig.h"
+#include "content/match_scene.h"
+#include "content/run_up_strides.h"
 #include "field/clip_timings.h"
+#include "field/ground_speeds.h"
+#include "field/match_scene_tags.h"
+#include "platform/physics/collider.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animation_state.h"
 #include "platform/render/material.h"
@@ -156,45 +162,84 @@ TEST_F(ClipQuality, NoCurveJumpsBetweenFrames) {
   constexpr float kMaxHipsMovePerFrame = 15 * kUnitsPerMetre * kFrame;
   for (const auto& [kind, spec] : figureClips()) {
     const auto frames = play(kind, spec);
+    float worstTurn = 0, worstMove = 0;
+    std::string where;
     for (size_t i = 1; i < frames.size(); ++i)
       for (int j = 0; j < kJointCount; ++j) {
-        const Quat& a = frames[i - 1].local[j];
-        const Quat& b = frames[i].local[j];
-        const float turn = Quat::angle(a, b);
-        ASSERT_LE(turn, kMaxTurnPerFrame) << spec.name << " " << jointName(Joint(j)) << " at frame " << i;
-        if (j == Hips) {
-          ASSERT_LE((frames[i].world[Hips] - frames[i - 1].world[Hips]).magnitude(), kMaxHipsMovePerFrame)
-              << spec.name << " at frame " << i;
-        }
+        const float turn = Quat::angle(frames[i - 1].local[j], frames[i].local[j]);
+        if (turn > worstTurn) worstTurn = turn, where = std::string(jointName(Joint(j))) + " at frame " + std::to_string(i);
+        if (j == Hips) worstMove = std::max(worstMove, (frames[i].world[Hips] - frames[i - 1].world[Hips]).magnitude());
       }
+    EXPECT_LE(worstTurn, kMaxTurnPerFrame) << spec.name << " " << where;
+    EXPECT_LE(worstMove, kMaxHipsMovePerFrame) << spec.name;
   }
 }
 
-// Where a sole bearing weight stands: its lowest point while it is on the ground.
+// How far a sole bearing weight slides: each of its heel and toe, from the
+// frame it comes down until it lifts again (a heel rising off the ground as
+// the foot rolls to the toe no longer bears weight).
 float plantedSlide(const std::vector<Sample>& frames, int side) {
   float worst = 0;
-  bool down = false;
-  Vec3 at[2];
-  for (const Sample& s : frames) {
-    const bool onGround = std::min(s.sole[side][0].y, s.sole[side][1].y) < kOnGround;
-    if (onGround && down)
-      for (int p = 0; p < 2; ++p) {
-        Vec3 d = s.sole[side][p] - at[p];
+  for (int p = 0; p < 2; ++p) {
+    bool down = false;
+    Vec3 at;
+    for (const Sample& s : frames) {
+      const bool onGround = s.sole[side][p].y < kOnGround;
+      if (onGround && down) {
+        Vec3 d = s.sole[side][p] - at;
         d.y = 0;
         worst = std::max(worst, d.magnitude());
       }
-    if (onGround && !down) at[0] = s.sole[side][0], at[1] = s.sole[side][1];
-    down = onGround;
+      if (onGround && !down) at = s.sole[side][p];
+      down = onGround;
+    }
   }
   return worst;
 }
 
 TEST_F(ClipQuality, BattingStanceKeepsItsFeetPlanted) {
-  for (int state : {14, 16}) {  // IDLE_TAP, IDLE_STAND
+  for (int state : {14, 16, 17}) {  // IDLE_TAP, IDLE_STAND, IDLE_STAND_TO_TAP
     const ClipSpec& spec = kBatsmanClips[state];
     const auto frames = play(FigureKind::Batsman, spec);
     for (int side = 0; side < 2; ++side)
       EXPECT_LE(plantedSlide(frames, side), kPlantedSlide) << spec.name << (side ? " right" : " left") << " foot";
+  }
+}
+
+// Each walk and run played as the actor crosses the ground (the bowler's
+// run-up too): a sole bearing weight stays put in the world while the figure
+// moves on.
+TEST_F(ClipQuality, WalksAndRunsKeepTheirFeetPlantedAtTheirGroundSpeeds) {
+  std::vector<std::pair<FigureKind, ground_speeds::Stride>> strides;
+  for (const ground_speeds::Stride& at : ground_speeds::kStrides)
+    strides.emplace_back(at.clip.substr(0, 7) == "Fielder"  ? FigureKind::Fielder
+                         : at.clip.substr(0, 6) == "Bowler" ? FigureKind::Bowler
+                                                            : FigureKind::Batsman,
+                         at);
+  for (bool spin : {false, true}) strides.emplace_back(FigureKind::Bowler, content::runUpStride(spin));
+  for (const auto& [kind, at] : strides) {
+    const auto clips = figureClips();
+    const auto found = std::find_if(clips.begin(), clips.end(),
+                                    [&](const auto& c) { return c.first == kind && c.second.name == at.clip; });
+    ASSERT_NE(found, clips.end()) << at.clip;
+    const ClipSpec* spec = &found->second;
+    auto frames = play(kind, *spec);
+    // Ground covered a second of clip time; only the frames of the walk itself.
+    const float perClipSecond = at.groundSpeed / at.clipSpeed;
+    const size_t last = size_t(std::lround(at.cycleEnd * float(frames.size() - 1)));
+    frames.resize(last + 1);
+    for (size_t i = 0; i < frames.size(); ++i)
+      for (auto& side : frames[i].sole)
+        for (Vec3& p : side) p.z += perClipSecond * spec->length * float(i) / float(last ? last : 1) * at.cycleEnd;
+    for (int side = 0; side < 2; ++side)
+      EXPECT_LE(plantedSlide(frames, side), kPlantedSlide)
+          << at.clip << " at " << at.groundSpeed << " units/s" << (side ? " right" : " left") << " foot";
+    // The feet do bear weight: each is down for some of the cycle.
+    for (int side = 0; side < 2; ++side) {
+      int down = 0;
+      for (const Sample& s : frames) down += std::min(s.sole[side][0].y, s.sole[side][1].y) < kOnGround;
+      EXPECT_GT(down, 0) << at.clip << (side ? " right" : " left") << " foot never lands";
+    }
   }
 }
 
@@ -219,6 +264,36 @@ TEST_F(ClipQuality, DeliveryLandsTheFrontFootBeforeTheReleaseWithTheArmUp) {
     const Vec3 hand = s.worldRot[RightForeArm] * Vec3{0, -kForeArmLength, 0} + s.world[RightForeArm];
     const Vec3 arm = (hand - s.world[RightArm]).normalized();
     EXPECT_GE(arm.y, std::cos(20 / kRad)) << spec.name;
+  }
+}
+
+// At each stroke's contact moment the blade passes through that stroke's
+// trigger, which stands where the ball is met (at its height) in the
+// batsman's frame: the stroke played on the striker's rig in the match scene.
+TEST_F(ClipQuality, BatMeetsTheBallAtEachStrokesContact) {
+  load(content::kInGameScene);
+  eng::GameObject* striker = eng::GameObject::findWithTag(std::string(MatchSceneTags::BatsMan));
+  ASSERT_TRUE(striker);
+  eng::Transform* model = striker->transform().find("Model");
+  ASSERT_TRUE(model);
+  auto* anim = model->gameObject().getComponent<eng::Animation>();
+  eng::Transform* bat = model->find(std::string(kBatPath));
+  ASSERT_TRUE(anim && bat);
+  for (const ShotContact& shot : kShotContacts) {
+    const std::string name(kBatsmanClips[shot.state].name);
+    eng::Transform* zone = striker->transform().find("Collider - " + name);
+    ASSERT_TRUE(zone) << name;
+    const Vec3 half = zone->gameObject().getComponent<eng::BoxCollider>()->size() * 0.5f;
+    anim->play(name);
+    anim->state(name)->setNormalizedTime(shot.contactAt);
+    anim->sample();
+    // Along the blade's middle, from below the handle to the toe.
+    bool meets = false;
+    for (float along = 1.2f; along <= kBatLength - 0.2f; along += 0.2f) {
+      const Vec3 p = zone->inverseTransformPoint(bat->transformPoint({0, -along, 0.05f}));
+      meets |= std::fabs(p.x) <= half.x && std::fabs(p.y) <= half.y && std::fabs(p.z) <= half.z;
+    }
+    EXPECT_TRUE(meets) << name << ": the blade misses where the ball is met";
   }
 }
 

@@ -42,10 +42,11 @@ TEST_F(FigureBodies, EveryKindHasOneSkinnedBodyBoundToTheRig) {
       for (int i = 0; i < 4; ++i) {
         sum += w.weight[i];
         // A vertex is shared only by joints that meet: a blend across a joint.
-        for (int j = 0; j < 4; ++j)
+        for (int j = 0; j < 4; ++j) {
           if (w.weight[i] > 0 && w.weight[j] > 0) {
             EXPECT_TRUE(neighbours(w.bone[i], w.bone[j])) << who;
           }
+        }
       }
       EXPECT_NEAR(sum, 1, 1e-4f) << who;
     }
