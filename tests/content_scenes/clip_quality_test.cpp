@@ -283,14 +283,15 @@ TEST_F(ClipQuality, BatMeetsTheBallAtEachStrokesContact) {
     const std::string name(kBatsmanClips[shot.state].name);
     eng::Transform* zone = striker->transform().find("Collider - " + name);
     ASSERT_TRUE(zone) << name;
-    const Vec3 half = zone->gameObject().getComponent<eng::BoxCollider>()->size() * 0.5f;
+    const auto* box = zone->gameObject().getComponent<eng::BoxCollider>();
+    const Vec3 half = box->size() * 0.5f;
     anim->play(name);
     anim->state(name)->setNormalizedTime(shot.contactAt);
     anim->sample();
     // Along the blade's middle, from below the handle to the toe.
     bool meets = false;
     for (float along = 1.2f; along <= kBatLength - 0.2f; along += 0.2f) {
-      const Vec3 p = zone->inverseTransformPoint(bat->transformPoint({0, -along, 0.05f}));
+      const Vec3 p = zone->inverseTransformPoint(bat->transformPoint({0, -along, 0.05f})) - box->center();
       meets |= std::fabs(p.x) <= half.x && std::fabs(p.y) <= half.y && std::fabs(p.z) <= half.z;
     }
     EXPECT_TRUE(meets) << name << ": the blade misses where the ball is met";
