@@ -79,6 +79,7 @@ for match in $(seq 1 "$matches"); do
     { [ "$point" = inn ] && [ "$(q ${P}inningChange)" != 0 ]; } && point=r
     total=$((total + 1))
     log="$dir/log$total"
+    : > "$log"  # there before the first look for a marker
     "$bin" --headless --seed "$seed" --data-dir "$dir/data" --seconds 1500 --input "$script" 2> "$log" &
     pid=$!
     case $point in
@@ -90,7 +91,10 @@ for match in $(seq 1 "$matches"); do
     esac
     if [ -n "$marker" ]; then
       times=1; [ "$point" = bowl ] && times=2
-      while kill -0 "$pid" 2>/dev/null && [ "$(grep -c "$marker" "$log")" -lt "$times" ]; do sleep 0.005; done
+      # A match decided before its marker (resumed past it) is killed at its
+      # decision, so the run cannot play on into another match.
+      while kill -0 "$pid" 2>/dev/null && [ "$(grep -c "$marker" "$log")" -lt "$times" ] &&
+        { [ "$point" = dec ] || ! grep -q "Match decision:" "$log"; }; do sleep 0.005; done
     fi
     kill -9 "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
