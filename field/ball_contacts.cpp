@@ -10,13 +10,13 @@
 #include "field/camera_manager.h"
 #include "field/effects.h"
 #include "field/fielder.h"
+#include "field/ingame_match.h"
 #include "field/match_scene_tags.h"
 #include "field/stumps.h"
 #include "field/umpire.h"
 #include "field/umpire_striker_out_flag.h"
 #include "field/wicket_keeper.h"
 #include "framework/my_sound.h"
-#include "match/in_gamecontroller.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/transform.h"
@@ -83,7 +83,7 @@ constexpr const char* kAIRunDelay = "AIRunDelay";
 }  // namespace
 
 void BallScript::setMatchState(INGAME_STATES state) {
-  if (auto* igc = InGamecontroller::SharedInstance()) igc->setCurrentInGameStateTo(state);
+  if (auto* igc = InGameMatch::SharedInstance()) igc->setCurrentInGameStateTo(state);
 }
 
 // ---- Solid contacts -----------------------------------------------------------
@@ -114,7 +114,7 @@ void BallScript::onGroundContact() {
 void BallScript::onStumpsContact() {
   moveAccuracyBall = false;
   if (!isBallThrownAtWeeketKeeper && !ishitToStump && !isBallAtWicketKeeper) {
-    auto* igc = InGamecontroller::SharedInstance();
+    auto* igc = InGameMatch::SharedInstance();
     auto* indicator = BallIndicatorScript::SharedInstance();
     auto* batsman = BatsmanScript::SharedInstance();
     auto* bowler = BowlerScript::SharedInstance();
@@ -176,7 +176,7 @@ void BallScript::onStumpsContact() {
 void BallScript::onBatsManContact() {
   moveAccuracyBall = false;
   if (isBallThrownAtWeeketKeeper || isHitToBat) return;
-  auto* igc = InGamecontroller::SharedInstance();
+  auto* igc = InGameMatch::SharedInstance();
   auto* batsman = BatsmanScript::SharedInstance();
   if (igc) {
     igc->takeRunDecision = true;
@@ -208,7 +208,7 @@ void BallScript::onBatsManContact() {
 // ---- Zones ----------------------------------------------------------------------
 
 void BallScript::onTriggerEnter(eng::Collider& other) {
-  auto* igc = InGamecontroller::SharedInstance();
+  auto* igc = InGameMatch::SharedInstance();
   if (igc && (igc->currentState == INGAME_STATES::TOSS_SCREEN ||
               igc->currentState == INGAME_STATES::SHOW_ENTIRE_GROUND_VIEW))
     return;
@@ -268,7 +268,7 @@ SOUND_CLIP BallScript::nextBoundaryCommentary(bool six) {
 }
 
 void BallScript::onBoundaryZone() {
-  auto* igc = InGamecontroller::SharedInstance();
+  auto* igc = InGameMatch::SharedInstance();
   if (igc) {
     igc->AIRunDecision = false;
     igc->stopCrowdSounds();
@@ -314,7 +314,7 @@ void BallScript::signalBoundary(bool six) {
   }
   if (umpire) umpire->setUmpireDecisionTo(decision);
   setBallVelocitToZero();
-  if (auto* igc = InGamecontroller::SharedInstance()) igc->spawnFielders();
+  if (auto* igc = InGameMatch::SharedInstance()) igc->spawnFielders();
   cancelInvoke(six ? kWaitSix : kWaitFour);
 }
 
@@ -326,7 +326,7 @@ void BallScript::onWideZone() {
   // The off side of either hand: a left-hander's test mirrors a right-hander's.
   const bool wide = batsman->batsManType == BATSMAN_TYPE::RH_BATSMAN ? (x >= 1 && x >= bx) : (x <= -1 && x <= bx);
   if (!wide) return;
-  auto* igc = InGamecontroller::SharedInstance();
+  auto* igc = InGameMatch::SharedInstance();
   auto* indicator = BallIndicatorScript::SharedInstance();
   if ((indicator && indicator->isNoBall) || ishitToStump || isHitToBat || isHitToBody ||
       (igc && igc->use_Power_BallMadUmpire) || isBallThrownAtWeeketKeeper || isBallAtWicketKeeper)
@@ -338,7 +338,7 @@ void BallScript::onWideZone() {
 
 void BallScript::onTriggerExit(eng::Collider& other) {
   const std::string& tag = other.tag();
-  auto* igc = InGamecontroller::SharedInstance();
+  auto* igc = InGameMatch::SharedInstance();
   if (tag == MatchSceneTags::AccuracyZone) {
     isInAccuracyZone = false;
   } else if (tag == MatchSceneTags::cameraDeadZone) {
@@ -367,7 +367,7 @@ void BallScript::onTriggerExit(eng::Collider& other) {
 void BallScript::setBallAtWKeeper() {
   moveAccuracyBall = false;
   stopRoutine(kAIRunDelay);
-  auto* igc = InGamecontroller::SharedInstance();
+  auto* igc = InGameMatch::SharedInstance();
   if (igc) igc->AIRunDecision = false;
   if (isBallThrownAtWeeketKeeper) {
     keeperTakes();
@@ -389,7 +389,7 @@ void BallScript::setInGameState(float sec, INGAME_STATES state) {
 
 eng::Routine BallScript::setInGameStateRoutine(float sec, INGAME_STATES state) {
   co_await eng::WaitForSeconds{sec};
-  auto* igc = InGamecontroller::SharedInstance();
+  auto* igc = InGameMatch::SharedInstance();
   auto* batsman = BatsmanScript::SharedInstance();
   if (!igc || igc->currentState != INGAME_STATES::READY_TO_PLAY) co_return;
   if ((batsman && !batsman->insideCrease) || keeperStumping() || throwBallOnStump) co_return;
@@ -408,10 +408,10 @@ void BallScript::AIRunDelay() {
 }
 
 eng::Routine BallScript::AIRunDelayRoutine() {
-  if (auto* igc = InGamecontroller::SharedInstance()) igc->AIRunDecision = false;
+  if (auto* igc = InGameMatch::SharedInstance()) igc->AIRunDecision = false;
   co_await eng::WaitForSeconds{0.7f};
   if (!isBallThrownAtWeeketKeeper && !isBallAtWicketKeeper && !isBallInFielderHand)
-    if (auto* igc = InGamecontroller::SharedInstance()) igc->AIRunDecision = true;
+    if (auto* igc = InGameMatch::SharedInstance()) igc->AIRunDecision = true;
 }
 
 void BallScript::ActivateBowlerAsFielder() {
@@ -426,7 +426,7 @@ eng::Routine BallScript::ActivateBowlerAsFielderRoutine() {
     Fielder::MoveBowlerTowardBall = true;
     isActivateBowlerAsFielder = true;
     stopRoutine(kAIRunDelay);
-    if (auto* igc = InGamecontroller::SharedInstance()) {
+    if (auto* igc = InGameMatch::SharedInstance()) {
       igc->AIRunDecision = false;
       igc->use_Power_VampireBatsMan = false;
     }

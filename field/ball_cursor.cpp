@@ -1,7 +1,7 @@
 #include "field/ball_cursor.h"
 
+#include "field/ingame_match.h"
 #include "field/tap_control.h"
-#include "match/in_gamecontroller.h"
 #include "platform/core/transform.h"
 #include "platform/device/cursor.h"
 #include "platform/input/input.h"
@@ -31,7 +31,7 @@ void BallCursor::start() {
 }
 
 bool BallCursor::acceptsInput() const {
-  auto* igc = InGamecontroller::SharedInstance();
+  auto* igc = InGameMatch::SharedInstance();
   return igc && !igc->isPlayerBatting && igc->currentState == INGAME_STATES::SET_BALL_CURSOR;
 }
 

@@ -1,6 +1,6 @@
 #include "field/ball_cursor_animate.h"
 
-#include "match/in_gamecontroller.h"
+#include "field/ingame_match.h"
 #include "platform/core/time.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
@@ -8,7 +8,7 @@
 void Ball_Cursor_Animate::start() { SetSpriteAnimation(colCount, rowCount, rowNumber, colNumber, totalCells, fps); }
 
 void Ball_Cursor_Animate::update() {
-  auto* igc = InGamecontroller::SharedInstance();
+  auto* igc = InGameMatch::SharedInstance();
   if (igc && igc->currentState == INGAME_STATES::SET_BALL_CURSOR)
     SetSpriteAnimation(colCount, rowCount, rowNumber, colNumber, totalCells, fps);
 }

@@ -7,8 +7,8 @@
 #include "field/ball_script.h"
 #include "field/batsman_script.h"
 #include "field/bowler_script.h"
+#include "field/ingame_match.h"
 #include "field/umpire.h"
-#include "match/in_gamecontroller.h"
 #include "shell/player_details.h"
 
 namespace {
@@ -27,7 +27,7 @@ const char* dismissal(const BatsmanScript* bat, bool stumpsHit) {
 }  // namespace
 
 void BallScript::onEnable() {
-  InGamecontroller::InGamecontrollerOnStateChanged.add(
+  InGameMatch::InGamecontrollerOnStateChanged.add(
       [this](INGAME_STATES, INGAME_STATES next) {
         // A delivery with no signal ends as the bowler walks back (or, in
         // hit-and-score, as the next ball is set up).
@@ -36,11 +36,11 @@ void BallScript::onEnable() {
       this);
 }
 
-void BallScript::onDisable() { InGamecontroller::InGamecontrollerOnStateChanged.removeKey(this); }
+void BallScript::onDisable() { InGameMatch::InGamecontrollerOnStateChanged.removeKey(this); }
 
 void BallScript::openDeliveryLog() {
   DeliveryLog::Record r;
-  if (auto* ctl = InGamecontroller::SharedInstance()) {
+  if (auto* ctl = InGameMatch::SharedInstance()) {
     r.over = ctl->NoOfOversDone;
     int legal = 0;
     for (BALL_TYPE kind : ctl->BallsTypeList)

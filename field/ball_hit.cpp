@@ -9,9 +9,9 @@
 #include "field/batsman_script.h"
 #include "field/batsman_slow_animation.h"
 #include "field/effects.h"
+#include "field/ingame_match.h"
 #include "field/wicket_keeper.h"
 #include "framework/my_sound.h"
-#include "match/in_gamecontroller.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/core/log.h"
@@ -35,7 +35,7 @@ bool funMode() {
 float strikerClipTime(BatsmanScript& batsman) {
   auto* player = batsman.animation_Child.get();
   if (!player) return -1;
-  auto* igc = InGamecontroller::SharedInstance();
+  auto* igc = InGameMatch::SharedInstance();
   const auto index = static_cast<size_t>(batsman.currentState);
   std::string name = toString(batsman.currentState);
   if (igc && index < igc->BatsmanAnimationClips.size() && igc->BatsmanAnimationClips[index])
@@ -82,7 +82,7 @@ void BallScript::onBatZone() {
     isHitToBat = true;
     isHitToBody = false;
   }
-  if (auto* igc = InGamecontroller::SharedInstance()) igc->takeRunDecision = true;
+  if (auto* igc = InGameMatch::SharedInstance()) igc->takeRunDecision = true;
   if (auto* keeper = WicketKeeper::SharedInstance()) keeper->runFlag = true;
   ActivateBowlerAsFielder();
 }
@@ -98,7 +98,7 @@ void BallScript::OnBatHit() {
 }
 
 void BallScript::setShortPercentForNormalMode() {
-  auto* igc = InGamecontroller::SharedInstance();
+  auto* igc = InGameMatch::SharedInstance();
   const bool lofted = igc && igc->isLaftShot;
   const int difficulty = eng::Prefs::getInt("DifficultyIndex");
   if (difficulty >= 0 && difficulty <= 2) {
@@ -113,7 +113,7 @@ void BallScript::setShortPercentForNormalMode() {
 void BallScript::setShortPercentFoFunMode() { shotPowerPercent = kFunModePower; }
 
 void BallScript::SetBatsmanSlowMotionShot() {
-  auto* igc = InGamecontroller::SharedInstance();
+  auto* igc = InGameMatch::SharedInstance();
   if (funMode() || !igc || !igc->isLaftShot) return;
   if (eng::Random::range(0, 100) >= kSlowMotionChance) return;
   // Time stops only for a cut-in that ends by itself.
@@ -145,7 +145,7 @@ void BallScript::showRunsEffect(int runs) {
   if (isHitRunsBooked) return;
   isHitRunsBooked = true;
   hitRunsBooked_ = runs;
-  if (auto* igc = InGamecontroller::SharedInstance()) igc->CurrentMatchRuns += runs;
+  if (auto* igc = InGameMatch::SharedInstance()) igc->CurrentMatchRuns += runs;
   if (auto* effects = Effects::SharedInstance()) effects->DisplayEffect(banner);
   if (runs == 4) invokeRepeating("waitForBallToGround_Four", 0.4f, 0.1f, [this] { waitForBallToGround_Four(); });
   if (runs == 6) invokeRepeating("waitForBallToGround_Six", 0.1f, 0.1f, [this] { waitForBallToGround_Six(); });

@@ -5,11 +5,11 @@
 
 #include "field/ball_cursor.h"
 #include "field/bowler_script.h"
-#include "field/tap_control.h"
+#include "field/ingame_match.h"
 #include "field/match_scene_tags.h"
+#include "field/tap_control.h"
 #include "framework/gui.h"
 #include "framework/my_sound.h"
-#include "match/in_gamecontroller.h"
 #include "platform/animation/animation.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -34,7 +34,7 @@ constexpr float kMeterFloor = 0.4f;
 constexpr float kPlayerMeterArea[4] = {0, 120, 960, 520};
 
 void setState(INGAME_STATES state) {
-  if (auto* igc = InGamecontroller::SharedInstance()) igc->setCurrentInGameStateTo(state);
+  if (auto* igc = InGameMatch::SharedInstance()) igc->setCurrentInGameStateTo(state);
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ BallIndicatorScript* BallIndicatorScript::SharedInstance() {
 }
 
 bool BallIndicatorScript::playerBowls() const {
-  auto* igc = InGamecontroller::SharedInstance();
+  auto* igc = InGameMatch::SharedInstance();
   return igc && !igc->isPlayerBatting;
 }
 
@@ -69,14 +69,14 @@ void BallIndicatorScript::start() {
 }
 
 void BallIndicatorScript::onEnable() {
-  InGamecontroller::InGamecontrollerOnStateChanged.add(
+  InGameMatch::InGamecontrollerOnStateChanged.add(
       [this](INGAME_STATES prev, INGAME_STATES next) { onMatchStateChanged(prev, next); }, this);
   BowlerScript::BowlerScriptOnStateChaged.add(
       [this](BOWLER_STATES prev, BOWLER_STATES next) { onBowlerStateChanged(prev, next); }, this);
 }
 
 void BallIndicatorScript::onDisable() {
-  InGamecontroller::InGamecontrollerOnStateChanged.removeKey(this);
+  InGameMatch::InGamecontrollerOnStateChanged.removeKey(this);
   BowlerScript::BowlerScriptOnStateChaged.removeKey(this);
 }
 

@@ -13,7 +13,7 @@
 
 #include "field/ball_length_types.h"
 #include "field/bowler_states.h"
-#include "match/ingame_states.h"
+#include "field/ingame_states.h"
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
 #include "platform/math/rect.h"

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "field/ball_indicator_script.h"
+#include "field/ingame_match.h"
 #include "framework/gui.h"
-#include "match/in_gamecontroller.h"
 #include "platform/gui/gui.h"
 #include "platform/gui/gui_style.h"
 #include "platform/math/mathf.h"
@@ -29,7 +29,7 @@ const std::vector<eng::Rect>& BallIndicatorScript::hudExclusionRects() {
 }
 
 void BallIndicatorScript::DisplayIndicator() {
-  auto* igc = InGamecontroller::SharedInstance();
+  auto* igc = InGameMatch::SharedInstance();
   auto* gm = GameManager::SharedInstance();
   if (igc && igc->currentState == INGAME_STATES::SHOW_PITCH) indicatorCurrentValue = 0;
 

@@ -7,8 +7,8 @@
 #include "field/batsman_script.h"
 #include "field/bowler_script.h"
 #include "field/fielder.h"
+#include "field/ingame_match.h"
 #include "field/match_scene_tags.h"
-#include "match/in_gamecontroller.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
@@ -100,7 +100,7 @@ eng::Transform& BallScript::getBallTransform() { return transform(); }
 
 void BallScript::fixedUpdate() {
   const float dt = eng::Time::deltaTime();
-  auto* igc = InGamecontroller::SharedInstance();
+  auto* igc = InGameMatch::SharedInstance();
 
   if (useTranslate == 1) {
     if (target) transform().lookAt(aimPoint());
@@ -150,7 +150,7 @@ void BallScript::fixedUpdate() {
 
 void BallScript::bounce() {
   if (!rb) return;
-  auto* igc = InGamecontroller::SharedInstance();
+  auto* igc = InGameMatch::SharedInstance();
   if (igc && igc->use_Power_FireBall) {
     FireBallHitPoint = eng::GameObject::find(MatchSceneTags::FireBallHitPoint);
     if (FireBallHitPoint) {
@@ -221,7 +221,7 @@ void BallScript::shadowUpdate() {
 
 void BallScript::HandleTrail() {
   if (!mTrail || !rb) return;
-  auto* igc = InGamecontroller::SharedInstance();
+  auto* igc = InGameMatch::SharedInstance();
   if (igc && igc->currentState == INGAME_STATES::READY_TO_PLAY) {
     mTrail->setEnabled(true);
     const float v = rb->velocity().magnitude();
@@ -270,7 +270,7 @@ void BallScript::resetBallVariables() {
   isHitRunsBooked = false;
   startPos = eng::Vec3::zero();
   if (rb) rb->setIsKinematic(true);
-  auto* igc = InGamecontroller::SharedInstance();
+  auto* igc = InGameMatch::SharedInstance();
   if (BallCursor && BallCursor->transform().childCount() > 0)
     setRenderer(&BallCursor->transform().getChild(0)->gameObject(), !(igc && igc->isPlayerBatting));
   speed = tempSpeed;

@@ -18,7 +18,7 @@
 #include "field/shot_accuracy.h"
 #include "field/umpire_decision.h"
 #include "framework/sound_clip.h"
-#include "match/ingame_states.h"
+#include "field/ingame_states.h"
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"

@@ -4,13 +4,13 @@
 // Internal to the batting files.
 #include "field/ball_indicator_script.h"
 #include "field/ball_script.h"
+#include "field/ingame_match.h"
 #include "framework/game_states.h"
-#include "match/in_gamecontroller.h"
 #include "shell/game_manager.h"
 
 namespace batting {
 
-inline InGamecontroller* controller() { return InGamecontroller::SharedInstance(); }
+inline InGameMatch* controller() { return InGameMatch::SharedInstance(); }
 inline GameManager* shell() { return GameManager::SharedInstance(); }
 inline BallScript* ball() { return BallScript::SharedInstance(); }
 

@@ -8,11 +8,11 @@
 #include "field/camera_manager.h"
 #include "field/clip_timings.h"
 #include "field/ground_speeds.h"
+#include "field/ingame_match.h"
 #include "field/runner.h"
 #include "field/umpire.h"
 #include "framework/game_states.h"
 #include "framework/my_sound.h"
-#include "match/in_gamecontroller.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/core/log.h"
@@ -36,7 +36,7 @@ bool funMode() {
 }
 
 bool playerBats() {
-  if (auto* igc = InGamecontroller::SharedInstance()) return igc->isPlayerBatting;
+  if (auto* igc = InGameMatch::SharedInstance()) return igc->isPlayerBatting;
   auto* gm = GameManager::SharedInstance();
   return gm && gm->isPlayerBatting;
 }
@@ -109,7 +109,7 @@ void BowlerScript::StartBowler() {
 void BowlerScript::setCurrentStateTo(BOWLER_STATES state) {
   if (!BowlerScriptOnStateChaged.empty()) BowlerScriptOnStateChaged.invoke(currentState, state);
   currentState = state;
-  auto* igc = InGamecontroller::SharedInstance();
+  auto* igc = InGameMatch::SharedInstance();
   auto* gm = GameManager::SharedInstance();
   auto* batsman = BatsmanScript::SharedInstance();
 
@@ -219,7 +219,7 @@ void BowlerScript::comeBackFromDouble(bool atDoublesPlace) {
 }
 
 eng::GameObject* BowlerScript::returnBackPoint() const {
-  auto* igc = InGamecontroller::SharedInstance();
+  auto* igc = InGameMatch::SharedInstance();
   return (igc && igc->isLeftSideBowler) ? ReturnBackLeftPosition.get() : ReturnBackRightPosition.get();
 }
 
@@ -245,7 +245,7 @@ eng::Routine BowlerScript::waitToThrowBallRoutine(float sec) {
 }
 
 void BowlerScript::CreateBall() {
-  auto* igc = InGamecontroller::SharedInstance();
+  auto* igc = InGameMatch::SharedInstance();
   auto* gm = GameManager::SharedInstance();
   const bool fun = funMode();
   if (!fun && !(gm && gm->isButtonMode))
@@ -284,7 +284,7 @@ void BowlerScript::CreateBall() {
 
 void BowlerScript::SetBowlerDetailsObject() {
   auto* gm = GameManager::SharedInstance();
-  auto* igc = InGamecontroller::SharedInstance();
+  auto* igc = InGameMatch::SharedInstance();
   if (!gm) return;
   const bool batting = playerBats();
   const Squad& squad = batting ? gm->OpponentTeam : gm->PlayerTeam;
@@ -361,7 +361,7 @@ void BowlerScript::throwBall() {
 }
 
 void BowlerScript::bodySettlement() {
-  auto* igc = InGamecontroller::SharedInstance();
+  auto* igc = InGameMatch::SharedInstance();
   if (animation_Parent && animation_Parent->isPlaying()) return;
   if (funMode() || (igc && igc->currentState == INGAME_STATES::UMPIRE_DECISION)) return;
   setCurrentStateTo(BOWLER_STATES::FIELDER);
@@ -378,6 +378,6 @@ void BowlerScript::bowlerReturnBack() {}
 void BowlerScript::bowlerCheering() {
   if (animation_Child && animation_Child->isPlaying()) return;
   setCurrentStateTo(BOWLER_STATES::FIELDER);
-  if (auto* igc = InGamecontroller::SharedInstance())
+  if (auto* igc = InGameMatch::SharedInstance())
     igc->setCurrentInGameStateTo(funMode() ? INGAME_STATES::RESET_FUN_MODE : INGAME_STATES::BATSMAN_EXIT_GROUND);
 }

@@ -7,10 +7,10 @@
 #include "field/ball_script.h"
 #include "field/batsman_script.h"
 #include "field/bowler_script.h"
+#include "field/ingame_match.h"
 #include "field/match_scene_tags.h"
 #include "field/wicket_keeper.h"
 #include "framework/gui.h"
-#include "match/in_gamecontroller.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/core/log.h"
@@ -274,7 +274,7 @@ void CameraManager::setCurrentCameraTypeTo(CAMERA_TYPES type) {
 void CameraManager::playGroundView() {
   eng::Animation* anim = cameraAnimation(EntireGroundViewCamera);
   GameManager* gm = GameManager::SharedInstance();
-  InGamecontroller* ctl = InGamecontroller::SharedInstance();
+  InGameMatch* ctl = InGameMatch::SharedInstance();
   if (!anim || !gm) return;
   const int i = eng::Prefs::getInt((ctl ? ctl->DataPrefix : std::string()) + "GroundIndex");
   if (i < 0 || static_cast<size_t>(i) >= gm->GROUND.size()) {
@@ -288,7 +288,7 @@ void CameraManager::playGroundView() {
 void CameraManager::pitchView() {
   _currentState = &CameraManager::showPitch;
   GameManager* gm = GameManager::SharedInstance();
-  InGamecontroller* ctl = InGamecontroller::SharedInstance();
+  InGameMatch* ctl = InGameMatch::SharedInstance();
   const bool funMode = gm && gm->isFunMode;
   const bool playerBats = ctl && ctl->isPlayerBatting;
   eng::Animation* anim = mainAnimation();
@@ -356,7 +356,7 @@ void CameraManager::showEntireGroundView() {
   eng::Animation* anim = cameraAnimation(EntireGroundViewCamera);
   if (anim && anim->isPlaying()) return;
   if (anim) anim->stop();
-  if (InGamecontroller* ctl = InGamecontroller::SharedInstance()) {
+  if (InGameMatch* ctl = InGameMatch::SharedInstance()) {
     if (ctl->isBattingBowling) {
       if (ctl->currentState != INGAME_STATES::TOSS_SCREEN) ctl->setCurrentInGameStateTo(INGAME_STATES::TOSS_SCREEN);
     } else if (ctl->currentState != INGAME_STATES::TARGET_SCREEN) {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "field/ingame_match.h"
 #include "framework/image_type.h"
 #include "framework/images.h"
-#include "match/in_gamecontroller.h"
 #include "platform/animation/animation.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
@@ -113,7 +113,7 @@ void EffectHandler::resetEffectVariables() {
 eng::Routine EffectHandler::effectWaittime(float sec) {
   co_await eng::WaitForSeconds{sec};
   resetEffectVariables();
-  InGamecontroller* ctl = InGamecontroller::SharedInstance();
+  InGameMatch* ctl = InGameMatch::SharedInstance();
   if (ctl && static_cast<int>(curentEffet) <= static_cast<int>(EFFECTS::EFFECT_3_RUNS))
     ctl->setCurrentInGameStateTo(INGAME_STATES::SHOW_PITCH);
   curentEffet = EFFECTS::NONE;

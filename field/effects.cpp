@@ -1,10 +1,10 @@
 #include "field/effects.h"
 
 #include "field/effect_handler.h"
+#include "field/ingame_match.h"
 #include "framework/gui.h"
 #include "framework/image_type.h"
 #include "framework/images.h"
-#include "match/in_gamecontroller.h"
 #include "platform/device/screen.h"
 #include "platform/resources/texture.h"
 #include "shell/game_manager.h"
@@ -44,13 +44,13 @@ void Effects::DisplayEffect(EFFECTS effect) {
   } else if (effect == EFFECTS::NONE) {
     showEffect = false;
     if (EffectHandler* handler = EffectHandler::SharedInstance()) handler->resetEffectVariables();
-    if (InGamecontroller* ctl = InGamecontroller::SharedInstance()) ctl->stopCrowdSounds();
+    if (InGameMatch* ctl = InGameMatch::SharedInstance()) ctl->stopCrowdSounds();
     stopcoroutine = false;
     stopAllRoutines();
   } else {
     _currentEffect = &Effects::diplayEffect;
     GameManager* gm = GameManager::SharedInstance();
-    if (gm && gm->isFunMode && InGamecontroller::SharedInstance() && isRunBanner(currentEffect))
+    if (gm && gm->isFunMode && InGameMatch::SharedInstance() && isRunBanner(currentEffect))
       startRoutine(effectWaittime(kRunBannerSeconds));
   }
 }
@@ -72,7 +72,7 @@ void Effects::EffectsGUI() {
 eng::Routine Effects::effectWaittime(float sec) {
   co_await eng::WaitForSeconds{sec};
   showEffect = false;
-  InGamecontroller* ctl = InGamecontroller::SharedInstance();
+  InGameMatch* ctl = InGameMatch::SharedInstance();
   if (ctl && isRunBanner(currentEffect)) ctl->setCurrentInGameStateTo(INGAME_STATES::SHOW_PITCH);
   DisplayEffect(EFFECTS::NONE);
 }
@@ -96,7 +96,7 @@ void Effects::duckAnimation() {
   gui::DrawTexture(offset.x, offset.y, 465, 345, IMAGE_TYPE::TEX_DUCK_SPRITE);
   gui::EndGroup();
 
-  InGamecontroller* ctl = InGamecontroller::SharedInstance();
+  InGameMatch* ctl = InGameMatch::SharedInstance();
   if (!ctl || ctl->currentState != INGAME_STATES::BATSMAN_EXIT_GROUND) {
     DisplayEffect(EFFECTS::NONE);
     return;

@@ -12,12 +12,12 @@
 #include "field/effects.h"
 #include "field/fielder_steps.h"
 #include "field/ground_speeds.h"
+#include "field/ingame_match.h"
 #include "field/match_scene_tags.h"
 #include "field/umpire.h"
 #include "field/umpire_striker_out_flag.h"
 #include "field/wicket_keeper.h"
 #include "framework/game_states.h"
-#include "match/in_gamecontroller.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/core/log.h"
@@ -86,7 +86,7 @@ enum class Verdict { NotOut, Out, NoBall };
 
 // The appeal's decision for the ball just caught.
 Verdict appealVerdict() {
-  InGamecontroller* ctl = InGamecontroller::SharedInstance();
+  InGameMatch* ctl = InGameMatch::SharedInstance();
   BallScript* ball = BallScript::SharedInstance();
   BallIndicatorScript* indicator = BallIndicatorScript::SharedInstance();
   const bool ballMad = ctl && ctl->use_Power_BallMadUmpire;
@@ -125,7 +125,7 @@ void holdBall(BallScript* ball) {
 }
 
 void clearRunDecision() {
-  if (InGamecontroller* ctl = InGamecontroller::SharedInstance()) ctl->AIRunDecision = false;
+  if (InGameMatch* ctl = InGameMatch::SharedInstance()) ctl->AIRunDecision = false;
 }
 
 }  // namespace
@@ -288,7 +288,7 @@ void Fielder::switchClip(FIELDER_STATES state) {
   eng::Animation* anim = animaton.get();
   if (!anim) return;
   if (anim->hasClip(clipName)) anim->removeClip(clipName);
-  InGamecontroller* ctl = InGamecontroller::SharedInstance();
+  InGameMatch* ctl = InGameMatch::SharedInstance();
   const auto i = static_cast<size_t>(state);
   if (!ctl || i >= ctl->FieldersAnimationClips.size() || !ctl->FieldersAnimationClips[i]) {
     eng::log::warning(std::string("Fielder: no clip for ") + toString(state));
@@ -314,7 +314,7 @@ void Fielder::throwStart() {
 }
 
 void Fielder::catchStart(const char* soundTemplate) {
-  InGamecontroller* ctl = InGamecontroller::SharedInstance();
+  InGameMatch* ctl = InGameMatch::SharedInstance();
   BallScript* ball = BallScript::SharedInstance();
   BallIndicatorScript* indicator = BallIndicatorScript::SharedInstance();
   GameManager* gm = GameManager::SharedInstance();
@@ -503,7 +503,7 @@ void Fielder::appeal() {
       if (umpire) umpire->setUmpireDecisionTo(UMPIRE_DECISION::NODDING);
       break;
     case Verdict::Out: {
-      InGamecontroller* ctl = InGamecontroller::SharedInstance();
+      InGameMatch* ctl = InGameMatch::SharedInstance();
       BatsmanScript* bat = BatsmanScript::SharedInstance();
       BowlerScript* bowler = BowlerScript::SharedInstance();
       Player_Details* striker = bat ? bat->BatsmanObject.get() : nullptr;
@@ -547,7 +547,7 @@ void Fielder::Dive() {
 // ---- Contacts ---------------------------------------------------------------
 
 void Fielder::onTriggerEnter(eng::Collider& other) {
-  InGamecontroller* ctl = InGamecontroller::SharedInstance();
+  InGameMatch* ctl = InGameMatch::SharedInstance();
   BallScript* ball = BallScript::SharedInstance();
   BatsmanScript* bat = BatsmanScript::SharedInstance();
   const INGAME_STATES state = ctl ? ctl->currentState : INGAME_STATES::NONE;

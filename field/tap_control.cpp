@@ -1,9 +1,9 @@
 #include "field/tap_control.h"
 
 #include "field/ball_indicator_script.h"
+#include "field/ingame_match.h"
 #include "field/match_scene_tags.h"
 #include "framework/game_states.h"
-#include "match/in_gamecontroller.h"
 #include "platform/core/transform.h"
 #include "platform/device/screen.h"
 #include "platform/input/input.h"
@@ -35,7 +35,7 @@ void TapControl::start() {
 }
 
 void TapControl::UpdateTap() {
-  auto* igc = InGamecontroller::SharedInstance();
+  auto* igc = InGameMatch::SharedInstance();
   auto* gm = GameManager::SharedInstance();
   if (!liveMainCamera() || !igc || igc->currentState != INGAME_STATES::SET_BALL_CURSOR) return;
   if (GameStates::currentState == GAME_STATE::PAUSE_MENU || (gm && gm->moveOut != -1)) return;
@@ -78,7 +78,7 @@ void TapControl::HandleTouchEvent() {
 }
 
 void TapControl::SigleTap() {
-  auto* igc = InGamecontroller::SharedInstance();
+  auto* igc = InGameMatch::SharedInstance();
   if (!igc || igc->currentState != INGAME_STATES::SET_BALL_CURSOR) return;
   if (auto* indicator = BallIndicatorScript::SharedInstance()) {
     const BALL_LENGTH_TYPES length = indicator->GetBallLengthType();

@@ -8,11 +8,10 @@
 #include "field/bowler_script.h"
 #include "field/camera_manager.h"
 #include "field/effects.h"
+#include "field/ingame_match.h"
 #include "field/stumps.h"
 #include "field/umpire_striker_out_flag.h"
 #include "framework/my_sound.h"
-#include "match/in_gamecontroller.h"
-#include "match/match_value_types.h"
 #include "platform/animation/animation.h"
 #include "platform/core/log.h"
 #include "platform/core/templates.h"
@@ -62,11 +61,11 @@ void cameraOutsideFunMode(CAMERA_TYPES type) {
 }
 
 void moveMatchTo(INGAME_STATES state) {
-  if (InGamecontroller* ctl = InGamecontroller::SharedInstance()) ctl->setCurrentInGameStateTo(state);
+  if (InGameMatch* ctl = InGameMatch::SharedInstance()) ctl->setCurrentInGameStateTo(state);
 }
 
 INGAME_STATES matchState() {
-  InGamecontroller* ctl = InGamecontroller::SharedInstance();
+  InGameMatch* ctl = InGameMatch::SharedInstance();
   return ctl ? ctl->currentState : INGAME_STATES::NONE;
 }
 
@@ -105,7 +104,7 @@ void Umpire::UmpireStart() {
 }
 
 void Umpire::setUmpireDecisionTo(UMPIRE_DECISION decision) {
-  InGamecontroller* ctl = InGamecontroller::SharedInstance();
+  InGameMatch* ctl = InGameMatch::SharedInstance();
   BatsmanScript* bat = BatsmanScript::SharedInstance();
   BallScript* ball = BallScript::SharedInstance();
   BallIndicatorScript* indicator = BallIndicatorScript::SharedInstance();
@@ -315,7 +314,7 @@ void Umpire::SixFourDecisionComplete() {
   }
   showFourDecision = false;
   showSixDecision = false;
-  if (InGamecontroller* ctl = InGamecontroller::SharedInstance()) ctl->CheckGameStatus();
+  if (InGameMatch* ctl = InGameMatch::SharedInstance()) ctl->CheckGameStatus();
   cancelInvoke("SixFourDecisionComplete");
 }
 
@@ -348,7 +347,7 @@ void Umpire::OutDecisionComplete() {
     if (Player_Details* b = striker(); b && b->BallsPlayed > 0) b->BallsPlayed -= 1;
     setUmpireDecisionTo(UMPIRE_DECISION::FREE_HIT);
     showBanner(EFFECTS::EFFECT_FREE_HITS);
-  } else if (InGamecontroller* ctl = InGamecontroller::SharedInstance()) {
+  } else if (InGameMatch* ctl = InGameMatch::SharedInstance()) {
     ctl->CheckGameStatus();
     if (!ctl->MatchEnd) {
       cameraOutsideFunMode(CAMERA_TYPES::SHOW_PITCH);
@@ -397,7 +396,7 @@ eng::Routine Umpire::wait(float sec, UMPIRE_DECISION decision) {
 }
 
 void Umpire::Save_UmpireRuns() {
-  InGamecontroller* ctl = InGamecontroller::SharedInstance();
+  InGameMatch* ctl = InGameMatch::SharedInstance();
   if (!ctl) return;
   GameManager* gm = GameManager::SharedInstance();
   const std::string prefix = (gm && gm->isPlayingWeekly_Tournament) ? "W" : eng::Prefs::getString("DataPrefix");

@@ -1,10 +1,10 @@
 #include "field/umpire_striker_out_flag.h"
 
-#include "match/in_gamecontroller.h"
+#include "field/ingame_match.h"
 #include "platform/prefs/prefs_store.h"
 
 std::string StrikerOutFlag::Key() {
-  InGamecontroller* ctl = InGamecontroller::SharedInstance();
+  InGameMatch* ctl = InGameMatch::SharedInstance();
   return Key(ctl ? ctl->DataPrefix : std::string());
 }
 

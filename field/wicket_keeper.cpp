@@ -10,12 +10,12 @@
 #include "field/effects.h"
 #include "field/fielder.h"
 #include "field/fielder_steps.h"
+#include "field/ingame_match.h"
 #include "field/stumps.h"
 #include "field/umpire.h"
 #include "field/umpire_striker_out_flag.h"
 #include "framework/game_states.h"
 #include "framework/my_sound.h"
-#include "match/in_gamecontroller.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/core/log.h"
@@ -74,8 +74,8 @@ void signal(UMPIRE_DECISION decision) {
   if (Umpire* u = Umpire::SharedInstance()) u->setUmpireDecisionTo(decision);
 }
 
-bool powerOn(bool InGamecontroller::*flag) {
-  InGamecontroller* ctl = InGamecontroller::SharedInstance();
+bool powerOn(bool InGameMatch::*flag) {
+  InGameMatch* ctl = InGameMatch::SharedInstance();
   return ctl && ctl->*flag;
 }
 
@@ -349,7 +349,7 @@ void WicketKeeper::slideTowardBall(float rate) {
 void WicketKeeper::catchJump() {
   slideTowardBall(kJumpSlideRate);
   if (clipPlaying(animaton.get(), clipName)) return;
-  if (powerOn(&InGamecontroller::use_Power_BallMadUmpire) || powerOn(&InGamecontroller::use_Power_SpeedBall)) return;
+  if (powerOn(&InGameMatch::use_Power_BallMadUmpire) || powerOn(&InGameMatch::use_Power_SpeedBall)) return;
   setCurrentStateTo(WICKET_KEEPER_STATES::IDLE);
   showBanner(EFFECTS::EFFECT_NO_BALL);
   BallIndicatorScript* indicator = BallIndicatorScript::SharedInstance();
@@ -363,11 +363,11 @@ void WicketKeeper::dive() {
   if (!ball || !ball->isBallAtWicketKeeper || clipPlaying(animaton.get(), clipName) || isUmpireDecisionSet) return;
   isUmpireDecisionSet = true;
   BallIndicatorScript* indicator = BallIndicatorScript::SharedInstance();
-  const bool batMad = powerOn(&InGamecontroller::use_Power_BatMadUmpire);
+  const bool batMad = powerOn(&InGameMatch::use_Power_BatMadUmpire);
   if (indicator && indicator->isNoBall) {
     showBanner(EFFECTS::EFFECT_FREE_HITS);
     signal(UMPIRE_DECISION::NO_BALL);
-  } else if ((ball->isWideBall && !powerOn(&InGamecontroller::use_Power_BallMadUmpire)) || batMad) {
+  } else if ((ball->isWideBall && !powerOn(&InGameMatch::use_Power_BallMadUmpire)) || batMad) {
     signal(UMPIRE_DECISION::WIDE);
   } else {
     ball->setInGameState(kReturnDelay, INGAME_STATES::BOWLER_RETURN_BACK);
@@ -378,10 +378,10 @@ void WicketKeeper::diveRight() { dive(); }
 void WicketKeeper::diveLeft() { dive(); }
 
 void WicketKeeper::stumping() {
-  InGamecontroller* ctl = InGamecontroller::SharedInstance();
+  InGameMatch* ctl = InGameMatch::SharedInstance();
   BatsmanScript* bat = BatsmanScript::SharedInstance();
-  const bool batMad = powerOn(&InGamecontroller::use_Power_BatMadUmpire);
-  const bool ballMad = powerOn(&InGamecontroller::use_Power_BallMadUmpire);
+  const bool batMad = powerOn(&InGameMatch::use_Power_BatMadUmpire);
+  const bool ballMad = powerOn(&InGameMatch::use_Power_BallMadUmpire);
 
   // A clip that stops (or is missing) before the moment still gets its decision.
   const bool moment = clipTime(animaton.get(), clipName) >= clip_timings::kKeeperStumpingDecisionAt ||

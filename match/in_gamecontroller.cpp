@@ -24,7 +24,10 @@
 
 using eng::Prefs;
 
-InGamecontroller::InGamecontroller() = default;
+InGamecontroller::InGamecontroller() {
+  // The actors find the match the way the controller finds itself.
+  InGameMatch::findMatch = []() -> InGameMatch* { return InGamecontroller::SharedInstance(); };
+}
 InGamecontroller::~InGamecontroller() = default;
 
 InGamecontroller* InGamecontroller::SharedInstance() {

@@ -5,7 +5,9 @@
 // step, the scene references of the actors' set, and the match machine: one
 // entry point (setCurrentInGameStateTo) that announces a change, stores it,
 // runs the state's entry actions and installs its per-GUI-pass handler, which
-// the match pump (UpdateState) runs once per pass.
+// the match pump (UpdateState) runs once per pass. The fields and calls the
+// on-field actors use are InGameMatch's (field/ingame_match.h): the actors
+// reach the match through that alone.
 //
 // The methods are defined by topic: the machine and actors' reset in
 // in_gamecontroller.cpp, the entries in ingame_state_entries.cpp, the over and
@@ -21,7 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "match/ingame_states.h"
+#include "field/ingame_match.h"
+#include "field/ingame_states.h"
 #include "match/match_value_types.h"
 #include "platform/core/event.h"
 #include "platform/core/object.h"
@@ -39,7 +42,7 @@ class Texture;
 }  // namespace eng
 class Fielder;
 
-class InGamecontroller : public eng::Behaviour {
+class InGamecontroller : public eng::Behaviour, public InGameMatch {
  public:
   InGamecontroller();
   ~InGamecontroller() override;
@@ -48,8 +51,6 @@ class InGamecontroller : public eng::Behaviour {
   // The per-GUI-pass handler of the current state (a method of this class;
   // compared by identity, "is the installed handler X").
   using CurrentState = void (InGamecontroller::*)();
-  // (previous state, new state), raised before the new state is stored.
-  using OnStateChanged = eng::Event<INGAME_STATES, INGAME_STATES>;
 
   // ---- Singleton --------------------------------------------------------
   // The live controller of the loaded match scene (cached); nullptr outside a match.
@@ -57,10 +58,7 @@ class InGamecontroller : public eng::Behaviour {
   static inline eng::Ref<InGamecontroller> _instance;
 
   // ---- State machine and timed steps -------------------------------------
-  INGAME_STATES currentState = INGAME_STATES::NONE;
   CurrentState _currentState = nullptr;  // nullptr when the state has none
-  static inline OnStateChanged InGamecontrollerOnStateChanged;
-  bool stopCoroutine = false;    // a pending delayed switch does nothing
   bool CoroutineCalled = false;  // blocks the tap-to-play gate while set
   static inline int previousAdsoverno = 0;
   // The start step has handed over to the first state (a fresh or a resumed
@@ -71,55 +69,31 @@ class InGamecontroller : public eng::Behaviour {
   bool resultSaved = false;
 
   // ---- Match type and sides ---------------------------------------------
-  std::string DataPrefix;  // the mode prefix of every mode-specific key
-  bool isPlayerBatting = false;
-  bool isBattingOnly = false, isBowlingOnly = false, isBattingBowling = false;
-  int TotalOversToPlay = 0;
-  bool inningChange = false;  // the second innings of a two-innings match
-  bool MatchEnd = false;      // the result has been decided
+  bool isBattingOnly = false, isBowlingOnly = false;
   bool isPlayerTeamWin = false, isMatchDraw = false;
   int CurrentCoinsEarned = 0;
 
   // ---- Score counters of the innings in play ----------------------------
-  int CurrentMatchRuns = 0;
-  int WicketCount = 0;
-  int TargetRuns = 0;
-  int NoOfOversDone = 0;
-  int goodBallCnt = 0;      // legal balls of the open over
-  int NoOfBallsThrown = 0;  // deliveries of the open over, extras included
-  int TotalGameExtras = 0, OverExtras = 0;
-  int MatchPartnerShip = 0;
+  int OverExtras = 0;
   float RunRate = 0;  // runs per six legal balls
   int runsRequireToWin = 0;
   int ballsRemaining = 0;
-  int RunsAtStartOfOver = 0, InitialMatchRuns = 0, WicketsAtStartOfOver = 0;
   int PlayerTeamRuns = 0, OpponentTeamRuns = 0;
 
-  // ---- Per-ball lists of the open over ----------------------------------
-  std::vector<BALL_TYPE> BallsTypeList;
-  std::vector<int> WicketSequenceList, FourSequenceList, SixSequenceList;  // 0/1 per delivery
-  std::vector<int> RunsSequenceList;  // one entry per completed run, boundary or out
-
   // ---- Achievement counters and arms ------------------------------------
-  int THE_DESOLATOR_overWicketCount = 0, THE_WRECKING_BALL_overWicketCount = 0;
   int HatrickCount = 0;
   int TournamentWicketCount = 0, TotalWicketCount = 0;
   int HatrickMaidenOvers = 0;
   int FourHatrickCount = 0, SixHatrickCount = 0;
-  int Achievement_RunsAtStartOfOver_20 = 0, Achievement_RunsAtStartOfOver_30 = 0;
   int Temp4sHattrik = 0, Temp6sHattrik = 0;
-  int sixHitCount_POWER_HITTER = 0, sixHitCount_ThunderBlade = 0;
-  int fourHitCount_serialHitter = 0, fourHitCount_BoundaryBlaster = 0;
   bool isSixBallOneRunEach = false, isOneRun = false;
   bool Check_RAISE_TO_BAT = false, Check_QUICK_HITTER = false, Check_RUN_MACHINE = false,
-       Check_MASTER_BLASTER = false, Check_BATSMEN_DILEMMA = false, Check_BATSMEN_NIGHTMARE = false,
-       Check_BALL_BLASTER = false, Check_GOLDEN_OVER_BAT = false;
+       Check_MASTER_BLASTER = false;
   bool ishattrikDone = false;
 
   // ---- Quick-challenge state --------------------------------------------
   bool isAllSubChallengeUnlock = true;
   bool mQuickChallegengeCheat = false;  // scene value; nothing writes it
-  int sixHitCount_SC_FIRST = 0, fourHitCount_SC_FIRST = 0;
   int sixHitCount_QUICK_CHALLANGE1 = 0, fourHitCount_QUICK_CHALLANGE1 = 0;
   int SC1_First_StarCounter = 0, SC1_Second_StarCounter = 0, SC1_Third_StarCounter = 0, SC1_Four_StarCounter = 0,
       SC1_Five_StarCounter = 0, SC1_Six_StarCounter = 0, SC1_Seven_StarCounter = 0, SC1_Eight_StarCounter = 0,
@@ -140,32 +114,19 @@ class InGamecontroller : public eng::Behaviour {
   bool reverse1 = false;
 
   // ---- Delivery, batting and bowling flags (read by the actors) ----------
-  bool takeRunDecision = false;  // the ball has been hit and running is possible
-  bool AIRunDecision = false;    // the computer's batsman may run
-  bool toggleRunButton = true;   // true shows RUN, false CANCEL
-  bool isLaftShot = false;       // a lofted shot is armed for this ball
   bool isLaftButtonClicked = false;  // the lofted shot of this ball has been paid for
-  bool showLaftButton = false, showStrokeButton = false;
   bool playSoundOnce = false;
   int waitforsometime = 0;  // GUI passes since the tap; the loft waits for 40
-  bool isLeftSideBowler = true;
-  bool showSideSelectionBtn = false;
   int waittoChangeSide = 0;  // GUI passes since SHOW_PITCH; the side toggle waits for 10
-  bool isFreeHit = false, isResetFreeHitFlag = false;
   int waittoTap = 0;  // GUI passes since SHOW_PITCH; the tap gate waits for 10
   bool isShowTapToPlay = false;
   bool showBackView = false;
   bool readytoplayflag = false;
-  bool isStartPlayingFunMode = false;
 
   // ---- Power-ups (one ball each) ----------------------------------------
-  bool use_Power_SpringBat = false, use_Power_VampireBatsMan = false, use_Power_BatMadUmpire = false,
-       use_Power_FireBall = false, use_Power_SpeedBall = false, use_Power_BallMadUmpire = false;
   bool use_Power_JumpToSemiFinal = false;  // never set
-  bool isSelectPowerUp = false;            // the store power-up buttons accept a press
 
   // ---- HUD state --------------------------------------------------------
-  bool isDisplayHud = false;
   bool isInGameSettingON = false;
   bool isEnableFieldingSelection = false;
   std::array<std::string, 8> CountryNames{"IND", "PAK", "SA", "SL", "AUS", "ENG", "NZ", "WI"};
@@ -185,7 +146,6 @@ class InGamecontroller : public eng::Behaviour {
   // ---- Fielding ---------------------------------------------------------
   std::vector<eng::Ref<Fielder>> Fielders;  // found by the start step
   int FielderIndexPrev = -1;                // the fielder last activated
-  int FieldingIndex = 0;                    // field setting 0..9
   std::array<std::string, 20> FieldingType{"Normal 1", "Normal 2", "Normal 3", "Open 1",   "Open 2",
                                            "Open 3",   "Open 4",   "Defend 1", "Defend 2", "Defend 3",
                                            "Normal 1", "Normal 2", "Normal 3", "Open 1",   "Open 2",
@@ -196,15 +156,10 @@ class InGamecontroller : public eng::Behaviour {
 
   // ---- Scene references (set by the scene builder unless stated) --------
   eng::Ref<eng::GameObject> playerBatsMan_RH, OpponentBatsMan_RH;  // exactly one is active
-  std::vector<eng::Ref<eng::GameObject>> RunPositons;  // 0, 1 keeper's end; 2, 3 bowler's end
-  std::vector<std::shared_ptr<eng::AnimationClip>> BatsmanAnimationClips;   // loaded by the start step
-  std::vector<std::shared_ptr<eng::AnimationClip>> FieldersAnimationClips;  // by FIELDER_STATES value
   std::shared_ptr<eng::Material> playerMaterial, playerPropsMaterial, PlayerhelmetPropsMaterial,
       OpponenthelmatePropsmaterial, WicketkeeperHelmateMaterial, RunnerHelmateMaterial, opponentMaterial,
       opponentPropsMaterial, RunnerMaterial, RunnerPropsMaterial, fielderMaterial, FielderPropsMaterial;
   std::shared_ptr<eng::Material> umpireMaterial;  // loaded at TOSS_SCREEN
-  std::string stumps;  // template path of the batting-end stumps
-  eng::Ref<eng::GameObject> ExitPosition, BatsManEnterPosition, RunnerEnterPosition;
   // The toss figures while they live.
   eng::Ref<eng::GameObject> TossUmpireObject, TossPlayerCaptain, TossOpponentCaptain;
   eng::Ref<eng::GameObject> CheerGirlsObject;  // carries the CHEER_GIRLS sound
@@ -221,7 +176,7 @@ class InGamecontroller : public eng::Behaviour {
   bool isBat = false;
 
   // ---- Hit-and-score ----------------------------------------------------
-  int no_FunBallsPlayed = 0, no_oldFunBallPlayed = 0, no_oldMatchRuns = 0;
+  int no_oldFunBallPlayed = 0, no_oldMatchRuns = 0;
   bool facebookpostflag = false;  // a new best was made
   int HitScoreDifference = 0;
   eng::Color fumModeColor{0, 210, 255, 1};  // components taken as they are
@@ -241,23 +196,25 @@ class InGamecontroller : public eng::Behaviour {
   // The machine and the actors' reset (in_gamecontroller.cpp)
   // =======================================================================
   // The machine's single entry point: guard, event, store, entry, ad hook.
-  void setCurrentInGameStateTo(INGAME_STATES state);
+  void setCurrentInGameStateTo(INGAME_STATES state) override;
   void setCurrentInGameStateAfter(INGAME_STATES state, float sec);
   eng::Routine setCurrentInGameStateAfterDelay(INGAME_STATES state, float sec);
   eng::Routine GoMainMenu();
   void resetPlayers();
   void ActivateBatsMen();
   void resetPowerUps();
-  void spawnFielders();
-  void ActivateNearFielder();
+  void spawnFielders() override;
+  void ActivateNearFielder() override;
   void OffFielderColliders() {}
   void OffFielderCharacterController();
   void chekForTimeScale();
   void movedownRunRate();
-  void stopCrowdSounds() {}
+  void stopCrowdSounds() override {}
   void Adds();
   // Installs the handler of a state (a member of this class).
   void installHandler(void (InGamecontroller::*handler)());
+  // The behaviour's own, as the actors call it.
+  void stopAllRoutines() override { eng::Behaviour::stopAllRoutines(); }
 
   // =======================================================================
   // State entries (ingame_state_entries.cpp)
@@ -273,7 +230,7 @@ class InGamecontroller : public eng::Behaviour {
   // The recount of the open over without closing it (no interstitial, no
   // screen switch): what the snapshots taken at teardown use.
   void recountOpenOver();
-  void CheckGameStatus();
+  void CheckGameStatus() override;
   void SetInningEndVariables();
   void CheckGameDecision();
   void CheckForWeekly();
@@ -359,7 +316,7 @@ class InGamecontroller : public eng::Behaviour {
   // =======================================================================
   // Score snapshot (score_snapshot.cpp)
   // =======================================================================
-  void SaveIngameMatchPrefs();
+  void SaveIngameMatchPrefs() override;
   void LoadValueFromServer();
 
   // =======================================================================
@@ -374,10 +331,10 @@ class InGamecontroller : public eng::Behaviour {
   void CheckPerBallRuns();
   void checkForAchievement();
   void checkForHatrick();
-  void checkForFoursHatrick();
-  void checkForSixHatrick();
-  void updateTournamentWicketCount();
-  void updateTotalWicketCount();
+  void checkForFoursHatrick() override;
+  void checkForSixHatrick() override;
+  void updateTournamentWicketCount() override;
+  void updateTotalWicketCount() override;
   void checkForRunsSequenceList() {}
   void resetFunMode();
   void funModeTutorial();

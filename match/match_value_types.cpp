@@ -3,17 +3,8 @@
 #include <iterator>
 
 #include "framework/enum_names.h"
-#include "platform/core/log.h"
-#include <string>
 
 namespace {
-
-constexpr const char* kBallTypeNames[] = {
-#define X(name) #name,
-#include "match/ball_type_list.h"
-#undef X
-};
-static_assert(std::size(kBallTypeNames) == static_cast<size_t>(BALL_TYPE_COUNT));
 
 constexpr const char* kStoreNames[] = {
 #define X(name) #name,
@@ -24,21 +15,9 @@ static_assert(std::size(kStoreNames) == static_cast<size_t>(STORE_COUNT));
 
 }  // namespace
 
-const char* toString(BALL_TYPE value) { return enum_names::nameOf(kBallTypeNames, static_cast<int32_t>(value)); }
 const char* toString(STORE value) { return enum_names::nameOf(kStoreNames, static_cast<int32_t>(value)); }
-
-std::optional<BALL_TYPE> parseBALL_TYPE(std::string_view name) {
-  if (auto v = enum_names::valueOf(kBallTypeNames, name)) return static_cast<BALL_TYPE>(*v);
-  return std::nullopt;
-}
 
 std::optional<STORE> parseSTORE(std::string_view name) {
   if (auto v = enum_names::valueOf(kStoreNames, name)) return static_cast<STORE>(*v);
   return std::nullopt;
-}
-
-BALL_TYPE ballTypeFromStored(int value) {
-  if (value >= 0 && value < BALL_TYPE_COUNT) return static_cast<BALL_TYPE>(value);
-  eng::log::warning("Stored delivery kind " + std::to_string(value) + " is not known; a good ball is counted");
-  return BALL_TYPE::GOOD_BALL;
 }

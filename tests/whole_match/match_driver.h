@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/game_states.h"
-#include "match/ingame_states.h"
+#include "field/ingame_states.h"
 #include "tests/boot/boot_fixture.h"
 #include "tests/boot/runner_frame.h"
 

@@ -1,5 +1,5 @@
 // The steps of a match, in value order (the numbers are stored and compared,
-// so members are only ever appended). Expanded by match/ingame_states.h with
+// so members are only ever appended). Expanded by field/ingame_states.h with
 // X(name); no include guard on purpose.
 X(SAVEDATA_FUNGAME_MODE)         // 0
 X(SAVEDATA_GAMEMODE)             // 1

@@ -1,4 +1,4 @@
-#include "match/ingame_states.h"
+#include "field/ingame_states.h"
 
 #include <iterator>
 
@@ -8,7 +8,7 @@ namespace {
 
 constexpr const char* kNames[] = {
 #define X(name) #name,
-#include "match/ingame_states_list.h"
+#include "field/ingame_states_list.h"
 #undef X
 };
 static_assert(std::size(kNames) == static_cast<size_t>(INGAME_STATES_COUNT));
