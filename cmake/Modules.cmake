@@ -68,22 +68,27 @@ function(_eng_test_binary name)
   target_compile_definitions(${name} PRIVATE ENG_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ENG_BINARY_DIR="${PROJECT_BINARY_DIR}")
 endfunction()
 
-# eng_layer_check(NAME FOLDERS a b ...): compiles every .cpp of the calling
-# folder with only the named top-level folders reachable by #include (a link
-# farm in the build tree stands in for the source root), so an include of a
-# layer above fails the build. Nothing links the objects.
+# eng_layer_check(NAME FOLDERS a b ...): a build step that reads the #include
+# lines of the calling folder and of the game's headers they reach
+# (cmake/LayerCheck.cmake), so an include of a layer other than the named
+# top-level folders fails the build.
 function(eng_layer_check name)
   cmake_parse_arguments(L "" "" "FOLDERS" ${ARGN})
-  set(_root ${PROJECT_BINARY_DIR}/layer_check/${name})
-  file(REMOVE_RECURSE ${_root})
-  file(MAKE_DIRECTORY ${_root})
-  foreach(_folder ${L_FOLDERS})
-    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${_folder} ${_root}/${_folder} SYMBOLIC)
+  file(RELATIVE_PATH _folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set(_reached)
+  foreach(_dir ${_folder} ${L_FOLDERS})
+    file(GLOB_RECURSE _files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${_dir}/*.cpp ${PROJECT_SOURCE_DIR}/${_dir}/*.h)
+    list(APPEND _reached ${_files})
   endforeach()
-  file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(${name} OBJECT ${_srcs})
-  set_target_properties(${name} PROPERTIES INCLUDE_DIRECTORIES ${_root})
-  target_compile_options(${name} PRIVATE ${ENG_WARNINGS})
+  list(JOIN L_FOLDERS "," _allowed)
+  set(_stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}.ok)
+  add_custom_command(OUTPUT ${_stamp}
+    COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DFOLDER=${_folder}
+            -DALLOWED=${_allowed} -DSTAMP=${_stamp} -P ${PROJECT_SOURCE_DIR}/cmake/LayerCheck.cmake
+    DEPENDS ${_reached} ${PROJECT_SOURCE_DIR}/cmake/LayerCheck.cmake
+    COMMENT "Checking the includes of ${_folder}/"
+    VERBATIM)
+  add_custom_target(${name} ALL DEPENDS ${_stamp})
 endfunction()
 
 # eng_script_test(NAME COMMAND...): a test run by a script, given a scratch home

@@ -8,7 +8,7 @@
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/render/renderer.h"
-#include "shell/game_manager.h"
+#include "shell/game_manager_reads.h"
 
 ChallengesEffects* ChallengesEffects::SharedInstance() {
   if (!_instance) _instance = eng::findObjectOfType<ChallengesEffects>(true);
@@ -38,10 +38,9 @@ void ChallengesEffects::show() {
 
 void ChallengesEffects::DisplayEffect() {
   eng::GameObject* plane = AwesomeText.get();
-  const GameManager* gm = GameManager::SharedInstance();
-  if (!plane || !gm) return;
+  if (!plane || !game_manager_reads::running()) return;
   IMAGE_TYPE picture;
-  if (!gm->isQuickChallengeWin) {
+  if (!game_manager_reads::quickChallengeWon()) {
     picture = IMAGE_TYPE::TEX_QUICKCHALLENGE_TRY_AGAIN;
   } else {
     switch (InGamecontroller::CurrentStarCount) {

@@ -13,12 +13,12 @@
 #include "platform/gui/gui.h"
 #include "platform/render/blur_effect.h"
 #include "platform/render/camera.h"
-#include "shell/game_manager.h"
+#include "shell/game_manager_reads.h"
 
 namespace {
 
 GAME_STATE currentScreen() {
-  if (GameManager* gm = GameManager::SharedInstance()) return gm->_CurrGameState;
+  if (game_manager_reads::running()) return game_manager_reads::currentScreen();
   return GameStates::currentState;
 }
 

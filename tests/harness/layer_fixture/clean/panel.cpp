@@ -1,0 +1,4 @@
+// Includes only its own layer and the one below.
+#include <vector>
+#include "clean/panel.h"
+#include "low/widget.h"

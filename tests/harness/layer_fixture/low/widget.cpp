@@ -1,0 +1,2 @@
+// Reaches the layer above only through a header of its own layer.
+#include "low/widget.h"
