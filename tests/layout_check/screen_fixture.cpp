@@ -7,13 +7,8 @@ void ScreenFixture::SetUp() {
   MatchScreensTest::SetUp();
   // The label skin, as the game loads it (the engine reset dropped its loader).
   eng::GuiSkin::registerLoader();
-  gm->playerTeamIndex = 0;
-  gm->opponentTeamIndex = 4;
-  gm->PlayerTeam = gm->GetTeamInfo(0);
-  gm->OpponentTeam = gm->GetTeamInfo(4);
-  gm->myOrangeColor = {1, 0.6f, 0.1f, 1};
+  useRealTeams();
   gm->myBlueColor = {0.2f, 0.5f, 1, 1};
-  gm->myGrayColor = {0.35f, 0.35f, 0.4f, 1};
   gm->Total_Coins = 4000;
   match->TotalOversToPlay = 5;
 }

@@ -56,6 +56,17 @@ class MatchScreensTest : public BootTest {
     eng::Vendors::reset();
   }
 
+  // The squads of two real teams (INDIA against the fifth) and the screens'
+  // colours, as the pictures of the screens show them.
+  void useRealTeams() {
+    gm->playerTeamIndex = 0;
+    gm->opponentTeamIndex = 4;
+    gm->PlayerTeam = gm->GetTeamInfo(0);
+    gm->OpponentTeam = gm->GetTeamInfo(4);
+    gm->myOrangeColor = {1, 0.6f, 0.1f, 1};
+    gm->myGrayColor = {0.35f, 0.35f, 0.4f, 1};
+  }
+
   // Eleven players: all bat right-handed; 0..5 bowl nothing, 6..10 bowl
   // fast, medium, spin, fast, spin.
   static Squad squad(const std::string& prefix) {

@@ -11,12 +11,7 @@ class Screenshots : public MatchScreensTest {
     if (!shot.open("M2_SCREENSHOT_DIR")) GTEST_SKIP() << "M2_SCREENSHOT_DIR not set or no window";
     MatchScreensTest::SetUp();
     shot.attach(gui_);
-    gm->playerTeamIndex = 0;
-    gm->opponentTeamIndex = 4;
-    gm->PlayerTeam = gm->GetTeamInfo(0);
-    gm->OpponentTeam = gm->GetTeamInfo(4);
-    gm->myOrangeColor = {1, 0.6f, 0.1f, 1};
-    gm->myGrayColor = {0.35f, 0.35f, 0.4f, 1};
+    useRealTeams();
   }
   void TearDown() override {
     if (!shot.isOpen()) return;
