@@ -1,8 +1,23 @@
+# eng_unity(TARGET): with ENG_UNITY, compile the target's sources in batches of
+# eight, each batch one source including the others. Not for the folders that
+# include shell/game_manager.h, so a change there rebuilds only its includers.
+# A test file whose helpers share names with another file's keeps them in a
+# namespace named after the file. -Wsubobject-linkage is off in the batches: it
+# tells a header from a main file, and in a batch every source but the
+# generated one looks like a header.
+function(eng_unity target)
+  if(ENG_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 # One static library per source folder, built from every .cpp in it.
-# eng_module(NAME DEPS a b ...) in a folder's CMakeLists.txt; with no .cpp yet
-# the module is an INTERFACE library so dependents still configure.
+# eng_module(NAME [UNITY] DEPS a b ...) in a folder's CMakeLists.txt; with no
+# .cpp yet the module is an INTERFACE library so dependents still configure.
+# UNITY compiles it in unity batches (eng_unity).
 function(eng_module name)
-  cmake_parse_arguments(M "" "" "DEPS;PKGS" ${ARGN})
+  cmake_parse_arguments(M "UNITY" "" "DEPS;PKGS" ${ARGN})
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(_srcs)
     add_library(${name} STATIC ${_srcs})
@@ -11,6 +26,9 @@ function(eng_module name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${M_DEPS} ${M_PKGS})
     target_compile_options(${name} PRIVATE ${ENG_WARNINGS})
+    if(M_UNITY)
+      eng_unity(${name})
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -66,6 +84,7 @@ function(_eng_test_binary name)
   target_link_libraries(${name} PRIVATE ${B_LIBS} test_harness)
   target_compile_options(${name} PRIVATE ${ENG_WARNINGS})
   target_compile_definitions(${name} PRIVATE ENG_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ENG_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  eng_unity(${name})
 endfunction()
 
 # eng_layer_check(NAME FOLDERS a b ...): a build step that reads the #include

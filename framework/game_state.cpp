@@ -6,18 +6,18 @@
 
 namespace {
 
-constexpr const char* kNames[] = {
+constexpr const char* kGameStateNames[] = {
 #define X(name) #name,
 #include "framework/game_state_list.h"
 #undef X
 };
-static_assert(std::size(kNames) == static_cast<size_t>(GAME_STATE_COUNT));
+static_assert(std::size(kGameStateNames) == static_cast<size_t>(GAME_STATE_COUNT));
 
 }  // namespace
 
-const char* toString(GAME_STATE value) { return enum_names::nameOf(kNames, static_cast<int32_t>(value)); }
+const char* toString(GAME_STATE value) { return enum_names::nameOf(kGameStateNames, static_cast<int32_t>(value)); }
 
 std::optional<GAME_STATE> parseGAME_STATE(std::string_view name) {
-  if (auto v = enum_names::valueOf(kNames, name)) return static_cast<GAME_STATE>(*v);
+  if (auto v = enum_names::valueOf(kGameStateNames, name)) return static_cast<GAME_STATE>(*v);
   return std::nullopt;
 }

@@ -6,18 +6,18 @@
 
 namespace {
 
-constexpr const char* kNames[] = {
+constexpr const char* kSoundClipNames[] = {
 #define X(name) #name,
 #include "framework/sound_clip_list.h"
 #undef X
 };
-static_assert(std::size(kNames) == static_cast<size_t>(SOUND_CLIP_COUNT));
+static_assert(std::size(kSoundClipNames) == static_cast<size_t>(SOUND_CLIP_COUNT));
 
 }  // namespace
 
-const char* toString(SOUND_CLIP value) { return enum_names::nameOf(kNames, static_cast<int32_t>(value)); }
+const char* toString(SOUND_CLIP value) { return enum_names::nameOf(kSoundClipNames, static_cast<int32_t>(value)); }
 
 std::optional<SOUND_CLIP> parseSOUND_CLIP(std::string_view name) {
-  if (auto v = enum_names::valueOf(kNames, name)) return static_cast<SOUND_CLIP>(*v);
+  if (auto v = enum_names::valueOf(kSoundClipNames, name)) return static_cast<SOUND_CLIP>(*v);
   return std::nullopt;
 }

@@ -15,7 +15,7 @@ double steadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-struct State {
+struct BridgeState {
   std::vector<Toast> toasts;
   std::optional<Toast> current;
   std::function<double()> clock;
@@ -24,12 +24,12 @@ struct State {
   std::vector<std::vector<std::string>> permissionRequests;
   std::vector<std::string> granted;
 };
-State& state() {
-  static State s;
+BridgeState& bridge() {
+  static BridgeState s;
   return s;
 }
 
-double now() { return state().clock ? state().clock() : steadySeconds(); }
+double now() { return bridge().clock ? bridge().clock() : steadySeconds(); }
 
 bool sdlVideoUp() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 
@@ -39,22 +39,22 @@ void PhoneBridge::showToast(const std::string& text, float seconds) {
   double t = now();
   Toast toast{text, t, t + std::max(0.0f, seconds)};
   log::info("Toast: " + text);
-  state().toasts.push_back(toast);
-  state().current = toast;
+  bridge().toasts.push_back(toast);
+  bridge().current = toast;
 }
 
 std::optional<Toast> PhoneBridge::currentToast() {
-  auto& cur = state().current;
+  auto& cur = bridge().current;
   if (cur && now() >= cur->expiresAt) cur.reset();
   return cur;
 }
 
-const std::vector<Toast>& PhoneBridge::toasts() { return state().toasts; }
+const std::vector<Toast>& PhoneBridge::toasts() { return bridge().toasts; }
 
-void PhoneBridge::setClock(std::function<double()> clock) { state().clock = std::move(clock); }
+void PhoneBridge::setClock(std::function<double()> clock) { bridge().clock = std::move(clock); }
 
 void PhoneBridge::setClipboard(const std::string& text) {
-  state().clipboard = text;
+  bridge().clipboard = text;
   if (sdlVideoUp() && SDL_SetClipboardText(text.c_str()) != 0)
     log::warning(std::string("PhoneBridge: clipboard not set: ") + SDL_GetError());
 }
@@ -67,31 +67,31 @@ std::string PhoneBridge::clipboard() {
       return s;
     }
   }
-  return state().clipboard;
+  return bridge().clipboard;
 }
 
 void PhoneBridge::callActivity(const std::string& methodName) {
   log::info("PhoneBridge: activity call " + methodName);
-  state().activityCalls.push_back(methodName);
+  bridge().activityCalls.push_back(methodName);
 }
 
-const std::vector<std::string>& PhoneBridge::activityCalls() { return state().activityCalls; }
+const std::vector<std::string>& PhoneBridge::activityCalls() { return bridge().activityCalls; }
 
 void PhoneBridge::requestPermissions(const std::vector<std::string>& permissions) {
-  state().permissionRequests.push_back(permissions);
+  bridge().permissionRequests.push_back(permissions);
   for (const auto& p : permissions)
-    if (!permissionGranted(p)) state().granted.push_back(p);
+    if (!permissionGranted(p)) bridge().granted.push_back(p);
 }
 
 const std::vector<std::vector<std::string>>& PhoneBridge::permissionRequests() {
-  return state().permissionRequests;
+  return bridge().permissionRequests;
 }
 
 bool PhoneBridge::permissionGranted(const std::string& permission) {
-  const auto& g = state().granted;
+  const auto& g = bridge().granted;
   return std::find(g.begin(), g.end(), permission) != g.end();
 }
 
-void PhoneBridge::reset() { state() = State{}; }
+void PhoneBridge::reset() { bridge() = BridgeState{}; }
 
 }  // namespace eng

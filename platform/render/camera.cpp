@@ -10,7 +10,7 @@
 namespace eng {
 
 namespace {
-std::vector<Ref<Camera>>& registry() {
+std::vector<Ref<Camera>>& cameras() {
   static std::vector<Ref<Camera>> list;
   return list;
 }
@@ -18,7 +18,7 @@ std::vector<Ref<Camera>>& registry() {
 bool drawable(Camera* c) { return c && c->isActiveAndEnabled() && !c->gameObject().isDestroying(); }
 }  // namespace
 
-Camera::Camera() { registry().emplace_back(this); }
+Camera::Camera() { cameras().emplace_back(this); }
 
 Rect Camera::pixelRect() const {
   const auto w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
@@ -107,7 +107,7 @@ Ray Camera::screenPointToRay(const Vec3& s) const {
 }
 
 Camera* Camera::main() {
-  for (auto& ref : registry()) {
+  for (auto& ref : cameras()) {
     Camera* c = ref.get();
     if (drawable(c) && c->compareTag("MainCamera")) return c;
   }
@@ -121,7 +121,7 @@ std::vector<Camera*> Camera::allCameras() {
 }
 
 void Camera::allCameras(std::vector<Camera*>& out) {
-  auto& list = registry();
+  auto& list = cameras();
   list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<Camera>& r) { return !r; }), list.end());
   out.clear();
   for (auto& ref : list)

@@ -6,13 +6,13 @@
 namespace eng {
 
 namespace {
-std::vector<Ref<Renderer>>& registry() {
+std::vector<Ref<Renderer>>& renderers() {
   static std::vector<Ref<Renderer>> list;
   return list;
 }
 }  // namespace
 
-Renderer::Renderer() { registry().emplace_back(this); }
+Renderer::Renderer() { renderers().emplace_back(this); }
 
 void Renderer::setSharedMaterial(std::shared_ptr<Material> m) {
   material_ = std::move(m);
@@ -34,7 +34,7 @@ std::vector<Renderer*> Renderer::all() {
 }
 
 void Renderer::all(std::vector<Renderer*>& out) {
-  auto& list = registry();
+  auto& list = renderers();
   list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<Renderer>& r) { return !r; }), list.end());
   out.clear();
   for (auto& r : list) out.push_back(r.get());

@@ -12,6 +12,8 @@
 #include "platform/vendor/vendors.h"
 #include "services/gpgs_adapter.h"
 
+namespace main_menu_test {
+
 namespace {
 
 using eng::Prefs;
@@ -207,3 +209,5 @@ TEST_F(MainMenuTest, LeaderboardButtonOpensTheBoardTheRunsAreReportedTo) {
 }
 
 }  // namespace
+
+}  // namespace main_menu_test

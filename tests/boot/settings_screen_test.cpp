@@ -10,6 +10,8 @@
 #include "platform/prefs/prefs_store.h"
 #include "shell/start_up.h"
 
+namespace settings_screen_test {
+
 namespace {
 
 using eng::Prefs;
@@ -219,3 +221,5 @@ TEST_F(SettingsScreenTest, CelebrationStartsOneReturnPerVisit) {
 }
 
 }  // namespace
+
+}  // namespace settings_screen_test

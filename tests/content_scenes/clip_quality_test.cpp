@@ -22,6 +22,8 @@
 #include "platform/render/material.h"
 #include "scene_fixture.h"
 
+namespace clip_quality_test {
+
 namespace {
 
 using namespace figure_rig;
@@ -299,3 +301,5 @@ TEST_F(ClipQuality, BatMeetsTheBallAtEachStrokesContact) {
 }
 
 }  // namespace
+
+}  // namespace clip_quality_test

@@ -13,6 +13,8 @@
 #include "platform/animation/animation_clip.h"
 #include "platform/resources/resources.h"
 
+namespace clips_test {
+
 namespace {
 
 using namespace clip_timings;
@@ -149,3 +151,5 @@ TEST_F(GeneratedClips, TossCoinIsInTheAirOnlyWhileShown) {
 }
 
 }  // namespace
+
+}  // namespace clips_test

@@ -16,6 +16,8 @@
 #include "platform/render/renderer.h"
 #include "scene_fixture.h"
 
+namespace figure_bodies_test {
+
 namespace {
 
 using namespace figure_rig;
@@ -132,3 +134,5 @@ TEST_F(FigureBodies, SkinStaysWholeInEveryClip) {
 }
 
 }  // namespace
+
+}  // namespace figure_bodies_test

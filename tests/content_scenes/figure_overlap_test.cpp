@@ -21,6 +21,8 @@
 #include "platform/resources/resources.h"
 #include "scene_fixture.h"
 
+namespace figure_overlap_test {
+
 namespace {
 
 using namespace figure_rig;
@@ -83,7 +85,6 @@ Placed capsules(const std::string& who, const content::Figure& f) {
   }
   return p;
 }
-
 
 class FigureOverlap : public SceneTest {
  protected:
@@ -245,3 +246,5 @@ TEST_F(FigureOverlap, StumpingRunOutAndTakesAtTheKeepersEnd) {
 }
 
 }  // namespace
+
+}  // namespace figure_overlap_test

@@ -5,6 +5,8 @@
 #include "field/shot_timing_table.h"
 #include "platform/math/math.h"
 
+namespace state_machine_test {
+
 namespace {
 using S = BATSMAN_STATES;
 enum Length { YORKER, FULL_PITCHED, GOOD_LENGTH, SHORT_PITCHED, BOUNCER };
@@ -217,3 +219,5 @@ TEST_F(StateMachineTest, TheSharedBatsmanIsTheActiveRig) {
   batsman->gameObject().setActive(false);
   EXPECT_EQ(BatsmanScript::SharedInstance(), other);
 }
+
+}  // namespace state_machine_test

@@ -5,6 +5,8 @@
 #include "batting_fixture.h"
 #include "platform/math/quaternion.h"
 
+namespace swipe_test {
+
 namespace {
 
 using S = BATSMAN_STATES;
@@ -220,3 +222,5 @@ TEST_F(SwipeTest, HitAndScorePlaysByButtonsOnly) {
   swipe(kCentre, endOf(270));
   EXPECT_EQ(batsman->currentState, S::IDLE_TAP);
 }
+
+}  // namespace swipe_test

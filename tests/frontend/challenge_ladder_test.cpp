@@ -12,6 +12,8 @@
 #include "platform/render/text_mesh.h"
 #include "tests/boot/boot_fixture.h"
 
+namespace challenge_ladder_test {
+
 namespace {
 
 using eng::Prefs;
@@ -167,3 +169,5 @@ TEST_F(ChallengeLadderTest, RoundRegistryOpensEachRoundOnce) {
 }
 
 }  // namespace
+
+}  // namespace challenge_ladder_test

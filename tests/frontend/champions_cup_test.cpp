@@ -7,6 +7,8 @@
 #include "platform/prefs/prefs_store.h"
 #include "tests/boot/boot_fixture.h"
 
+namespace champions_cup_test {
+
 namespace {
 
 using eng::Prefs;
@@ -164,3 +166,5 @@ TEST_F(ChampionsCupTest, TheSemiFinalJumpActsOnlyInTheGroupRounds) {
 }
 
 }  // namespace
+
+}  // namespace champions_cup_test

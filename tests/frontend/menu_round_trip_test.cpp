@@ -10,6 +10,8 @@
 #include "platform/prefs/prefs_store.h"
 #include "tests/boot/boot_fixture.h"
 
+namespace menu_round_trip_test {
+
 namespace {
 
 using eng::Prefs;
@@ -83,3 +85,5 @@ TEST_F(MenuRoundTripTest, EachModesFirstScreenLeadsBackToTheMainMenuWithNothingS
 }
 
 }  // namespace
+
+}  // namespace menu_round_trip_test

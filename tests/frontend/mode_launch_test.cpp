@@ -7,6 +7,8 @@
 #include "platform/prefs/prefs_store.h"
 #include "tests/boot/boot_fixture.h"
 
+namespace mode_launch_test {
+
 namespace {
 
 using eng::Prefs;
@@ -94,3 +96,5 @@ TEST_F(ModeLaunchTest, QuickChallengeLaunchPlaysTheCupTeamsOpponentOnARandomGrou
 }
 
 }  // namespace
+
+}  // namespace mode_launch_test

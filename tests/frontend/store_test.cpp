@@ -12,6 +12,8 @@
 #include "platform/render/renderer.h"
 #include "tests/boot/boot_fixture.h"
 
+namespace store_test {
+
 namespace {
 
 using eng::Prefs;
@@ -229,3 +231,5 @@ TEST_F(StoreTest, CoinCounterShowsTheBalanceDigitByDigit) {
 }
 
 }  // namespace
+
+}  // namespace store_test

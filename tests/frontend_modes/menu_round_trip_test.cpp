@@ -8,6 +8,8 @@
 #include "platform/prefs/prefs_store.h"
 #include "tests/boot/boot_fixture.h"
 
+namespace menu_round_trip_test {
+
 namespace {
 
 using eng::Prefs;
@@ -119,3 +121,5 @@ TEST_F(MenuRoundTripTest, LeagueDetailsAndBack) {
 }
 
 }  // namespace
+
+}  // namespace menu_round_trip_test

@@ -14,6 +14,8 @@
 #include "platform/render/renderer.h"
 #include "tests/boot/boot_fixture.h"
 
+namespace spin_to_win_test {
+
 namespace {
 
 using eng::Prefs;
@@ -303,3 +305,5 @@ TEST_F(MachineTest, TheBackKeyOpensAndClosesTheMachinesOwnPopupAndSavesNoMatch) 
 }
 
 }  // namespace
+
+}  // namespace spin_to_win_test

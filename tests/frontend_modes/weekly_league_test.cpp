@@ -9,6 +9,8 @@
 #include "platform/prefs/prefs_store.h"
 #include "tests/boot/boot_fixture.h"
 
+namespace weekly_league_test {
+
 namespace {
 
 using eng::Prefs;
@@ -213,3 +215,5 @@ TEST_F(WeeklyLeagueTest, RowUnderATouchCountsFromTheListTopAndStopsAtTheLastRow)
 }
 
 }  // namespace
+
+}  // namespace weekly_league_test

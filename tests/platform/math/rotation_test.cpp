@@ -4,6 +4,8 @@
 
 #include "platform/math/math.h"
 
+namespace rotation_test {
+
 using namespace eng;
 
 namespace {
@@ -170,3 +172,5 @@ TEST(Color, StoredUnclampedBytesClamped) {
   EXPECT_TRUE(Color::white() * 0.5f == (Color{0.5f, 0.5f, 0.5f, 0.5f}));
   EXPECT_EQ((Color{1, 0, 0}).a, 1.0f);
 }
+
+}  // namespace rotation_test
