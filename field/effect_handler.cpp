@@ -10,6 +10,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sprite_sheet.h"
 #include "shell/game_manager.h"
 
 namespace {
@@ -92,13 +93,11 @@ void EffectHandler::SetSpriteAnimation(int cols, int rows, int firstRow, int fir
   if (cols <= 0 || rows <= 0 || cells <= 0) return;
   const int i = static_cast<int>(std::trunc(static_cast<float>(framesPerSecond) * eng::Time::time())) % cells;
   if (i > 5) startBlurEffect = false;
-  const eng::Vec2 s{1.0f / static_cast<float>(cols), 1.0f / static_cast<float>(rows)};
-  const eng::Vec2 offset{static_cast<float>(firstCol + i % cols) * s.x,
-                         1 - s.y - static_cast<float>(firstRow + i / cols) * s.y};
+  const eng::SheetCell cell = eng::sheetCell(i, cols, rows, firstCol, firstRow);
   eng::Renderer* r = effectTransform ? effectTransform->getComponent<eng::Renderer>() : nullptr;
   if (!r) return;
-  r->material()->setMainTextureOffset(offset);
-  r->material()->setMainTextureScale(s);
+  r->material()->setMainTextureOffset(cell.offset);
+  r->material()->setMainTextureScale(cell.scale);
   r->setEnabled(true);
 }
 

@@ -6,6 +6,7 @@
 #include "framework/image_type.h"
 #include "framework/images.h"
 #include "platform/device/screen.h"
+#include "platform/render/sprite_sheet.h"
 #include "platform/resources/texture.h"
 #include "shell/game_manager.h"
 
@@ -89,7 +90,8 @@ void Effects::duckAnimation() {
   const int cells = rowCount * colCount;
   if (cells > 0 && totalcell > 0 && colCount > 0) {
     index = static_cast<int>((waitTime + kPassClock) * static_cast<float>(framePerSeconds)) % cells % totalcell;
-    offset = {-size.x * static_cast<float>(index % colCount), -size.y * static_cast<float>(index / colCount)};
+    const eng::SheetCell cell = eng::sheetCell(index, colCount, rowCount);
+    offset = {-size.x * static_cast<float>(cell.column), -size.y * static_cast<float>(cell.row)};
   }
   waitTime += kPassClock;
   gui::BeginGroup(733, 450, size.x, size.y, "");
