@@ -11,7 +11,7 @@
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_sheet.h"
-#include "shell/game_manager.h"
+#include "shell/game_manager_reads.h"
 
 namespace {
 
@@ -54,8 +54,7 @@ void EffectHandler::StartEffect(EFFECTS effect) {
   curentEffet = effect;
   if (eng::Animation* anim = planeAnimation(EffectType)) {
     anim->play();
-    GameManager* gm = GameManager::SharedInstance();
-    if (gm && gm->isFunMode)
+    if (game_manager_reads::funMode())
       if (eng::AnimationState* s = anim->state(kDecisionClip)) s->setSpeed(kFunClipSpeed);
   }
   const int e = static_cast<int>(effect);

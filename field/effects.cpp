@@ -8,7 +8,7 @@
 #include "platform/device/screen.h"
 #include "platform/render/sprite_sheet.h"
 #include "platform/resources/texture.h"
-#include "shell/game_manager.h"
+#include "shell/game_manager_reads.h"
 
 namespace {
 
@@ -50,8 +50,7 @@ void Effects::DisplayEffect(EFFECTS effect) {
     stopAllRoutines();
   } else {
     _currentEffect = &Effects::diplayEffect;
-    GameManager* gm = GameManager::SharedInstance();
-    if (gm && gm->isFunMode && InGameMatch::SharedInstance() && isRunBanner(currentEffect))
+    if (game_manager_reads::funMode() && InGameMatch::SharedInstance() && isRunBanner(currentEffect))
       startRoutine(effectWaittime(kRunBannerSeconds));
   }
 }
@@ -104,8 +103,7 @@ void Effects::duckAnimation() {
     return;
   }
   if (duck_X < static_cast<float>(eng::Screen::width())) return;
-  GameManager* gm = GameManager::SharedInstance();
-  const bool inningsGoesOn = !(gm && gm->OverChange) && ctl->NoOfOversDone < ctl->TotalOversToPlay &&
+  const bool inningsGoesOn = !game_manager_reads::overChange() && ctl->NoOfOversDone < ctl->TotalOversToPlay &&
                              ctl->WicketCount <= 9 && (!ctl->inningChange || ctl->CurrentMatchRuns < ctl->TargetRuns);
   if (!inningsGoesOn) {
     if (ctl->inningChange && ctl->CurrentMatchRuns >= ctl->TargetRuns) ctl->MatchEnd = false;
