@@ -45,7 +45,7 @@ test-asan: deps
 # Every benchmark, then the ratios against the peers (scripts/peer-ratios.sh).
 # The benchmarks that open a window run under a virtual display when there
 # is none, or are skipped with a line saying so.
-WINDOW_BENCHES := render_bench window_frame_bench
+WINDOW_BENCHES := render_bench window_frame_bench figure_bench
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do \
 	  case " $(WINDOW_BENCHES) " in *" $$(basename $$b) "*) window=1 ;; *) window=0 ;; esac; \

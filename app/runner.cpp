@@ -2,14 +2,13 @@
 
 #include <SDL.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
+#include "app/frame_services.h"
 #include "content/game_scenes.h"
 #include "content/test_scene_3d.h"
-#include "platform/animation/animation_system.h"
 #include "platform/audio/audio_system.h"
 #include "app/profile_notice.h"
 #include "platform/core/engine.h"
@@ -24,12 +23,8 @@
 #include "platform/gui/gl_gui_renderer.h"
 #include "platform/gui/gui_system.h"
 #include "platform/input/input_script.h"
-#include "platform/net/curl_web_client.h"
 #include "platform/net/web_client.h"
 #include "platform/input/input_system.h"
-#include "platform/physics/physics_world.h"
-#include "platform/prefs/prefs_saver.h"
-#include "platform/resources/asset_releaser.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/render_system.h"
 #include "platform/resources/image_io.h"
@@ -56,24 +51,10 @@ std::string assetDir(const Options& o) {
 }
 
 // Everything a run needs, created in dependency order and torn down in reverse.
-struct Services {
-  eng::InputSystem input;
-  eng::GuiSystem gui;
-  eng::PhysicsWorld physics;
-  eng::AnimationSystem animation;
-  eng::PrefsSaver prefsSaver;
-  eng::AssetReleaser assetReleaser;
-  eng::CurlWebClient web;
+struct Services : FrameServices {
   eng::DesktopVendors vendors;
-  std::unique_ptr<eng::AudioSystem> audio;
-  std::unique_ptr<eng::RenderSystem> render;
   std::unique_ptr<eng::Window> window;
   std::unique_ptr<eng::GlGuiRenderer> guiRenderer;
-
-  // The frame loop's subsystems in the order they run; added and removed as one list.
-  std::array<eng::FrameSubsystem*, 8> frameSubsystems() {
-    return {&input, &physics, &animation, audio.get(), render.get(), &prefsSaver, &web, &assetReleaser};
-  }
 };
 
 bool saveScreenshot(const eng::Window& window, const std::string& file) {
@@ -142,7 +123,7 @@ int run(const Options& options) {
   }
 
   auto& engine = eng::Engine::get();
-  for (auto* sub : s.frameSubsystems()) engine.addSubsystem(sub);
+  s.addTo(engine);
   eng::Web::setClient(&s.web);
   s.vendors.install();
   engine.setGuiDriver(&s.gui);
@@ -188,7 +169,7 @@ int run(const Options& options) {
   }
 
   engine.shutdown();
-  for (auto* sub : s.frameSubsystems()) engine.removeSubsystem(sub);
+  s.removeFrom(engine);
   s.vendors.uninstall();
   eng::Web::setClient(nullptr);
   engine.setGuiDriver(nullptr);

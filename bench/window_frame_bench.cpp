@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "app/frame_services.h"
 #include "content/game_scenes.h"
 #include "content/ground_looks.h"
 #include "content/match_scene.h"
@@ -22,7 +23,6 @@
 #include "framework/gui_manager.h"
 #include "match/in_gamecontroller.h"
 #include "platform/animation/animation_clip.h"
-#include "platform/animation/animation_system.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
@@ -30,9 +30,6 @@
 #include "platform/device/application.h"
 #include "platform/device/window.h"
 #include "platform/gui/gl_gui_renderer.h"
-#include "platform/gui/gui_system.h"
-#include "platform/input/input_system.h"
-#include "platform/physics/physics_world.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
@@ -53,9 +50,10 @@ eng::Window* sharedWindow() {
   return window.get();
 }
 
-// The frame loop's services as the game's window run has them, on a store in
-// a fresh temporary folder. Without GL, the null renderer (nothing recorded)
-// and no GUI back-end: the same frame's work that is ours alone.
+// The frame loop's services of the game's runner, on a store in a fresh
+// temporary folder, with null audio (the device's mixing is not on the frame
+// loop's thread). Without GL, the null renderer (nothing recorded) and no GUI
+// back-end: the same frame's work that is ours alone.
 struct WindowRun {
   // Before the services below: they register their resource loaders.
   struct Fresh {
@@ -64,22 +62,19 @@ struct WindowRun {
       eng::Resources::resetForTests();
     }
   } fresh;
-  eng::InputSystem input;
-  eng::GuiSystem gui;
-  eng::PhysicsWorld physics;
-  eng::AnimationSystem animation;
-  std::unique_ptr<eng::RenderSystem> render;
+  app::FrameServices services;
   std::unique_ptr<eng::GlGuiRenderer> guiRenderer;
   std::string dir;
 
   explicit WindowRun(bool gl) {
     if (gl) {
-      render = eng::RenderSystem::createGl();
+      services.render = eng::RenderSystem::createGl();
       guiRenderer = std::make_unique<eng::GlGuiRenderer>();
     } else {
-      render = eng::RenderSystem::createNull();
-      render->setRecordDraws(false);
+      services.render = eng::RenderSystem::createNull();
+      services.render->setRecordDraws(false);
     }
+    services.audio = eng::AudioSystem::createNull();
     auto& e = eng::Engine::get();
     eng::Resources::setAssetRoot(ENG_ASSET_DIR);
     eng::registerAnimationClipLoader();
@@ -88,21 +83,15 @@ struct WindowRun {
     std::filesystem::create_directories(dir);
     eng::Application::setPersistentDataPath(dir);
     eng::prefs().open(dir + "/prefs.sqlite");
-    gui.setRenderer(guiRenderer.get());
-    e.addSubsystem(&input);
-    e.addSubsystem(&physics);
-    e.addSubsystem(&animation);
-    e.addSubsystem(render.get());
-    e.setGuiDriver(&gui);
+    services.gui.setRenderer(guiRenderer.get());
+    services.addTo(e);
+    e.setGuiDriver(&services.gui);
     content::registerGameScenes();
   }
   ~WindowRun() {
     auto& e = eng::Engine::get();
     e.resetForTests();
-    e.removeSubsystem(&input);
-    e.removeSubsystem(&physics);
-    e.removeSubsystem(&animation);
-    e.removeSubsystem(render.get());
+    services.removeFrom(e);
     e.setGuiDriver(nullptr);
     eng::Resources::resetForTests();
     eng::prefs().close();
@@ -149,7 +138,7 @@ static void BM_MatchViewInWindow(benchmark::State& state) {
     return;
   }
   WindowRun run(state.range(1) != 0);
-  if (!run.render || !buildMatchView(static_cast<size_t>(state.range(0)))) {
+  if (!run.services.render || !buildMatchView(static_cast<size_t>(state.range(0)))) {
     state.SkipWithError("no match scene");
     return;
   }
@@ -169,12 +158,12 @@ static void BM_MatchViewInWindow(benchmark::State& state) {
     swapMs += std::chrono::duration<double, std::milli>(Clock::now() - t1).count();
   }
   const double n = static_cast<double>(state.iterations());
-  const eng::RenderStats& st = run.render->stats();
+  const eng::RenderStats& st = run.services.render->stats();
   state.counters["of_budget"] = frameMs / n / kBudgetMs;
   if (gl) state.counters["swap_ms"] = swapMs / n;  // outside the timed part: the rasterising and the present
   state.counters["draw_calls"] = st.drawCalls;
   state.counters["triangles"] = static_cast<double>(st.triangles);
-  state.counters["gui_draws"] = static_cast<double>(run.gui.lastFrame().size());
+  state.counters["gui_draws"] = static_cast<double>(run.services.gui.lastFrame().size());
   state.SetLabel(std::string(ground_looks::kLooks[state.range(0)].name));
 }
 BENCHMARK(BM_MatchViewInWindow)

@@ -44,7 +44,7 @@ struct Spot {
 inline constexpr Spot kSpots[] = {
     {"First slip", -9.0f, 72.0f},     {"Gully", -42.0f, 62.0f},       {"Point", -95.0f, 38.0f},
     {"Cover", -90.0f, -8.0f},         {"Extra cover", -78.0f, -42.0f}, {"Mid off", -36.0f, -80.0f},
-    {"Mid on", 34.0f, -80.0f},        {"Midwicket", 88.0f, -12.0f},    {"Square leg", 98.0f, 40.0f},
+    {"Mid on", 34.0f, -80.0f},        {"Midwicket", 80.0f, -20.0f},    {"Square leg", 65.0f, 40.0f},
     {"Short fine leg", 40.0f, 110.0f}, {"Fine leg", 120.0f, 280.0f},   {"Third man", -125.0f, 285.0f},
     {"Deep point", -290.0f, 70.0f},   {"Deep cover", -240.0f, -170.0f}, {"Long off", -95.0f, -300.0f},
     {"Long on", 95.0f, -300.0f},      {"Deep midwicket", 250.0f, -165.0f}, {"Deep square leg", 295.0f, 60.0f},

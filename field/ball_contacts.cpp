@@ -25,14 +25,13 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/renderer.h"
-#include "shell/game_manager.h"
+#include "shell/game_manager_reads.h"
 #include "shell/player_details.h"
 
 namespace {
 
 bool funMode() {
-  auto* gm = GameManager::SharedInstance();
-  return gm && gm->isFunMode;
+  return game_manager_reads::funMode();
 }
 
 bool strikerOut() {
@@ -291,8 +290,7 @@ void BallScript::onBoundaryZone() {
         invokeRepeating(kWaitFour, 0.4f, 0.1f, [this] { waitForBallToGround_Four(); });
       else
         invokeRepeating(kWaitSix, 0.1f, 0.1f, [this] { waitForBallToGround_Six(); });
-      auto* gm = GameManager::SharedInstance();
-      if (gm && gm->isBackview) camera(CAMERA_TYPES::JUST_LOOK_AT_BALL);
+      if (game_manager_reads::backview()) camera(CAMERA_TYPES::JUST_LOOK_AT_BALL);
     }
   }
   isHitToBoundaryLine = true;

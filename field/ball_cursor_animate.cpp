@@ -4,6 +4,7 @@
 #include "platform/core/time.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sprite_sheet.h"
 
 void Ball_Cursor_Animate::start() { SetSpriteAnimation(colCount, rowCount, rowNumber, colNumber, totalCells, fps); }
 
@@ -17,12 +18,8 @@ Ball_Cursor_Animate::Cell Ball_Cursor_Animate::cellAt(float t, int colCount_, in
                                                       int colNumber_, int totalCells_, int fps_) {
   if (colCount_ <= 0 || rowCount_ <= 0 || totalCells_ <= 0) return {{0, 0}, {1, 1}};
   const int index = static_cast<int>(t * static_cast<float>(fps_)) % totalCells_;
-  const eng::Vec2 size{1.0f / static_cast<float>(colCount_), 1.0f / static_cast<float>(rowCount_)};
-  const int column = index % colCount_;
-  const int row = index / colCount_;
-  return {{static_cast<float>(column + colNumber_) * size.x,
-           1.0f - size.y - static_cast<float>(row + rowNumber_) * size.y},
-          size};
+  const eng::SheetCell cell = eng::sheetCell(index, colCount_, rowCount_, colNumber_, rowNumber_);
+  return {cell.offset, cell.scale};
 }
 
 void Ball_Cursor_Animate::SetSpriteAnimation(int colCount_, int rowCount_, int rowNumber_, int colNumber_,

@@ -20,13 +20,12 @@
 #include "platform/core/transform.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prefs/prefs_store.h"
-#include "shell/game_manager.h"
+#include "shell/game_manager_reads.h"
 
 namespace {
 
 bool funMode() {
-  auto* gm = GameManager::SharedInstance();
-  return gm && gm->isFunMode;
+  return game_manager_reads::funMode();
 }
 
 // The normalised time of the striker's current clip (the controller's clip

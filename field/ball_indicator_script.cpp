@@ -18,13 +18,12 @@
 #include "platform/gui/gui_style.h"
 #include "platform/math/mathf.h"
 #include "platform/render/renderer.h"
-#include "shell/game_manager.h"
+#include "shell/game_manager_reads.h"
 
 namespace {
 
 bool funMode() {
-  auto* gm = GameManager::SharedInstance();
-  return gm && gm->isFunMode;
+  return game_manager_reads::funMode();
 }
 
 // The computer's meter cap: the high one (a no-ball is possible) 5 draws in 99.
@@ -83,9 +82,8 @@ void BallIndicatorScript::onDisable() {
 void BallIndicatorScript::playCrowdMusic() { MySound::playSound(SOUND_CLIP::INGAME_CROWD_MUSIC, &gameObject(), true); }
 
 void BallIndicatorScript::initCursorPos() {
-  auto* gm = GameManager::SharedInstance();
   auto* bowler = BowlerScript::SharedInstance();
-  const bool shortBands = (gm && gm->isButtonMode) || funMode() ||
+  const bool shortBands = game_manager_reads::buttonMode() || funMode() ||
                           (bowler && bowler->bowlerType == BOWLER_TYPE::SPIN_BOWLER);
   const int bands = shortBands ? 3 : (eng::Random::range(0, 100) > 69 ? 5 : 4);
   ballLenghtType = static_cast<BALL_LENGTH_TYPES>(eng::Random::range(0, bands));
@@ -196,8 +194,7 @@ void BallIndicatorScript::PlayScaleAnimation() {
 }
 
 void BallIndicatorScript::onMatchStateChanged(INGAME_STATES, INGAME_STATES next) {
-  auto* gm = GameManager::SharedInstance();
-  const bool playerBatting = gm && gm->isPlayerBatting;
+  const bool playerBatting = game_manager_reads::playerBatting();
   if ((next == INGAME_STATES::START_BOWLING && playerBatting) ||
       (next == INGAME_STATES::SET_BALL_CURSOR && !playerBatting)) {
     EnablePithchMarkerrender(true);

@@ -9,7 +9,7 @@
 #include "platform/gui/gui.h"
 #include "platform/gui/gui_style.h"
 #include "platform/math/mathf.h"
-#include "shell/game_manager.h"
+#include "shell/game_manager_reads.h"
 
 namespace {
 
@@ -30,7 +30,6 @@ const std::vector<eng::Rect>& BallIndicatorScript::hudExclusionRects() {
 
 void BallIndicatorScript::DisplayIndicator() {
   auto* igc = InGameMatch::SharedInstance();
-  auto* gm = GameManager::SharedInstance();
   if (igc && igc->currentState == INGAME_STATES::SHOW_PITCH) indicatorCurrentValue = 0;
 
   gui::DrawTexture(0, 391, 77, 141, IMAGE_TYPE::TEX_BALL_INDICATOR_BG);
@@ -46,7 +45,7 @@ void BallIndicatorScript::DisplayIndicator() {
 
   const bool playerBatting = igc && igc->isPlayerBatting;
   // The strip is mirrored for the player's back view.
-  const int first = (playerBatting && gm && gm->isBackview) ? 2 : -2;
+  const int first = (playerBatting && game_manager_reads::backview()) ? 2 : -2;
   gui::BeginGroup(17, 436, 132, 195, "");
   gui::BeginGroup(17, 147, 103, 38, "");
   gui::DrawTexture(-kSpinFrameWidth * static_cast<float>(std::abs(first - ballSpinDirection)), 0, 515, 38,

@@ -18,7 +18,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/renderer.h"
 #include "platform/render/trail_renderer.h"
-#include "shell/game_manager.h"
+#include "shell/game_manager_reads.h"
 
 namespace {
 
@@ -43,8 +43,7 @@ void setRenderer(eng::GameObject* go, bool on) {
 }
 
 bool funMode() {
-  auto* gm = GameManager::SharedInstance();
-  return gm && gm->isFunMode;
+  return game_manager_reads::funMode();
 }
 
 }  // namespace

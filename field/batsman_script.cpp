@@ -12,6 +12,7 @@
 #include "platform/physics/character_controller.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/renderer.h"
+#include "shell/game_manager.h"
 #include "shell/player_details.h"
 
 namespace {
@@ -213,7 +214,7 @@ void BatsmanScript::setCurrentStateTo(BATSMAN_STATES state) {
           transform().setRotation(ctrl->ExitPosition->transform().rotation());
         }
         if (runner) runner->StartRunner();
-        if (auto* gm = batting::shell()) gm->selectBatsman = true;
+        if (auto* gm = GameManager::SharedInstance()) gm->selectBatsman = true;
         break;
       case S::BATSMAN_ENTER_GROUND_TYPE_1:
       case S::BATSMAN_ENTER_GROUND_TYPE_2:
@@ -323,7 +324,7 @@ void BatsmanScript::setBatsManType(BATSMAN_TYPE type) {
 
 void BatsmanScript::setBatsManDetailsObject() {
   isBatsManOut = false;
-  auto* gm = batting::shell();
+  auto* gm = GameManager::SharedInstance();
   if (!gm) return;
   const Squad& squad = batting::isPlayerBatting() ? gm->PlayerTeam : gm->OpponentTeam;
   if (!BatsmanObject) {
@@ -338,7 +339,7 @@ void BatsmanScript::setBatsManDetailsObject() {
 }
 
 void BatsmanScript::setOutStatus() {
-  auto* gm = batting::shell();
+  auto* gm = GameManager::SharedInstance();
   if (!gm) return;
   const Squad& squad = batting::isPlayerBatting() ? gm->PlayerTeam : gm->OpponentTeam;
   for (const auto& record : {BatsmanObject, RunnerObject}) {
@@ -354,7 +355,7 @@ void BatsmanScript::StrikeChange() {
   isStrikeChanged = false;
   isLastBallRunComplete = false;
   std::swap(BatsmanObject, RunnerObject);
-  if (auto* gm = batting::shell()) std::swap(gm->BatsManIndex, gm->RunnerIndex);
+  if (auto* gm = GameManager::SharedInstance()) std::swap(gm->BatsManIndex, gm->RunnerIndex);
 }
 
 void BatsmanScript::setCurrentStateAfter(BATSMAN_STATES state, float sec) {
@@ -377,7 +378,7 @@ void BatsmanScript::idle() {
   using S = BATSMAN_STATES;
   auto* ctrl = batting::controller();
   if (currentState == S::IDLE_TAP) {
-    auto* gm = batting::shell();
+    auto* gm = GameManager::SharedInstance();
     if (batting::isFunMode() && !isBatsManOut && ctrl && ctrl->currentState == INGAME_STATES::SHOW_PITCH &&
         ctrl->isStartPlayingFunMode && gm && gm->moveOut < 0) {
       setBatsManType(batsManType);

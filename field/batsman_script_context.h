@@ -6,30 +6,17 @@
 #include "field/ball_script.h"
 #include "field/ingame_match.h"
 #include "framework/game_states.h"
-#include "shell/game_manager.h"
+#include "shell/game_manager_reads.h"
 
 namespace batting {
 
 inline InGameMatch* controller() { return InGameMatch::SharedInstance(); }
-inline GameManager* shell() { return GameManager::SharedInstance(); }
 inline BallScript* ball() { return BallScript::SharedInstance(); }
 
-inline bool isFunMode() {
-  auto* gm = shell();
-  return gm && gm->isFunMode;
-}
-inline bool isButtonMode() {
-  auto* gm = shell();
-  return gm && gm->isButtonMode;
-}
-inline bool isJoyStickMode() {
-  auto* gm = shell();
-  return gm && gm->isJoyStickMode;
-}
-inline bool isBackview() {
-  auto* gm = shell();
-  return gm && gm->isBackview;
-}
+inline bool isFunMode() { return game_manager_reads::funMode(); }
+inline bool isButtonMode() { return game_manager_reads::buttonMode(); }
+inline bool isJoyStickMode() { return game_manager_reads::joyStickMode(); }
+inline bool isBackview() { return game_manager_reads::backview(); }
 inline bool isPlayerBatting() {
   auto* c = controller();
   return c && c->isPlayerBatting;

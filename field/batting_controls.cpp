@@ -12,6 +12,7 @@
 #include "platform/core/random.h"
 #include "platform/gui/gui_style.h"
 #include "platform/joystick/joystick.h"
+#include "shell/game_manager.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ ShotButtonChoice press(const ShotButton& button, bool bouncer, bool funMode, int
 }  // namespace ButtonModeShotLayout
 
 void BatsmanScript::BatsManOnGUI() {
-  auto* gm = batting::shell();
+  auto* gm = GameManager::SharedInstance();
   auto* ctrl = batting::controller();
   bool player = batting::isPlayerBatting();
   bool joystickMode = batting::isJoyStickMode();

@@ -18,7 +18,7 @@
 #include "platform/math/quaternion.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/camera.h"
-#include "shell/game_manager.h"
+#include "shell/game_manager_reads.h"
 
 namespace {
 
@@ -273,27 +273,26 @@ void CameraManager::setCurrentCameraTypeTo(CAMERA_TYPES type) {
 
 void CameraManager::playGroundView() {
   eng::Animation* anim = cameraAnimation(EntireGroundViewCamera);
-  GameManager* gm = GameManager::SharedInstance();
+  const std::vector<std::string>* grounds = game_manager_reads::groundNames();
   InGameMatch* ctl = InGameMatch::SharedInstance();
-  if (!anim || !gm) return;
+  if (!anim || !grounds) return;
   const int i = eng::Prefs::getInt((ctl ? ctl->DataPrefix : std::string()) + "GroundIndex");
-  if (i < 0 || static_cast<size_t>(i) >= gm->GROUND.size()) {
+  if (i < 0 || static_cast<size_t>(i) >= grounds->size()) {
     eng::log::warning("CameraManager: ground index " + std::to_string(i) + " has no fly-over");
     return;
   }
-  const std::string clip = gm->GROUND[static_cast<size_t>(i)] + "_GroundView";
+  const std::string clip = (*grounds)[static_cast<size_t>(i)] + "_GroundView";
   if (!anim->play(clip)) eng::log::warning("CameraManager: no fly-over clip " + clip);
 }
 
 void CameraManager::pitchView() {
   _currentState = &CameraManager::showPitch;
-  GameManager* gm = GameManager::SharedInstance();
   InGameMatch* ctl = InGameMatch::SharedInstance();
-  const bool funMode = gm && gm->isFunMode;
+  const bool funMode = game_manager_reads::funMode();
   const bool playerBats = ctl && ctl->isPlayerBatting;
   eng::Animation* anim = mainAnimation();
 
-  if (gm && gm->isBackview) {
+  if (game_manager_reads::backview()) {
     if (playerBats) {
       transform().setPosition(PitchCameraPosition);
       transform().setEulerAngles(PitchCameraAngles);

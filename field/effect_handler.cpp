@@ -10,7 +10,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
-#include "shell/game_manager.h"
+#include "platform/render/sprite_sheet.h"
+#include "shell/game_manager_reads.h"
 
 namespace {
 
@@ -53,8 +54,7 @@ void EffectHandler::StartEffect(EFFECTS effect) {
   curentEffet = effect;
   if (eng::Animation* anim = planeAnimation(EffectType)) {
     anim->play();
-    GameManager* gm = GameManager::SharedInstance();
-    if (gm && gm->isFunMode)
+    if (game_manager_reads::funMode())
       if (eng::AnimationState* s = anim->state(kDecisionClip)) s->setSpeed(kFunClipSpeed);
   }
   const int e = static_cast<int>(effect);
@@ -92,13 +92,11 @@ void EffectHandler::SetSpriteAnimation(int cols, int rows, int firstRow, int fir
   if (cols <= 0 || rows <= 0 || cells <= 0) return;
   const int i = static_cast<int>(std::trunc(static_cast<float>(framesPerSecond) * eng::Time::time())) % cells;
   if (i > 5) startBlurEffect = false;
-  const eng::Vec2 s{1.0f / static_cast<float>(cols), 1.0f / static_cast<float>(rows)};
-  const eng::Vec2 offset{static_cast<float>(firstCol + i % cols) * s.x,
-                         1 - s.y - static_cast<float>(firstRow + i / cols) * s.y};
+  const eng::SheetCell cell = eng::sheetCell(i, cols, rows, firstCol, firstRow);
   eng::Renderer* r = effectTransform ? effectTransform->getComponent<eng::Renderer>() : nullptr;
   if (!r) return;
-  r->material()->setMainTextureOffset(offset);
-  r->material()->setMainTextureScale(s);
+  r->material()->setMainTextureOffset(cell.offset);
+  r->material()->setMainTextureScale(cell.scale);
   r->setEnabled(true);
 }
 

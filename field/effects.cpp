@@ -6,8 +6,9 @@
 #include "framework/image_type.h"
 #include "framework/images.h"
 #include "platform/device/screen.h"
+#include "platform/render/sprite_sheet.h"
 #include "platform/resources/texture.h"
-#include "shell/game_manager.h"
+#include "shell/game_manager_reads.h"
 
 namespace {
 
@@ -49,8 +50,7 @@ void Effects::DisplayEffect(EFFECTS effect) {
     stopAllRoutines();
   } else {
     _currentEffect = &Effects::diplayEffect;
-    GameManager* gm = GameManager::SharedInstance();
-    if (gm && gm->isFunMode && InGameMatch::SharedInstance() && isRunBanner(currentEffect))
+    if (game_manager_reads::funMode() && InGameMatch::SharedInstance() && isRunBanner(currentEffect))
       startRoutine(effectWaittime(kRunBannerSeconds));
   }
 }
@@ -89,7 +89,8 @@ void Effects::duckAnimation() {
   const int cells = rowCount * colCount;
   if (cells > 0 && totalcell > 0 && colCount > 0) {
     index = static_cast<int>((waitTime + kPassClock) * static_cast<float>(framePerSeconds)) % cells % totalcell;
-    offset = {-size.x * static_cast<float>(index % colCount), -size.y * static_cast<float>(index / colCount)};
+    const eng::SheetCell cell = eng::sheetCell(index, colCount, rowCount);
+    offset = {-size.x * static_cast<float>(cell.column), -size.y * static_cast<float>(cell.row)};
   }
   waitTime += kPassClock;
   gui::BeginGroup(733, 450, size.x, size.y, "");
@@ -102,8 +103,7 @@ void Effects::duckAnimation() {
     return;
   }
   if (duck_X < static_cast<float>(eng::Screen::width())) return;
-  GameManager* gm = GameManager::SharedInstance();
-  const bool inningsGoesOn = !(gm && gm->OverChange) && ctl->NoOfOversDone < ctl->TotalOversToPlay &&
+  const bool inningsGoesOn = !game_manager_reads::overChange() && ctl->NoOfOversDone < ctl->TotalOversToPlay &&
                              ctl->WicketCount <= 9 && (!ctl->inningChange || ctl->CurrentMatchRuns < ctl->TargetRuns);
   if (!inningsGoesOn) {
     if (ctl->inningChange && ctl->CurrentMatchRuns >= ctl->TargetRuns) ctl->MatchEnd = false;

@@ -27,7 +27,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/rigidbody.h"
-#include "shell/game_manager.h"
+#include "shell/game_manager_reads.h"
 #include "shell/player_details.h"
 
 using fielder_steps::clipPlaying;
@@ -317,7 +317,6 @@ void Fielder::catchStart(const char* soundTemplate) {
   InGameMatch* ctl = InGameMatch::SharedInstance();
   BallScript* ball = BallScript::SharedInstance();
   BallIndicatorScript* indicator = BallIndicatorScript::SharedInstance();
-  GameManager* gm = GameManager::SharedInstance();
   showDummyBall(true);
   faceBatsman();
   activate = false;
@@ -329,7 +328,7 @@ void Fielder::catchStart(const char* soundTemplate) {
   const bool batMad = ctl && ctl->use_Power_BatMadUmpire;
   const bool noBall = indicator && indicator->isNoBall;
   const bool freeHit = ctl && ctl->isFreeHit;
-  const bool commentaryOk = currentState != FIELDER_STATES::CATCH_BOWLER || (gm && gm->commentraryCount == 1);
+  const bool commentaryOk = currentState != FIELDER_STATES::CATCH_BOWLER || game_manager_reads::commentaryCount() == 1;
   if (ballMad || (!batMad && !noBall && !freeHit && commentaryOk)) {
     if (eng::Templates::has(soundTemplate)) {
       if (eng::GameObject* sound = eng::Templates::instantiate(soundTemplate, transform().position()))
@@ -341,8 +340,7 @@ void Fielder::catchStart(const char* soundTemplate) {
 // ---- Handlers ---------------------------------------------------------------
 
 void Fielder::idle() {
-  GameManager* gm = GameManager::SharedInstance();
-  if (gm && gm->isFunMode) {
+  if (game_manager_reads::funMode()) {
     if (!fieldingActivated) faceBatsman();
     return;
   }
@@ -562,8 +560,7 @@ void Fielder::onTriggerEnter(eng::Collider& other) {
 }
 
 bool Fielder::ballContact(BallScript& ball) {
-  GameManager* gm = GameManager::SharedInstance();
-  if (gm && gm->isFunMode) {
+  if (game_manager_reads::funMode()) {
     clearRunDecision();
     holdBall(&ball);
     showCamera(CAMERA_TYPES::STEADY);

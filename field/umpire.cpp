@@ -19,7 +19,7 @@
 #include "platform/render/material.h"
 #include "platform/resources/resources.h"
 #include "platform/resources/texture.h"
-#include "shell/game_manager.h"
+#include "shell/game_manager_reads.h"
 #include "shell/player_details.h"
 
 namespace {
@@ -44,8 +44,7 @@ void setLast(List& list, V value) {
 }
 
 bool isFunMode() {
-  GameManager* gm = GameManager::SharedInstance();
-  return gm && gm->isFunMode;
+  return game_manager_reads::funMode();
 }
 
 void showBanner(EFFECTS effect) {
@@ -91,8 +90,7 @@ void Umpire::onDestroy() {
 }
 
 void Umpire::UmpireStart() {
-  GameManager* gm = GameManager::SharedInstance();
-  const bool weeklyKit = gm && (gm->isPlayingWeekly_Tournament || gm->isPlayingIPL);
+  const bool weeklyKit = game_manager_reads::playingWeeklyTournament() || game_manager_reads::playingLeague();
   umpireMaterial = eng::Resources::load<eng::Material>(kKitMaterial);
   if (umpireMaterial)
     umpireMaterial->setMainTexture(eng::Resources::load<eng::Texture>(weeklyKit ? kKitTextureWeekly : kKitTexture));
@@ -108,8 +106,7 @@ void Umpire::setUmpireDecisionTo(UMPIRE_DECISION decision) {
   BatsmanScript* bat = BatsmanScript::SharedInstance();
   BallScript* ball = BallScript::SharedInstance();
   BallIndicatorScript* indicator = BallIndicatorScript::SharedInstance();
-  GameManager* gm = GameManager::SharedInstance();
-  const bool funMode = gm && gm->isFunMode;
+  const bool funMode = game_manager_reads::funMode();
 
   if (ball) ball->bookDeliverySignal(decision);
   if (bat) bat->isLastBallRunComplete = false;
@@ -276,7 +273,8 @@ void Umpire::setUmpireDecisionTo(UMPIRE_DECISION decision) {
   }
 
   playSignalClip(decision);
-  if (decision != UMPIRE_DECISION::IDLE && !funMode && !(gm && gm->isButtonMode) && ctl) ctl->isDisplayHud = false;
+  if (decision != UMPIRE_DECISION::IDLE && !funMode && !game_manager_reads::buttonMode() && ctl)
+    ctl->isDisplayHud = false;
 }
 
 void Umpire::playSignalClip(UMPIRE_DECISION decision) {
@@ -398,8 +396,7 @@ eng::Routine Umpire::wait(float sec, UMPIRE_DECISION decision) {
 void Umpire::Save_UmpireRuns() {
   InGameMatch* ctl = InGameMatch::SharedInstance();
   if (!ctl) return;
-  GameManager* gm = GameManager::SharedInstance();
-  const std::string prefix = (gm && gm->isPlayingWeekly_Tournament) ? "W" : eng::Prefs::getString("DataPrefix");
+  const std::string prefix = game_manager_reads::playingWeeklyTournament() ? "W" : eng::Prefs::getString("DataPrefix");
   eng::Prefs::setInt(prefix + "CurrentMatchRunsSET", ctl->CurrentMatchRuns);
   eng::Prefs::setInt(prefix + "NoOfOversDone", ctl->NoOfOversDone);
   eng::Prefs::setInt(prefix + "goodBallCnt", ctl->goodBallCnt);

@@ -13,6 +13,7 @@
 #include "platform/math/matrix.h"
 #include "platform/math/rect.h"
 #include "platform/math/vector.h"
+#include "platform/render/sprite_sheet.h"
 #include "platform/resources/texture.h"
 
 // Self supplies: sheet() (the texture), kReferenceWidth/Height, kGuiDepth, kBox.
@@ -80,7 +81,7 @@ class SpriteSheetLoading : public eng::Behaviour {
     const int cells = std::max(rowCount, 1) * std::max(colCount, 1);
     index = static_cast<int>(waitTime * static_cast<float>(framePerSeconds)) % cells;
     if (totalcell > 0) index %= totalcell;
-    const int cols = std::max(colCount, 1);
-    offset = {-size.x * static_cast<float>(index % cols), -size.y * static_cast<float>(index / cols)};
+    const eng::SheetCell cell = eng::sheetCell(index, std::max(colCount, 1), std::max(rowCount, 1));
+    offset = {-size.x * static_cast<float>(cell.column), -size.y * static_cast<float>(cell.row)};
   }
 };

@@ -31,10 +31,6 @@ void unlock(ACHIEVEMENTS id) {
   if (Achievement* queue = Achievement::SharedInstance()) queue->UnLock(id);
 }
 
-void flurry(const char* event) {
-  if (FlurryIntegration* facade = FlurryIntegration::SharedInstance()) facade->LogEventsFlurry(std::string(event));
-}
-
 }  // namespace
 
 int InGamecontroller::DifficultyBand(int level) {
@@ -254,7 +250,7 @@ void InGamecontroller::decideResult(bool withGuard, bool fullRules) {
       isPlayerTeamWin = !league;  // a reached target is no win in the league
     if (CurrentMatchRuns < TargetRuns && overOrAllOut) {
       isPlayerTeamWin = false;
-      if (fullRules) flurry("YOULOSE");
+      if (fullRules) logFacadeEvent("YOULOSE");
     }
   } else if (fullRules) {
     if (CurrentMatchRuns < TargetRuns && (NoOfOversDone == TotalOversToPlay || WicketCount >= 10))
@@ -288,7 +284,7 @@ void InGamecontroller::decideResult(bool withGuard, bool fullRules) {
   setCurrentInGameStateTo(INGAME_STATES::MATCH_END);
   if (shell) shell->bookResult();
   resultSaved = true;
-  if (fullRules && isPlayerTeamWin) flurry("YOUWIN");
+  if (fullRules && isPlayerTeamWin) logFacadeEvent("YOUWIN");
 }
 
 void InGamecontroller::CheckGameDecision() { decideResult(true, true); }

@@ -3,7 +3,6 @@
 #include "field/tap_control.h"
 #include "platform/prefs/prefs_store.h"
 #include "services/analytics_check.h"
-#include "services/flurry_integration.h"
 #include "services/intestitial_ads_handler.h"
 #include "shell/game_manager.h"
 
@@ -11,10 +10,6 @@ namespace screens {
 
 void Interstitial(AdPlacementNamesVideo placement) {
   if (IntestitialAdsHandler* ads = IntestitialAdsHandler::instance()) ads->ShowInterstitialAd(toString(placement));
-}
-
-void FacadeEvent(ANALYTICS_EVENTS event) {
-  if (FlurryIntegration* facade = FlurryIntegration::SharedInstance()) facade->LogEventsFlurry(event);
 }
 
 void CancelPendingTap() {
@@ -42,10 +37,8 @@ void ClearResultCopy(GameManager& gm) {
 }
 
 void MatchEndEvent(const std::string& kind, const std::string& team, const std::string& opponent, long coins) {
-  AnalyticsCheck* analytics = AnalyticsCheck::Instance();
-  if (!analytics) return;
-  analytics->LogEvent("MATCH_END", kind, team, opponent, "", "", "", "", "", "", "", "Source", "1",
-                      std::to_string(coins), "", std::to_string(eng::Prefs::getInt("Initial_coin")));
+  logAnalyticsEvent("MATCH_END", kind, team, opponent, "", "", "", "", "", "", "", "Source", "1",
+                    std::to_string(coins), "", std::to_string(eng::Prefs::getInt("Initial_coin")));
 }
 
 }  // namespace screens

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "services/ad_placement_names_video.h"
-#include "services/analytics_events.h"
 
 class GameManager;
 
@@ -13,8 +12,6 @@ namespace screens {
 
 // An interstitial for the placement; nothing when the ad handler is absent.
 void Interstitial(AdPlacementNamesVideo placement);
-// The second analytics facade's event; nothing when the facade is absent.
-void FacadeEvent(ANALYTICS_EVENTS event);
 // A tap of the batting input still waiting to act is dropped.
 void CancelPendingTap();
 // stopAllCoroutine set and every timed step of the shell stopped, so no

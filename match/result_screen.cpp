@@ -21,10 +21,6 @@ using I = IMAGE_TYPE;
 
 namespace {
 
-void flurry(const char* event) {
-  if (FlurryIntegration* facade = FlurryIntegration::SharedInstance()) facade->LogEventsFlurry(std::string(event));
-}
-
 void duckFirstChildOff() {
   if (eng::GameObject* duck = eng::GameObject::find("DuckObject"))
     if (duck->transform().childCount() > 0) duck->transform().getChild(0)->gameObject().setActive(false);
@@ -99,7 +95,7 @@ void GameManager::Aftergamedecision() {
     sendMatchEnd(bet);
     if (gui::Button(630, 510, 100, 100, I::BTN_FB_NORMAL, I::BTN_FB_ACTIVE, true, nullptr, "") && !isFBShare &&
         !isallowFbshare) {
-      flurry("FACEBOOK_PAGE_LIKE");
+      logFacadeEvent("FACEBOOK_PAGE_LIKE");
       const std::string page = eng::Settings::get("social_page_url");
       if (page.empty() || !eng::Application::openURL(page))
         eng::log::warning("Exception in FB OpenURL" + std::string(page.empty() ? " no address" : " refused"));
@@ -118,7 +114,7 @@ void GameManager::Aftergamedecision() {
           !isFBShare && !isallowFbshare) {
         isFBShare = false;
         isallowFbshare = true;
-        flurry("FACEBOOK_POST");
+        logFacadeEvent("FACEBOOK_POST");
       }
     }
     okX = loggedInFb ? 475 : 470;
@@ -179,7 +175,7 @@ void GameManager::Aftergamedecision() {
   if (gui::Button(okX, okY, 162, 79, I::BTN_OK_NORMAL, I::BTN_OK_ACTIVE, true, nullptr, "") &&
       !eng::SceneManager::isLoading() && !TournamentLoseFlag && !store_popup_insufficient_coins) {
     isResultScreenVideoShown = false;
-    if (isMatchDraw) flurry("MATCH_TIE");
+    if (isMatchDraw) logFacadeEvent("MATCH_TIE");
     Prefs::setInt(P + "CoinsAdded", 0);
     if (isPlayingWeekly_Tournament) {
       Prefs::setInt("WisShowGameSaveDataPopup", 0);

@@ -106,8 +106,7 @@ void matchStartReport(GameManager& gm) {
     mode = "QUICK_MATCH";
   }
   if (!mode) return;
-  if (AnalyticsCheck* analytics = AnalyticsCheck::Instance())
-    analytics->LogEvent("MATCH_START", mode, std::to_string(a), std::to_string(b));
+  logAnalyticsEvent("MATCH_START", mode, std::to_string(a), std::to_string(b));
 }
 
 // Row labels of a batting list at label y = 370 + 82 i.

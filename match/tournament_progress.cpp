@@ -10,6 +10,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/transform.h"
 #include "platform/prefs/prefs_store.h"
+#include "services/flurry_integration.h"
 #include "shell/game_manager.h"
 
 using eng::Prefs;
@@ -39,7 +40,7 @@ void GameManager::skipButton() {
   CallWinOnce = false;
   showWinScreen = false;
   isCoinsAdded = false;
-  screens::FacadeEvent(isPlayerTeamWin ? ANALYTICS_EVENTS::YOUWIN : ANALYTICS_EVENTS::YOULOSE);
+  logFacadeEvent(isPlayerTeamWin ? ANALYTICS_EVENTS::YOUWIN : ANALYTICS_EVENTS::YOULOSE);
 
   if (isBattingBowling && isPlayingTournament) {
     if (isPlayerTeamWin) updateTournamentWinCount();
@@ -53,12 +54,12 @@ void GameManager::skipButton() {
     } else if (r == 2 && playerTournamentWinCount >= 2) {
       updateTournamentRoundIndex();
       setTournamentParameters();
-      screens::FacadeEvent(ANALYTICS_EVENTS::SEMIFINAL);
+      logFacadeEvent(ANALYTICS_EVENTS::SEMIFINAL);
       next = GAME_STATE::TOUR_TEAMS_MATCH;
     } else if (r == 3 && isPlayerTeamWin) {
       updateTournamentRoundIndex();
       setTournamentParameters();
-      screens::FacadeEvent(ANALYTICS_EVENTS::FINAL_MATCH);
+      logFacadeEvent(ANALYTICS_EVENTS::FINAL_MATCH);
       next = GAME_STATE::TOUR_TEAMS_MATCH;
     } else if (r >= 4) {
       TournamentLoseFlag = false;

@@ -68,11 +68,6 @@ void resetLeagueSwipe() {
   if (SwipeControl2* swipe = SwipeControl2::SharedInstance()) swipe->ResetValues();
 }
 
-void subChallengesEvent() {
-  if (FlurryIntegration* facade = FlurryIntegration::SharedInstance())
-    facade->LogEventsFlurry(ANALYTICS_EVENTS::SUB_CHALLANGES);
-}
-
 // Coins to open a closed round, by its carousel option; 0 for round 1, which
 // cannot be bought, and outside the ladder.
 int roundUnlockPrice(int option) {
@@ -149,7 +144,7 @@ void GameManager::SubChallenges_One() {
     }
     if (gui::Button(670, 530, 211, 68, I::BTN_CONTINUE_NORMAL, I::BTN_CONTINUE_ACTIVE, true, nullptr, "")) {
       if (IntestitialAdsHandler* ads = IntestitialAdsHandler::instance()) ads->ShowInterstitialAd("HitAndScore");
-      subChallengesEvent();
+      logFacadeEvent(ANALYTICS_EVENTS::SUB_CHALLANGES);
       showPanel("SubChallanges1", false);
       CheckCoinsForQuickChallenges();
       return;
@@ -170,7 +165,7 @@ void GameManager::SubChallenges_Two() {
   if (gui::Button(670, 530, 211, 68, I::BTN_CONTINUE_NORMAL, I::BTN_CONTINUE_ACTIVE, true, nullptr, "")) {
     showPanel("SubChallanges2", false);
     CheckCoinsForQuickChallenges();
-    subChallengesEvent();
+    logFacadeEvent(ANALYTICS_EVENTS::SUB_CHALLANGES);
     return;
   }
   SubChallenges_One_Window(1);

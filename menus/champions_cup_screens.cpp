@@ -29,10 +29,6 @@ namespace {
 
 constexpr std::array<std::array<float, 2>, 4> kCellOrigins{{{80, 190}, {535, 190}, {80, 398}, {534, 398}}};
 
-void flurry(ANALYTICS_EVENTS event) {
-  if (FlurryIntegration* facade = FlurryIntegration::SharedInstance()) facade->LogEventsFlurry(event);
-}
-
 void toFreshMainMenu() {
   GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
   eng::SceneManager::loadScene("MainMenu");
@@ -181,8 +177,8 @@ void GameManager::Tour_Teams_Match() {
   }
   if (continueButton(670, 530)) {
     setCupMatchSides();
-    flurry(static_cast<ANALYTICS_EVENTS>(static_cast<int>(ANALYTICS_EVENTS::OVERS_3) + OverIndex));
-    flurry(BetIndex <= 4 ? ANALYTICS_EVENTS::TOURNAMENT_BET_1 : ANALYTICS_EVENTS::TOURNAMENT_BET_2);
+    logFacadeEvent(static_cast<ANALYTICS_EVENTS>(static_cast<int>(ANALYTICS_EVENTS::OVERS_3) + OverIndex));
+    logFacadeEvent(BetIndex <= 4 ? ANALYTICS_EVENTS::TOURNAMENT_BET_1 : ANALYTICS_EVENTS::TOURNAMENT_BET_2);
     setTournamentParameters();
     GameStates::SetCurrent_State_TO(GAME_STATE::OTHER_SELECTIONTOUR);
   }

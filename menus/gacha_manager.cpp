@@ -218,9 +218,8 @@ void GachaManager::EndPopUp() {
     isPopUpEnable = false;
     const int coins = coinsWon();
     payAndLeave();
-    if (AnalyticsCheck* analytics = AnalyticsCheck::Instance())
-      analytics->LogEvent("MATCH_END", "SPIN_TO_WIN", "", "", "", "", "", "", "", "", "", "SOURCE", "1",
-                          std::to_string(coins), "", std::to_string(Prefs::getInt("Initial_coin")));
+    logAnalyticsEvent("MATCH_END", "SPIN_TO_WIN", "", "", "", "", "", "", "", "", "", "SOURCE", "1",
+                      std::to_string(coins), "", std::to_string(Prefs::getInt("Initial_coin")));
   }
 }
 

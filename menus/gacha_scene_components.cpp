@@ -7,20 +7,22 @@
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sprite_sheet.h"
 
 void GachaSpinAnimation::update() { showFrameAt(eng::Time::time()); }
 
 void GachaSpinAnimation::showFrameAt(float t) {
   auto* renderer = gameObject().getComponent<eng::Renderer>();
-  if (!renderer || numberOfFrames <= 0 || numberOfColumns <= 0 || numberOfRows <= 0) return;
+  // The counts are whole numbers of cells.
+  const int columns = static_cast<int>(numberOfColumns);
+  const int rows = static_cast<int>(numberOfRows);
+  if (!renderer || numberOfFrames <= 0 || columns <= 0 || rows <= 0) return;
   const int frame = StartFrame + static_cast<int>(std::fmod(t * framesPerSecond, static_cast<float>(numberOfFrames)));
-  const eng::Vec2 size{1 / numberOfColumns, 1 / numberOfRows};
-  const int column = static_cast<int>(std::fmod(static_cast<float>(frame), numberOfColumns));
-  const int row = static_cast<int>(static_cast<float>(frame) / numberOfColumns);
   auto& material = renderer->material();
   if (!material) return;
-  material->setMainTextureOffset({static_cast<float>(column) * size.x, 1 - size.y - size.y * static_cast<float>(row)});
-  material->setMainTextureScale(size);
+  const eng::SheetCell cell = eng::sheetCell(frame, columns, rows);
+  material->setMainTextureOffset(cell.offset);
+  material->setMainTextureScale(cell.scale);
 }
 
 void LightAnimation::start() { showFrameAt(eng::Time::time()); }

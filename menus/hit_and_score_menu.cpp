@@ -18,14 +18,6 @@ void interstitial(const char* placement) {
   if (IntestitialAdsHandler* ads = IntestitialAdsHandler::instance()) ads->ShowInterstitialAd(placement);
 }
 
-void analyticsEvent(const char* event, const char* mode) {
-  if (AnalyticsCheck* analytics = AnalyticsCheck::Instance()) analytics->LogEvent(event, mode);
-}
-
-void facadeEvent(ANALYTICS_EVENTS event) {
-  if (FlurryIntegration* facade = FlurryIntegration::SharedInstance()) facade->LogEventsFlurry(event);
-}
-
 }  // namespace
 
 void GameManager::Hit_N_Score_Sub_Menu() {
@@ -34,8 +26,8 @@ void GameManager::Hit_N_Score_Sub_Menu() {
   gui::DrawTexture(94, 98, 776, 410, I::TEX_FUNNEARN_BG);
 
   if (gui::Button(525, 213, 237, 206, I::BTN_HITNSCORE_NORMAL, I::BTN_HITNSCORE_ACTIVE, true, nullptr, "")) {
-    analyticsEvent("MODE_SELECTION", "HIT_N_SCORE");
-    analyticsEvent("MATCH_START", "HIT_N_SCORE");
+    logAnalyticsEvent("MODE_SELECTION", "HIT_N_SCORE");
+    logAnalyticsEvent("MATCH_START", "HIT_N_SCORE");
     interstitial("HitAndScore");
     isAddsFree_Clicked = isVunglePlayedForFreeCoins = isPlayingQuickChallenges = false;
     DataPrefix = std::string("H");  // a plain literal here trips a false -Wrestrict in g++ 12
@@ -48,14 +40,14 @@ void GameManager::Hit_N_Score_Sub_Menu() {
       IngameFlag = isgatchGame = false;
       setFunModeParameters();
     }
-    facadeEvent(ANALYTICS_EVENTS::HIT_AND_SCORE);
+    logFacadeEvent(ANALYTICS_EVENTS::HIT_AND_SCORE);
     return;
   }
 
   if (gui::Button(200, 214, 217, 206, I::BTN_SPINTOWIN_NORMAL, I::BTN_SPINTOWIN_ACTIVE, true, nullptr, "")) {
-    analyticsEvent("MODE_SELECTION", "SPIN_TO_WIN");
+    logAnalyticsEvent("MODE_SELECTION", "SPIN_TO_WIN");
     interstitial("SpinToWin");
-    facadeEvent(ANALYTICS_EVENTS::SPIN_TO_WIN);
+    logFacadeEvent(ANALYTICS_EVENTS::SPIN_TO_WIN);
     isPlayingQuickChallenges = isVunglePlayedForFreeCoins = isAddsFree_Clicked = false;
     GameStates::SetCurrent_State_TO(GAME_STATE::SPIN_TO_WIN);
     return;

@@ -31,15 +31,6 @@ void interstitial(const char* placement) {
   if (IntestitialAdsHandler* ads = IntestitialAdsHandler::instance()) ads->ShowInterstitialAd(placement);
 }
 
-void modeSelection(const char* mode) {
-  if (AnalyticsCheck* analytics = AnalyticsCheck::Instance()) analytics->LogEvent("MODE_SELECTION", mode);
-}
-
-// The second analytics facade takes the event's member name.
-void facadeEvent(ANALYTICS_EVENTS event) {
-  if (FlurryIntegration* facade = FlurryIntegration::SharedInstance()) facade->LogEventsFlurry(event);
-}
-
 bool exitPopupUp() {
   GUIManager* root = GUIManager::SharedInstance();
   return root && root->store_popup_exit;
@@ -83,7 +74,7 @@ void openInsufficientPopup(GameManager& gm) {
 
 void quickMatchPressed(GameManager& gm) {
   gm.isQuickMatch = true;
-  modeSelection("QUICK_MATCH");
+  logAnalyticsEvent("MODE_SELECTION", "QUICK_MATCH");
   interstitial("QuickChallenge");
   gm.DataPrefix = "Q";
   if (Prefs::getInt("QisShowGameSaveDataPopup") == 1 && Prefs::getInt("QFistSaveData") == 1) {
@@ -122,7 +113,7 @@ void resetChallengeStake(GameManager& gm) {
 
 void challengeModePressed(GameManager& gm) {
   gm.isQuickChallnege = true;
-  modeSelection("QUICK_CHALLENGE");
+  logAnalyticsEvent("MODE_SELECTION", "QUICK_CHALLENGE");
   interstitial("QuickChallenge");
   gm.isgatchGame = false;
   gm.isInsufficientBal2 = false;
@@ -136,7 +127,7 @@ void challengeModePressed(GameManager& gm) {
   gm.isVunglePlayedForFreeCoins = false;
   gm.Tournament_PopUp_Flag = false;
   if (eng::GameObject* ground = gm.GroundObject.get(); ground && ground->activeSelf()) ground->setActive(false);
-  facadeEvent(ANALYTICS_EVENTS::QUICK_CHALLANGES);
+  logFacadeEvent(ANALYTICS_EVENTS::QUICK_CHALLANGES);
   Prefs::setInt("isPlayingWeekly_Tournament", 0);
   resetChallengeStake(gm);
   if (gm.Total_Coins < 0) {
@@ -149,7 +140,7 @@ void challengeModePressed(GameManager& gm) {
 
 void championsCupPressed(GameManager& gm) {
   gm.isChampionsCup = true;
-  modeSelection("CHAMPIONS_CUP");
+  logAnalyticsEvent("MODE_SELECTION", "CHAMPIONS_CUP");
   interstitial("GameExit");
   gm.DataPrefix = "T";
   GAME_STATE next;
@@ -187,7 +178,7 @@ void championsCupPressed(GameManager& gm) {
     }
   }
   GameStates::SetCurrent_State_TO(next);
-  facadeEvent(ANALYTICS_EVENTS::TOURNAMENT);
+  logFacadeEvent(ANALYTICS_EVENTS::TOURNAMENT);
 }
 
 }  // namespace
@@ -220,7 +211,7 @@ void GameManager::MainMenu() {
 
   if (gui::Button(-4, 80, 85, 85, I::BTN_FB_NORMAL, I::BTN_FB_ACTIVE, false, nullptr, "") && !isFBShare &&
       !isallowFbshare) {
-    facadeEvent(ANALYTICS_EVENTS::FACEBOOK_PAGE_LIKE);
+    logFacadeEvent(ANALYTICS_EVENTS::FACEBOOK_PAGE_LIKE);
     if (const char* failure = openSocialPage()) {
       eng::log::warning(std::string("Exception in FB OpenURL ") + failure);
     } else if (Prefs::getInt("isLikePage") == 0) {

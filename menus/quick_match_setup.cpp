@@ -51,10 +51,6 @@ int betMinus(int betIndex) { return betIndex > 0 ? betIndex - 1 : betIndex; }
 
 namespace {
 
-void flurry(ANALYTICS_EVENTS event) {
-  if (FlurryIntegration* facade = FlurryIntegration::SharedInstance()) facade->LogEventsFlurry(event);
-}
-
 // The carousel of the three play-mode options (the first child of "BatBowlSelection").
 eng::GameObject* carousel() {
   eng::GameObject* root = eng::GameObject::find("BatBowlSelection");
@@ -114,12 +110,12 @@ void GameManager::SelectTeam() {
   if (continueButton(670, 560)) {
     Prefs::setInt(DataPrefix + "playerTeamIndex", playerTeamIndex);
     Prefs::setInt(DataPrefix + "opponentTeamIndex", opponentTeamIndex);
-    flurry(static_cast<ANALYTICS_EVENTS>(static_cast<int>(ANALYTICS_EVENTS::OVERS_3) + OverIndex));
+    logFacadeEvent(static_cast<ANALYTICS_EVENTS>(static_cast<int>(ANALYTICS_EVENTS::OVERS_3) + OverIndex));
     GroundIndex = 0;
     PlayerTeam = GetTeamInfo(playerTeamIndex);
     OpponentTeam = GetTeamInfo(opponentTeamIndex);
     GameStates::SetCurrent_State_TO(GAME_STATE::OTHER_SELECTION);
-    flurry(BetIndex <= 4 ? ANALYTICS_EVENTS::QUICK_MATCH_BET_1 : ANALYTICS_EVENTS::QUICK_MATCH_BET_2);
+    logFacadeEvent(BetIndex <= 4 ? ANALYTICS_EVENTS::QUICK_MATCH_BET_1 : ANALYTICS_EVENTS::QUICK_MATCH_BET_2);
   }
 }
 
@@ -185,6 +181,6 @@ void GameManager::launchQuickMatch(int playMode) {
   static constexpr ANALYTICS_EVENTS kModeEvent[] = {ANALYTICS_EVENTS::QUICK_PLAY_BOWLING,
                                                      ANALYTICS_EVENTS::QUICK_PLAY_BATTINGBOWLING,
                                                      ANALYTICS_EVENTS::QUICK_PLAY_BATTING};
-  flurry(kModeEvent[clampIndex(playMode, 3)]);
+  logFacadeEvent(kModeEvent[clampIndex(playMode, 3)]);
   LoadLevel("InGame");
 }

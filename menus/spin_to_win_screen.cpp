@@ -107,7 +107,7 @@ void GameManager::Spin_To_Win() {
       // The pack replaces whatever spins an earlier visit left.
       Prefs::setInt("totalBalls", purchasedBalls);
       Prefs::save();
-      if (AnalyticsCheck* analytics = AnalyticsCheck::Instance()) analytics->LogEvent("MATCH_START", "SPIN_TO_WIN");
+      logAnalyticsEvent("MATCH_START", "SPIN_TO_WIN");
       GameStates::SetCurrent_State_TO(GAME_STATE::NONE);
       isLoading = true;
       eng::Gui::setEnabled(true);

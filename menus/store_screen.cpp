@@ -66,10 +66,8 @@ int& powerPool(GameManager& gm, const char*& key) {
 }
 
 void purchaseEvent(const char* param1, const char* price) {
-  AnalyticsCheck* analytics = AnalyticsCheck::Instance();
-  if (!analytics) return;
-  analytics->LogEvent("CONSUMABLE_PURCHASE", param1, "", "", "", "", "", "", "", "", "", "SINK", "1", price, "",
-                      std::to_string(Prefs::getInt("Initial_coin")));
+  logAnalyticsEvent("CONSUMABLE_PURCHASE", param1, "", "", "", "", "", "", "", "", "", "SINK", "1", price, "",
+                    std::to_string(Prefs::getInt("Initial_coin")));
 }
 
 void okPopup(const std::string& text, float lx, float ly, float lw, float lh, float bx, float by, float bw, float bh,
@@ -220,9 +218,7 @@ void GameManager::Purchase_Items() {
     Prefs::setInt("Initial_coin", Total_Coins);
     ownBat(*this, cheap ? 1 : 2);
     Prefs::setInt(onceKey, 1);
-    if (FlurryIntegration* facade = FlurryIntegration::SharedInstance())
-      facade->LogEventsFlurry(cheap ? ANALYTICS_EVENTS::BAT_POWER_MULTIPLIER_BAT1
-                                    : ANALYTICS_EVENTS::BAT_POWER_MULTIPLIER_BAT2);
+    logFacadeEvent(cheap ? ANALYTICS_EVENTS::BAT_POWER_MULTIPLIER_BAT1 : ANALYTICS_EVENTS::BAT_POWER_MULTIPLIER_BAT2);
     Prefs::save();  // the bat and the coins paid for it, on the disk together
     purchaseEvent(cheap ? "50" : "100", cheap ? "5000" : "10000");
     return;

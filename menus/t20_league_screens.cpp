@@ -91,8 +91,7 @@ void GameManager::Competition_Details_Screen() {
     } else {
       GameStates::SetCurrent_State_TO(GAME_STATE::T20_FIXTURE_SCREEN);
     }
-    if (FlurryIntegration* facade = FlurryIntegration::SharedInstance())
-      facade->LogEventsFlurry(ANALYTICS_EVENTS::COMPETITION_SCREEN);
+    logFacadeEvent(ANALYTICS_EVENTS::COMPETITION_SCREEN);
     eng::Gui::setEnabled(true);
     return;
   }

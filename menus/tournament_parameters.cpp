@@ -79,8 +79,7 @@ int GameManager::GetTournamentOpponentTeam(const std::string& Player) {
 
   if (r == 3) {
     if (storedDraw("SemiFinalTeamIndex") < 0) {
-      if (FlurryIntegration* facade = FlurryIntegration::SharedInstance())
-        facade->LogEventsFlurry(ANALYTICS_EVENTS::SEMIFINAL);
+      logFacadeEvent(ANALYTICS_EVENTS::SEMIFINAL);
       if (drawHigher())
         selectFromPart2(other);
       else

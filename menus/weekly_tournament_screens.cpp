@@ -105,8 +105,7 @@ void GameManager::Weekly_Tournament() {
   Total_Coins = Prefs::getInt("Initial_coin");
   GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
   LoadLevel("InGame");
-  if (FlurryIntegration* facade = FlurryIntegration::SharedInstance())
-    facade->LogEventsFlurry(ANALYTICS_EVENTS::WEEKLY_TOURNAMENT1);
+  logFacadeEvent(ANALYTICS_EVENTS::WEEKLY_TOURNAMENT1);
 }
 
 void GameManager::InitRewardApi() {}

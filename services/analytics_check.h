@@ -148,3 +148,10 @@ class AnalyticsCheck : public eng::Behaviour {
   std::vector<OfflineAnalyticConatainerObject> snapshot_;
   long nextCheckerLookup_ = 0;
 };
+
+// One event record to the analytics client, when there is one (LogEvent's arguments).
+template <class... Params>
+void logAnalyticsEvent(const Params&... params) {
+  if (AnalyticsCheck* analytics = AnalyticsCheck::Instance()) analytics->LogEvent(params...);
+}
+

@@ -30,6 +30,12 @@ class FlurryIntegration : public eng::Behaviour {
   static inline eng::Ref<FlurryIntegration> _instance;
 };
 
+// The event (a name or an ANALYTICS_EVENTS member) to the scene's facade, when there is one.
+template <class Event>
+void logFacadeEvent(const Event& event) {
+  if (FlurryIntegration* facade = FlurryIntegration::SharedInstance()) facade->LogEventsFlurry(event);
+}
+
 class FlurryEventNames : public eng::Behaviour {
  public:
   static inline std::map<int, std::string> events;

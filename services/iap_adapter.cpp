@@ -248,8 +248,7 @@ eng::PurchaseProcessingResult IAPAdapter::processPurchase(const eng::PurchaseEve
     return eng::PurchaseProcessingResult::Pending;
   }
   shell.purchasePopup(true);
-  if (auto* flurry = FlurryIntegration::SharedInstance())
-    flurry->LogEventsFlurry("COINS_PURCHASE_" + std::to_string(coins));
+  logFacadeEvent("COINS_PURCHASE_" + std::to_string(coins));
   eng::log::info("FINISH PROCESSPURCHASE");
   return eng::PurchaseProcessingResult::Complete;
 }

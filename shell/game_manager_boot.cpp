@@ -44,11 +44,6 @@ std::string localTimeStamp() {
   return buf;
 }
 
-// One launch event to the analytics client, when there is one.
-void sendLaunchEvent(const std::string& name) {
-  if (AnalyticsCheck* analytics = AnalyticsCheck::Instance()) analytics->LogEvent(name, name);
-}
-
 bool isSelectScreen(GAME_STATE s) {
   return s == GAME_STATE::START_BATSMAN_SELECT_SCREEN || s == GAME_STATE::BATSMAN_SELECT_SCREEN ||
          s == GAME_STATE::BOWLER_SELECT_SCREEN;
@@ -199,13 +194,13 @@ eng::Routine GameManager::StateDelay(GAME_STATE state, float sec) {
 
 eng::Routine GameManager::CallAnalyticsEvent() {
   co_await eng::WaitForSeconds{12};
-  sendLaunchEvent("GAMEINSTALL");
-  sendLaunchEvent("GAMELAUNCH");
+  logAnalyticsEvent("GAMEINSTALL", "GAMEINSTALL");
+  logAnalyticsEvent("GAMELAUNCH", "GAMELAUNCH");
 }
 
 eng::Routine GameManager::CallAnalyticsEventOn2ndLaunch() {
   co_await eng::WaitForSeconds{12};
-  sendLaunchEvent("GAMELAUNCH");
+  logAnalyticsEvent("GAMELAUNCH", "GAMELAUNCH");
 }
 
 eng::Routine GameManager::InitializeFb(float t) { co_await eng::WaitForSeconds{t}; }

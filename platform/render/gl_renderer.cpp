@@ -18,11 +18,9 @@
 #include "platform/render/glyph_atlas.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
-#include "platform/render/particle_emitter.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/renderer.h"
-#include "platform/render/text_mesh.h"
-#include "platform/render/trail_renderer.h"
+#include "platform/render/scene_pass_builder.h"
 #include "platform/resources/texture.h"
 
 namespace eng {
@@ -48,10 +46,6 @@ struct GlMesh {
 // 10 and 11 a skinned vertex's bones and weights.
 constexpr GLuint kInstanceAttrib = 3;
 constexpr GLuint kBonesAttrib = 10, kWeightsAttrib = 11;
-
-struct DynVertex {
-  float x, y, z, u, v, r, g, b, a;
-};
 
 GLuint compile(GLenum type, const char* body, const char* what, const char* prefix = "") {
   const char* sources[] = {gl_shaders::glslHeader(), prefix, body};
@@ -95,23 +89,6 @@ GLuint link(const char* vs, const char* fs, const char* what, const char* vsPref
   return p;
 }
 
-// A soft round spot: blob shadows and untextured particles.
-std::shared_ptr<Texture> makeSoftDisc() {
-  constexpr int n = 64;
-  std::vector<uint8_t> px(n * n * 4);
-  for (int y = 0; y < n; ++y) {
-    for (int x = 0; x < n; ++x) {
-      const float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
-      const float r = std::sqrt(dx * dx + dy * dy);
-      const float a = clamp01(1.0f - r);
-      uint8_t* p = &px[(y * n + x) * 4];
-      p[0] = p[1] = p[2] = 255;
-      p[3] = static_cast<uint8_t>(std::lround(255 * a * a * (3 - 2 * a)));
-    }
-  }
-  return Texture::create("SoftDisc", n, n, std::move(px));
-}
-
 class GlBackend : public RenderBackend {
  public:
   bool init();
@@ -146,14 +123,11 @@ class GlBackend : public RenderBackend {
   const GlMesh* upload(const Mesh& mesh);
   GLuint textureOf(const Texture* t) { return t ? glTextureFor(*t) : glTextureFor(*white_); }
   void setViewport(const CameraPass& pass);
-  void drawSky(const CameraPass& pass);
+  void drawSky();
   GLuint cubeFor(const Material& sky);
-  void drawMeshes(const std::vector<MeshDraw>& draws, bool blended, const Mat4& viewProj);
-  void useMeshProgram(const MeshProgram& prog, const Mat4& viewProj);
-  void drawShadows(const CameraPass& pass, const Mat4& viewProj);
-  void drawEffect(Renderer& r, const CameraPass& pass, const Mat4& viewProj);
-  void drawDynamic(const std::vector<DynVertex>& verts, GLuint texture, GLuint sampler, BlendMode blend,
-                   const Mat4& viewProj);
+  void drawMeshes(const std::vector<SceneMeshDraw>& draws, bool blended);
+  void useMeshProgram(const MeshProgram& prog);
+  void drawVertices(const SceneVertexDraw& draw);
   void applyBlur(const CameraPass& pass);
   void ensureTargets(int w, int h);
 
@@ -164,7 +138,7 @@ class GlBackend : public RenderBackend {
   GLuint dynVao_ = 0, dynVbo_ = 0, emptyVao_ = 0, instanceVbo_ = 0;
   size_t instanceBytes_ = 0;
   GLuint repeatSampler_ = 0, clampSampler_ = 0;
-  std::shared_ptr<Texture> white_, softDisc_;
+  std::shared_ptr<Texture> white_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   unsigned id_ = 0;
   int screenW_ = 1, screenH_ = 1;
@@ -177,7 +151,7 @@ class GlBackend : public RenderBackend {
   } cube_;
   RenderTarget targets_[2];
   int targetW_ = 0, targetH_ = 0;
-  std::vector<DynVertex> scratch_;
+  ScenePassBuilder prep_;  // the frame's CPU work, for each camera
 };
 
 unsigned nextBackendId() {
@@ -229,7 +203,7 @@ bool GlBackend::init() {
   glGenBuffers(1, &instanceVbo_);
   glBindVertexArray(dynVao_);
   glBindBuffer(GL_ARRAY_BUFFER, dynVbo_);
-  const auto stride = static_cast<GLsizei>(sizeof(DynVertex));
+  const auto stride = static_cast<GLsizei>(sizeof(SceneVertex));
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
   glEnableVertexAttribArray(1);
@@ -250,7 +224,6 @@ bool GlBackend::init() {
   glSamplerParameteri(clampSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 
   white_ = Texture::create("White", 1, 1, {255, 255, 255, 255});
-  softDisc_ = makeSoftDisc();
   const GLenum err = glGetError();
   if (err != GL_NO_ERROR) {
     log::error("Renderer: GL error " + std::to_string(err) + " while setting up");
@@ -275,8 +248,8 @@ GlBackend::~GlBackend() {
     if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
     if (t.tex) glDeleteTextures(1, &t.tex);
   }
-  for (auto* t : {white_.get(), softDisc_.get()})
-    if (t) glReleaseTexture(*t);
+  if (white_) glReleaseTexture(*white_);
+  glReleaseTexture(prep_.softDisc());
 }
 
 const GlMesh* GlBackend::upload(const Mesh& mesh) {
@@ -376,6 +349,7 @@ void GlBackend::setViewport(const CameraPass& p) {
 
 void GlBackend::drawCamera(const CameraPass& p) {
   if (p.pixelRect.width < 1 || p.pixelRect.height < 1) return;
+  prep_.build(p);
   setViewport(p);
   const Camera& cam = *p.camera;
   glDepthMask(GL_TRUE);
@@ -389,9 +363,8 @@ void GlBackend::drawCamera(const CameraPass& p) {
     case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
     case CameraClearFlags::Nothing: break;
   }
-  if (p.sky) drawSky(p);
+  if (prep_.hasSky()) drawSky();
 
-  const Mat4 viewProj = p.projection * p.view;
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
@@ -405,13 +378,30 @@ void GlBackend::drawCamera(const CameraPass& p) {
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), p.instances.data());
   }
-  drawMeshes(p.opaqueDraws, false, viewProj);
-  drawShadows(p, viewProj);
+  // Shadows and effects share one upload of their vertices.
+  const auto& verts = prep_.vertices();
+  if (!verts.empty()) {
+    glBindBuffer(GL_ARRAY_BUFFER, dynVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(SceneVertex)), verts.data(),
+                 GL_STREAM_DRAW);
+  }
+  drawMeshes(prep_.opaqueDraws(), false);
+  if (prep_.shadows().vertexCount) {
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -1);
+    drawVertices(prep_.shadows());
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
-  drawMeshes(p.transparentDraws, true, viewProj);
+  drawMeshes(prep_.transparentDraws(), true);
   glDisable(GL_CULL_FACE);
-  for (Renderer* r : p.effects) drawEffect(*r, p, viewProj);
+  for (const SceneVertexDraw& e : prep_.effects()) drawVertices(e);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   if (p.blur) applyBlur(p);
@@ -444,47 +434,42 @@ GLuint GlBackend::cubeFor(const Material& sky) {
   return cube_.tex;
 }
 
-void GlBackend::drawSky(const CameraPass& p) {
-  const Material& sky = *p.sky;
-  Mat4 viewRot = p.view;
-  viewRot.m[12] = viewRot.m[13] = viewRot.m[14] = 0;  // directions only
-  const Mat4 inv = (p.projection * viewRot).inverse();
+void GlBackend::drawSky() {
+  const ScenePassBuilder::Sky& sky = prep_.sky();
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   glDepthMask(GL_FALSE);
   glUseProgram(sky_.id);
-  glUniformMatrix4fv(sky_.invViewProj, 1, GL_FALSE, inv.data());
-  const bool cube = RenderSettings::isCubeSky(sky);
-  glUniform1i(sky_.cube, cube ? 1 : 0);
+  glUniformMatrix4fv(sky_.invViewProj, 1, GL_FALSE, sky.invViewProj.data());
+  glUniform1i(sky_.cube, sky.cube ? 1 : 0);
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_CUBE_MAP, cube ? cubeFor(sky) : 0);
+  glBindTexture(GL_TEXTURE_CUBE_MAP, sky.cube ? cubeFor(*sky.material) : 0);
   glBindSampler(1, 0);
   glUniform1i(sky_.cubeTex, 1);
   glActiveTexture(GL_TEXTURE0);
   auto set = [](GLint loc, const Color& c) { glUniform4f(loc, c.r, c.g, c.b, c.a); };
-  set(sky_.tint, sky.color());
-  set(sky_.top, sky.hasColor("_SkyTop") ? sky.getColor("_SkyTop") : Color{0.25f, 0.45f, 0.85f, 1});
-  set(sky_.horizon, sky.hasColor("_SkyHorizon") ? sky.getColor("_SkyHorizon") : Color{0.75f, 0.85f, 0.95f, 1});
-  set(sky_.bottom, sky.hasColor("_SkyBottom") ? sky.getColor("_SkyBottom") : Color{0.35f, 0.35f, 0.3f, 1});
+  set(sky_.tint, sky.tint);
+  set(sky_.top, sky.top);
+  set(sky_.horizon, sky.horizon);
+  set(sky_.bottom, sky.bottom);
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glDepthMask(GL_TRUE);
 }
 
-void GlBackend::useMeshProgram(const MeshProgram& prog, const Mat4& viewProj) {
+void GlBackend::useMeshProgram(const MeshProgram& prog) {
   glUseProgram(prog.id);
-  glUniformMatrix4fv(prog.viewProj, 1, GL_FALSE, viewProj.data());
-  const Vec3 toSun = -RenderSettings::sunDirection();
+  glUniformMatrix4fv(prog.viewProj, 1, GL_FALSE, prep_.viewProj().data());
+  const Vec3& toSun = prep_.toSun();
   glUniform3f(prog.toSun, toSun.x, toSun.y, toSun.z);
-  const Color sun = RenderSettings::sunColor(), amb = RenderSettings::ambientLight();
+  const Color &sun = prep_.sunColor(), &amb = prep_.ambient();
   glUniform3f(prog.sunColor, sun.r, sun.g, sun.b);
   glUniform3f(prog.ambient, amb.r, amb.g, amb.b);
   glUniform1i(prog.tex, 0);
 }
 
-void GlBackend::drawMeshes(const std::vector<MeshDraw>& draws, bool blended,
-                           const Mat4& viewProj) {
+void GlBackend::drawMeshes(const std::vector<SceneMeshDraw>& draws, bool blended) {
   if (draws.empty()) return;
   const MeshProgram* prog = nullptr;
   glActiveTexture(GL_TEXTURE0);
@@ -493,39 +478,35 @@ void GlBackend::drawMeshes(const std::vector<MeshDraw>& draws, bool blended,
   // Only what changes from one draw to the next is set again.
   int cull = -1, mirrored = -1, additive = -1;
   GLuint boundTexture = 0;
-  for (const MeshDraw& d : draws) {
-    ENG_ASSERT(d.mesh, "a mesh draw with no mesh");
+  const Mat4* boundBones = nullptr;  // a figure's sub-meshes share its palette
+  for (const SceneMeshDraw& d : draws) {
     const GlMesh* gm = upload(*d.mesh);
     const MeshProgram& want = d.bones ? skinned_ : mesh_;
     if (prog != &want) {
       prog = &want;
-      useMeshProgram(want, viewProj);
+      useMeshProgram(want);
     }
-    if (d.bones)
-      glUniformMatrix4fv(skinned_.bones, static_cast<GLsizei>(std::min<uint32_t>(d.boneCount, Mesh::kMaxBones)), GL_FALSE,
-                         d.bones[0].data());
-    const Material* m = d.material;
-    const int wantCull = m && m->doubleSided() ? 0 : 1;
-    if (wantCull != cull) {
-      if (wantCull) glEnable(GL_CULL_FACE);
+    if (d.bones && d.bones != boundBones) {
+      glUniformMatrix4fv(skinned_.bones, static_cast<GLsizei>(d.boneCount), GL_FALSE, d.bones[0].data());
+      boundBones = d.bones;
+    }
+    if (int(d.cull) != cull) {
+      if (d.cull) glEnable(GL_CULL_FACE);
       else glDisable(GL_CULL_FACE);
-      cull = wantCull;
+      cull = d.cull;
     }
     if (int(d.mirrored) != mirrored) {
       glFrontFace(d.mirrored ? GL_CCW : GL_CW);
       mirrored = d.mirrored;
     }
-    const int wantAdditive = blended && m && m->blendMode() == BlendMode::Additive;
-    if (blended && wantAdditive != additive) {
-      glBlendFunc(GL_SRC_ALPHA, wantAdditive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-      additive = wantAdditive;
+    if (blended && int(d.additive) != additive) {
+      glBlendFunc(GL_SRC_ALPHA, d.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+      additive = d.additive;
     }
-    const Vec2 s = m ? m->mainTextureScale() : Vec2{1, 1}, o = m ? m->mainTextureOffset() : Vec2{0, 0};
-    glUniform4f(prog->uvST, s.x, s.y, o.x, o.y);
-    const Color c = m ? m->color() : Color::white();
-    glUniform4f(prog->color, c.r, c.g, c.b, c.a);
-    glUniform1i(prog->lit, m && !m->lit() ? 0 : 1);
-    const GLuint tex = textureOf(m ? m->mainTexture().get() : nullptr);
+    glUniform4fv(prog->uvST, 1, d.uvST);
+    glUniform4f(prog->color, d.color.r, d.color.g, d.color.b, d.color.a);
+    glUniform1i(prog->lit, d.lit ? 1 : 0);
+    const GLuint tex = textureOf(d.texture);
     if (tex != boundTexture) {
       glBindTexture(GL_TEXTURE_2D, tex);
       boundTexture = tex;
@@ -540,132 +521,23 @@ void GlBackend::drawMeshes(const std::vector<MeshDraw>& draws, bool blended,
     for (GLuint i = 0; i < 3; ++i)
       glVertexAttribPointer(kInstanceAttrib + 4 + i, 3, GL_FLOAT, GL_FALSE, stride,
                             reinterpret_cast<void*>(base + offsetof(MeshInstance, normal) + i * 3 * sizeof(float)));
-    const GLsizei count = d.indexCount ? static_cast<GLsizei>(d.indexCount) : gm->indexCount;
-    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(d.indexCount), GL_UNSIGNED_INT,
                             reinterpret_cast<void*>(size_t(d.firstIndex) * sizeof(uint32_t)),
                             static_cast<GLsizei>(d.instanceCount));
   }
   glFrontFace(GL_CW);
 }
 
-void GlBackend::drawShadows(const CameraPass& p, const Mat4& viewProj) {
-  if (p.shadows.empty()) return;
-  scratch_.clear();
-  const float ground = RenderSettings::shadowPlaneHeight() + 0.01f;
-  for (size_t i = 0; i < p.shadows.size(); ++i) {
-    const Vec3 pos = p.shadowSpots[i];
-    const float size = p.shadows[i]->blobShadowSize();
-    const float height = pos.y - ground;
-    if (height < -size) continue;  // well below the ground: no shadow
-    // Fainter the higher the object floats.
-    const float a = 0.55f * clamp(1.0f - height / (size * 6.0f), 0.15f, 1.0f);
-    const float h = size * 0.5f;
-    const DynVertex q[4] = {{pos.x - h, ground, pos.z - h, 0, 0, 0, 0, 0, a},
-                            {pos.x - h, ground, pos.z + h, 0, 1, 0, 0, 0, a},
-                            {pos.x + h, ground, pos.z + h, 1, 1, 0, 0, 0, a},
-                            {pos.x + h, ground, pos.z - h, 1, 0, 0, 0, 0, a}};
-    scratch_.insert(scratch_.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
-  }
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glDepthMask(GL_FALSE);
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(-1, -1);
-  drawDynamic(scratch_, textureOf(softDisc_.get()), clampSampler_, BlendMode::AlphaBlend, viewProj);
-  glDisable(GL_POLYGON_OFFSET_FILL);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
-}
-
-void GlBackend::drawDynamic(const std::vector<DynVertex>& verts, GLuint texture, GLuint sampler, BlendMode blend,
-                            const Mat4& viewProj) {
-  if (verts.empty()) return;
-  if (blend == BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-  else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+void GlBackend::drawVertices(const SceneVertexDraw& d) {
+  glBlendFunc(GL_SRC_ALPHA, d.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
   glUseProgram(dyn_.id);
-  glUniformMatrix4fv(dyn_.viewProj, 1, GL_FALSE, viewProj.data());
+  glUniformMatrix4fv(dyn_.viewProj, 1, GL_FALSE, prep_.viewProj().data());
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glBindSampler(0, sampler);
+  glBindTexture(GL_TEXTURE_2D, textureOf(d.texture));
+  glBindSampler(0, d.repeat ? repeatSampler_ : clampSampler_);
   glUniform1i(dyn_.tex, 0);
   glBindVertexArray(dynVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, dynVbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(DynVertex)), verts.data(),
-               GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(verts.size()));
-}
-
-void GlBackend::drawEffect(Renderer& r, const CameraPass& p, const Mat4& viewProj) {
-  const Material* m = r.sharedMaterial().get();
-  const Color tint = m ? m->color() : Color::white();
-  const BlendMode blend = m && m->blendMode() == BlendMode::Additive ? BlendMode::Additive : BlendMode::AlphaBlend;
-  scratch_.clear();
-  auto push = [&](const Vec3& v, float u, float t, const Color& c) {
-    scratch_.push_back({v.x, v.y, v.z, u, t, c.r, c.g, c.b, c.a});
-  };
-  auto quad = [&](const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, Rect uv, const Color& ca, const Color& cb) {
-    // a b c d clockwise; colour ca on a and b, cb on c and d.
-    push(a, uv.x, uv.yMax(), ca), push(b, uv.x, uv.y, ca), push(c, uv.xMax(), uv.y, cb);
-    push(a, uv.x, uv.yMax(), ca), push(c, uv.xMax(), uv.y, cb), push(d, uv.xMax(), uv.yMax(), cb);
-  };
-
-  GLuint texture = 0, sampler = clampSampler_;
-  switch (r.kind()) {
-    case RendererKind::Trail: {
-      auto& t = static_cast<TrailRenderer&>(r);
-      const auto& pts = t.points();
-      const size_t n = pts.size();
-      // Newest point (at the object) has the start width and colour.
-      std::vector<Vec3> left(n), right(n);
-      std::vector<Color> colors(n);
-      for (size_t i = 0; i < n; ++i) {
-        const Vec3 prev = pts[i > 0 ? i - 1 : i].position, next = pts[i + 1 < n ? i + 1 : i].position;
-        const Vec3 side = cross(next - prev, p.position - pts[i].position).normalized();
-        const float k = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 1.0f;  // 0 tail .. 1 head
-        const float w = lerp(t.endWidth(), t.startWidth(), k) * 0.5f;
-        left[i] = pts[i].position - side * w;
-        right[i] = pts[i].position + side * w;
-        colors[i] = lerp(t.endColor(), t.startColor(), k) * tint;
-      }
-      for (size_t i = 0; i + 1 < n; ++i) {
-        const float u0 = 1.0f - static_cast<float>(i) / static_cast<float>(n - 1);
-        const float u1 = 1.0f - static_cast<float>(i + 1) / static_cast<float>(n - 1);
-        push(left[i], u0, 1, colors[i]), push(left[i + 1], u1, 1, colors[i + 1]), push(right[i + 1], u1, 0, colors[i + 1]);
-        push(left[i], u0, 1, colors[i]), push(right[i + 1], u1, 0, colors[i + 1]), push(right[i], u0, 0, colors[i]);
-      }
-      texture = textureOf(m ? m->mainTexture().get() : nullptr);
-      sampler = repeatSampler_;
-      break;
-    }
-    case RendererKind::Particles: {
-      auto& e = static_cast<ParticleEmitter&>(r);
-      for (const auto& pt : e.particles()) {
-        const float h = pt.size * 0.5f;
-        const float a = pt.rotation * kDeg2Rad;
-        const Vec3 rx = (p.right * std::cos(a) + p.up * std::sin(a)) * h;
-        const Vec3 ry = (p.up * std::cos(a) - p.right * std::sin(a)) * h;
-        const Color c = pt.color * tint;
-        quad(pt.position - rx - ry, pt.position - rx + ry, pt.position + rx + ry, pt.position + rx - ry, {0, 0, 1, 1}, c, c);
-      }
-      texture = textureOf(m && m->mainTexture() ? m->mainTexture().get() : softDisc_.get());
-      break;
-    }
-    case RendererKind::Text: {
-      auto& tm = static_cast<TextMesh&>(r);
-      auto atlas = tm.atlas();
-      if (!atlas) return;
-      const Mat4 model = r.transform().localToWorldMatrix();
-      const Color c = tm.color() * tint;
-      for (const auto& g : tm.layout()) {
-        auto at = [&](float x, float y) { return model.multiplyPoint3x4({x, y, 0}); };
-        quad(at(g.min.x, g.min.y), at(g.min.x, g.max.y), at(g.max.x, g.max.y), at(g.max.x, g.min.y), g.uv, c, c);
-      }
-      texture = textureOf(atlas->texture().get());
-      break;
-    }
-    default: return;
-  }
-  drawDynamic(scratch_, texture, sampler, blend, viewProj);
+  glDrawArrays(GL_TRIANGLES, static_cast<GLint>(d.firstVertex), static_cast<GLsizei>(d.vertexCount));
 }
 
 void GlBackend::ensureTargets(int w, int h) {

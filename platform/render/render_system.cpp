@@ -14,6 +14,7 @@
 #include "platform/render/insertion_sort.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/render_settings.h"
+#include "platform/render/scene_pass_builder.h"
 #include "platform/render/text_mesh.h"
 #include "platform/render/trail_renderer.h"
 #include "platform/resources/texture.h"
@@ -48,6 +49,18 @@ namespace {
 class NullBackend : public RenderBackend {
  public:
   bool drawsPixels() const override { return false; }
+};
+
+// What the GL back-end does up to its first GL call.
+class PrepareBackend : public RenderBackend {
+ public:
+  bool drawsPixels() const override { return false; }
+  void drawCamera(const CameraPass& pass) override {
+    if (pass.pixelRect.width >= 1 && pass.pixelRect.height >= 1) builder_.build(pass);
+  }
+
+ private:
+  ScenePassBuilder builder_;
 };
 
 // The one rule for which mesh a renderer draws: a mesh renderer its mesh, a
@@ -126,6 +139,12 @@ const Mat4* drawnCorrection(const std::vector<PhysicsWorld::DrawnPose>& poses, c
 
 std::unique_ptr<RenderSystem> RenderSystem::createNull() {
   return std::make_unique<RenderSystem>(std::make_unique<NullBackend>());
+}
+
+std::unique_ptr<RenderSystem> RenderSystem::createPrepareOnly() {
+  auto r = std::make_unique<RenderSystem>(std::make_unique<PrepareBackend>());
+  r->setRecordDraws(false);
+  return r;
 }
 
 std::unique_ptr<RenderSystem> RenderSystem::createGl() {

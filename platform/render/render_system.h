@@ -6,7 +6,7 @@
 // then trails, particles and 3D text, then the camera's blur if it has one.
 // The backend is chosen at start: createGl() for a window with a current
 // GL 3.3 core context, createNull() for headless runs. Both keep the same
-// record of what each frame drew.
+// record of what each frame drew (a window only when asked).
 #include <memory>
 #include <vector>
 
@@ -23,6 +23,10 @@ class RenderSystem : public FrameSubsystem {
   // when GL 3.3 or the shaders are not available.
   static std::unique_ptr<RenderSystem> createGl();
   static std::unique_ptr<RenderSystem> createNull();
+  // The window's CPU work and no GL: each camera's pass is turned into what
+  // the GL back-end would hand to OpenGL (ScenePassBuilder), and nothing is
+  // drawn or recorded. For benchmarks and allocation counts.
+  static std::unique_ptr<RenderSystem> createPrepareOnly();
   explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
   ~RenderSystem() override;
 

@@ -32,6 +32,8 @@ struct BoundaryCase {
   UMPIRE_DECISION expected;
   UMPIRE_DECISION then;  // a no-ball's boundary signal follows it
 };
+// gtest names a case by this, not by its bytes (padding included).
+void PrintTo(const BoundaryCase& c, std::ostream* os) { *os << c.name; }
 class BoundaryTest : public BallContactsTest, public ::testing::WithParamInterface<BoundaryCase> {};
 
 TEST_P(BoundaryTest, FourOrSixByGroundAndPowers) {
@@ -138,6 +140,7 @@ struct BowledCase {
   bool freeHit, noBall, ballMad, batMad;
   UMPIRE_DECISION expected;
 };
+void PrintTo(const BowledCase& c, std::ostream* os) { *os << c.name; }
 class BowledTest : public BallContactsTest, public ::testing::WithParamInterface<BowledCase> {};
 
 TEST_P(BowledTest, OutOrNotByFreeHitNoBallAndPowers) {

@@ -80,7 +80,7 @@ TEST_F(MatchSceneCamera, AStruckBallStaysInViewAcrossTheField) {
     eng::Vec3 velocity;
     const char* shot;  // a shot the hit must reach
   } cases[] = {
-      {"ground ball behind square, fielded and thrown in", false, {60, -3, 30}, "follow"},
+      {"ground ball behind square, fielded and thrown in", false, {48, -3, 48}, "follow"},
       {"ground ball past the bowler", false, {-15, -3, -75}, "follow"},
       {"ground ball past the bowler, back view", true, {-15, -3, -75}, "follow"},
       {"lofted drive into the stands", false, {30, 45, -120}, "stand"},

@@ -1,6 +1,8 @@
 // Fielding in the real match scene: a ground ball struck into the outfield is
 // chased by a fielder of the field setting, picked up and thrown in, and lands
-// in the keeper's gloves; a lofted one to a fielder is caught and given out.
+// in the keeper's gloves; a lofted one to a fielder is caught and given out,
+// a flat pull by square leg in the ring.
+#include "content/field_layout.h"
 #include "field/ball_script.h"
 #include "field/batsman_script.h"
 #include "field/fielder.h"
@@ -12,7 +14,16 @@
 #include "tests/content_scenes/scene_fixture.h"
 #include "struck_ball.h"
 
+#include <string_view>
+
 namespace {
+
+const field_layout::Spot& spotNamed(std::string_view name) {
+  for (const field_layout::Spot& s : field_layout::kSpots)
+    if (s.name == name) return s;
+  ADD_FAILURE() << "no spot " << name;
+  return field_layout::kSpots[0];
+}
 
 class MatchSceneFielding : public SceneTest {
  protected:
@@ -55,19 +66,36 @@ TEST_F(MatchSceneFielding, GroundBallIsFieldedAndThrownToTheKeeper) {
 }
 
 TEST_F(MatchSceneFielding, LoftedBallToAFielderIsCaughtAndGivenOut) {
-  strike(eng::Vec3{1, 0, -1}.normalized() * 90 + eng::Vec3{0, 8, 0});
-  Umpire* umpire = Umpire::SharedInstance();
-  ASSERT_TRUE(umpire);
-  UMPIRE_DECISION signal = UMPIRE_DECISION::IDLE;
-  bool caught = false;
-  for (int i = 0; i < 60 * 8; ++i) {
-    step();
-    for (auto& f : ctl->Fielders) caught = caught || (f && f->currentState == FIELDER_STATES::CATCH_BOWLER);
-    if (signal == UMPIRE_DECISION::IDLE) signal = umpire->currentDecision;
+  struct Case {
+    const char* name;
+    eng::Vec3 velocity;
+    std::string_view catcher;  // the spot of the fielder who must take it
+  } cases[] = {
+      {"lofted drive", eng::Vec3{1, 0, -1}.normalized() * 90 + eng::Vec3{0, 8, 0}, "Midwicket"},
+      {"flat pull off a short ball", {60, 14, 0}, "Square leg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    strike(c.velocity);
+    Umpire* umpire = Umpire::SharedInstance();
+    ASSERT_TRUE(umpire);
+    UMPIRE_DECISION signal = UMPIRE_DECISION::IDLE;
+    const Fielder* catcher = nullptr;
+    for (int i = 0; i < 60 * 8; ++i) {
+      step();
+      for (auto& f : ctl->Fielders)
+        if (!catcher && f && f->currentState == FIELDER_STATES::CATCH_BOWLER) catcher = f.get();
+      if (signal == UMPIRE_DECISION::IDLE) signal = umpire->currentDecision;
+    }
+    ASSERT_TRUE(catcher);
+    const field_layout::Spot& spot = spotNamed(c.catcher);
+    EXPECT_NEAR(spot.x, catcher->IdlePosition.x, 0.01f);
+    EXPECT_NEAR(spot.z, catcher->IdlePosition.z, 0.01f);
+    EXPECT_EQ(UMPIRE_DECISION::OUT, signal);
+    EXPECT_EQ(1, ctl->WicketCount);
+    TearDown();
+    SetUp();
   }
-  EXPECT_TRUE(caught);
-  EXPECT_EQ(UMPIRE_DECISION::OUT, signal);
-  EXPECT_EQ(1, ctl->WicketCount);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ const char* name(KillAt at) {
   }
   return "?";
 }
+void PrintTo(KillAt at, std::ostream* os) { *os << name(at); }
 
 }  // namespace
 

@@ -69,11 +69,13 @@ struct Case {
   bool strokes;  // the player plays a stroke at every ball he faces
 };
 
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+std::string caseText(const Case& c) {
   static const char* kMode[] = {"BowlOnly", "BatAndBowl", "BatOnly"};
-  return std::string(kMode[static_cast<int>(info.param.mode)]) + "_seed" + std::to_string(info.param.seed) +
-         (info.param.strokes ? "_strokes" : "");
+  return std::string(kMode[static_cast<int>(c.mode)]) + "_seed" + std::to_string(c.seed) + (c.strokes ? "_strokes" : "");
 }
+std::string caseName(const ::testing::TestParamInfo<Case>& info) { return caseText(info.param); }
+// gtest shows a case by this, not by its bytes (padding included).
+void PrintTo(const Case& c, std::ostream* os) { *os << caseText(c); }
 
 }  // namespace
 

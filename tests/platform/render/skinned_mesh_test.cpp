@@ -1,12 +1,14 @@
 // Skinned meshes: bone weights and bind poses on the mesh, the mesh file,
 // the palette the renderer makes from the bones, the CPU skin and the
-// bounds it culls with, and one draw per sub-mesh.
+// bounds it culls with, one draw per sub-mesh, and what the window hands
+// to GL for each of those draws.
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "platform/render/mesh_file.h"
 #include "platform/render/mesh_file_format.h"
+#include "platform/render/scene_pass_builder.h"
 #include "render_fixture.h"
 #include "skinned_tube.h"
 
@@ -183,6 +185,52 @@ TEST_F(SkinnedMeshTest, FiguresOfOneMeshAreDrawnEachWithItsOwnPalette) {
   frames();
   EXPECT_EQ(renderer_->stats().drawCalls, 4 * 2 + 1);
   EXPECT_EQ(renderer_->stats().meshesDrawn, 5);
+}
+
+// The window's back-end short of GL: what it would upload for each camera.
+class PreparedPass : public RenderBackend {
+ public:
+  bool drawsPixels() const override { return false; }
+  void drawCamera(const CameraPass& pass) override { builder.build(pass); }
+  ScenePassBuilder builder;
+};
+
+TEST_F(SkinnedMeshTest, WindowDrawsUploadEachFiguresOwnPaletteWithEachSubMeshsMaterial) {
+  auto backend = std::make_unique<PreparedPass>();
+  PreparedPass& prepared = *backend;
+  Engine::get().removeSubsystem(renderer_.get());
+  renderer_ = std::make_unique<RenderSystem>(std::move(backend));
+  Engine::get().addSubsystem(renderer_.get());
+  camera("Cam", {0, 0, -20});
+  auto mesh = test::skinnedTube();
+  auto kit = Material::create("Kit", {1, 0, 0, 1}), pads = Material::create("Pads", {0, 0, 1, 1});
+  std::vector<test::TubeFigure> figures;
+  for (int i = 0; i < 3; ++i) {
+    figures.push_back(test::tubeFigure("Figure", {float(i) * 2 - 2, 0, 0}, mesh, kit, pads));
+    figures.back().upper->transform().setLocalEulerAngles({float(i) * 30, 0, 0});  // each bent its own way
+  }
+  box("Crate", {0, 4, 0}, kit);
+  frames();
+
+  const auto& draws = prepared.builder.opaqueDraws();
+  ASSERT_EQ(draws.size(), 3u * 2 + 1);
+  for (size_t f = 0; f < figures.size(); ++f) {
+    const auto& palette = figures[f].renderer->palette();
+    ASSERT_EQ(palette.size(), 2u);
+    for (size_t s = 0; s < 2; ++s) {
+      const SceneMeshDraw& d = draws[f * 2 + s];
+      SCOPED_TRACE(testing::Message() << "figure " << f << ", sub-mesh " << s);
+      ASSERT_EQ(d.boneCount, 2u);
+      EXPECT_EQ(std::memcmp(d.bones, palette.data(), sizeof(Mat4) * 2), 0);
+      EXPECT_EQ(d.color.b, s == 0 ? 0.0f : 1.0f);
+      EXPECT_EQ(d.firstIndex, s * 24);
+      EXPECT_EQ(d.indexCount, 24u);
+    }
+  }
+  EXPECT_NE(std::memcmp(draws[0].bones, draws[2].bones, sizeof(Mat4) * 2), 0);
+  const SceneMeshDraw& crate = draws.back();
+  EXPECT_EQ(crate.bones, nullptr);
+  EXPECT_EQ(crate.indexCount, crate.mesh->indices().size());  // the whole mesh
 }
 
 }  // namespace

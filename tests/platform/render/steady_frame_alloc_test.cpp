@@ -1,11 +1,8 @@
 // A steady frame of a busy scene allocates nothing in the physics step, the
-// clip player, the renderer or the GUI passes and their vertex building:
+// clip player, the renderer up to its GL calls or the GUI passes and their
+// vertex building:
 // every heap allocation of this binary is counted.
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "platform/animation/animation.h"
 #include "platform/animation/animation_system.h"
@@ -16,32 +13,9 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/material.h"
+#include "counting_new.h"
 #include "render_fixture.h"
 #include "skinned_tube.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// Kept out of line: inlined, g++ sees malloc() meet delete (or new meet free())
-// and warns of a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t n) {
-  ++gAllocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t n) { return operator new(n); }
-[[gnu::noinline]] void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  ++gAllocations;
-  return std::malloc(n ? n : 1);
-}
-[[gnu::noinline]] void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
-[[gnu::noinline]] void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace eng {
 namespace {
@@ -51,7 +25,10 @@ using SteadyFrameTest = RenderTest;
 TEST_F(SteadyFrameTest, BusySceneFrameAllocatesNothing) {
   PhysicsWorld physics;
   AnimationSystem animation;
-  renderer_->setRecordDraws(false);  // as in a window
+  // The window's renderer short of GL: its passes turned into uniforms and vertex buffers.
+  Engine::get().removeSubsystem(renderer_.get());
+  renderer_ = RenderSystem::createPrepareOnly();
+  Engine::get().addSubsystem(renderer_.get());
   GuiVertexBuilder guiVertices;  // the window's GUI drawing, short of GL
   GuiSystem gui;
   gui.makeCurrent();
@@ -119,9 +96,9 @@ TEST_F(SteadyFrameTest, BusySceneFrameAllocatesNothing) {
     gui.endFrame();
   };
   for (int i = 0; i < 300; ++i) frame();  // storage grows to what the scene needs
-  const long before = gAllocations.load();
+  const long before = test::heapAllocations();
   for (int i = 0; i < 60; ++i) frame();
-  EXPECT_EQ(gAllocations.load() - before, 0);
+  EXPECT_EQ(test::heapAllocations() - before, 0);
   EXPECT_GE(physics.awakeBodyCount(), 10);
   EXPECT_GT(renderer_->stats().instancedDraws, 0);
   EXPECT_GT(renderer_->stats().staticBatches, 0);
