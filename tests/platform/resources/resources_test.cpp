@@ -267,7 +267,7 @@ TEST_F(ResourcesTest, CorruptFilesGiveNullAndAreLogged) {
   testing::writeText(file("TEXTURES/GARBAGE.png"), "this is not a png at all");
   testing::writeBytes(file("TEXTURES/EMPTY.png"), {});
   auto wav = testing::pcm16Wav(8000, 1, {1, 2, 3, 4, 5, 6});
-  wav.resize(wav.size() - 3);
+  wav.erase(wav.end() - 3, wav.end());
   testing::writeBytes(file("SOUNDS/TRUNCATED.wav"), wav);
   testing::writeText(file("SOUNDS/NOISE.ogg"), "OggS but not really");
   testing::writeText(file("FONTS/BAD.ttf"), "no font here");
