@@ -30,9 +30,7 @@
 
 namespace {
 
-bool funMode() {
-  return game_manager_reads::funMode();
-}
+using game_manager_reads::funMode;
 
 bool strikerOut() {
   auto* batsman = BatsmanScript::SharedInstance();

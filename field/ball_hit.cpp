@@ -24,9 +24,7 @@
 
 namespace {
 
-bool funMode() {
-  return game_manager_reads::funMode();
-}
+using game_manager_reads::funMode;
 
 // The normalised time of the striker's current clip (the controller's clip
 // of his state, else the clip named after the state); -1 when the clip or

@@ -22,9 +22,7 @@
 
 namespace {
 
-bool funMode() {
-  return game_manager_reads::funMode();
-}
+using game_manager_reads::funMode;
 
 // The computer's meter cap: the high one (a no-ball is possible) 5 draws in 99.
 constexpr float kLowMeterCap = 0.84f;

@@ -42,9 +42,7 @@ void setRenderer(eng::GameObject* go, bool on) {
   if (auto* r = bodyRenderer(*go)) r->setEnabled(on);
 }
 
-bool funMode() {
-  return game_manager_reads::funMode();
-}
+using game_manager_reads::funMode;
 
 }  // namespace
 

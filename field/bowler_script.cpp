@@ -21,6 +21,7 @@
 #include "platform/core/transform.h"
 #include "platform/render/renderer.h"
 #include "shell/game_manager.h"
+#include "shell/game_manager_reads.h"
 #include "shell/player_details.h"
 
 namespace {
@@ -30,10 +31,7 @@ constexpr float kWalkClipSpeed = ground_speeds::kBowlerWalk.clipSpeed;
 constexpr float kReturnBackClipSpeed = 1.8f;
 constexpr int kFieldSettings = 10;          // field settings 0..9
 
-bool funMode() {
-  auto* gm = GameManager::SharedInstance();
-  return gm && gm->isFunMode;
-}
+using game_manager_reads::funMode;
 
 bool playerBats() {
   if (auto* igc = InGameMatch::SharedInstance()) return igc->isPlayerBatting;

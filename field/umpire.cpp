@@ -43,10 +43,6 @@ void setLast(List& list, V value) {
   list.back() = value;
 }
 
-bool isFunMode() {
-  return game_manager_reads::funMode();
-}
-
 void showBanner(EFFECTS effect) {
   if (Effects* fx = Effects::SharedInstance()) fx->DisplayEffect(effect);
 }
@@ -56,7 +52,7 @@ void showCamera(CAMERA_TYPES type) {
 }
 
 void cameraOutsideFunMode(CAMERA_TYPES type) {
-  if (!isFunMode()) showCamera(type);
+  if (!game_manager_reads::funMode()) showCamera(type);
 }
 
 void moveMatchTo(INGAME_STATES state) {
@@ -349,7 +345,8 @@ void Umpire::OutDecisionComplete() {
     ctl->CheckGameStatus();
     if (!ctl->MatchEnd) {
       cameraOutsideFunMode(CAMERA_TYPES::SHOW_PITCH);
-      ctl->setCurrentInGameStateTo(isFunMode() ? INGAME_STATES::RESET_FUN_MODE : INGAME_STATES::BOWLER_CELEBRATION);
+      ctl->setCurrentInGameStateTo(game_manager_reads::funMode() ? INGAME_STATES::RESET_FUN_MODE
+                                                                 : INGAME_STATES::BOWLER_CELEBRATION);
     }
   }
   cancelInvoke("OutDecisionComplete");
