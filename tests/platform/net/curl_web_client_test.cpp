@@ -49,7 +49,7 @@ TEST_F(CurlWebClientTest, PostsTheFormBodyByteForByteWithItsHeaders) {
   EXPECT_EQ(r->responseCode(), 200);
   EXPECT_EQ(r->text(), "stored");
 
-  const auto got = server_.received();
+  const auto got = server_.receivedAtLeast(1);
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].method, "POST");
   EXPECT_EQ(got[0].body, "device_id=abc&empty=&time=2024-05-01+10%3A20%3A30&language=Fran%C3%A7ais");

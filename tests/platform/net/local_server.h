@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -24,6 +25,7 @@ class LocalServer {
     server_.set_logger([this](const httplib::Request& req, const httplib::Response&) {
       std::lock_guard lock(mutex_);
       received_.push_back({req.method, req.path, req.body, req.headers});
+      arrived_.notify_all();
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -41,12 +43,21 @@ class LocalServer {
     std::lock_guard lock(mutex_);
     return received_;
   }
+  // The server records a request only after its reply has gone out, so a
+  // client can hold its answer a moment before the request is listed: wait
+  // (up to five seconds) until at least n are.
+  std::vector<ReceivedRequest> receivedAtLeast(size_t n) {
+    std::unique_lock lock(mutex_);
+    arrived_.wait_for(lock, std::chrono::seconds(5), [&] { return received_.size() >= n; });
+    return received_;
+  }
 
  private:
   httplib::Server server_;
   int port_ = -1;
   std::thread thread_;
   std::mutex mutex_;
+  std::condition_variable arrived_;
   std::vector<ReceivedRequest> received_;
 };
 

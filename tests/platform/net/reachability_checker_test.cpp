@@ -52,8 +52,9 @@ TEST_F(ReachabilityTest, VerifiesAgainstALocalServerWhateverTheStatus) {
   ASSERT_TRUE(pumpUntil([&] { return checker->verified(); }, [&] { frames(1); }));
   EXPECT_EQ(static_cast<int>(checker->status()), 4);
   EXPECT_EQ(seen.back(), ReachabilityStatus::NetVerified);
-  ASSERT_GE(server.received().size(), 1u);
-  EXPECT_EQ(server.received()[0].method, "GET");
+  const auto got = server.receivedAtLeast(1);
+  ASSERT_GE(got.size(), 1u);
+  EXPECT_EQ(got[0].method, "GET");
 
   // Verified is final: no more checks.
   const int sent = checker->checksSent();
