@@ -176,22 +176,11 @@ PrefsStore::Failure PrefsStore::openDatabase(const std::string& path, std::strin
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
   if (sqlite3_db_readonly(db_, "main") == 1) return fail(Failure::ReadOnly, "read-only");
 
-  // journal_mode answers with the mode in force; anything but "wal" means the
-  // file is unusable (not a database, read-only, or on a file system without locks).
+  // Until the file is known to be a sound profile nothing may change it: it
+  // is kept aside byte for byte otherwise. So the checks run before the
+  // switch to the write-ahead log, and closing does not fold a log into it.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &stmt, nullptr) != SQLITE_OK)
-    return fail(Failure::Other, "journal");
-  bool wal = sqlite3_step(stmt) == SQLITE_ROW &&
-             sqlite3_column_text(stmt, 0) != nullptr &&
-             std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) == "wal";
-  sqlite3_finalize(stmt);
-  if (!wal) return fail(Failure::Other, "journal");
-  // FULL: every commit is synced to the log before save() returns, so a saved
-  // state survives power loss as well as a killed process.
-  if (sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK)
-    return fail(Failure::Other, "pragma");
-
-  stmt = nullptr;
   // The full check (the file is small): pages out of order and bad records
   // pass the quick one.
   if (sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &stmt, nullptr) != SQLITE_OK)
@@ -218,7 +207,30 @@ PrefsStore::Failure PrefsStore::openDatabase(const std::string& path, std::strin
       why = "no prefs table";
       return Failure::Unusable;
     }
+    // Its columns are ours: a prefs table of another layout is not our profile.
+    stmt = nullptr;
+    const bool ours = sqlite3_prepare_v2(db_, "SELECT key, type, int_value, float_value, text_value FROM prefs",
+                                         -1, &stmt, nullptr) == SQLITE_OK;
+    sqlite3_finalize(stmt);
+    if (!ours) return fail(Failure::Unusable, "layout");
   }
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+  // journal_mode answers with the mode in force; anything but "wal" means the
+  // file is unusable (not a database, read-only, or on a file system without locks).
+  stmt = nullptr;
+  if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &stmt, nullptr) != SQLITE_OK)
+    return fail(Failure::Other, "journal");
+  bool wal = sqlite3_step(stmt) == SQLITE_ROW &&
+             sqlite3_column_text(stmt, 0) != nullptr &&
+             std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) == "wal";
+  sqlite3_finalize(stmt);
+  if (!wal) return fail(Failure::Other, "journal");
+  // FULL: every commit is synced to the log before save() returns, so a saved
+  // state survives power loss as well as a killed process.
+  if (sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return fail(Failure::Other, "pragma");
+
   if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return fail(Failure::Other, "schema");
   sqlite3_wal_hook(
       db_,
