@@ -348,10 +348,21 @@ void PrefsStore::boundLog(int walPages) {
 }
 
 std::string PrefsStore::takeSaveProblem() {
-  if (!spaceProblem_) return "";
-  spaceProblem_ = false;
-  spaceTold_ = true;
-  return "Your progress cannot be saved: the device is full. Free some space; the game keeps trying to save.";
+  const SaveProblem problem = untold_;
+  untold_ = SaveProblem::None;
+  if (problem != SaveProblem::None) saveProblemTold_ = true;
+  switch (problem) {
+    case SaveProblem::None: return "";
+    case SaveProblem::NoSpace:
+      return "Your progress cannot be saved: the device is full. Free some space; the game keeps trying to save.";
+    case SaveProblem::Locked:
+      return "Your progress cannot be saved: another program is using your profile " + path_ +
+             ". Close it; the game keeps trying to save.";
+    case SaveProblem::NotWritten:
+      return "Your progress cannot be saved: your profile " + path_ +
+             " cannot be written. The game keeps trying to save.";
+  }
+  return "";
 }
 
 std::string PrefsStore::problemMessage() const {
@@ -466,8 +477,10 @@ bool PrefsStore::save() {
     const int code = sqlite3_errcode(db_) & 0xff;
     const int sysErr = sqlite3_system_errno(db_) ? sqlite3_system_errno(db_) : lastErrno;
     if (sqlite3_get_autocommit(db_) == 0) run(rollback_);
-    if ((code == SQLITE_FULL || sysErr == ENOSPC || sysErr == EFBIG || sysErr == EDQUOT) && !spaceTold_)
-      spaceProblem_ = true;
+    if (!saveProblemTold_)
+      untold_ = code == SQLITE_FULL || sysErr == ENOSPC || sysErr == EFBIG || sysErr == EDQUOT ? SaveProblem::NoSpace
+                : code == SQLITE_BUSY || code == SQLITE_LOCKED                                   ? SaveProblem::Locked
+                                                                                                 : SaveProblem::NotWritten;
     if (!saveFailing_)
       log::error("prefs: save to " + path_ + " failed: " + why +
                  "; changes kept, retrying on the next save (further failures not logged)");
@@ -476,7 +489,8 @@ bool PrefsStore::save() {
   }
   if (saveFailing_) log::info("prefs: save to " + path_ + " succeeded again");
   saveFailing_ = false;
-  spaceProblem_ = spaceTold_ = false;
+  untold_ = SaveProblem::None;
+  saveProblemTold_ = false;
   changed_.clear();
   clearAll_ = false;
   dirty_ = false;

@@ -16,8 +16,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -562,13 +564,66 @@ TEST_F(PrefsStoreTest, ASaveThatFindsNoSpaceTellsThePlayerOnce) {
   EXPECT_TRUE(p.save());     // space again: saved, and nothing more to say
   EXPECT_EQ(p.takeSaveProblem(), "");
   EXPECT_EQ(PrefsStore().takeSaveProblem(), "");
-  // Other failures (a lock held elsewhere) are not about space.
+  // A new run of failures, for another cause, is told again in its own words.
   Raw other(path_);
   ASSERT_EQ(sqlite3_exec(other.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   p.setInt("Initial_coin", 4000);
   EXPECT_FALSE(p.save());
-  EXPECT_EQ(p.takeSaveProblem(), "");
+  const std::string locked = p.takeSaveProblem();
+  EXPECT_EQ(locked.find("full"), std::string::npos) << locked;
+  EXPECT_NE(locked.find("another program"), std::string::npos) << locked;
   sqlite3_exec(other.db, "ROLLBACK", nullptr, nullptr, nullptr);
+  EXPECT_TRUE(p.save());
+}
+
+// Every way a save can fail is told, once while it keeps failing: the words
+// say what the player can do about it and name the profile.
+TEST_F(PrefsStoreTest, EveryFailedSaveIsToldOncePerRunOfFailures) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& path)> before;  // with the profile closed
+    const char* words;
+  } cases[] = {
+      {"a FIFO in place of the log", [](const std::string& path) { ::mkfifo((path + "-wal").c_str(), 0600); },
+       "cannot be written"},
+      {"a folder in place of the shared memory",
+       [](const std::string& path) { fs::create_directory(path + "-shm"); }, "cannot be written"},
+      {"a lock held by another program", nullptr, "another program is using"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path sub = dir_ / c.name;
+    fs::create_directories(sub);
+    const std::string path = (sub / "prefs.sqlite").string();
+    {
+      PrefsStore p;
+      ASSERT_TRUE(p.open(path));
+      p.setInt("Initial_coin", 3950);
+    }
+    std::error_code ec;
+    fs::remove(path + "-wal", ec);
+    fs::remove(path + "-shm", ec);
+    if (c.before) c.before(path);
+    PrefsStore p;
+    ASSERT_TRUE(p.open(path));
+    EXPECT_EQ(p.getInt("Initial_coin"), 3950);
+    std::optional<Raw> other;
+    if (!c.before) {
+      other.emplace(path);
+      ASSERT_EQ(sqlite3_exec(other->db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    EXPECT_EQ(p.takeSaveProblem(), "");  // nothing has failed yet
+    p.setInt("Initial_coin", 4150);
+    EXPECT_FALSE(p.save());
+    const std::string told = p.takeSaveProblem();
+    EXPECT_NE(told.find("Your progress cannot be saved"), std::string::npos) << told;
+    EXPECT_NE(told.find(c.words), std::string::npos) << told;
+    EXPECT_NE(told.find(path), std::string::npos) << told;
+    p.setInt("Initial_coin", 4200);
+    EXPECT_FALSE(p.save());
+    EXPECT_EQ(p.takeSaveProblem(), "");  // not on every GUI pass
+    if (other) sqlite3_exec(other->db, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
 }
 
 TEST_F(PrefsStoreTest, TheLogNeverGrowsFarPastTheFile) {
