@@ -157,7 +157,7 @@ int run(const Options& options) {
       eng::Screen::setSize(s.window->width(), s.window->height());
     }
     engine.frame(dt);
-    // A save that failed for lack of space is told once, on the same card.
+    // A failed save is told once while saves keep failing, on the same card.
     if (std::string lost = eng::prefs().takeSaveProblem(); !lost.empty()) notice.show(std::move(lost));
     if (s.window) {
       if (!screenshotTaken && eng::Time::realtimeSinceStartup() >= options.screenshotAt) {

@@ -7,6 +7,7 @@
 #include "field/ball_script.h"
 #include "field/camera_manager.h"
 #include "framework/my_sound.h"
+#include "framework/show_toast.h"
 #include "match/achievement.h"
 #include "match/in_gamecontroller.h"
 #include "menus/store.h"
@@ -49,6 +50,8 @@ void buildMatchScene(bool fun) {
   parts::empty("Achievement")->addComponent<Achievement>();
   parts::empty("SubChallenges_Unlock")->addComponent<SubChallenges_Unlock>();
   parts::empty("Store")->addComponent<Store>();  // the HUD's power-up buttons ask it every pass
+  // The store opened from the pause menu tells "NO ADS AVAILABLE" through it.
+  parts::empty("Toast")->addComponent<ShowToast>();
 
   // The on-screen joystick of the joystick batting control.
   r.joystick = parts::empty("Controllers_MJ");

@@ -72,9 +72,10 @@ class PrefsStore {
   // changes are kept for the next save. Inside a PrefsTransaction the commit
   // waits for the transaction's end.
   bool save();
-  // A save that failed for lack of space, told once: the words for the player
-  // the first time it is asked after such a failure, "" otherwise (and again
-  // "" once a save has succeeded).
+  // A failed save, told once per run of failures: the words for the player
+  // (why, as far as the player can act on it: no space, another program
+  // holding the profile, the profile cannot be written) the first time it is
+  // asked after a failure, "" otherwise, until a save succeeds again.
   std::string takeSaveProblem();
   // True while there are changes not yet in the file.
   bool hasUnsavedChanges() const { return dirty_; }
@@ -110,9 +111,11 @@ class PrefsStore {
   std::unordered_set<std::string, KeyHash, KeyEq> changed_;
   bool clearAll_ = false;  // deleteAll() since the last save
   bool dirty_ = false;     // clearAll_ || !changed_.empty(), checked first by save()
+  // Why saves are failing, as the player is told it.
+  enum class SaveProblem { None, NoSpace, Locked, NotWritten };
   bool saveFailing_ = false;  // last save failed; suppresses repeated logs
-  bool spaceProblem_ = false;  // failing for lack of space, not yet told
-  bool spaceTold_ = false;     // the player was told; quiet until a save succeeds
+  SaveProblem untold_ = SaveProblem::None;  // failing, the player not yet told
+  bool saveProblemTold_ = false;            // told; quiet until a save succeeds
   int holds_ = 0;              // open PrefsTransactions
   friend class PrefsTransaction;
   int64_t lastSaveWrites_ = 0;
