@@ -169,7 +169,8 @@ std::vector<std::string> jointFaults(const std::vector<Sample>& frames) {
     float worst = 0;
     for (const Sample& s : frames) worst = std::max(worst, angleDeg(s.local[l.joint]));
     if (worst > l.most)
-      out.push_back(std::string(jointName(l.joint)) + " turns " + degrees(worst) + " degrees (at most " + degrees(l.most) + ")");
+      out.push_back(std::string(jointName(l.joint)) + " turns " + degrees(worst) + " degrees (at most " +
+                    degrees(l.most) + ")");
   }
   for (const HingeLimit& h : kHingeLimits) {
     float least = 0, most = 0, off = 0;
@@ -179,7 +180,8 @@ std::vector<std::string> jointFaults(const std::vector<Sample>& frames) {
       least = std::min(least, about), most = std::max(most, about), off = std::max(off, o);
     }
     const std::string name(jointName(h.joint));
-    if (least < h.least) out.push_back(name + " bends to " + degrees(least) + " degrees (at least " + degrees(h.least) + ")");
+    if (least < h.least)
+      out.push_back(name + " bends to " + degrees(least) + " degrees (at least " + degrees(h.least) + ")");
     if (most > h.most) out.push_back(name + " bends to " + degrees(most) + " degrees (at most " + degrees(h.most) + ")");
     if (off > h.offAxis)
       out.push_back(name + " turns " + degrees(off) + " degrees off its hinge (at most " + degrees(h.offAxis) + ")");

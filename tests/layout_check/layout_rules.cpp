@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <tuple>
 
 #include "platform/resources/texture.h"
@@ -155,16 +156,24 @@ eng::Rect opaqueArea(const eng::DrawCommand& c) {
       return std::tie(t, version, u0, u1, v0, v1) < std::tie(o.t, o.version, o.u0, o.u1, o.v0, o.v1);
     }
   };
-  static std::map<Key, std::array<float, 4>> cache;
+  struct Entry {
+    std::weak_ptr<const eng::Texture> image;  // expired: another picture may have its address now
+    std::array<float, 4> f;
+  };
+  static std::map<Key, Entry> cache;
   const Key key{&t, t.version(), u0, u1, v0, v1};
   auto found = cache.find(key);
-  if (found == cache.end()) {
-    const int x0 = std::max(0, static_cast<int>(std::min(u0, u1))), x1 = std::min(t.width(), static_cast<int>(std::ceil(std::max(u0, u1))));
-    const int y0 = std::max(0, static_cast<int>(std::min(v0, v1))), y1 = std::min(t.height(), static_cast<int>(std::ceil(std::max(v0, v1))));
+  if (found == cache.end() || found->second.image.expired()) {
+    const int x0 = std::max(0, static_cast<int>(std::min(u0, u1)));
+    const int x1 = std::min(t.width(), static_cast<int>(std::ceil(std::max(u0, u1))));
+    const int y0 = std::max(0, static_cast<int>(std::min(v0, v1)));
+    const int y1 = std::min(t.height(), static_cast<int>(std::ceil(std::max(v0, v1))));
+    const auto& px = t.pixels();
+    const auto w = static_cast<size_t>(t.width());
     int lo_x = x1, hi_x = x0 - 1, lo_y = y1, hi_y = y0 - 1;
     for (int y = y0; y < y1; ++y)
       for (int x = x0; x < x1; ++x)
-        if (t.pixels()[(static_cast<size_t>(y) * static_cast<size_t>(t.width()) + static_cast<size_t>(x)) * 4 + 3] >= 128) {
+        if (px[(static_cast<size_t>(y) * w + static_cast<size_t>(x)) * 4 + 3] >= 128) {
           lo_x = std::min(lo_x, x), hi_x = std::max(hi_x, x);
           lo_y = std::min(lo_y, y), hi_y = std::max(hi_y, y);
         }
@@ -173,9 +182,9 @@ eng::Rect opaqueArea(const eng::DrawCommand& c) {
       f = {(static_cast<float>(lo_x) - u0) / (u1 - u0), (static_cast<float>(hi_x + 1) - u0) / (u1 - u0),
            (static_cast<float>(lo_y) - v0) / (v1 - v0), (static_cast<float>(hi_y + 1) - v0) / (v1 - v0)};
     }
-    found = cache.emplace(key, f).first;
+    found = cache.insert_or_assign(key, Entry{c.image, f}).first;
   }
-  const auto& f = found->second;
+  const auto& f = found->second.f;
   const float fx0 = std::clamp(std::min(f[0], f[1]), 0.0f, 1.0f), fx1 = std::clamp(std::max(f[0], f[1]), 0.0f, 1.0f);
   const float fy0 = std::clamp(std::min(f[2], f[3]), 0.0f, 1.0f), fy1 = std::clamp(std::max(f[2], f[3]), 0.0f, 1.0f);
   return {c.rect.x + fx0 * c.rect.width, c.rect.y + fy0 * c.rect.height, (fx1 - fx0) * c.rect.width,
@@ -292,7 +301,8 @@ std::vector<std::string> faults(const eng::DrawList& frame, const std::string& s
                            c.textBounds.y < b.y - kSlack - gap || c.textBounds.yMax() > b.yMax() + kSlack + gap;
       if (outside) report("text-outside-box", c, c.textBounds, nullptr, b);
       std::string broken;
-      if (breaksAWord(frame, c, broken)) report("word-broken", c, c.textBounds, nullptr, b, " as \"" + broken + "\" in its box ");
+      if (breaksAWord(frame, c, broken))
+        report("word-broken", c, c.textBounds, nullptr, b, " as \"" + broken + "\" in its box ");
       // Lines that run past the group or view that clips them, or past the
       // picture they are drawn on, show cut (a text already past its own box
       // is reported once, above).

@@ -180,7 +180,8 @@ void challengeHud(F& f, int league, int round, bool firstDone, bool secondDone) 
 
 // The hit-and-score result after an innings of `runs` in `balls`, the best
 // before it `bestRuns` in `bestBalls`; a new best opens on its own panel.
-void hitAndScoreResult(F& f, int runs, int balls, int bestRuns, int bestBalls, bool newBest, bool facebookUser = false) {
+void hitAndScoreResult(F& f, int runs, int balls, int bestRuns, int bestBalls, bool newBest,
+                       bool facebookUser = false) {
   f.gm->isFunMode = true;
   f.gm->BatPowerMultiplier = 4;
   f.match->CurrentMatchRuns = runs;
@@ -278,7 +279,8 @@ std::vector<ScreenCase> makeCases() {
                    }});
   cases.push_back({"SPIN_TO_WIN_MACHINE", "", [](F& f) { spinToWinMachine(f, 12); }});
   cases.push_back({"SPIN_TO_WIN_MACHINE", "after a spin", [](F& f) {
-                     if (GachaManager* machine = spinToWinMachine(f, 12)) machine->applyOutcome(GachaOutcomeTable(50, 70, 1));
+                     GachaManager* machine = spinToWinMachine(f, 12);
+                     if (machine) machine->applyOutcome(GachaOutcomeTable(50, 70, 1));
                      f.step(2);
                    }});
   cases.push_back({"SPIN_TO_WIN_MACHINE", "back popup", [](F& f) {
@@ -286,14 +288,16 @@ std::vector<ScreenCase> makeCases() {
                      f.tap(25 + 49, 588 + 21);
                    }});
   cases.push_back({"SPIN_TO_WIN_MACHINE", "won", [](F& f) { spinToWinEnd(f, 9, GachaOutcomeTable(50, 70, 1)); }});
-  cases.push_back({"SPIN_TO_WIN_MACHINE", "out with runs", [](F& f) { spinToWinEnd(f, 9, GachaOutcomeTable(99, 1, 1)); }});
+  cases.push_back(
+      {"SPIN_TO_WIN_MACHINE", "out with runs", [](F& f) { spinToWinEnd(f, 9, GachaOutcomeTable(99, 1, 1)); }});
   cases.push_back({"SPIN_TO_WIN_MACHINE", "try again", [](F& f) { spinToWinEnd(f, 0, GachaOutcomeTable(99, 1, 1)); }});
   cases.push_back({"SPIN_TO_WIN_MACHINE", "back over try again",
                    [](F& f) { spinToWinEnd(f, 0, GachaOutcomeTable(99, 1, 1), true); }});
   for (int league : {1, 2})
     for (int round : {0, 9}) {
       const std::string at = "league " + std::to_string(league) + " round " + std::to_string(round + 1);
-      cases.push_back({"HUD", "challenge objective, " + at, [=](F& f) { challengeHud(f, league, round, false, false); }});
+      cases.push_back(
+          {"HUD", "challenge objective, " + at, [=](F& f) { challengeHud(f, league, round, false, false); }});
     }
   cases.push_back({"HUD", "challenge objective, first done", [](F& f) { challengeHud(f, 1, 0, true, false); }});
   cases.push_back({"HUD", "challenge objective, second done", [](F& f) { challengeHud(f, 1, 0, false, true); }});
@@ -301,7 +305,8 @@ std::vector<ScreenCase> makeCases() {
   cases.push_back({"HIT_N_SCORE_RESULT", "new best, post question",
                    [](F& f) { hitAndScoreResult(f, 25, 14, 25, 14, true, true); }});
   cases.push_back({"HIT_N_SCORE_RESULT", "", [](F& f) { hitAndScoreResult(f, 12, 9, 25, 14, false); }});
-  cases.push_back({"HIT_N_SCORE_RESULT", "first round of 0 in 4 balls", [](F& f) { hitAndScoreResult(f, 0, 4, 0, 0, false); }});
+  cases.push_back({"HIT_N_SCORE_RESULT", "first round of 0 in 4 balls",
+                   [](F& f) { hitAndScoreResult(f, 0, 4, 0, 0, false); }});
   cases.push_back({"HIT_N_SCORE_RESULT", "a hundred in a hundred balls",
                    [](F& f) { hitAndScoreResult(f, 112, 100, 124, 108, false); }});
   return cases;
