@@ -6,6 +6,9 @@ namespace {
 
 // clang-format off
 const std::vector<ExpectedFailure> kExpectedFailures = {
+  // The openers' role toggle (SELECT OPENER / SELECT RUNNER) runs 50 px under CONTINUE.
+  {"START_BATSMAN_SELECT_SCREEN_player_picks", "*control-over-control: \"BTN_SELECT_*\" * and \"Button:BTN_CONTINUE_NORMAL\"*",
+   "SELECT RUNNER runs under CONTINUE"},
   // The batsman chooser's list runs to the bottom edge of the canvas and its fifth row is cut there.
   {"BATSMAN_SELECT_SCREEN", "*text-cut:*by its group*", "the batsman chooser's list is cut at the bottom edge"},
   {"BATSMAN_SELECT_SCREEN_three_out", "*text-cut:*by its group*", "the batsman chooser's list is cut at the bottom edge"},

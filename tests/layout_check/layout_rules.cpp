@@ -28,8 +28,6 @@ const std::vector<Intended> kTable = {
    "OK's rectangle ends 2 px inside the share button's; both faces are inset from their edges"},
   {"HUD", "control-over-control", "RepeatButton:BTN_INGAME_*_ARROW_NORMAL", "Button:BTN_*_MID_NORMAL",
    "a middle shot pad's square reaches over the side-step arrow; the pad's face keeps to the 88 px clear of it"},
-  {"START_BATSMAN_SELECT_SCREEN", "control-over-control", "BTN_SELECT_*", "Button:BTN_CONTINUE_NORMAL",
-   "the openers' role toggle runs 50 px under CONTINUE; its caption keeps to the 187 px that show"},
   {"HUD", "control-over-control", "Button:BTN_LOFT_NORMAL", "Button:BTN_HUD_PLAY_SHOT_NORMAL",
    "LOFT's square reaches 10 px under SHOT; the LOFT face keeps to its left 70 px"},
   // Pictures laid out past the canvas edge on purpose.
