@@ -1,5 +1,6 @@
 // Window pictures of the in-match screens for review, written to the folder
-// named by M2_SCREENSHOT_DIR (run under Xvfb); skipped without it.
+// named by M2_SCREENSHOT_DIR (a picture maker, run under Xvfb by
+// scripts/screens.sh; it fails without it).
 #include "match_screens_fixture.h"
 #include "tests/framework/window_shot.h"
 
@@ -8,7 +9,7 @@ namespace {
 class Screenshots : public MatchScreensTest {
  protected:
   void SetUp() override {
-    if (!shot.open("M2_SCREENSHOT_DIR")) GTEST_SKIP() << "M2_SCREENSHOT_DIR not set or no window";
+    if (!shot.open("M2_SCREENSHOT_DIR")) GTEST_FAIL() << shot.error();
     MatchScreensTest::SetUp();
     shot.attach(gui_);
     useRealTeams();
