@@ -1,10 +1,12 @@
 #include "content/main_menu_3d.h"
 
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "content/figure_builder.h"
+#include "content/gacha_layout.h"
 #include "content/ground_looks.h"
 #include "content/ground_scenes.h"
 #include "content/match_templates.h"
@@ -305,45 +307,81 @@ void buildMainMenu3D(eng::Camera& cam) {
   cam.setCullingMask(~(1u << kCarouselLayer));
 }
 
+namespace {
+
+// The machine's camera: at the origin's front, looking along +z.
+constexpr float kGachaCameraZ = -20, kGachaFov = 40;
+
+// A point and a size of the 960 x 640 canvas on the plane z of the machine's
+// view, so its parts stand where the GUI and the cabinet picture expect them.
+float gachaPixel(float z) { return 2 * (z - kGachaCameraZ) * std::tan(kGachaFov / 2 * 3.14159265f / 180) / 640; }
+Vec3 onGachaCanvas(float x, float y, float z) { return {(x - 480) * gachaPixel(z), (320 - y) * gachaPixel(z), z}; }
+
+std::shared_ptr<eng::Material> gachaPicture(const std::string& name, const std::string& path) {
+  auto m = eng::Material::create(name, eng::Color::white(), eng::Resources::load<eng::Texture>(path));
+  m->setLit(false);
+  m->setDoubleSided(true);
+  m->setBlendMode(eng::BlendMode::AlphaBlend);
+  return m;
+}
+
+// A picture on the canvas plan: centre (x, y), size (w, h) in canvas pixels.
+eng::GameObject* gachaTile(const std::string& name, float x, float y, float w, float h, float z,
+                           const std::shared_ptr<eng::Material>& m) {
+  const float px = gachaPixel(z);
+  return tile(name, nullptr, onGachaCanvas(x, y, z), m, w * px, h * px);
+}
+
+}  // namespace
+
 void registerGachaScene() {
   eng::SceneManager::registerScene(kGachaScene, [](eng::Scene&) {
-    eng::Camera* cam = parts::camera("Main Camera", {0, 0, -20}, {0, 0, 0}, 40, true);
+    using namespace gacha_layout;
+    eng::Camera* cam = parts::camera("Main Camera", {0, 0, kGachaCameraZ}, {0, 0, 0}, kGachaFov, true);
     cam->gameObject().setTag("MainCamera");
     cam->setClearFlags(eng::CameraClearFlags::SolidColor);
     cam->setBackgroundColor(eng::Color::fromBytes(20, 10, 40));
     // The reel, the outcomes and the music play through the scene's sound manager.
     parts::empty("SoundManager")->addComponent<MySound>();
-    // The spin-to-win machine: its face, the reel and the lights around it.
-    tile("TEX_BG", nullptr, {0, 0, 2}, picture("GachaBG", IMAGE_TYPE::TEX_SPINTOWIN_BG), 26, 17);
-    auto face = parts::flat("GachaFace", eng::Color::fromBytes(250, 220, 60), false);
-    tile("left_Eye", nullptr, {-2.2f, 3.6f, 1}, face, 1.2f, 1.2f);
-    tile("right_Eye", nullptr, {2.2f, 3.6f, 1}, face, 1.2f, 1.2f);
-    tile("Mouth", nullptr, {0, 1.8f, 1}, face, 3, 0.8f);
-    auto reelMat = eng::Material::create("GachaReel", eng::Color::white(), eng::Resources::load<eng::Texture>("TEXTURES/Gacha/Reel"));
-    reelMat->setLit(false);
-    auto* reel = tile("SPRITE_REEL", nullptr, {0, -2, 1}, reelMat, 4, 4);
+    // The backdrop: a 10 x 10 plane turned to face the camera, which the
+    // machine widens by the screen's width (about 145 x 90 units) far enough
+    // back to fill the view.
+    auto* bg = parts::mesh("TEX_BG", nullptr, eng::primitives::plane(10, 10, 1),
+                           gachaPicture("GachaBG", "TEXTURES/TEX_GACHA_BACKDROP"), {0, 0, 100});
+    bg->transform().setLocalEulerAngles({-90, 0, 0});
+    bg->transform().setLocalScale({14.5f, 1, 9.051362f});
+    // The cabinet, then in front of it the face in its window, the reel and the lamps.
+    constexpr float kCabinetZ = 1, kFaceZ = 0.5f;
+    gachaTile("Cabinet", kCabinet.x + kCabinet.w / 2, kCabinet.y + kCabinet.h / 2, kCabinet.w, kCabinet.h, kCabinetZ,
+              gachaPicture("GachaCabinet", "TEXTURES/TEX_GACHA_MACHINE"));
+    // Each part has a material of its own: the machine puts a different picture on each.
+    gachaTile("left_Eye", kCentreX - kEyeDx, kEyeY, kEyeSize, kEyeSize, kFaceZ,
+              gachaPicture("GachaLeftEye", "TEXTURES/TEX_YOU_WIN"));
+    gachaTile("right_Eye", kCentreX + kEyeDx, kEyeY, kEyeSize, kEyeSize, kFaceZ,
+              gachaPicture("GachaRightEye", "TEXTURES/TEX_YOU_WIN"));
+    gachaTile("Mouth", kCentreX, kMouthY, kMouthW, kMouthH, kFaceZ, gachaPicture("GachaMouth", "TEXTURES/TEX_GACHA_READY"));
+    auto* reel = gachaTile("SPRITE_REEL", kCentreX, kReelY, kReelSize, kReelSize, kFaceZ,
+                           gachaPicture("GachaReel", "TEXTURES/Gacha/Reel"));
     auto* spin = reel->addComponent<GachaSpinAnimation>();
     spin->numberOfFrames = 8;
     spin->numberOfColumns = 4;
     spin->numberOfRows = 2;
-    spin->framesPerSecond = 18;
-    for (int i = 0; i < 8; ++i) {
-      auto lamp = eng::Material::create("GachaLamp" + std::to_string(i + 1), eng::Color::white(),
-                                        eng::Resources::load<eng::Texture>("TEXTURES/Gacha/Lamp"));
-      lamp->setLit(false);
-      auto* light = tile("Light" + std::to_string(i + 1), nullptr, {-10.5f + i * 3, 7.5f, 1}, lamp, 1, 1);
+    spin->framesPerSecond = 24;
+    for (int i = 0; i < kLamps; ++i) {
+      auto* light = gachaTile("Light" + std::to_string(i + 1), lampX(i), kLampY, kLampSize, kLampSize, kFaceZ,
+                              gachaPicture("GachaLamp" + std::to_string(i + 1), "TEXTURES/Gacha/Lamp"));
       auto* blink = light->addComponent<LightAnimation>();
       blink->numberOfFrames = 2;
       blink->numberOfColumns = 2;
       blink->numberOfRows = 1;
       blink->framesPerSecond = 4;
-      blink->StartFrame = 0;
+      blink->StartFrame = i % 2;  // neighbours blink in turn
     }
-    auto* bg = parts::empty("BGSound");
-    auto* music = bg->addComponent<eng::AudioSource>();
+    auto* sound = parts::empty("BGSound");
+    auto* music = sound->addComponent<eng::AudioSource>();
     music->setClip(MySound::getClip(SOUND_CLIP::GACHA_BGMUSIC));
     music->setLoop(true);
-    bg->addComponent<GachaSoundManager>();
+    sound->addComponent<GachaSoundManager>();
 
     auto* gm = parts::empty("GachaManager")->addComponent<GachaManager>();
     gm->SpinBtn.normal.background = Images::getTexture(IMAGE_TYPE::BTN_SPINTOWIN_NORMAL);
@@ -354,7 +392,7 @@ void registerGachaScene() {
     gm->myFont.normal.textColor = eng::Color::white();
     gm->myFont.alignment = eng::TextAnchor::MiddleCenter;
     gm->Fire_Work.path = kFireworksTemplate;
-    gm->BGSound = bg;
+    gm->BGSound = sound;
     gm->rewardValue = 100;
   });
 }

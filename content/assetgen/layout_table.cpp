@@ -53,7 +53,7 @@ const Layout kMembers[] = {
   {"TEX_GROUNDOPTIONS_SCREEN", 759, 386, 1, 1, "@panel", "ground choice frame"},
   {"TEX_HELP_ABOUTUS_BG", 825, 546, 1, 1, "@panel", "about screen plate"},
   {"TEX_FUNNEARN_BG", 776, 410, 1, 1, "@panel", "fun-n-earn menu plate"},
-  {"TEX_SPINTOWIN_BG", 760, 434, 1, 1, "@spinrows", "spin-to-win purchase plate, rows at y 248 + 34 i"},
+  {"TEX_SPINTOWIN_BG", 760, 434, 1, 1, "@spinpacks", "spin-to-win purchase plate: title and column heads, rows at y 248 + 34 i"},
   {"TEX_POP_UP_BG", 807, 352, 1, 1, "@panel", "message popup plate"},
   {"TEX_PAUSE_FUN_BG", 759, 393, 1, 1, "@panel", "hit-and-score pause plate"},
   {"TEX_T20_COMPETITION_DETAILS_BG", 960, 516, 1, 1, "@panel", "league details"},
@@ -403,9 +403,12 @@ const Layout kExtras[] = {
   {"TEX_NO_BALL_1_RUN", 256, 128, 1, 1, "NO BALL\n+1 RUN", "spin-to-win face: mouth"},
   {"TEX_NO_BALL_2_RUN", 256, 128, 1, 1, "NO BALL\n+2 RUNS", "spin-to-win face: mouth"},
   {"TEX_NO_BALL_3_RUN", 256, 128, 1, 1, "NO BALL\n+3 RUNS", "spin-to-win face: mouth"},
-  {"TEX_GACHA_WIN", 580, 288, 1, 1, "YOU WIN!", "spin-to-win end popup at (200, 177)"},
-  {"TEX_GACHA_LOSE", 580, 288, 1, 1, "WICKET!", "spin-to-win end popup"},
-  {"TEX_TRY_AGAIN", 580, 288, 1, 1, "TRY AGAIN", "spin-to-win end popup"},
+  {"TEX_GACHA_WIN", 580, 288, 1, 1, "@gachaend YOU WIN!", "spin-to-win end popup at (200, 177), runs and coins at y 364, 398"},
+  {"TEX_GACHA_LOSE", 580, 288, 1, 1, "@gachaend WICKET!", "spin-to-win end popup, runs won before the wicket"},
+  {"TEX_TRY_AGAIN", 580, 288, 1, 1, "@gachaend0 TRY AGAIN", "spin-to-win end popup, a wicket with no runs"},
+  {"TEX_GACHA_READY", 256, 128, 1, 1, "GOOD LUCK!", "spin-to-win face: the mouth before the first spin"},
+  {"TEX_GACHA_MACHINE", 808, 766, 1, 1, "@gachamachine", "spin-to-win cabinet, 3D, on the plan of content/gacha_layout.h"},
+  {"TEX_GACHA_BACKDROP", 512, 320, 1, 1, "@gachabackdrop", "spin-to-win backdrop (TEX_BG), 3D, fills the view"},
 };
 // clang-format on
 

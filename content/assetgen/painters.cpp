@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "content/assetgen/art.h"
+#include "content/assetgen/gacha_art.h"
 #include "content/assetgen/layout_table.h"
 #include "content/assetgen/painter_kit.h"
 
@@ -367,6 +368,10 @@ const PainterRow kRows[] = {
   {"@dot_on|@dot_off", nullptr, dot},
   {"@dim", nullptr, background},
   {"*", isFullCanvasBackground, background},
+  {"@spinpacks", nullptr, paintSpinPacks},
+  {"@gachamachine", nullptr, paintGachaMachine},
+  {"@gachabackdrop", nullptr, paintGachaBackdrop},
+  {"@gachaend*", nullptr, paintGachaEnd},
   {"@panel|@grid2x2|@rows|@spinrows|@card|@frame", nullptr, panel},
   {"@coinband", nullptr, coinBand},
   {"@teampanel", nullptr, teamPanel},

@@ -1,10 +1,15 @@
 // The spin-to-win scene holds the machine's objects with their components and
 // scene values: the face, the reel's sprite sheet, the lamps, the music and
 // the manager's styles and firework template.
+#include <vector>
+
+#include "content/gacha_layout.h"
 #include "content/main_menu_3d.h"
 #include "menus/gacha_manager.h"
 #include "menus/gacha_scene_components.h"
 #include "platform/audio/audio_source.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "tests/content_scenes/scene_fixture.h"
 
@@ -29,6 +34,35 @@ TEST_F(GachaScene, HoldsTheMachineAndItsValues) {
   EXPECT_TRUE(gm->BGSound && gm->BGSound->getComponent<eng::AudioSource>() && gm->BGSound->getComponent<GachaSoundManager>());
   EXPECT_TRUE(gm->SpinBtn.normal.background && gm->BTN_BACK.normal.background);
   EXPECT_EQ(gm->myFont.fontSize, 60);
+}
+
+// The machine puts a picture of its own on each face part, so the parts
+// share no material; and the parts stand in the cabinet's window as the GUI
+// over them sees the canvas, the backdrop filling the view behind them.
+TEST_F(GachaScene, TheFaceStandsInTheCabinetsWindowWithAMaterialEach) {
+  load(content::kGachaScene);
+  auto* cam = eng::Camera::main();
+  ASSERT_TRUE(cam);
+  const gacha_layout::Rect w = gacha_layout::kWindow;
+  std::vector<const eng::Material*> materials;
+  for (const char* name : {"left_Eye", "right_Eye", "Mouth", "SPRITE_REEL"}) {
+    auto* go = eng::GameObject::find(name);
+    const eng::Vec3 p = cam->worldToScreenPoint(go->transform().position());
+    const float x = p.x, y = 640 - p.y;  // canvas y runs down
+    EXPECT_TRUE(x > w.x && x < w.x + w.w && y > w.y && y < w.y + w.h) << name << " at " << x << ", " << y;
+    materials.push_back(go->getComponent<eng::Renderer>()->material().get());
+  }
+  for (size_t i = 0; i < materials.size(); ++i)
+    for (size_t j = i + 1; j < materials.size(); ++j) EXPECT_NE(materials[i], materials[j]) << i << " and " << j;
+
+  auto* bg = eng::GameObject::find("TEX_BG");
+  const eng::Vec3 s = bg->transform().lossyScale(), c = bg->transform().position();
+  for (float dx : {-5.0f, 5.0f})
+    for (float dy : {-5.0f, 5.0f}) {
+      const eng::Vec3 corner = cam->worldToScreenPoint({c.x + dx * s.x, c.y + dy * s.z, c.z});
+      EXPECT_TRUE((dx < 0 ? corner.x < 0 : corner.x > 960) && (dy < 0 ? corner.y < 0 : corner.y > 640))
+          << "backdrop corner " << dx << ", " << dy << " at " << corner.x << ", " << corner.y;
+    }
 }
 
 }  // namespace
