@@ -1,8 +1,6 @@
 // The spin-to-win scene holds the machine's objects with their components and
 // scene values: the face, the reel's sprite sheet, the lamps, the music and
 // the manager's styles and firework template.
-#include <vector>
-
 #include "content/gacha_layout.h"
 #include "content/main_menu_3d.h"
 #include "menus/gacha_manager.h"
@@ -36,24 +34,25 @@ TEST_F(GachaScene, HoldsTheMachineAndItsValues) {
   EXPECT_EQ(gm->myFont.fontSize, 60);
 }
 
-// The machine puts a picture of its own on each face part, so the parts
-// share no material; and the parts stand in the cabinet's window as the GUI
-// over them sees the canvas, the backdrop filling the view behind them.
-TEST_F(GachaScene, TheFaceStandsInTheCabinetsWindowWithAMaterialEach) {
+// The face parts show their pictures as painted (white, blended over the
+// window, a picture from the start) and stand in the cabinet's window as the
+// GUI over them sees the canvas; the backdrop fills the view behind them.
+TEST_F(GachaScene, TheFaceStandsInTheCabinetsWindowShowingItsPictures) {
   load(content::kGachaScene);
   auto* cam = eng::Camera::main();
   ASSERT_TRUE(cam);
   const gacha_layout::Rect w = gacha_layout::kWindow;
-  std::vector<const eng::Material*> materials;
   for (const char* name : {"left_Eye", "right_Eye", "Mouth", "SPRITE_REEL"}) {
     auto* go = eng::GameObject::find(name);
     const eng::Vec3 p = cam->worldToScreenPoint(go->transform().position());
     const float x = p.x, y = 640 - p.y;  // canvas y runs down
     EXPECT_TRUE(x > w.x && x < w.x + w.w && y > w.y && y < w.y + w.h) << name << " at " << x << ", " << y;
-    materials.push_back(go->getComponent<eng::Renderer>()->material().get());
+    const auto& m = go->getComponent<eng::Renderer>()->sharedMaterial();
+    ASSERT_TRUE(m) << name;
+    EXPECT_EQ(eng::Color::white(), m->color()) << name;
+    EXPECT_EQ(eng::BlendMode::AlphaBlend, m->blendMode()) << name;
+    EXPECT_TRUE(m->mainTexture()) << name;
   }
-  for (size_t i = 0; i < materials.size(); ++i)
-    for (size_t j = i + 1; j < materials.size(); ++j) EXPECT_NE(materials[i], materials[j]) << i << " and " << j;
 
   auto* bg = eng::GameObject::find("TEX_BG");
   const eng::Vec3 s = bg->transform().lossyScale(), c = bg->transform().position();
