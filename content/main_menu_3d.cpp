@@ -211,16 +211,30 @@ eng::GameObject* tileRow(eng::GameObject* root, int tiles, const std::string& pr
   return objects;
 }
 
+// The plate of a challenge tile and the star a tile shows.
+std::shared_ptr<eng::Material> tilePicture(const std::string& name, const char* path) {
+  auto m = eng::Material::create(name, eng::Color::white(), eng::Resources::load<eng::Texture>(path));
+  m->setLit(false);
+  m->setBlendMode(eng::BlendMode::AlphaBlend);
+  return m;
+}
+
 eng::GameObject* quickChallenges() {
   auto* root = carouselRoot("QuickChallenges");
   auto* objects = tileRow(root, 5, "League");
-  auto lock = parts::flat("Lock", eng::Color::fromBytes(60, 60, 70), false);
-  lock->setBlendMode(eng::BlendMode::AlphaBlend);  // the screens put the lock pictures on it
+  auto plate = tilePicture("LeaguePlate", "TEXTURES/TEX_CHALLENGE_TILE");
+  auto star = tilePicture("LeagueStar", "TEXTURES/TEX_CHALLENGE_STAR");
+  // The screen puts the lock pictures on it.
+  auto lock = tilePicture("Lock", "TEXTURES/TEX_QUICKCHALLENGE_LOCK");
   for (size_t i = 0; i < objects->transform().childCount(); ++i) {
     auto* t = &objects->transform().getChild(i)->gameObject();
-    tile("Plate", t, {0, 0, 0.1f}, parts::flat("LeaguePlate", eng::Color::fromBytes(20, 40, 80), false), 22, 28);
-    text3d("title", t, "LEAGUE " + std::to_string(i + 1), {0, 10, -0.2f}, 1.4f);
-    if (i < 2) text3d("trophyStarValue", t, "0", {0, -9, -0.2f}, 1.4f);
+    tile("Plate", t, {0, 0, 0.1f}, plate, 22, 28);
+    text3d("title", t, "LEAGUE " + std::to_string(i + 1), {0, 9.5f, -0.2f}, 1.3f);
+    // The star total reads " = 5 / 45" after the star standing left of it.
+    if (i < 2) {
+      text3d("trophyStarValue", t, " = 0 / 45", {1.6f, -9, -0.2f}, 1.4f);
+      tile("Star", t, {-5.6f, -9, -0.2f}, star, 3.4f, 3.4f);
+    }
     tile("Lock", t, {0, 0, -0.1f}, lock, 10, 10);
   }
   auto* panel = &root->transform().getChild(0)->gameObject();
@@ -232,19 +246,27 @@ eng::GameObject* quickChallenges() {
   return root;
 }
 
+// A round tile: "ROUND" over the round's number, and under them the strip the
+// screen sets (three empty star slots when the round is open, a lock when it
+// is not) with the stars won standing in its slots.
 eng::GameObject* subChallenges(const std::string& name) {
   auto* root = carouselRoot(name);
   auto* objects = tileRow(root, 15, "");
-  auto strip = parts::flat("RoundStrip", eng::Color::fromBytes(20, 40, 80), false);
-  auto lock = parts::flat("RoundLock", eng::Color::fromBytes(60, 60, 70), false);
-  lock->setBlendMode(eng::BlendMode::AlphaBlend);
+  auto plate = tilePicture("RoundPlate", "TEXTURES/TEX_CHALLENGE_TILE");
+  auto strip = tilePicture("RoundStrip", "TEXTURES/TEXT_QUICKCHALLENGE_LOCK_STRIP");
+  auto star = tilePicture("RoundStar", "TEXTURES/TEX_CHALLENGE_STAR");
+  constexpr float kStripW = 18, kStripY = -7.5f;
   for (size_t i = 0; i < objects->transform().childCount(); ++i) {
     auto* t = &objects->transform().getChild(i)->gameObject();
-    tile("Strip", t, {0, 0, 0.1f}, strip, 22, 28);  // child 0: the strip renderer
-    text3d("textHeading", t, "ROUND", {0, 10, -0.2f}, 1.3f);
-    text3d("title", t, std::to_string(i + 1), {0, 4, -0.2f}, 2.4f);
-    auto* l = tile("Lock", t, {0, -6, -0.1f}, lock, 16, 6);
-    for (int s = 1; s <= 3; ++s) tile("titleStar" + std::to_string(s), l, {-5.0f + (s - 1) * 5, 0, -0.1f}, lock, 4, 4);
+    tile("Strip", t, {0, kStripY, -0.05f}, strip, kStripW, kStripW / 4);  // child 0: the strip renderer
+    tile("Plate", t, {0, 0, 0.1f}, plate, 22, 28);
+    const std::string number = (i < 9 ? "0" : "") + std::to_string(i + 1);
+    text3d("textHeading", t, number, {0, 2.5f, -0.2f}, 3.2f);
+    text3d("title", t, "ROUND", {0, 9.5f, -0.2f}, 1.3f);
+    // The stars stand over the strip's slots, at a quarter, a half and three quarters of it.
+    auto* l = parts::empty("Lock", t, {0, kStripY, -0.15f});
+    for (int s = 1; s <= 3; ++s)
+      tile("titleStar" + std::to_string(s), l, {(s - 2) * kStripW / 4, 0, 0}, star, 3.6f, 3.6f);
   }
   auto* panel = &root->transform().getChild(0)->gameObject();
   auto* ctrl = panel->addComponent<SwipeControl3>();

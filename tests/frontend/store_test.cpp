@@ -213,6 +213,18 @@ TEST_F(StoreTest, RegistryListsOwnedItemsAndBuysWithTheSecondBalance) {
   EXPECT_FALSE(Store::isUnLock(STORE::FIRE_BALL));
 }
 
+// The strip's star is the player's level, in a quick challenge too.
+TEST_F(StoreTest, TheStripShowsThePlayersLevelInEveryMode) {
+  gm->Total_level = 3;
+  for (bool challenge : {false, true}) {
+    gm->isPlayingQuickChallenges = challenge;
+    GameStates::SetCurrent_State_TO(G::STORE);
+    step();
+    EXPECT_TRUE(drewText("3")) << challenge;
+    EXPECT_FALSE(drewText("10")) << challenge;
+  }
+}
+
 TEST_F(StoreTest, CoinCounterShowsTheBalanceDigitByDigit) {
   auto* counter = eng::GameObject::create("Coins")->addComponent<InGameCoin>();
   for (size_t i = 0; i < 10; ++i) {
