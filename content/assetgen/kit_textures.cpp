@@ -180,15 +180,20 @@ Canvas crowd(uint32_t seed) {
   return c;
 }
 
-// The pitch marker: a 5 x 5 sheet of a target ring pulsing out and back.
+// The pitch marker: a 5 x 5 sheet of a target pulsing out and back. Seen on
+// the pitch from the bowler's end it is squeezed to a flat ellipse, so the
+// rings are broad and set on a dark disc to stand out from the tan pitch.
 Canvas markerSheet() {
   Canvas c(320, 320);
   for (int i = 0; i < 25; ++i) {
     const float cx = (i % 5) * 64.0f + 32, cy = (i / 5) * 64.0f + 32;
     const float pulse = 0.5f + 0.5f * std::sin(i / 25.0f * 6.2831853f);
-    c.fill(outline(circle(cx, cy, 20 + 6 * pulse), 3), solid(hex(0xffd21a)));
-    c.fill(outline(circle(cx, cy, 10 + 3 * pulse), 2.5f), solid(hex(0xff3a2a)));
-    c.fill(circle(cx, cy, 3), solid(hex(0xffffff)));
+    c.fill(circle(cx, cy, 30), solid(hex(0x10141c, 0.55f)));
+    c.fill(outline(circle(cx, cy, 22 + 4 * pulse), 5), solid(hex(0xffd21a)));
+    c.fill(outline(circle(cx, cy, 22 + 4 * pulse), 6.5f), solid(hex(0x2a1a00, 0.5f)));
+    c.fill(outline(circle(cx, cy, 22 + 4 * pulse), 4.5f), solid(hex(0xffe14a)));
+    c.fill(outline(circle(cx, cy, 11 + 2 * pulse), 4), solid(hex(0xff3a2a)));
+    c.fill(circle(cx, cy, 4), solid(hex(0xffffff)));
   }
   return c;
 }
