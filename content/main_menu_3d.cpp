@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "content/figure_builder.h"
@@ -10,7 +11,6 @@
 #include "content/ground_looks.h"
 #include "content/ground_scenes.h"
 #include "content/match_templates.h"
-#include "content/mesh_shapes.h"
 #include "content/scene_parts.h"
 #include "field/clip_timings.h"
 #include "framework/image_type.h"
@@ -122,14 +122,22 @@ void resultStaging() {
 // the row, z = -313), in front of a camera of their own that never turns and
 // sees only their layer, drawn over the blurred stadium. Their rows stay
 // hidden until their screen shows them.
-constexpr int kCarouselLayer = 10;
 constexpr float kCarouselY = 40;
 constexpr float kTileStep = 26;  // between tile centres along a row
 const Vec3 kCarouselAt{0, kCarouselY, SwipeScrollableObjects::kFrontDepth};
 
 void onCarouselLayer(eng::GameObject* go) {
-  go->setLayer(kCarouselLayer);
+  go->setLayer(parts::kCarouselLayer);
   for (eng::Transform* child : go->transform().children()) onCarouselLayer(&child->gameObject());
+}
+
+// The camera of the carousels: it sees their layer only, drawn over the scene's own cameras.
+void carouselCamera(int depth, eng::GameObject* parent = nullptr) {
+  const Vec3 at = parent ? Vec3{} : kCarouselAt;
+  eng::Camera* carousel = parts::camera("CarouselCamera", at + Vec3{0, 0, -78}, at, 40, true, parent);
+  carousel->setDepth(static_cast<float>(depth));
+  carousel->setClearFlags(eng::CameraClearFlags::Depth);
+  carousel->setCullingMask(1u << parts::kCarouselLayer);
 }
 
 eng::GameObject* carouselRoot(const std::string& name) {
@@ -175,6 +183,9 @@ eng::GameObject* batBowlSelection() {
   return root;
 }
 
+// The store's three items as cards, a little above the carousels' middle so
+// the side cards and the names stay clear of BACK and PURCHASE (y 435) and
+// of the page dots (y 485) the store draws under them.
 eng::GameObject* inAppSelection() {
   auto* root = carouselRoot("InAppSelection");
   auto* row = hiddenRow("Items", root);
@@ -182,21 +193,17 @@ eng::GameObject* inAppSelection() {
   auto* ctrl = row->addComponent<SwipeControl1>();
   auto* scroll = row->addComponent<SwipeScrollableObjects>();
   scroll->swipeCtrl = ctrl;
-  // Two bats and a power-up orb, each with a material of its own (the store tints them).
-  const char* items[3] = {"BAT 5000", "POWER-UPS", "BAT 10000"};
-  eng::MeshBuilder batShape;
-  shapes::plainBox(batShape, {0, 8, 0}, {1.4f, 7, 1.4f});      // handle
-  shapes::plainBox(batShape, {0, -4, 0.3f}, {5.5f, 17, 1.6f});  // blade
-  auto batMesh = batShape.build("StoreBat");
+  // Each card has a material of its own: the store tints the one chosen white and the others grey.
+  constexpr float kCardRise = 6;
+  const std::pair<const char*, const char*> items[3] = {{"BAT 5000", "TEXTURES/TEX_STORE_ITEM_BAT1"},
+                                                        {"POWER-UPS", "TEXTURES/TEX_STORE_ITEM_POWERUPS"},
+                                                        {"BAT 10000", "TEXTURES/TEX_STORE_ITEM_BAT2"}};
   for (int i = 0; i < 3; ++i) {
-    const bool bat = i != 1;
-    auto m = parts::flat(std::string("Item") + items[i], bat ? eng::Color::fromBytes(226, 196, 130) : eng::Color::fromBytes(250, 200, 60), true);
-    auto* t = parts::mesh(items[i], row, bat ? batMesh : eng::primitives::sphere(8, 20, 14), m, {i * kTileStep, 0, 0});
-    const float tilt = bat ? (i == 0 ? 18.0f : -18.0f) : 0.0f;
-    t->transform().setLocalEulerAngles({0, 0, tilt});
-    auto* caption = text3d("Caption", t, items[i], {0, -14, -2.5f}, 1.6f);
-    caption->transform().setLocalEulerAngles({0, 0, -tilt});  // the caption stays level
-    scroll->obj.emplace_back(t);
+    auto card = eng::Material::create(std::string("Item") + items[i].first, eng::Color::white(),
+                                      eng::Resources::load<eng::Texture>(items[i].second));
+    card->setLit(false);
+    card->setBlendMode(eng::BlendMode::AlphaBlend);  // the card's rounded corners
+    scroll->obj.emplace_back(tile(items[i].first, row, {i * kTileStep, kCardRise, 0}, card, 18, 22.5f));
   }
   rowSpacing(scroll, scroll->obj.size());
   return root;
@@ -322,11 +329,15 @@ void buildMainMenu3D(eng::Camera& cam) {
   for (eng::GameObject* root : {batBowlSelection(), inAppSelection(), quickChallenges(), subChallenges("SubChallanges1"),
                                 subChallenges("SubChallanges2"), achievementBatting()})
     onCarouselLayer(root);
-  eng::Camera* carousel = parts::camera("CarouselCamera", kCarouselAt + Vec3{0, 0, -78}, kCarouselAt, 40, true);
-  carousel->setDepth(2);
-  carousel->setClearFlags(eng::CameraClearFlags::Depth);
-  carousel->setCullingMask(1u << kCarouselLayer);
-  cam.setCullingMask(~(1u << kCarouselLayer));
+  carouselCamera(2);
+  cam.setCullingMask(~(1u << parts::kCarouselLayer));
+}
+
+void buildStoreCarousel3D(int cameraDepth) {
+  eng::GameObject* root = inAppSelection();
+  onCarouselLayer(root);
+  // Under the row, so the camera runs only while the store shows the items.
+  carouselCamera(cameraDepth, &root->transform().getChild(0)->gameObject());
 }
 
 namespace {

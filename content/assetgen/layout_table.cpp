@@ -384,6 +384,10 @@ const Layout kExtras[] = {
   {"TEX_QUICKCHALLENGE_UNLOCK", 128, 128, 1, 1, "@unlock", "challenge league tile lock (open)"},
   {"TEX_QUICKCHALLENGE_LOCK", 128, 128, 1, 1, "@lock", "challenge league tile lock (closed)"},
   {"TEXT_QUICKCHALLENGE_STAR_STRIP", 256, 64, 1, 1, "@stars", "challenge round tile, unlocked: three star slots at 1/4, 1/2, 3/4"},
+  // The store's carousel cards (3D, children 0..2 of "InAppSelection"; the coin multipliers of the bats).
+  {"TEX_STORE_ITEM_BAT1", 256, 320, 1, 1, "@storecard POWER BAT|bat1|RUNS x 4 COINS|5000", "store card: the 5000-coin bat"},
+  {"TEX_STORE_ITEM_POWERUPS", 256, 320, 1, 1, "@storecard POWER-UPS|powerups|25 POWER-UPS|1000", "store card: 25 power-ups"},
+  {"TEX_STORE_ITEM_BAT2", 256, 320, 1, 1, "@storecard SUPER BAT|bat2|RUNS x 8 COINS|10000", "store card: the 10000-coin bat"},
   {"TEX_CHALLENGE_TILE", 220, 280, 1, 1, "@panel", "challenge league and round tiles, 3D"},
   {"TEX_CHALLENGE_STAR", 64, 64, 1, 1, "@star", "a star won, over a round tile's slot and by a league's total, 3D"},
   {"TEXT_QUICKCHALLENGE_LOCK_STRIP", 256, 64, 1, 1, "@lockstrip", "challenge round tile, locked"},

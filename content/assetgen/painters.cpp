@@ -6,6 +6,7 @@
 
 #include "content/assetgen/art.h"
 #include "content/assetgen/gacha_art.h"
+#include "content/assetgen/store_art.h"
 #include "content/assetgen/layout_table.h"
 #include "content/assetgen/painter_kit.h"
 #include "match/bowling_columns.h"
@@ -395,6 +396,7 @@ const PainterRow kRows[] = {
   {"@dim", nullptr, background},
   {"*", isFullCanvasBackground, background},
   {"@spinpacks", nullptr, paintSpinPacks},
+  {"@storecard*", nullptr, paintStoreCard},
   {"@gachamachine", nullptr, paintGachaMachine},
   {"@gachabackdrop", nullptr, paintGachaBackdrop},
   {"@gachaend*", nullptr, paintGachaEnd},

@@ -3,10 +3,12 @@
 // are short), the popups, the way back by where it was opened from, the
 // rewarded coins, the owned-item registry and the coin counter.
 #include "field/camera_manager.h"
+#include "framework/show_toast.h"
 #include "framework/swipe_scrollable_objects.h"
 #include "match/in_gamecontroller.h"
 #include "menus/in_game_coin.h"
 #include "menus/store.h"
+#include "platform/device/phone_bridge.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
@@ -181,12 +183,16 @@ TEST_F(StoreTest, BackInAMatchReturnsToThePauseMenuAndRestoresTheOverviewCamera)
 }
 
 TEST_F(StoreTest, RewardedCoinsAreBookedOnlyForAWatchedVideo) {
+  eng::GameObject::create("Toast")->addComponent<ShowToast>();
   coins(10);
   gm->GiveRewardsToUser(false);
   EXPECT_EQ(10, gm->Total_Coins);
+  EXPECT_FALSE(eng::PhoneBridge::currentToast());
   gm->GiveRewardsToUser(true);
   EXPECT_EQ(110, gm->Total_Coins);
   EXPECT_EQ(110, Prefs::getInt("Initial_coin"));
+  ASSERT_TRUE(eng::PhoneBridge::currentToast()) << "the player is told what the video earned";
+  EXPECT_EQ("You got 100 free coins!", eng::PhoneBridge::currentToast()->text);
 }
 
 TEST_F(StoreTest, RegistryListsOwnedItemsAndBuysWithTheSecondBalance) {
