@@ -131,6 +131,7 @@ const Layout kMembers[] = {
   {"TEX_LOSE1", 380, 365, 1, 1, "@lose", "result screen"},
   {"TEX_LOSE", 724, 235, 1, 1, "@lostbanner", "result screen banner: the screen writes YOU LOST and the margin on it"},
   {"TEX_FUNGAME_HIGHSCORE1", 425, 158, 1, 1, "NEW HIGH\nSCORE!", "hit-and-score result"},
+  {"TEX_FUNGAME_HIGHSCORE", 960, 640, 1, 1, "@celebrate", "hit-and-score new best, full canvas under NEW HIGH SCORE!: no words of its own"},
   {"TEX_COMING_SOON", 960, 640, 1, 1, "COMING SOON", "placeholder screen, full canvas"},
   {"TEX_QUICKCHALLENGE_TEXT_AWESOME", 512, 128, 1, 1, "AWESOME!", "3D result plane texture"},
   {"TEX_QUICKCHALLENGE_TEXT_FANTASTIC", 512, 128, 1, 1, "FANTASTIC!", "3D result plane texture"},

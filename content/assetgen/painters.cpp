@@ -1,6 +1,8 @@
 #include "content/assetgen/painters.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 
@@ -346,6 +348,31 @@ void bowlerCard(Canvas& c, const Picture& p) {
   iconStumps(c, left + w * 0.86f, h * 0.3f, w * 0.07f, h * 0.5f);
 }
 
+// Behind a new best: light rays from the title and falling confetti, no words
+// (the title picture over it says what it is).
+void celebrate(Canvas& c, const Picture& p) {
+  const float w = static_cast<float>(p.width), h = static_cast<float>(p.height);
+  const Pt centre{w / 2, h * 0.22f};
+  for (int i = 0; i < 24; i += 2) {
+    const float a0 = i * 3.14159265f / 12, a1 = (i + 1) * 3.14159265f / 12, r = w * 1.2f;
+    c.fill(polygon({centre, {centre.x + r * std::cos(a0), centre.y + r * std::sin(a0)},
+                    {centre.x + r * std::cos(a1), centre.y + r * std::sin(a1)}}),
+           solid(hex(0xffe082, 0.07f)));
+  }
+  const Rgba colours[5] = {kGold, hex(0xe53935), hex(0x43a047), hex(0x1e88e5), kWhite};
+  uint32_t seed = hashName(p.name.c_str());
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(seed >> 8) / 16777216.0f;
+  };
+  for (int i = 0; i < 90; ++i) {
+    const float x = next() * w, y = next() * h, s = 4 + next() * 6, a = next() * 3.14159265f;
+    const Pt d{std::cos(a) * s, std::sin(a) * s * 0.5f};
+    c.fill(polygon({{x - d.x, y - d.y}, {x + d.y, y - d.x}, {x + d.x, y + d.y}, {x - d.y, y + d.x}}),
+           solid(withAlpha(colours[i % 5], 0.8f)));
+  }
+}
+
 // The cup and challenge team plate: the screen puts the team picker on its
 // right half; the left half says what it picks.
 void teamPanel(Canvas& c, const Picture& p) {
@@ -400,6 +427,7 @@ const PainterRow kRows[] = {
   {"@gachamachine", nullptr, paintGachaMachine},
   {"@gachabackdrop", nullptr, paintGachaBackdrop},
   {"@gachaend*", nullptr, paintGachaEnd},
+  {"@celebrate", nullptr, celebrate},
   {"@bowlheads", nullptr, bowlingHeads},
   {"@bowlercard", nullptr, bowlerCard},
   {"@panel|@grid2x2|@rows|@spinrows|@card|@frame", nullptr, panel},
