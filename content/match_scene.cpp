@@ -1,5 +1,6 @@
 #include "content/match_scene.h"
 #include "content/control_chooser.h"
+#include "content/main_menu_3d.h"
 
 #include "content/match_scene_parts.h"
 #include "content/match_templates.h"
@@ -64,6 +65,8 @@ void buildMatchScene(bool fun) {
   match_parts::buildActors(r, fun);
   match_parts::buildCameras(r);
   match_parts::buildEffects(r, fun);
+  // The store opened from the pause menu shows its items over the paused match.
+  buildStoreCarousel3D(6);
 
   auto pos = [](const char* name) { return eng::Ref<eng::GameObject>(eng::GameObject::find(name)); };
   for (int i = 0; i < 4; ++i) gc->RunPositons.push_back(pos(("RunPosition" + std::to_string(i)).c_str()));

@@ -5,6 +5,7 @@
 // owned-item registry and the coin counter.
 #include "content/match_scene.h"
 #include "field/camera_manager.h"
+#include "framework/show_toast.h"
 #include "framework/swipe_scrollable_objects.h"
 #include "match/in_gamecontroller.h"
 #include "menus/in_game_coin.h"
@@ -206,12 +207,16 @@ TEST_F(StoreTest, FreeCoinsInAMatchWithNoVideoReadyShowTheToast) {
 }
 
 TEST_F(StoreTest, RewardedCoinsAreBookedOnlyForAWatchedVideo) {
+  eng::GameObject::create("Toast")->addComponent<ShowToast>();
   coins(10);
   gm->GiveRewardsToUser(false);
   EXPECT_EQ(10, gm->Total_Coins);
+  EXPECT_FALSE(eng::PhoneBridge::currentToast());
   gm->GiveRewardsToUser(true);
   EXPECT_EQ(110, gm->Total_Coins);
   EXPECT_EQ(110, Prefs::getInt("Initial_coin"));
+  ASSERT_TRUE(eng::PhoneBridge::currentToast()) << "the player is told what the video earned";
+  EXPECT_EQ("You got 100 free coins!", eng::PhoneBridge::currentToast()->text);
 }
 
 TEST_F(StoreTest, RegistryListsOwnedItemsAndBuysWithTheSecondBalance) {
@@ -236,6 +241,18 @@ TEST_F(StoreTest, RegistryListsOwnedItemsAndBuysWithTheSecondBalance) {
   EXPECT_EQ(2u, registry->StoreBowlingUnLockList.size());
   Store::Lock(STORE::FIRE_BALL);
   EXPECT_FALSE(Store::isUnLock(STORE::FIRE_BALL));
+}
+
+// The strip's star is the player's level, in a quick challenge too.
+TEST_F(StoreTest, TheStripShowsThePlayersLevelInEveryMode) {
+  gm->Total_level = 3;
+  for (bool challenge : {false, true}) {
+    gm->isPlayingQuickChallenges = challenge;
+    GameStates::SetCurrent_State_TO(G::STORE);
+    step();
+    EXPECT_TRUE(drewText("3")) << challenge;
+    EXPECT_FALSE(drewText("10")) << challenge;
+  }
 }
 
 TEST_F(StoreTest, CoinCounterShowsTheBalanceDigitByDigit) {

@@ -45,6 +45,39 @@ TEST_F(HitAndScoreResult, NewBestThenResult) {
   EXPECT_EQ(eng::Time::timeScale(), 0);
 }
 
+// The best under "BEST SCORE" and the line under the coins, by what is
+// stored: no best yet shows the innings just played; the innings that set
+// the best is told so; "IN" stays clear of the runs and balls either side.
+TEST_F(HitAndScoreResult, TheBestLineReadsWhatWasPlayed) {
+  struct Case {
+    const char* name;
+    int runs, balls, bestRuns, bestBalls;
+    const char* shownRuns;
+    const char* shownBalls;
+    const char* verdict;
+  } cases[] = {
+      {"a first innings of no runs", 0, 4, 0, 0, "0 RUN ", "4 BALLS ", "You Can Do Much Better"},
+      {"a new best", 37, 22, 37, 22, "37 RUNS ", "22 BALLS ", "That Is Your New Best !"},
+      {"short of the best", 12, 11, 37, 22, "37 RUNS ", "22 BALLS ", "You Can Do Much Better"},
+      {"a long best", 5, 3, 148, 111, "148 RUNS ", "111 BALLS ", "You Can Do Much Better"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    match->CurrentMatchRuns = c.runs;
+    match->no_FunBallsPlayed = c.balls;
+    match->no_oldMatchRuns = c.bestRuns;
+    match->no_oldFunBallPlayed = c.bestBalls;
+    step();
+    const eng::DrawCommand* runs = draws().findText(c.shownRuns);
+    const eng::DrawCommand* in = draws().findText("IN");
+    const eng::DrawCommand* balls = draws().findText(c.shownBalls);
+    ASSERT_TRUE(runs && in && balls);
+    EXPECT_LT(runs->textBounds.x + runs->textBounds.width, in->textBounds.x);
+    EXPECT_LT(in->textBounds.x + in->textBounds.width, balls->textBounds.x);
+    EXPECT_TRUE(drewText(c.verdict));
+  }
+}
+
 TEST_F(HitAndScoreResult, ThePanelHoldsTheMatchStillWithTheLoftArmed) {
   match->isLaftShot = true;
   step(2);

@@ -100,3 +100,28 @@ TEST_F(Screenshots, InMatchScreens) {
   addGui([this] { gm->QuickChallengesAftergamedecision(); });
   shoot("challenge-result.png");
 }
+
+// The hit-and-score result: the new-best panel, the result after it, and the
+// result of an innings that beat nothing (a first innings of no runs).
+TEST_F(Screenshots, HitAndScoreResult) {
+  gm->isFunMode = true;
+  gm->DataPrefix = "H";
+  match->DataPrefix = "H";
+  gm->BatPowerMultiplier = 2;
+  match->fumModeColor = {0, 210, 255, 1};
+  show(GAME_STATE::NONE);
+  addGui([this] { match->resetFunMode(); });
+  match->CurrentMatchRuns = 37;
+  match->no_FunBallsPlayed = 22;
+  match->no_oldMatchRuns = 37;
+  match->no_oldFunBallPlayed = 22;
+  match->facebookpostflag = true;
+  shoot("hit-and-score-new-best.png");
+  match->facebookpostflag = false;
+  shoot("hit-and-score-result-new-best.png");
+  match->CurrentMatchRuns = 0;
+  match->no_FunBallsPlayed = 4;
+  match->no_oldMatchRuns = 0;
+  match->no_oldFunBallPlayed = 0;
+  shoot("hit-and-score-result.png");
+}
