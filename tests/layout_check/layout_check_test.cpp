@@ -7,6 +7,7 @@
 #include <iostream>
 #include <set>
 
+#include "platform/gui/gui.h"
 #include "platform/resources/texture.h"
 
 #include "tests/layout_check/expected_failures.h"
@@ -195,4 +196,35 @@ TEST_F(LayoutCheck, TextCutByItsPictureItsGroupOrTheCanvasFails) {
   const auto found = layout::faults(draws(), "STANDIN", "clear end");
   ASSERT_EQ(found.size(), 1u);
   EXPECT_NE(found[0].find("and \"CLEAR_ENDED_PLATE\" (100, 100, 300, 60)"), std::string::npos) << found[0];
+}
+
+// A popup's opaque plate hides the screen's text beneath it, so the popup's
+// own text over that text is no fault; a see-through dim between them hides
+// nothing.
+TEST_F(LayoutCheck, TextUnderAnOpaquePopupPlateIsHidden) {
+  const auto solid = plate("SOLID_PLATE", 1), half = plate("HALF_PLATE", 0.5f);
+  const struct {
+    const char* name;
+    std::shared_ptr<eng::Texture> between;
+    float alpha;
+    std::vector<std::string> rules;
+  } cases[] = {
+      {"opaque plate", solid, 1, {}},
+      {"plate drawn faint", solid, 0.5f, {"text-over-text"}},
+      {"plate clear where the text is", half, 1, {"text-over-text", "text-cut"}},
+      {"nothing between", nullptr, 1, {"text-over-text"}},
+  };
+  for (const auto& c : cases) {
+    overBackdrop([&] {
+      gui::Label(300, 200, 300, 40, "ROW UNDER THE POPUP", 24);
+      if (c.between) {
+        eng::Gui::setColor({1, 1, 1, c.alpha});
+        gui::DrawTexture(100, 150, 600, 200, c.between);
+        eng::Gui::setColor(eng::Color::white());
+      }
+      gui::Label(310, 205, 300, 40, "POPUP TEXT", 24);
+    });
+    const auto found = layout::faults(draws(), "STANDIN", c.name);
+    EXPECT_EQ(rulesOf(found), c.rules) << c.name << ": " << ::testing::PrintToString(found);
+  }
 }

@@ -194,6 +194,27 @@ bool inside(const eng::Rect& inner, const eng::Rect& outer) {
          inner.yMax() <= outer.yMax() + kSlack;
 }
 
+// A picture drawn at full strength that is opaque (at least 94 %) at every sampled texel of
+// the part of it over `area`: whatever was drawn there before is hidden.
+bool hides(const eng::DrawCommand& p, const eng::Rect& area) {
+  if (p.kind != eng::DrawKind::Texture || !p.image || p.rotation != 0 || p.color.a < 0.95f) return false;
+  if (p.rect.width <= 0 || p.rect.height <= 0 || !inside(area, shown(p, p.rect))) return false;
+  const eng::Texture& t = *p.image;
+  if (t.width() <= 0 || t.height() <= 0) return false;
+  constexpr int kSteps = 8;
+  for (int iy = 0; iy <= kSteps; ++iy)
+    for (int ix = 0; ix <= kSteps; ++ix) {
+      const float fx = (area.x + area.width * static_cast<float>(ix) / kSteps - p.rect.x) / p.rect.width;
+      const float fy = (area.y + area.height * static_cast<float>(iy) / kSteps - p.rect.y) / p.rect.height;
+      const int x = std::clamp(static_cast<int>((p.uv.x + std::clamp(fx, 0.0f, 1.0f) * p.uv.width) * t.width()), 0,
+                               t.width() - 1);
+      const int y = std::clamp(static_cast<int>((p.uv.y + std::clamp(fy, 0.0f, 1.0f) * p.uv.height) * t.height()), 0,
+                               t.height() - 1);
+      if (t.pixel(x, y)[3] < 240) return false;
+    }
+  return true;
+}
+
 // The picture a text is drawn on: the topmost one beneath it that covers the
 // middle of its lines, pages as wide and tall as the canvas aside (their
 // edge is the canvas edge, which off-canvas checks). Null when none.
@@ -316,7 +337,11 @@ std::vector<std::string> faults(const eng::DrawList& frame, const std::string& s
         const eng::DrawCommand& d = cmds[j];
         if (!visible(d) || !isText(d)) continue;
         const eng::Rect rd = shown(d, d.textBounds);
-        if (meets(r, rd)) report("text-over-text", c, r, &d, rd);
+        if (!meets(r, rd)) continue;
+        // A panel drawn between the two (a popup's plate) hides the first.
+        bool hidden = false;
+        for (size_t k = i + 1; k < j && !hidden; ++k) hidden = visible(cmds[k]) && hides(cmds[k], r);
+        if (!hidden) report("text-over-text", c, r, &d, rd);
       }
     } else if (isControl(c)) {
       for (size_t j = i + 1; j < cmds.size(); ++j) {
