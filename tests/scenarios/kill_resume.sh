@@ -127,10 +127,10 @@ for match in $(seq 1 "$matches"); do
     state=wrong
     if [ -n "$booked" ] && [ "$show" = 0 ]; then
       # Decided and booked (the result screen's OK may have cleared the
-      # decision already, as the next match's state A).
+      # decision already, as the next match's state A; the booking's mark
+      # stays until the next launch).
       read -r _ _ _ from _ to <<< "$booked"
-      [ "$from" = $((base - stake)) ] && [ "$to" = "$coins" ] &&
-        [ "$added$ended" = 11 -o "$added$ended" = 00 ] && state=C
+      [ "$from" = $((base - stake)) ] && [ "$to" = "$coins" ] && [ "$added" = 1 ] && state=C
     elif [ "$show" = 1 ] && [ "$fist" = 1 ] && [ "$added" = 0 ] && [ "$ended" = 0 ] && [ "$coins" = $((base - stake)) ]; then
       state=B
     elif { [ "$show" = 0 ] || [ "$fist" = 0 ]; } && [ -z "$booked" ] && [ "$coins" = "$base" ]; then

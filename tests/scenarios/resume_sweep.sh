@@ -54,8 +54,9 @@ one() {
     [ "$from" = "$coins" ] || fault "booked from $from coins, saved with $coins"
     [ "$to" = "$(q Initial_coin)" ] || fault "booked $to coins, the store holds $(q Initial_coin)"
   fi
-  [ "$(q "${P}MatchEnd")$(q "${P}CoinsAdded")$(q "${P}isShowGameSaveDataPopup")" = 110 ] ||
-    fault "the store is not decided and booked (MatchEnd $(q "${P}MatchEnd"), CoinsAdded $(q "${P}CoinsAdded"), offer $(q "${P}isShowGameSaveDataPopup"))"
+  # Decided and booked (MatchEnd goes again if the result screen's OK was pressed).
+  [ "$(q "${P}CoinsAdded")$(q "${P}isShowGameSaveDataPopup")" = 10 ] ||
+    fault "the store is not booked (MatchEnd $(q "${P}MatchEnd"), CoinsAdded $(q "${P}CoinsAdded"), offer $(q "${P}isShowGameSaveDataPopup"))"
   if [ -n "$faults" ]; then
     echo "$name: FAULT seed $runSeed, saved at $at${faults}"
   else

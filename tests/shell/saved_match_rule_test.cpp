@@ -25,11 +25,11 @@ class SavedMatchRule : public ShellTest {
   }
 
   // The store after a quick match won, booked and closed with OK on its
-  // result screen, as the match scene's teardown left it: the decision and
-  // the last over still under "Q".
+  // result screen, as the match scene's teardown left it: the decision, its
+  // booking mark and the last over still under "Q".
   void finishedQuickMatch() {
     const std::pair<const char*, int> keys[] = {
-        {"QMatchEnd", 1},           {"QCoinsAdded", 0},        {"QisShowGameSaveDataPopup", 0},
+        {"QMatchEnd", 1},           {"QCoinsAdded", 1},        {"QisShowGameSaveDataPopup", 0},
         {"QFistSaveData", 0},       {"QCurrentMatchRunsSET", 25}, {"QTargetRunsSET", 13},
         {"QWicketCountSET", 0},     {"QNoOfOversDoneSET", 2},   {"QgoodBallCnt", 4},
         {"QNoOfBallsThrownSET", 5}, {"QBallsTypeList.Count", 5}, {"QBallsTypeList.ToString()4", 2},
