@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/game_states.h"
+#include "platform/core/log.h"
 #include "tests/match/match_fixture.h"
 
 using B = BALL_TYPE;
@@ -129,7 +130,7 @@ TEST_F(Decision, WinLossAndTieByRunsAndByWickets) {
   };
   for (const DecisionCase& c : cases) {
     SCOPED_TRACE(c.name);
-    match->MatchEnd = false;
+    match->MatchEnd = match->resultSaved = false;  // a match of its own
     match->isPlayerTeamWin = false;
     match->isPlayerBatting = c.playerBats;
     match->isBattingOnly = true;
@@ -166,6 +167,11 @@ TEST_F(Decision, RunsOncePerMatchAndWithdrawsTheResumeOffer) {
   EXPECT_EQ(shell->CurrentMatchRuns, 30);
   EXPECT_EQ(Prefs::getInt("QMatchEnd"), 1);
   EXPECT_EQ(Prefs::getInt("QisShowGameSaveDataPopup"), 0);
+  // The walk-off and its duck clear MatchEnd to test a finished chase again.
+  eng::LogCapture log;
+  match->MatchEnd = false;
+  match->CheckGameDecision();
+  EXPECT_EQ(log.count("Match decision:"), 0u);
 }
 
 class EndTest : public MatchTest {};
