@@ -10,6 +10,7 @@
 #include "framework/game_states.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
+#include "tests/shell/flush_watch.h"
 #include "tests/match/match_fixture.h"
 
 using eng::Prefs;
@@ -62,7 +63,14 @@ TEST_F(SavedMatchDecision, TheDecisionAndItsBookingAreOneCommit) {
   match->NoOfOversDone = 3;
   match->CurrentMatchRuns = 12;
   match->TargetRuns = 13;
-  match->CheckGameDecision();
+  {
+    CommitLog commits;
+    match->CheckGameDecision();
+    // One commit: the decided score, the offer withdrawn and the booking.
+    ASSERT_EQ(commits.count(), 1u);
+    for (const char* key : {"QCurrentMatchRunsSET", "QMatchEnd", "QisShowGameSaveDataPopup", "QCoinsAdded", "Initial_coin"})
+      EXPECT_TRUE(commits.wrote(0, key)) << key;
+  }
   const std::string file = storePath();
   EXPECT_EQ(fileInt(file, "Initial_coin"), 4000);
   EXPECT_EQ(fileInt(file, "QCoinsAdded"), 1);

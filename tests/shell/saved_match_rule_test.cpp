@@ -62,7 +62,13 @@ class SavedMatchRule : public ShellTest {
 TEST_F(SavedMatchRule, TheLaunchCommitsTheStakeWithAFreshOfferedMatch) {
   finishedQuickMatch();
   FlushWatch coins(eng::prefs().path(), "Initial_coin");
+  CommitLog commits;
   launchQuickMatch(0);
+  // One commit: the stake with the match's keys and its offer.
+  ASSERT_EQ(commits.count(), 1u);
+  for (const char* key : {"Initial_coin", "QBetValue", "QisShowGameSaveDataPopup", "QFistSaveData", "QMatchEnd",
+                          "QCoinsAdded", "QCurrentMatchRunsSET", "QBatsmanIndexSET"})
+    EXPECT_TRUE(commits.wrote(0, key)) << key;
   const std::pair<const char*, int> onDisk[] = {
       {"Initial_coin", 4028},     {"QisShowGameSaveDataPopup", 1}, {"QFistSaveData", 1},
       {"QMatchEnd", 0},           {"QCoinsAdded", 0},              {"QCurrentMatchRunsSET", 0},
