@@ -28,8 +28,11 @@ class MatchResume : public ShellTest {
     gm->isPlayingTournament = prefix == "T";
     Prefs::setInt(prefix + "playerTeamIndex", playerTeam);
     Prefs::setInt(prefix + "opponentTeamIndex", opponentTeam);
-    Prefs::setInt(prefix + "isBattingBowling", 1);
+    // Hit-and-score is a batting match of its own; the others two innings, at their stakes.
+    Prefs::setInt(prefix + "isBattingOnly", prefix == "H" ? 1 : 0);
+    Prefs::setInt(prefix + "isBattingBowling", prefix == "H" ? 0 : 1);
     Prefs::setInt(prefix + "isPlayerBatting", 1);
+    Prefs::setInt(prefix + "BetValue", prefix == "T" ? 500 : 50);
     gm->playerTeamIndex = playerTeam;
     gm->opponentTeamIndex = opponentTeam;
     gm->PlayerTeam = gm->GetTeamInfo(playerTeam);
