@@ -3,8 +3,10 @@
 #include <map>
 #include <vector>
 
+#include "field/bowler_script.h"
 #include "framework/game_states.h"
 #include "platform/core/log.h"
+#include "shell/player_details.h"
 #include "tests/match/match_fixture.h"
 
 using B = BALL_TYPE;
@@ -74,6 +76,24 @@ TEST_F(OverRules, AnEvenOverAsksForTheSettingsInterstitialAndTheNextBowler) {
   EXPECT_EQ(match->currentState, S::BOWLER_SELECT_SCREEN);
   EXPECT_EQ(GameStates::currentState, GAME_STATE::BOWLER_SELECT_SCREEN);
   EXPECT_TRUE(shell->selectBowler);
+}
+
+// A bowler who has bowled the overs one bowler may bowl is not offered again.
+TEST_F(OverRules, ABowlerWhoReachesTheOverLimitIsNoLongerAvailable) {
+  auto* bowler = eng::GameObject::create("Bowler")->addComponent<BowlerScript>();
+  shell->OverLimit = 2;
+  for (const float before : {0.0f, 1.0f}) {
+    SCOPED_TRACE(before);
+    bowler->BowlerObject = std::make_shared<Player_Details>();
+    bowler->BowlerObject->OverCount = before;
+    match->NoOfOversDone = 1;
+    match->TotalOversToPlay = 5;
+    match->BallsTypeList.assign(6, B::GOOD_BALL);
+    match->currentState = S::SHOW_PITCH;
+    match->setOverDetails();
+    EXPECT_EQ(bowler->BowlerObject->OverCount, before + 1);
+    EXPECT_EQ(bowler->BowlerObject->isBowlerAvailable, before + 1 < 2);
+  }
 }
 
 TEST_F(OverRules, RunRateCountsTheLegalBallsOfTheInningsAndKeepsItsValueBetweenOvers) {

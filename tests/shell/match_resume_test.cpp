@@ -6,6 +6,9 @@
 
 #include "framework/gui.h"
 #include "platform/core/log.h"
+#include "platform/vendor/fake_ad_network.h"
+#include "platform/vendor/vendors.h"
+#include "services/intestitial_ads_handler.h"
 #include "flush_watch.h"
 #include "shell_fixture.h"
 
@@ -236,6 +239,18 @@ TEST_F(MatchResume, StartingAnewCreditsRunsOnlyWhenThePlayerBatted) {
     EXPECT_EQ(currentState(), GAME_STATE::SELECT_TEAM);
     EXPECT_FALSE(eng::prefs().hasUnsavedChanges());
   }
+}
+
+// No on "continue the previous match?" shows the restart interstitial, once.
+TEST_F(MatchResume, StartingAnewShowsTheRestartInterstitial) {
+  eng::FakeAdNetwork ads;
+  eng::Vendors::setAdNetwork(&ads);
+  eng::GameObject::create("IntestitialAdsHandler")->addComponent<IntestitialAdsHandler>();
+  gm->DataPrefix = "Q";
+  Prefs::setInt("QisShowGameSaveDataPopup", 1);
+  gm->GameDataSaveNo();
+  EXPECT_EQ(ads.placements("showInterstitial"), std::vector<std::string>{"HitAndScoreRestart"});
+  eng::Vendors::reset();
 }
 
 TEST_F(MatchResume, StartingAnewOpensTheSetUpOnlyWithEnoughCoins) {

@@ -4,6 +4,7 @@
 // back. The fixtures are the keys real runs leave in the store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <map>
@@ -220,6 +221,29 @@ TEST_F(SavedMatchRule, AValueNoMatchCanHoldRefusesTheSavedMatchWithTheStakeBack)
                           : "Your saved quick match could not be read, so it was not resumed.");
     EXPECT_EQ(takeRefusedMatchNotice(), "");
   }
+}
+
+// A refused saved match costs what an over holds, whatever count it stores:
+// the reset that discards it deletes no more stored deliveries than an over
+// can hold (a count of a billion once kept a refusal busy for minutes).
+TEST_F(SavedMatchRule, ARefusalWorksThroughNoMoreDeliveriesThanAnOverHolds) {
+  launchQuickMatch(0);
+  const int stored = kMaxOverDeliveries + 40;
+  for (int i = 0; i < stored; ++i) Prefs::setInt("QBallsTypeList.ToString()" + std::to_string(i), 0);
+  Prefs::setInt("QBallsTypeList.Count", stored);
+  Prefs::save();
+  std::vector<std::string> written;
+  eng::prefs().setCommitHook([&](const std::vector<std::string>& keys) {
+    written.insert(written.end(), keys.begin(), keys.end());
+  });
+  gm->DataPrefix = "Q";
+  EXPECT_FALSE(gm->GetData());
+  eng::prefs().setCommitHook(nullptr);
+  const auto deliveries = std::count_if(written.begin(), written.end(), [](const std::string& key) {
+    return key.rfind("QBallsTypeList.ToString()", 0) == 0;
+  });
+  EXPECT_EQ(deliveries, kMaxOverDeliveries);
+  EXPECT_EQ(committedInt(eng::prefs().path(), "QBallsTypeList.Count"), 0);
 }
 
 // A saved match decided and booked (an older save that kept its offer) gives
