@@ -95,8 +95,8 @@ std::string savedMatchProblem(const GameManager& gm, const std::string& P, int s
       {"inningChange", 0, 1},
       {"MatchEnd", 0, 1},
       {"CoinsAdded", 0, Prefs::getInt(P + "MatchEnd") == 1 ? 1 : 0},  // booked only once decided
-      // The weekly and league matches always have the player bat; their resume
-      // does not read the flag.
+      // The side a one-innings match fixes: held to it in the quick match, the
+      // cup and the challenges (the weekly and league matches set it themselves).
       {"isPlayerBattingSET", oneInningsSide && battingOnly == 1 ? 1 : 0, oneInningsSide && bowlingOnly == 1 ? 0 : 1},
       {"BatsmanIndexSET", 0, lastPlayer},
       {"RunnerIndexSET", 0, lastPlayer},
