@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <exception>
@@ -486,6 +487,11 @@ bool PrefsStore::save() {
                  "; changes kept, retrying on the next save (further failures not logged)");
     saveFailing_ = true;
     return false;
+  }
+  if (commitHook_) {
+    std::vector<std::string> keys(changed_.begin(), changed_.end());
+    std::sort(keys.begin(), keys.end());
+    commitHook_(keys);
   }
   if (saveFailing_) log::info("prefs: save to " + path_ + " succeeded again");
   saveFailing_ = false;

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -82,6 +83,11 @@ class PrefsStore {
   // Rows written or deleted by the last save that reached the database (0
   // for a save with nothing to do). For tests and diagnostics.
   int64_t lastSaveWrites() const { return lastSaveWrites_; }
+  // Called after every commit that reached the file, with the keys it wrote
+  // or deleted, sorted. For tests: how many commits a step makes, and what
+  // each holds. An empty hook (the default) costs nothing.
+  using CommitHook = std::function<void(const std::vector<std::string>& keys)>;
+  void setCommitHook(CommitHook hook) { commitHook_ = std::move(hook); }
   size_t size() const { return values_.size(); }
 
  private:
@@ -119,6 +125,7 @@ class PrefsStore {
   int holds_ = 0;              // open PrefsTransactions
   friend class PrefsTransaction;
   int64_t lastSaveWrites_ = 0;
+  CommitHook commitHook_;
   OpenProblem problem_ = OpenProblem::None;
   std::string keptAs_;
 

@@ -1,10 +1,6 @@
 // The hit-and-score result: the new-best panel first, the result panel's
 // texts, and try again adding the innings to the lifetime runs once.
 #include "match_screens_fixture.h"
-#include "platform/net/fake_web_client.h"
-#include "platform/net/web_client.h"
-#include "platform/settings/settings.h"
-#include "services/analytics_check.h"
 
 using eng::Prefs;
 
@@ -128,22 +124,14 @@ TEST_F(HitAndScoreResult, LeaveClearsTheResumeFlag) {
 }
 
 TEST_F(HitAndScoreResult, LeaveReportsTheMatchEndInTheQuickMatchLayout) {
-  eng::Settings::setForTests("analytics_service_base_url", "https://analytics.example.test");
-  eng::Settings::setForTests("analytics_api_key", "k3y");
-  Prefs::setInt("consent", 1);
-  eng::FakeWebClient web;
-  eng::Web::setClient(&web);
-  eng::GameObject::create("AnalyticsCheck")->addComponent<AnalyticsCheck>();
+  AnalyticsPeer analytics;
   match->CurrentMatchRuns = 5;  // 5 x 4 = 20 coins
   Prefs::setInt("Initial_coin", 300);
   step();
   tap(610, 439);  // NO: leave
-  std::string body;
-  for (const auto& sent : web.sent())
-    if (sent.bodyText().find("event_name=MATCH_END") != std::string::npos) body = sent.bodyText();
-  eng::Web::setClient(nullptr);
-  eng::Settings::reset();
-  ASSERT_FALSE(body.empty()) << "a MATCH_END event was sent";
+  const auto sent = analytics.sent("MATCH_END");
+  ASSERT_FALSE(sent.empty()) << "a MATCH_END event was sent";
+  const std::string& body = sent.back();
   // Source, coins and balance in the fields the quick match sends them in.
   EXPECT_NE(body.find("&param1=HIT_N_SCORE&param2=&param3=&param4=&param5=&param6=&param7=&param8=&param9=&param10="
                       "&param11=Source&param12=1&param13=20&param14=&param15=300"),

@@ -651,6 +651,8 @@ TEST_F(PrefsStoreTest, ATransactionCommitsItsSavesOnceAtItsEnd) {
   PrefsStore p;
   ASSERT_TRUE(p.open(path_));
   Raw raw(path_);
+  std::vector<std::vector<std::string>> commits;  // as the commit hook hears them
+  p.setCommitHook([&](const std::vector<std::string>& keys) { commits.push_back(keys); });
   {
     PrefsTransaction outer(p);
     p.setInt("Initial_coin", 3950);
@@ -666,6 +668,9 @@ TEST_F(PrefsStoreTest, ATransactionCommitsItsSavesOnceAtItsEnd) {
   EXPECT_FALSE(p.hasUnsavedChanges());
   EXPECT_EQ(p.lastSaveWrites(), 2);
   EXPECT_EQ(raw.number("SELECT count(*) FROM prefs"), 2);
+  EXPECT_EQ(commits, (std::vector<std::vector<std::string>>{{"Initial_coin", "QisShowGameSaveDataPopup"}}));
+  EXPECT_TRUE(p.save());  // nothing changed: no commit
+  EXPECT_EQ(commits.size(), 1u);
 }
 
 TEST_F(PrefsStoreTest, StaticFacadeForwardsToTheDefaultStore) {
