@@ -22,6 +22,11 @@ using T = MatchSceneTags;
 
 namespace {
 
+// A batsman's body reaches 1.1 either side of him: these zones start clear of
+// one standing at his running point or in his stance.
+constexpr float kCreasePointFrom = kRunStartZ + 1.3f;
+constexpr float kCreaseEndFrom = kCreasePointFrom + 1.2f;
+
 // The shot window along the pitch (see AccuracyZone below).
 constexpr float kAccuracyZoneFrom = 0;
 constexpr float kAccuracyZoneTo = kStumpsZ - 3;
@@ -90,17 +95,20 @@ void buildField(MatchSceneRefs& r, bool fun) {
   for (float x : {-kStumpSpacing, 0.0f, kStumpSpacing}) parts::mesh("Stump", bowlerStumps, stick, wood, {x, kStumpHeight / 2, 0});
 
   // Running: 0, 1 at the keeper's end, 2, 3 at the bowler's; lanes 0-2 and 1-3.
+  // A run starts in the batsman's ground, as deep as the stance, beside the stumps.
   auto* runs = parts::empty("RunPositions");
-  const float laneX = 3.6f, endZ = kStumpsZ + 0.5f;
-  Vec3 runPos[4] = {{-laneX, 0, endZ}, {laneX, 0, endZ}, {-laneX, 0, -endZ}, {laneX, 0, -endZ}};
+  Vec3 runPos[4] = {{-kRunLaneX, 0, kRunStartZ}, {kRunLaneX, 0, kRunStartZ}, {-kRunLaneX, 0, -kRunStartZ}, {kRunLaneX, 0, -kRunStartZ}};
   for (int i = 0; i < 4; ++i) parts::empty("RunPosition" + std::to_string(i), runs, runPos[i], {0, i < 2 ? 180.0f : 0.0f, 0});
-  // The crease zones the striker runs through: the line books the run, the
-  // point grounds the bat, the end stops him (the running points lie inside it).
+  // The crease zones met by the striker running in from the middle: the line
+  // books the run, the point just behind it grounds the bat, the end stops
+  // him in his ground, short of the stumps. All of them lie beyond a batsman
+  // at his running point or his stance, so setting off meets none of his own
+  // end's zones (a start inside the end zone stopped him where he stood).
   r.creaseLineWK = parts::boxZone("CreaseLine_WK", s(T::CreaseLine_WK), {0, 4, kPoppingCreaseZ}, {14, 8, 0.6f});
   r.creaseLineUmpire = parts::boxZone("CreaseLine_Umpire", s(T::CreaseLine_Umpire), {0, 4, -kPoppingCreaseZ}, {14, 8, 0.6f});
   for (float end : {-1.0f, 1.0f}) {
-    parts::boxZone("CreasePoint", s(T::CreasePoint), {0, 4, end * (kPoppingCreaseZ + 2.4f)}, {14, 8, 0.6f});
-    parts::boxZone("CreaseEnd", s(T::CreaseEnd), {0, 4, end * (kStumpsZ + 1.5f)}, {14, 8, 8});
+    parts::boxZone("CreasePoint", s(T::CreasePoint), {0, 4, end * (kCreasePointFrom + 0.4f)}, {14, 8, 0.8f});
+    parts::boxZone("CreaseEnd", s(T::CreaseEnd), {0, 4, end * (kCreaseEndFrom + 4)}, {14, 8, 8});
   }
   parts::empty("RH_BatsMan_idle_Pos", nullptr, {kRhStance[0], kRhStance[1], kRhStance[2]}, {0, kStrikerYaw, 0})
       ->setTag(s(T::RH_BatsMan_idle_Pos));
