@@ -42,6 +42,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/prefs/prefs_store.h"
 #include "shell/game_manager.h"
+#include "shell/player_details.h"
 #include "shell/player_types.h"
 #include "tests/content_scenes/scene_fixture.h"
 
@@ -158,6 +159,12 @@ class DeliveryLab : public SceneTest {
     ASSERT_TRUE(ctl && ball && bat && bowler && indicator && keeper);
     ASSERT_EQ(5u, indicator->BallLengthTypes.size());
     release = eng::GameObject::create("LabReleasePoint");
+    // The match screen's GUI pass while a delivery is in play, as the shell
+    // runs it: the computer's run calls and the player's run button. (The
+    // lab sets each delivery up itself, so the passes between balls stay out.)
+    addGui([this] {
+      if (playsOut && ctl && ctl->currentState == INGAME_STATES::READY_TO_PLAY) ctl->UpdateState();
+    }, "LabMatchScreen");
   }
 
   // Where the real bowler lets go of the ball, by kind: one real run-up each
@@ -211,21 +218,24 @@ class DeliveryLab : public SceneTest {
       actor->cancelInvoke();
     }
     ball->resetBallVariables();
+    // Left set by the last delivery's boundary until this one bounces; the
+    // lab reads it as this delivery's.
+    ball->isHitToBoundaryLine = false;
     ball->useTranslate = -1;
     ball->isInAccuracyZone = false;
     eng::Prefs::setInt("DifficultyIndex", difficulty);
     ctl->isPlayerBatting = playerBats;
-    if (playsOut) {
-      // The match's own handler of the delivery (the computer's run calls).
-      ctl->currentState = INGAME_STATES::SET_SPIN_DIR;
-      ctl->setCurrentInGameStateTo(INGAME_STATES::READY_TO_PLAY);
-    } else {
-      ctl->currentState = INGAME_STATES::READY_TO_PLAY;
-    }
+    // The reset of the actors belongs to SHOW_PITCH, as in a match: the ball
+    // leaving the zones it stood in is nothing to the delivery in play.
+    ctl->currentState = INGAME_STATES::SHOW_PITCH;
     ctl->ActivateBatsMen();
     bat = BatsmanScript::SharedInstance();
     bat->stopAllRoutines();
     bat->isBatsManOut = false;  // the next batsman is in
+    // Fresh cards for the two batsmen: the dismissal is read off the striker's.
+    bat->BatsmanObject = std::make_shared<Player_Details>();
+    bat->RunnerObject = std::make_shared<Player_Details>();
+    bat->isStrikeChanged = false;
     bat->setBatsManType(d.hand);
     bat->setCurrentStateTo(BATSMAN_STATES::IDLE_TAP);
     Fielder::MoveBowlerTowardBall = false;
@@ -236,6 +246,13 @@ class DeliveryLab : public SceneTest {
     // As between balls in a match, the held ball leaves the zones it was in
     // before it is bowled again.
     physicsStep();
+    if (playsOut) {
+      // The match's own handler of the delivery (the computer's run calls).
+      ctl->currentState = INGAME_STATES::SET_SPIN_DIR;
+      ctl->setCurrentInGameStateTo(INGAME_STATES::READY_TO_PLAY);
+    } else {
+      ctl->currentState = INGAME_STATES::READY_TO_PLAY;
+    }
   }
 
   // One delivery. `duringFlight` runs before every frame after the release
