@@ -41,6 +41,24 @@ class WicketKeeperTest : public FieldTest {
     });
   }
 
+  // The take of a ball coming at x toward a zone collider named `zone` on the
+  // ray's layer behind the keeper.
+  S takeFromZone(const char* name, float x, bool wide) {
+    auto* zone = eng::GameObject::create(name);
+    zone->setLayer(9);
+    zone->transform().setPosition({x, 1, -3});
+    auto* box = zone->addComponent<eng::BoxCollider>();
+    box->setIsTrigger(true);
+    box->setSize({2, 4, 1});
+    step();  // the zone joins the physics world
+    keeper->setCurrentStateTo(S::GET_READY);
+    ballAt(x, 1, 5);
+    ball->isWideBall = wide;
+    keeper->setWicketKeeperState();
+    eng::destroyImmediate(zone);
+    return keeper->currentState;
+  }
+
   void holdBall() {
     ball->isBallAtWicketKeeper = true;
     ball->body()->setIsKinematic(true);
@@ -90,19 +108,29 @@ TEST_F(WicketKeeperTest, TakeByTheZoneTheBallIsHeadingFor) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.zone);
-    auto* zone = eng::GameObject::create(c.zone);
-    zone->setLayer(9);
-    zone->transform().setPosition({c.x, 1, -3});
-    auto* box = zone->addComponent<eng::BoxCollider>();
-    box->setIsTrigger(true);
-    box->setSize({2, 4, 1});
-    step();  // the zone joins the physics world
-    keeper->setCurrentStateTo(S::GET_READY);
-    ballAt(c.x, 1, 5);
-    ball->isWideBall = c.wide;
-    keeper->setWicketKeeperState();
-    EXPECT_EQ(c.take, keeper->currentState);
-    eng::destroyImmediate(zone);
+    EXPECT_EQ(c.take, takeFromZone(c.zone, c.x, c.wide));
+  }
+}
+
+// The zones are named for a right-hander: for a left-hander off and leg
+// change places, so the keeper still takes toward the ball and dives for a
+// wide down the left-hander's leg side (the right-hander's off side).
+TEST_F(WicketKeeperTest, ALeftHandersTakeReadsTheZonesWithOffAndLegSwapped) {
+  struct Case {
+    const char* zone;
+    float x;
+    bool wide;
+    S take;
+  } cases[] = {
+      {"WK_OFF_SIDE", -3, true, S::DIVE_RIGHT},      {"OFF_SIDE", -3, false, S::CATCH_RIGHT},
+      {"WK_LEG_SIDE", 3, false, S::CATCH_LEFT},      {"LEG_SIDE", 3, true, S::CATCH_LEFT},
+      {"WK_FRONT_SIDE", 2, false, S::CATCH_RIGHT},   {"WK_FRONT_SIDE", -2, false, S::CATCH_LEFT},
+      {"WK_LONG_OFF_SIDE", 0, false, S::DIVE_RIGHT}, {"WK_LONG_LEG_SIDE", 0, false, S::DIVE_LEFT},
+  };
+  bat->batsManType = BATSMAN_TYPE::LH_BATSMAN;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.zone);
+    EXPECT_EQ(c.take, takeFromZone(c.zone, c.x, c.wide));
   }
 }
 
