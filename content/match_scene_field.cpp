@@ -27,6 +27,13 @@ namespace {
 constexpr float kCreasePointFrom = kRunStartZ + 1.3f;
 constexpr float kCreaseEndFrom = kCreasePointFrom + 1.2f;
 
+// The wide zones (see below): from this far off the middle, the striker's
+// body (to 2.8) and the ball (0.36) clear of each other.
+constexpr float kWideFromX = 4.5f;
+constexpr float kWideWidth = 16;
+constexpr float kWideFromZ = kRhStance[2] - 1.9f;
+constexpr float kWideDepth = kStumpsZ - kWideFromZ;
+
 // The shot window along the pitch (see AccuracyZone below).
 constexpr float kAccuracyZoneFrom = 0;
 constexpr float kAccuracyZoneTo = kStumpsZ - 3;
@@ -124,8 +131,14 @@ void buildField(MatchSceneRefs& r, bool fun) {
   parts::boxZone("Fielder_DeadZone", s(T::Fielder_DeadZone), {0, 30, kStumpsZ - 8}, {36, 60, 56});
   parts::boxZone("cameraDeadZone", s(T::cameraDeadZone), {0, 25, kStumpsZ}, {44, 50, 60});
   parts::sphereZone("CameraBoundary", s(T::CameraBoundary), {0, 0, 0}, 250);
+  // Beside the striker, from the front of his body to the stumps: a ball
+  // entering one is clear of his body (his stance is 1.7 off the middle and
+  // he reaches 1.1 either side), and past the bat's reach, so the wide rule
+  // judges a ball he could not play. The rule itself takes the side by his
+  // hand; bouncers pass above.
   for (float side : {-1.0f, 1.0f})
-    parts::boxZone("Wide", s(T::Wide), {side * 14, 5, kStumpsZ - 4}, {10, 10, 16});
+    parts::boxZone("Wide", s(T::Wide), {side * (kWideFromX + kWideWidth / 2), 5, kWideFromZ + kWideDepth / 2},
+                   {kWideWidth, 10, kWideDepth});
   parts::boxZone("WK_RightSide", s(T::WK_RightSide), {-20, 15, kStumpsZ}, {40, 30, 40});
   parts::boxZone("WK_LeftSide", s(T::WK_LeftSide), {20, 15, kStumpsZ}, {40, 30, 40});
   parts::boxZone("BackSide", s(T::BackSide), {0, 10, kStumpsZ + 40}, {120, 20, 16});

@@ -37,8 +37,10 @@
 #include "match/in_gamecontroller.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
+#include "platform/core/random.h"
 #include "platform/core/templates.h"
 #include "platform/core/time.h"
+#include "platform/gui/gui_skin.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prefs/prefs_store.h"
 #include "shell/game_manager.h"
@@ -65,6 +67,7 @@ struct Delivery {
   int spin = 0;
   float x = 0;  // the pitch marker's x
   BATSMAN_TYPE hand = BATSMAN_TYPE::RH_BATSMAN;
+  float dz = 0;  // the pitch marker's z off its length marker
 };
 
 // What became of one delivery.
@@ -144,6 +147,10 @@ class DeliveryLab : public SceneTest {
 
   // The match scene with a stand-in shell, the striker of the given side.
   void loadMatch(const std::string& scene = "InGame") {
+    // The framework fixture's resource reset drops the skin loader the GUI
+    // system registered; without it every label of the match screen would
+    // read and parse the skin file again.
+    eng::GuiSkin::registerLoader();
     load(scene);
     GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
     auto* shell = eng::GameObject::create("ShellStandIn");
@@ -266,6 +273,7 @@ class DeliveryLab : public SceneTest {
     eng::Vec3 marker = indicator->BallLengthTypes[static_cast<size_t>(d.length)]->transform().position();
     marker.x = d.x;
     marker.y = 0;
+    marker.z += d.dz;
     indicator->BallCursorTrans->transform().setPosition(marker);
     release->transform().setPosition(from);
     auto realHand = bowler->BallReleasePosition;
@@ -336,6 +344,23 @@ class DeliveryLab : public SceneTest {
         for (int spin : kSpins)
           for (float line : kLines) out.push_back({k, l, spin, line * markerXLimit(), hand});
     return out;
+  }
+
+  // A delivery of `kind` as the computer bowls it: the marker's own draw of
+  // length, line and depth, and the spin it gives (none for a yorker).
+  Delivery computersDelivery(BOWLER_TYPE kind, BATSMAN_TYPE hand) {
+    if (dirty_ || !ctl) reload();
+    bowler->bowlerType = kind;
+    indicator->initCursorPos();
+    Delivery d;
+    d.kind = kind;
+    d.hand = hand;
+    d.length = indicator->ballLenghtType;
+    const eng::Vec3 at = indicator->BallCursorTrans->transform().position();
+    d.x = at.x;
+    d.dz = at.z - indicator->BallLengthTypes[static_cast<size_t>(d.length)]->transform().position().z;
+    d.spin = d.length == BALL_LENGTH_TYPES::YORKER ? 0 : eng::Random::range(-2, 3);
+    return d;
   }
 
   // The swipe angle (degrees, y up) in the middle of a stroke's sector, for a hand.
