@@ -93,43 +93,31 @@ TEST_F(WicketKeeperTest, TakeBySidewaysOffsetWhenNoZoneIsHit) {
   }
 }
 
-TEST_F(WicketKeeperTest, TakeByTheZoneTheBallIsHeadingFor) {
-  struct Case {
-    const char* zone;
-    float x;
-    bool wide;
-    S take;
-  } cases[] = {
-      {"WK_OFF_SIDE", -3, false, S::CATCH_RIGHT},     {"FRONT_SIDE", 2, false, S::CATCH_RIGHT},
-      {"WK_FRONT_SIDE", -2, true, S::DIVE_RIGHT},     {"WK_FRONT_SIDE", -2, false, S::CATCH_LEFT},
-      {"LEG_SIDE", 3, true, S::DIVE_LEFT},            {"WK_LEG_SIDE", 3, false, S::CATCH_LEFT},
-      {"WK_LONG_OFF_SIDE", 0, false, S::DIVE_RIGHT},  {"WK_LONG_LEG_SIDE", 0, false, S::DIVE_LEFT},
-      {"SOMETHING_ELSE", 0, false, S::GET_READY},  // an unknown zone leaves the keeper as it was
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.zone);
-    EXPECT_EQ(c.take, takeFromZone(c.zone, c.x, c.wide));
-  }
-}
-
 // The zones are named for a right-hander: for a left-hander off and leg
 // change places, so the keeper still takes toward the ball and dives for a
 // wide down the left-hander's leg side (the right-hander's off side).
-TEST_F(WicketKeeperTest, ALeftHandersTakeReadsTheZonesWithOffAndLegSwapped) {
+TEST_F(WicketKeeperTest, TakeByTheZoneTheBallIsHeadingFor) {
+  constexpr BATSMAN_TYPE R = BATSMAN_TYPE::RH_BATSMAN, L = BATSMAN_TYPE::LH_BATSMAN;
   struct Case {
+    BATSMAN_TYPE hand;
     const char* zone;
     float x;
     bool wide;
     S take;
   } cases[] = {
-      {"WK_OFF_SIDE", -3, true, S::DIVE_RIGHT},      {"OFF_SIDE", -3, false, S::CATCH_RIGHT},
-      {"WK_LEG_SIDE", 3, false, S::CATCH_LEFT},      {"LEG_SIDE", 3, true, S::CATCH_LEFT},
-      {"WK_FRONT_SIDE", 2, false, S::CATCH_RIGHT},   {"WK_FRONT_SIDE", -2, false, S::CATCH_LEFT},
-      {"WK_LONG_OFF_SIDE", 0, false, S::DIVE_RIGHT}, {"WK_LONG_LEG_SIDE", 0, false, S::DIVE_LEFT},
+      {R, "WK_OFF_SIDE", -3, false, S::CATCH_RIGHT},    {R, "FRONT_SIDE", 2, false, S::CATCH_RIGHT},
+      {R, "WK_FRONT_SIDE", -2, true, S::DIVE_RIGHT},    {R, "WK_FRONT_SIDE", -2, false, S::CATCH_LEFT},
+      {R, "LEG_SIDE", 3, true, S::DIVE_LEFT},           {R, "WK_LEG_SIDE", 3, false, S::CATCH_LEFT},
+      {R, "WK_LONG_OFF_SIDE", 0, false, S::DIVE_RIGHT}, {R, "WK_LONG_LEG_SIDE", 0, false, S::DIVE_LEFT},
+      {R, "SOMETHING_ELSE", 0, false, S::GET_READY},  // an unknown zone leaves the keeper as it was
+      {L, "WK_OFF_SIDE", -3, true, S::DIVE_RIGHT},      {L, "OFF_SIDE", -3, false, S::CATCH_RIGHT},
+      {L, "WK_LEG_SIDE", 3, false, S::CATCH_LEFT},      {L, "LEG_SIDE", 3, true, S::CATCH_LEFT},
+      {L, "WK_FRONT_SIDE", 2, false, S::CATCH_RIGHT},   {L, "WK_FRONT_SIDE", -2, false, S::CATCH_LEFT},
+      {L, "WK_LONG_OFF_SIDE", 0, false, S::DIVE_RIGHT}, {L, "WK_LONG_LEG_SIDE", 0, false, S::DIVE_LEFT},
   };
-  bat->batsManType = BATSMAN_TYPE::LH_BATSMAN;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.zone);
+    SCOPED_TRACE(std::string(c.zone) + (c.hand == L ? " left-handed" : " right-handed"));
+    bat->batsManType = c.hand;
     EXPECT_EQ(c.take, takeFromZone(c.zone, c.x, c.wide));
   }
 }
