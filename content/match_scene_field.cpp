@@ -60,15 +60,17 @@ void keeperZones() {
   }
 }
 
-// The boundary: a ring of tall zones on the rope.
-void boundaryRing(eng::GameObject* parent) {
+// A ring of boxes `depth` deep round the field at `radius`, taller than the
+// highest hit climbs (under the scene's gravity the steepest loft off the
+// hardest stroke rises some 1100 units).
+void ring(const char* name, std::string_view tag, float radius, float depth, bool trigger, eng::GameObject* parent) {
   const int n = 48;
   const float pi = 3.14159265f;
+  constexpr float kHeight = 1500;
   for (int i = 0; i < n; ++i) {
     const float a = i * 2 * pi / n;
-    auto* go = parts::boxZone("StadiumBoundary", s(T::StadiumBoundary),
-                              {kBoundaryRadius * std::sin(a), 100, kBoundaryRadius * std::cos(a)},
-                              {2 * kBoundaryRadius * std::sin(pi / n) + 2, 200, 4}, parent);
+    auto* go = parts::boxZone(name, s(tag), {radius * std::sin(a), kHeight / 2, radius * std::cos(a)},
+                              {2 * radius * std::sin(pi / n) + 2, kHeight, depth}, parent, trigger);
     go->transform().setEulerAngles({0, a * 57.2957795f, 0});
   }
 }
@@ -147,7 +149,11 @@ void buildField(MatchSceneRefs& r, bool fun) {
   // Hit-and-score: a ball that reaches the fence of the practice net stops.
   for (float side : {-1.0f, 1.0f}) parts::boxZone("FunRun", s(T::FunRun), {side * 300, 20, 0}, {6, 40, 600});
   (void)fun;
-  boundaryRing(parts::empty("Boundary"));
+  // The boundary: no ball passes over the rope without entering it.
+  ring("StadiumBoundary", T::StadiumBoundary, kBoundaryRadius, 4, true, parts::empty("Boundary"));
+  // The front of the stands, as ground: a six lands in the crowd and is
+  // signalled then, not after a flight of ten seconds over the stadium.
+  ring("StandsFront", T::Ground, kStandInnerRadius + 5, 10, false, parts::empty("Stands"));
   keeperZones();
 
   // The twenty field settings: 1-10 for a left-handed striker (the right-hand
