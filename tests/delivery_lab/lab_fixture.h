@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
@@ -151,6 +152,9 @@ class DeliveryLab : public SceneTest {
     // system registered; without it every label of the match screen would
     // read and parse the skin file again.
     eng::GuiSkin::registerLoader();
+    // The draws of the match (the computer's strokes and lines, the power
+    // of a hit) start from the lab's seed, so a rerun gives the same balls.
+    eng::Random::seed(seed);
     load(scene);
     GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
     auto* shell = eng::GameObject::create("ShellStandIn");
@@ -416,6 +420,8 @@ class DeliveryLab : public SceneTest {
     return ball->deliveryLog.isOpen() ? std::string() : ball->deliveryLog.lastLine();
   }
   bool playsOut = false;  // deliveries go on to their booking (see playOut)
+  // The seed of every scene the lab loads: DELIVERY_LAB_SEED, else 1.
+  uint32_t seed = std::getenv("DELIVERY_LAB_SEED") ? static_cast<uint32_t>(std::atoi(std::getenv("DELIVERY_LAB_SEED"))) : 1;
 
   std::string scene_ = "InGame";
   int difficulty = 2;  // the computer's every stroke connects
