@@ -148,6 +148,22 @@ TEST_F(WicketKeeperTest, ThrownBallIsTakenOrBreaksTheStumps) {
   }
 }
 
+// The throw reaches the gloves with the batsman short of his ground: the
+// keeper goes to break the stumps. The ball meeting his gloves' zone again
+// as he moves (the batsman home by now) does not make it a catch: the
+// stumping goes on to its decision moment.
+TEST_F(WicketKeeperTest, AThrowAlreadyInTheGlovesIsNotTakenAgain) {
+  keeper->StartWicketKeeper();
+  ball->isBallThrownAtWeeketKeeper = true;
+  bat->insideCrease = false;
+  ballAt(0, 1, 1);
+  ball->setBallAtWKeeper();
+  ASSERT_EQ(S::STUMP_LEFT, keeper->currentState);
+  bat->insideCrease = true;
+  ball->setBallAtWKeeper();
+  EXPECT_EQ(S::STUMP_LEFT, keeper->currentState);
+}
+
 TEST_F(WicketKeeperTest, NoTakeWhileAppealing) {
   keeper->setCurrentStateTo(S::APPEAL);
   ballAt(20, 1);
