@@ -236,6 +236,7 @@ class DeliveryLab : public SceneTest {
     ball->isInAccuracyZone = false;
     eng::Prefs::setInt("DifficultyIndex", difficulty);
     ctl->isPlayerBatting = playerBats;
+    ctl->takeRunDecision = false;  // as SHOW_PITCH clears it
     // The reset of the actors belongs to SHOW_PITCH, as in a match: the ball
     // leaving the zones it stood in is nothing to the delivery in play.
     ctl->currentState = INGAME_STATES::SHOW_PITCH;
@@ -414,11 +415,26 @@ class DeliveryLab : public SceneTest {
   }
 
   // Plays the delivery bowl() just ended on to its booking; its log line
-  // ("" when nothing was booked within the time).
-  std::string playOut(float seconds = 12) {
-    for (int i = 0; i < static_cast<int>(seconds * 50) && ball->deliveryLog.isOpen(); ++i) physicsStep();
+  // ("" when nothing was booked within the time). `eachFrame` runs before
+  // every frame (the player's presses of the run button, ...).
+  std::string playOut(float seconds = 12, const std::function<void()>& eachFrame = {}) {
+    const float from = eng::Time::time();
+    while (eng::Time::time() - from < seconds && ball->deliveryLog.isOpen()) {
+      if (eachFrame) eachFrame();
+      physicsStep();
+    }
     return ball->deliveryLog.isOpen() ? std::string() : ball->deliveryLog.lastLine();
   }
+
+  // The player's tap on the run button (RUN, or CANCEL while he runs), as a
+  // finger gives it: down in one frame, up in the next.
+  void tapRunButton() {
+    input_.pointerDown(kRunButtonX, kRunButtonY);
+    physicsStep();
+    input_.pointerUp(kRunButtonX, kRunButtonY);
+    physicsStep();
+  }
+  static constexpr float kRunButtonX = 781 + 179 / 2.0f, kRunButtonY = 560 + 80 / 2.0f;
   bool playsOut = false;  // deliveries go on to their booking (see playOut)
   // The seed of every scene the lab loads: DELIVERY_LAB_SEED, else 1.
   uint32_t seed = std::getenv("DELIVERY_LAB_SEED") ? static_cast<uint32_t>(std::atoi(std::getenv("DELIVERY_LAB_SEED"))) : 1;
