@@ -24,6 +24,11 @@ inline constexpr float kOutfieldRadius = 372.0f;  // grass up to the stands
 // The striker's stance points (objects tagged "RH_BatsMan_idle_Pos" / "LH_BatsMan_idle_Pos").
 inline constexpr float kRhStance[3] = {1.7f, 0, 45.5f};
 inline constexpr float kLhStance[3] = {-1.7f, 0, 45.5f};
+// The running points (z of the keeper's end; the bowler's end mirrors it):
+// a run starts in the batsman's ground, as deep as the stance, in a lane
+// beside the stumps.
+inline constexpr float kRunLaneX = 3.6f;
+inline constexpr float kRunStartZ = kRhStance[2];
 // Yaw of a striker in his stance (faces the off side).
 inline constexpr float kStrikerYaw = 270.0f;
 

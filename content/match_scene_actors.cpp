@@ -159,7 +159,7 @@ void buildActors(MatchSceneRefs& r, bool fun) {
 
   {  // The non-striker at the bowler's end.
     Figure f = buildFigure("Runner", FigureKind::Batsman, {gc->RunnerMaterial, gc->RunnerPropsMaterial, gc->RunnerHelmateMaterial});
-    place(f.root, {3.6f, 0, -kStumpsZ - 0.5f}, 0);
+    place(f.root, {kRunLaneX, 0, -kRunStartZ}, 0);
     auto* cap = f.root->addComponent<eng::CapsuleCollider>();
     cap->setRadius(1.1f);
     cap->setHeight(9);

@@ -86,6 +86,14 @@ void BallScript::onBatZone() {
 
 void BallScript::OnBatHit() {
   auto* batsman = BatsmanScript::SharedInstance();
+  // A full toss struck before it pitches is free from here: its straight
+  // flight would carry it on to the pitch marker and bounce it as a delivery.
+  // It skips the bounce, so it clears the last delivery's boundary as the
+  // bounce does.
+  if (useTranslate == 1) {
+    useTranslate = -1;
+    isHitToBoundaryLine = false;
+  }
   if (isUsedBatPos && batsman && batsman->pos) transform().setPosition(batsman->pos->transform().position());
   if (rb && batsman)
     rb->addForce(batsman->shotDirection * (shotPowerPercent * static_cast<float>(bowlingSpeed)),
