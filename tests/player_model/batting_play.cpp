@@ -1,6 +1,7 @@
 #include "tests/player_model/batting_play.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <cmath>
 #include <string>
 
@@ -22,6 +23,10 @@ constexpr float kGoodLength = 1.5f, kShort = 3.2f, kBouncer = 7;
 constexpr double kFirstLook = 0.12;
 // A fielder this near the ball has it or is about to.
 constexpr float kFielderHasIt = 10;
+// A ball coming back in this fast has been thrown: it is a fielder's.
+constexpr float kThrownIn = 20;
+// Off the middle stump at the bat, a ball this wide is well outside his reach to hit.
+constexpr float kWideOff = 4.5f;
 
 float fold360(float a) {
   a = std::fmod(a, 360.0f);
@@ -49,30 +54,34 @@ eng::Vec2 along(float degrees, float length) {
 }  // namespace
 
 int strokeFor(float u, float h, Person& p) {
-  auto either = [&p](Stroke a, Stroke b) { return static_cast<int>(p.chance(0.5) ? a : b); };
-  if (u > 5.5f && p.chance(0.6)) return -1;  // well wide of off: let it go
+  // He picks among the strokes that meet such a ball, to place it.
+  auto oneOf = [&p](std::initializer_list<Stroke> strokes) {
+    return static_cast<int>(*(strokes.begin() + p.pick(static_cast<int>(strokes.size()))));
+  };
+  // Well wide of off or down the leg side: mostly let go.
+  if ((u > kWideOff && p.chance(0.7)) || (u < -kWideOff && p.chance(0.5))) return -1;
   if (h > kBouncer) {
     if (p.chance(0.25)) return -1;  // ducks under it
     if (u > 1.5f) return static_cast<int>(Stroke::SQUARE_CUT);
     if (u > -0.5f) return static_cast<int>(Stroke::LATE_CUT);
-    return either(Stroke::PULL, Stroke::HOOK);
+    return oneOf({Stroke::PULL, Stroke::HOOK});
   }
   if (h > kShort) {
     if (u > 2.4f) return static_cast<int>(Stroke::SQUARE_CUT);
-    if (u > 0) return static_cast<int>(Stroke::LATE_CUT);
-    return static_cast<int>(Stroke::PULL);
+    if (u > 0) return oneOf({Stroke::LATE_CUT, Stroke::COVER_DRIVE});
+    return oneOf({Stroke::PULL, Stroke::ON_DRIVE});
   }
   if (h > kGoodLength) {
-    if (u > 3) return either(Stroke::SQUARE_CUT, Stroke::COVER_DRIVE);
-    if (u > 1) return either(Stroke::COVER_DRIVE, Stroke::OFF_DRIVE);
-    if (u > -1) return either(Stroke::STRAIGHT_DRIVE, Stroke::ON_DRIVE);
-    if (u > -3) return either(Stroke::ON_DRIVE, Stroke::PULL);
-    return either(Stroke::PULL, Stroke::LEG_GLANCE);
+    if (u > 3) return oneOf({Stroke::SQUARE_CUT, Stroke::COVER_DRIVE});
+    if (u > 1) return oneOf({Stroke::COVER_DRIVE, Stroke::OFF_DRIVE, Stroke::LATE_CUT});
+    if (u > -1) return oneOf({Stroke::STRAIGHT_DRIVE, Stroke::ON_DRIVE, Stroke::OFF_DRIVE});
+    if (u > -3) return oneOf({Stroke::ON_DRIVE, Stroke::PULL, Stroke::BIG_SHOT});
+    return oneOf({Stroke::PULL, Stroke::LEG_GLANCE});
   }
   if (u > 3) return static_cast<int>(Stroke::COVER_DRIVE);
-  if (u > 1) return static_cast<int>(Stroke::OFF_DRIVE);
-  if (u > -1) return static_cast<int>(Stroke::STRAIGHT_DRIVE);
-  if (u > -2.5f) return static_cast<int>(Stroke::ON_DRIVE);
+  if (u > 1) return oneOf({Stroke::OFF_DRIVE, Stroke::COVER_DRIVE});
+  if (u > -1) return oneOf({Stroke::STRAIGHT_DRIVE, Stroke::ON_DRIVE, Stroke::OFF_DRIVE});
+  if (u > -2.5f) return oneOf({Stroke::ON_DRIVE, Stroke::BIG_SHOT});
   return static_cast<int>(Stroke::LEG_GLANCE);
 }
 
@@ -104,11 +113,12 @@ void BattingPlay::see(const Moment& m) {
   if (!ball) return;
   watch_.saw(m.now, *ball);
   noteArrival(m);
+  const eng::Vec3 going = m.now > lastSeen_ ? (*ball - lastBall_) * static_cast<float>(1 / (m.now - lastSeen_)) : eng::Vec3{};
   lastBall_ = *ball;
   lastSeen_ = m.now;
   if (step != Step::READY_TO_PLAY) return;
   if (!decided_) playStroke(m);
-  if (watch_.played()) run(m);
+  if (watch_.played()) run(m, going);
 }
 
 void BattingPlay::noteArrival(const Moment& m) {
@@ -207,15 +217,16 @@ void BattingPlay::joystick(const Moment& m, int stroke, double end, bool left) {
   m.hand.tap(tapAt, m.person.near(Sight::middle(*play), 6), hold);
 }
 
-void BattingPlay::run(const Moment& m) {
+void BattingPlay::run(const Moment& m, const eng::Vec3& going) {
   if (!m.hand.idle() || m.now < nextRunLook_) return;
   const eng::DrawCommand* runButton = m.sight.picture("BTN_TAKE_RUN_NORMAL");
-  if (!runButton) return;
   const std::optional<eng::Vec3> ball = m.sight.ball();
-  if (!ball) return;
+  if (!runButton || !ball) return;
   if (std::hypot(ball->x, ball->z) <= kRing) return;  // still inside the ring
   for (const eng::Vec3& f : m.sight.fielders())
     if (std::hypot(f.x - ball->x, f.z - ball->z) < kFielderHasIt) return;
+  // On its way back in: thrown.
+  if (-(going.x * ball->x + going.z * ball->z) / std::hypot(ball->x, ball->z) > kThrownIn) return;
   m.tapOn(*runButton, 8);
   ++runCalls;
   nextRunLook_ = m.now + 1.0;

@@ -35,7 +35,7 @@ class BattingPlay {
   void swipe(const Moment& m, int stroke, double end, bool leftHanded);
   void button(const Moment& m, float offside, float height, double end, bool leftHanded);
   void joystick(const Moment& m, int stroke, double end, bool leftHanded);
-  void run(const Moment& m);
+  void run(const Moment& m, const eng::Vec3& going);  // `going`: the ball's velocity as seen
   void noteArrival(const Moment& m);
   double gestureTime() const;
 
