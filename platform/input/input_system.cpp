@@ -165,7 +165,7 @@ bool InputSystem::apply(const RawEvent& e, double now) {
   // When it happened, as its source said (never after the frame that reads
   // it, nor a second before); an event of no known moment counts from the
   // last frame.
-  const double said = e.at >= 0 ? e.at : e.age >= 0 ? now - e.age : lastFrame_;
+  const double said = e.at >= 0 ? e.at : lastFrame_;
   const double at = std::clamp(said, now - kLatestMoment, now);
   switch (e.type) {
     case RawType::PointerDown:

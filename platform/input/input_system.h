@@ -64,8 +64,9 @@ class InputSystem : public FrameSubsystem {
   void textInput(char32_t ch);    // a typed character: a GUI KeyDown event with key None
   void cancelTouches();           // every touch ends as Canceled (no click); for focus loss
 
-  // Translates one SDL event into the raw events above, stamped with the
-  // moment it happened (sdl_input.cpp).
+  // Translates one SDL event into the raw events above (sdl_input.cpp). SDL
+  // stamps an event when the frame polls for it, not when it happened, so a
+  // window's touches carry no moment of their own.
   void handleSdlEvent(const SDL_Event& event);
 
   // Plays an input script from now on; replaces one already playing.
@@ -105,8 +106,7 @@ class InputSystem : public FrameSubsystem {
     int64_t id = 0;  // finger id, button or key
     Vec2 pos;        // top-left pixels
     char32_t ch = 0;
-    double at = -1;   // real time it happened, when known
-    double age = -1;  // or how long before it was queued (SDL's own stamp)
+    double at = -1;  // real time it happened, when known
   };
   // Where a state change comes from; each may change once per frame.
   struct Source {
@@ -134,7 +134,6 @@ class InputSystem : public FrameSubsystem {
   };
 
   void queue(RawEvent e) { queue_.push_back(e); }
-  void translateSdlEvent(const SDL_Event& event);
   static Source sourceOf(const RawEvent& e);
   static bool isTransition(RawType t);
   bool apply(const RawEvent& e, double now);

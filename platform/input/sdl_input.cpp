@@ -62,17 +62,6 @@ int sdlButton(Uint8 b) {
 }  // namespace
 
 void InputSystem::handleSdlEvent(const SDL_Event& e) {
-  const size_t queued = queue_.size();
-  translateSdlEvent(e);
-  // How long ago it happened, by SDL's own stamp (milliseconds, wrapping):
-  // a press or a lift keeps its moment however late the frame reads it.
-  if (queue_.size() > queued) {
-    const Uint32 ms = SDL_GetTicks() - e.common.timestamp;
-    queue_.back().age = ms < 1000 ? ms / 1000.0 : 0.0;
-  }
-}
-
-void InputSystem::translateSdlEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {

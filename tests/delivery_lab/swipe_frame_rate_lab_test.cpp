@@ -1,9 +1,9 @@
 // The lab's timed swipes played at a window's frame rates: frames of uneven
 // length around 20, 30 and 60 a second, the swipe's press, moves and release
-// reaching the game in the first frame after they happen, stamped with their
-// moment, as a window's events are. What a swipe does must not depend on the
-// frame rate: it plays the stroke swiped, and connects as often at every rate
-// as it does on the lab's fixed steps.
+// reaching the game in the first frame after they happen, as a window's
+// events do (and, as the player model's, stamped with their moment). What a
+// swipe does must not depend on the frame rate: it plays the stroke swiped,
+// and connects as often at every rate as it does on the lab's fixed steps.
 #include <cstdio>
 #include <random>
 #include <sstream>
@@ -18,7 +18,8 @@ using L = BALL_LENGTH_TYPES;
 
 struct FrameRate {
   const char* name;
-  double meanSeconds;  // 0: the lab's frames, one physics step each
+  double meanSeconds;    // 0: the lab's frames, one physics step each
+  bool stamped = false;  // presses and lifts carry their moment
 };
 void PrintTo(const FrameRate& r, std::ostream* os) { *os << r.name; }
 
@@ -100,7 +101,7 @@ class SwipeFrameRate : public DeliveryLab, public ::testing::WithParamInterface<
       now += dt;
       for (; next < events.size() && events[next].at <= now + 1e-9; ++next) {
         const Event& e = events[next];
-        const double at = released + e.at;
+        const double at = rate.stamped ? released + e.at : -1;
         if (e.kind == 0) input_.pointerDown(e.p.x, e.p.y, at);
         if (e.kind == 1) input_.pointerMove(e.p.x, e.p.y);
         if (e.kind == 2) input_.pointerUp(e.p.x, e.p.y, at);
@@ -163,9 +164,11 @@ TEST_P(SwipeFrameRate, TimedSwipesPlayTheStrokeSwipedAndConnectAsOnTheLabsSteps)
 
 INSTANTIATE_TEST_SUITE_P(UnevenFrames, SwipeFrameRate,
                          ::testing::Values(FrameRate{"20 fps", 1.0 / 20}, FrameRate{"30 fps", 1.0 / 30},
-                                           FrameRate{"60 fps", 1.0 / 60}),
+                                           FrameRate{"60 fps", 1.0 / 60},
+                                           FrameRate{"20 fps, stamped", 1.0 / 20, true}),
                          [](const ::testing::TestParamInfo<FrameRate>& info) {
-                           return std::to_string(static_cast<int>(1 / info.param.meanSeconds + 0.5)) + "fps";
+                           return std::to_string(static_cast<int>(1 / info.param.meanSeconds + 0.5)) + "fps" +
+                                  (info.param.stamped ? "Stamped" : "");
                          });
 
 }  // namespace swipe_frame_rate
