@@ -238,7 +238,11 @@ void buildActors(MatchSceneRefs& r, bool fun) {
     wk->LeftSidePosition = parts::empty("KeeperLeftSidePosition", nullptr, {3, 0, kStumpsZ + 12}, {0, 180, 0});
     wk->RH_StumpingPosition = parts::empty("RH_StumpingPosition", nullptr, {-0.8f, 0, kStumpsZ + 3}, {0, 180, 0});
     wk->LH_StumpingPosition = parts::empty("LH_StumpingPosition", nullptr, {0.8f, 0, kStumpsZ + 3}, {0, 180, 0});
-    wk->StumpPosition = parts::empty("StumpPosition", nullptr, {0, 0, kStumpsZ + 2.5f});
+    // Where he waits for the throw: far enough behind the stumps that his
+    // lunge for it, whichever way he faces the thrower, clears a striker
+    // following his stroke through in his ground; he steps in to break the
+    // stumps from the stumping spots.
+    wk->StumpPosition = parts::empty("StumpPosition", nullptr, {0, 0, kStumpsZ + 6});
     wk->BallPosition = f.handBall;
     wk->idleAnimationSpeed = 1;
     wk->stumpingAnimationSpeed = 1;

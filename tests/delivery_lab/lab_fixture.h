@@ -69,6 +69,7 @@ struct Delivery {
   float x = 0;  // the pitch marker's x
   BATSMAN_TYPE hand = BATSMAN_TYPE::RH_BATSMAN;
   float dz = 0;  // the pitch marker's z off its length marker
+  bool noBall = false;  // called at the release (the speed meter's top)
 };
 
 // What became of one delivery.
@@ -254,7 +255,7 @@ class DeliveryLab : public SceneTest {
     bowler->bowlerType = d.kind;
     indicator->ballLenghtType = d.length;
     indicator->ballSpinDirection = d.spin;
-    indicator->isNoBall = false;
+    indicator->isNoBall = d.noBall;
     // As between balls in a match, the held ball leaves the zones it was in
     // before it is bowled again.
     physicsStep();
