@@ -53,7 +53,8 @@ TEST(PlayerModelBands, WholeMatchesPlayAsCricketAtEachDifficulty) {
       m.read(lines);
       f[d].add(m);
     }
-  ASSERT_TRUE(missing.empty()) << "no lines from the matches" << missing << " (they failed or did not run)";
+  // The figures of the matches that got to their result are shown all the same.
+  EXPECT_TRUE(missing.empty()) << "no lines from the matches" << missing << " (they failed or did not run)";
   // The table of docs/delivery-lab.md (its whole matches), from this run.
   std::printf("%s", table(f).c_str());
 

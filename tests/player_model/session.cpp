@@ -7,6 +7,7 @@
 #include "match/in_gamecontroller.h"
 #include "platform/core/time.h"
 #include "platform/gui/gui_skin.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/prefs/prefs_store.h"
 #include "shell/game_manager.h"
 #include "tests/player_model/sight.h"
@@ -106,9 +107,15 @@ std::string Session::where() const {
   if (const BatsmanScript* b = BatsmanScript::SharedInstance()) s += std::string(", batsman ") + toString(b->currentState);
   if (const BallScript* ball = BallScript::SharedInstance()) {
     const eng::Vec3 p = ball->transform().position();
-    char buf[80];
-    std::snprintf(buf, sizeof buf, ", ball at (%.1f, %.1f, %.1f)", p.x, p.y, p.z);
+    const eng::Rigidbody* body = ball->getComponent<eng::Rigidbody>();
+    const eng::Vec3 v = body ? body->velocity() : eng::Vec3{};
+    char buf[160];
+    std::snprintf(buf, sizeof buf, ", ball at (%.1f, %.1f, %.1f) going (%.1f, %.1f, %.1f)", p.x, p.y, p.z, v.x, v.y, v.z);
     s += buf;
+    s += std::string(ball->isHitToBat ? " hit" : "") + (ball->isHitToBoundaryLine ? " at the rope" : "") +
+         (ball->isBallGrounded ? " grounded" : "") + (ball->isBallInFielderHand ? " in a fielder's hand" : "") +
+         (ball->isBallAtWicketKeeper ? " with the keeper" : "") + (body && body->isKinematic() ? " kinematic" : "") +
+         (body && runner_.physics().isAsleep(*body) ? " asleep" : "");
   }
   s += "; on screen:";
   for (const auto& c : draws().commands) {
