@@ -108,6 +108,13 @@ inline std::string describe(const Result& r) {
   return s.str();
 }
 
+// The outcome and what follows it in a delivery's log line ("outcome=RUNS
+// runs=2"); "not booked" for no line.
+inline std::string outcomeOf(const std::string& line) {
+  const size_t at = line.find(" outcome=");
+  return at == std::string::npos ? "not booked" : line.substr(at + 1);
+}
+
 // The rows of one test; failed rows are marked, and the table is printed
 // when any row failed.
 class Table {

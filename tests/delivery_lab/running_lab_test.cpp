@@ -30,11 +30,6 @@ float runUntilHeStands(const BatsmanScript& bat, float limit = 4) {
   return eng::Time::time() - from;
 }
 
-std::string outcomeOf(const std::string& line) {
-  const size_t at = line.find(" outcome=");
-  return at == std::string::npos ? "not booked" : line.substr(at + 1);
-}
-
 bool running(const BatsmanScript& bat) {
   return bat._currentState == BatsmanScript::tickOf(S::RUN) || bat._currentState == BatsmanScript::tickOf(S::CANCEL_RUN);
 }

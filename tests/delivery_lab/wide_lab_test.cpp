@@ -7,14 +7,6 @@
 #include "lab_fixture.h"
 
 namespace lab {
-namespace {
-
-std::string outcomeOf(const std::string& line) {
-  const size_t at = line.find(" outcome=");
-  return at == std::string::npos ? "not booked" : line.substr(at + 1);
-}
-
-}  // namespace
 
 TEST_F(DeliveryLab, AWideIsCalledOnlyBeyondTheStrikerOnHisOwnSide) {
   struct Case {
