@@ -1,8 +1,8 @@
 #include "tests/player_model/batting_play.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "field/batsman_states.h"
@@ -51,8 +51,9 @@ eng::Vec2 along(float degrees, float length) {
   return {std::cos(degrees * kDegToRad) * length, -std::sin(degrees * kDegToRad) * length};
 }
 
-}  // namespace
-
+// The stroke he plays to a ball on this line (units to his off side of the
+// middle stump at the bat) and at this height: a BATSMAN_STATES value of the
+// fourteen plain strokes, or -1 when he leaves it.
 int strokeFor(float u, float h, Person& p) {
   // He picks among the strokes that meet such a ball, to place it.
   auto oneOf = [&p](std::initializer_list<Stroke> strokes) {
@@ -84,6 +85,8 @@ int strokeFor(float u, float h, Person& p) {
   if (u > -2.5f) return oneOf({Stroke::ON_DRIVE, Stroke::BIG_SHOT});
   return static_cast<int>(Stroke::LEG_GLANCE);
 }
+
+}  // namespace
 
 double BattingPlay::gestureTime() const { return gesture_; }
 

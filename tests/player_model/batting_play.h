@@ -50,9 +50,4 @@ class BattingPlay {
   double lastSeen_ = 0;
 };
 
-// The stroke he plays to a ball on this line (units to his off side of the
-// middle stump at the bat) and at this height: a BATSMAN_STATES value of the
-// fourteen plain strokes, or -1 when he leaves it.
-int strokeFor(float offside, float height, Person& person);
-
 }  // namespace player_model
