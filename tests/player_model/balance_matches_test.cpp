@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/core/random.h"
+#include "platform/prefs/prefs_store.h"
 #include "tests/player_model/balance.h"
 #include "tests/player_model/match_figures.h"
 #include "tests/player_model/session.h"
@@ -35,6 +36,7 @@ TEST_P(PlayerModelMatch, PlaysAQuickMatchToItsResult) {
   MatchLines m;
   m.read(lines);
   EXPECT_TRUE(m.decided) << "no \"Match decision:\" line";
+  EXPECT_EQ(c.difficulty, eng::Prefs::getInt("DifficultyIndex")) << "the match was played at another difficulty";
   Figures f;
   f.add(m);
   EXPECT_GT(f.player.balls, 0) << "the player batted";

@@ -54,15 +54,20 @@ bool Session::play(PlayerModel& model, const std::function<bool()>& done, double
 bool Session::bootTo(PlayerModel& model, int difficulty) {
   bootFromFirstScene();
   if (!play(model, [] { return GameStates::currentState == GAME_STATE::MAIN_MENU; }, 30)) return false;
-  // Lifetime runs that put the player at a level of that difficulty.
+  // Lifetime runs that put the player at a level of that difficulty (a
+  // one-innings match takes its difficulty from the level); a match of two
+  // innings keeps the shell's own difficulty, which the launcher copies and
+  // no screen chooses, so it is set here as a scene would set it.
   static constexpr int kRunsFor[] = {0, 600, 1600};
-  const int runs = kRunsFor[std::clamp(difficulty, 0, 2)];
+  const int level = std::clamp(difficulty, 0, 2);
+  const int runs = kRunsFor[level];
   eng::Prefs::setInt("Total_Runs", runs);
-  if (GameManager* shell = GameManager::SharedInstance()) {
-    shell->Total_Runs = runs;
-    shell->SetGameLevel();
-    eng::Prefs::setInt("Total_level", shell->Total_level);
-  }
+  GameManager* shell = GameManager::SharedInstance();
+  if (!shell) return false;
+  shell->Total_Runs = runs;
+  shell->SetGameLevel();
+  eng::Prefs::setInt("Total_level", shell->Total_level);
+  shell->DifficultyIndex = level;
   return true;
 }
 
