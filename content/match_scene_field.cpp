@@ -29,7 +29,7 @@ constexpr float kCreaseEndFrom = kCreasePointFrom + 1.2f;
 
 // The wide zones (see below): from this far off the middle, the striker's
 // body (to 2.8) and the ball (0.36) clear of each other.
-constexpr float kWideFromX = 4.5f;
+constexpr float kWideFromX = 4.15f;
 constexpr float kWideWidth = 16;
 constexpr float kWideFromZ = kRhStance[2] - 1.9f;
 constexpr float kWideDepth = kStumpsZ - kWideFromZ;

@@ -48,8 +48,8 @@ TEST_F(DeliveryLab, ARunOutOffANoBallIsLoggedAsOne) {
                                                left.arrivalAt - left.releasedAt - 0.3f));
   bool called = false;
   const std::string runOut = playOut(12, [&] {
-    // A call a second and a half late: mid-on's throw beats him.
-    if (!called && r.contactAt > 0 && eng::Time::time() - r.contactAt > 1.7f) {
+    // A call two and a half seconds late: mid-on's throw beats him.
+    if (!called && r.contactAt > 0 && eng::Time::time() - r.contactAt > 2.6f) {
       called = true;
       tapRunButton();
     }

@@ -98,9 +98,9 @@ namespace lab {
 
 // The player presses the run button as a player does. A leg glance down to
 // fine leg, where the deep fielder gathers it some two seconds later: one
-// run; two; the second set off and turned back. A straight drive that mid-on
-// gathers at once: a single called at once is made, one called a second
-// and a half late is beaten by the throw. Off the pads he takes a leg bye the same way.
+// run; two; the second set off and turned back. A straight drive that mid-on,
+// in the ring, gathers a second and a half later: a single called at once is
+// made, one called two and a half seconds late is beaten by the throw. Off the pads he takes a leg bye the same way.
 TEST_F(DeliveryLab, ThePlayersRunPressesCompleteRunsAndOnlyABeatenRunIsOut) {
   enum class Calls { One, Two, SecondTurnedBack, Late };
   const Delivery toFineLeg{BOWLER_TYPE::FAST_BOWLER, BALL_LENGTH_TYPES::FULL_PITCHED, 0, 6.5f};
@@ -135,7 +135,7 @@ TEST_F(DeliveryLab, ThePlayersRunPressesCompleteRunsAndOnlyABeatenRunIsOut) {
     eng::Random::seed(seed);  // each case its own draws (the power of the hit)
     const Result r = bowl(d, true, batting);
     const int wanted = c.calls == Calls::One || c.calls == Calls::Late ? 1 : 2;
-    const float callAfter = c.calls == Calls::Late ? 1.7f : 0.2f;
+    const float callAfter = c.calls == Calls::Late ? 2.6f : 0.2f;
     int pressed = 0;
     float turnBackAt = -1;
     Dismissal given;
