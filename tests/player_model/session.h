@@ -22,8 +22,8 @@ class Session : public BootTest {
   // Frames until `done` holds (asked after every frame) or `maxSeconds` of real time pass.
   bool play(PlayerModel& model, const std::function<bool()>& done, double maxSeconds);
   // From the first scene to the main menu, with a profile at the difficulty
-  // (0 to 2: the computer's difficulty follows the player's level, which his
-  // lifetime runs give).
+  // (0 to 2: the lifetime runs give a level of it, which a one-innings match
+  // reads, and the shell holds it for a match of two innings).
   bool bootTo(PlayerModel& model, int difficulty);
   // The rest of a quick match, to its result: whether it got there, and where it stuck if not.
   bool playMatch(PlayerModel& model, double maxSeconds, std::string& stuck);
