@@ -24,6 +24,11 @@ inline constexpr float kOutfieldRadius = 372.0f;  // grass up to the stands
 // The striker's stance points (objects tagged "RH_BatsMan_idle_Pos" / "LH_BatsMan_idle_Pos").
 inline constexpr float kRhStance[3] = {1.7f, 0, 45.5f};
 inline constexpr float kLhStance[3] = {-1.7f, 0, 45.5f};
+// The running points (z of the keeper's end; the bowler's end mirrors it):
+// a run starts in the batsman's ground, as deep as the stance, in a lane
+// beside the stumps.
+inline constexpr float kRunLaneX = 3.6f;
+inline constexpr float kRunStartZ = kRhStance[2];
 // Yaw of a striker in his stance (faces the off side).
 inline constexpr float kStrikerYaw = 270.0f;
 
@@ -36,15 +41,18 @@ inline constexpr float kRunUpEndZ = kDeliveryZ - 12;  // the last run-up stride,
 inline constexpr float kFollowThroughEndZ = -26.0f;  // where the follow-through ends
 inline constexpr float kFollowThroughSideX = 10.0f;  // off the pitch when it ends
 
-// A fielding spot of a right-handed striker's field.
+// A fielding spot of a right-handed striker's field. The ring in front of
+// square stands 30 to 40 m from the bat: a fielder runs 12 m/s and picks up
+// a grounded ball 6 m away, so nearer in he would cut off every drive on
+// the ground; square leg and the catchers stand close.
 struct Spot {
   std::string_view name;
   float x, z;
 };
 inline constexpr Spot kSpots[] = {
-    {"First slip", -9.0f, 72.0f},     {"Gully", -42.0f, 62.0f},       {"Point", -95.0f, 38.0f},
-    {"Cover", -90.0f, -8.0f},         {"Extra cover", -78.0f, -42.0f}, {"Mid off", -36.0f, -80.0f},
-    {"Mid on", 34.0f, -80.0f},        {"Midwicket", 80.0f, -20.0f},    {"Square leg", 65.0f, 40.0f},
+    {"First slip", -9.0f, 72.0f},     {"Gully", -42.0f, 62.0f},       {"Point", -150.0f, 34.0f},
+    {"Cover", -172.0f, -56.0f},       {"Extra cover", -134.0f, -104.0f}, {"Mid off", -55.0f, -147.0f},
+    {"Mid on", 52.0f, -148.0f},       {"Midwicket", 155.0f, -81.0f},   {"Square leg", 60.0f, 40.0f},
     {"Short fine leg", 40.0f, 110.0f}, {"Fine leg", 120.0f, 280.0f},   {"Third man", -125.0f, 285.0f},
     {"Deep point", -290.0f, 70.0f},   {"Deep cover", -240.0f, -170.0f}, {"Long off", -95.0f, -300.0f},
     {"Long on", 95.0f, -300.0f},      {"Deep midwicket", 250.0f, -165.0f}, {"Deep square leg", 295.0f, 60.0f},

@@ -109,8 +109,10 @@ Figure buildFigure(const std::string& name, FigureKind kind, const FigureMateria
   }
   if (kind == FigureKind::Fielder || kind == FigureKind::Bowler || kind == FigureKind::Keeper) {
     static const auto ballMaterial = eng::Material::create("Figure_HandBall", eng::Color::fromBytes(170, 24, 24));
+    // Held in the palm, its back half inside the hand: off the fingertips it
+    // floated clear of the hand as the bowler's arm came over.
     f.handBall = piece("HandBall", f.joints[RightForeArm], "Figure_HandBall", handBall, ballMaterial,
-                       {kGripOffset[0], kGripOffset[1] - 0.3f, kGripOffset[2] + 0.2f});
+                       {kGripOffset[0], kGripOffset[1], kGripOffset[2] + 0.1f});
   }
   return f;
 }

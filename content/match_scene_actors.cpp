@@ -86,8 +86,9 @@ eng::GameObject* batsmanRig(const std::string& name, const FigureMaterials& m, M
   bs->FlipMesh = bodyMeshMirrored(FigureKind::Batsman);
   bs->skinnedMeshRenderer = f.body;
   // Where a struck ball leaves the bat: well in front of his pads, so a
-  // glance or a hook clears his own legs.
-  bs->pos = parts::empty("BatPoint", f.root, {-6, 2.2f, 0.7f});
+  // glance or a hook clears his own legs, and low (20 cm), so a flat drive
+  // pitches before the fielders and is fielded off the ground, not caught.
+  bs->pos = parts::empty("BatPoint", f.root, {-6, 1.0f, 0.7f});
   bs->CreaseLineAtWK = r.creaseLineWK;
   bs->CreaseLineAtUmpire = r.creaseLineUmpire;
   bs->minForceToHit = 0.35f;
@@ -159,7 +160,7 @@ void buildActors(MatchSceneRefs& r, bool fun) {
 
   {  // The non-striker at the bowler's end.
     Figure f = buildFigure("Runner", FigureKind::Batsman, {gc->RunnerMaterial, gc->RunnerPropsMaterial, gc->RunnerHelmateMaterial});
-    place(f.root, {3.6f, 0, -kStumpsZ - 0.5f}, 0);
+    place(f.root, {kRunLaneX, 0, -kRunStartZ}, 0);
     auto* cap = f.root->addComponent<eng::CapsuleCollider>();
     cap->setRadius(1.1f);
     cap->setHeight(9);
@@ -226,9 +227,10 @@ void buildActors(MatchSceneRefs& r, bool fun) {
     place(f.root, {-1, 0, kStumpsZ + 12}, 180);
     auto keeperClips = addClips(*f.animation, names(kKeeperClips));
     // His reach: a full dive to either side (he stands off the stumps' line,
-    // to the striker's off side), a jump take up to about four metres (balls
-    // above 13 are jumped for). What passes outside it runs on for byes.
-    parts::boxZone("Wk_Body", std::string(MatchSceneTags::Wk_Body), {0, 10, 0.5f}, {28, 20, 3}, f.root);
+    // to the striker's off side), a jump take up to 3.4 m (balls above 13 are
+    // jumped for), so the steepest bouncers pass over him. What passes
+    // outside it runs on for byes.
+    parts::boxZone("Wk_Body", std::string(MatchSceneTags::Wk_Body), {0, 8.5f, 0.5f}, {28, 17, 3}, f.root);
     r.keeperGloves = parts::sphereZone("WK_catchPos", std::string(MatchSceneTags::WK_catchPos), {0, 3, 2}, 1.6f, f.root);
     auto* wk = f.root->addComponent<WicketKeeper>();
     wk->animationClip = keeperClips;
@@ -238,7 +240,11 @@ void buildActors(MatchSceneRefs& r, bool fun) {
     wk->LeftSidePosition = parts::empty("KeeperLeftSidePosition", nullptr, {3, 0, kStumpsZ + 12}, {0, 180, 0});
     wk->RH_StumpingPosition = parts::empty("RH_StumpingPosition", nullptr, {-0.8f, 0, kStumpsZ + 3}, {0, 180, 0});
     wk->LH_StumpingPosition = parts::empty("LH_StumpingPosition", nullptr, {0.8f, 0, kStumpsZ + 3}, {0, 180, 0});
-    wk->StumpPosition = parts::empty("StumpPosition", nullptr, {0, 0, kStumpsZ + 2.5f});
+    // Where he waits for the throw: far enough behind the stumps that his
+    // lunge for it, whichever way he faces the thrower, clears a striker
+    // following his stroke through in his ground; he steps in to break the
+    // stumps from the stumping spots.
+    wk->StumpPosition = parts::empty("StumpPosition", nullptr, {0, 0, kStumpsZ + 6});
     wk->BallPosition = f.handBall;
     wk->idleAnimationSpeed = 1;
     wk->stumpingAnimationSpeed = 1;

@@ -22,6 +22,18 @@ using T = MatchSceneTags;
 
 namespace {
 
+// A batsman's body reaches 1.1 either side of him: these zones start clear of
+// one standing at his running point or in his stance.
+constexpr float kCreasePointFrom = kRunStartZ + 1.3f;
+constexpr float kCreaseEndFrom = kCreasePointFrom + 1.2f;
+
+// The wide zones (see below): from this far off the middle, the striker's
+// body (to 2.8) and the ball (0.36) clear of each other.
+constexpr float kWideFromX = 4.15f;
+constexpr float kWideWidth = 16;
+constexpr float kWideFromZ = kRhStance[2] - 1.9f;
+constexpr float kWideDepth = kStumpsZ - kWideFromZ;
+
 // The shot window along the pitch (see AccuracyZone below).
 constexpr float kAccuracyZoneFrom = 0;
 constexpr float kAccuracyZoneTo = kStumpsZ - 3;
@@ -48,15 +60,17 @@ void keeperZones() {
   }
 }
 
-// The boundary: a ring of tall zones on the rope.
-void boundaryRing(eng::GameObject* parent) {
+// A ring of boxes `depth` deep round the field at `radius`, taller than the
+// highest hit climbs (under the scene's gravity the steepest loft off the
+// hardest stroke rises some 1100 units).
+void ring(const char* name, std::string_view tag, float radius, float depth, bool trigger, eng::GameObject* parent) {
   const int n = 48;
   const float pi = 3.14159265f;
+  constexpr float kHeight = 1500;
   for (int i = 0; i < n; ++i) {
     const float a = i * 2 * pi / n;
-    auto* go = parts::boxZone("StadiumBoundary", s(T::StadiumBoundary),
-                              {kBoundaryRadius * std::sin(a), 100, kBoundaryRadius * std::cos(a)},
-                              {2 * kBoundaryRadius * std::sin(pi / n) + 2, 200, 4}, parent);
+    auto* go = parts::boxZone(name, s(tag), {radius * std::sin(a), kHeight / 2, radius * std::cos(a)},
+                              {2 * radius * std::sin(pi / n) + 2, kHeight, depth}, parent, trigger);
     go->transform().setEulerAngles({0, a * 57.2957795f, 0});
   }
 }
@@ -90,17 +104,20 @@ void buildField(MatchSceneRefs& r, bool fun) {
   for (float x : {-kStumpSpacing, 0.0f, kStumpSpacing}) parts::mesh("Stump", bowlerStumps, stick, wood, {x, kStumpHeight / 2, 0});
 
   // Running: 0, 1 at the keeper's end, 2, 3 at the bowler's; lanes 0-2 and 1-3.
+  // A run starts in the batsman's ground, as deep as the stance, beside the stumps.
   auto* runs = parts::empty("RunPositions");
-  const float laneX = 3.6f, endZ = kStumpsZ + 0.5f;
-  Vec3 runPos[4] = {{-laneX, 0, endZ}, {laneX, 0, endZ}, {-laneX, 0, -endZ}, {laneX, 0, -endZ}};
+  Vec3 runPos[4] = {{-kRunLaneX, 0, kRunStartZ}, {kRunLaneX, 0, kRunStartZ}, {-kRunLaneX, 0, -kRunStartZ}, {kRunLaneX, 0, -kRunStartZ}};
   for (int i = 0; i < 4; ++i) parts::empty("RunPosition" + std::to_string(i), runs, runPos[i], {0, i < 2 ? 180.0f : 0.0f, 0});
-  // The crease zones the striker runs through: the line books the run, the
-  // point grounds the bat, the end stops him (the running points lie inside it).
+  // The crease zones met by the striker running in from the middle: the line
+  // books the run, the point just behind it grounds the bat, the end stops
+  // him in his ground, short of the stumps. All of them lie beyond a batsman
+  // at his running point or his stance, so setting off meets none of his own
+  // end's zones (a start inside the end zone stopped him where he stood).
   r.creaseLineWK = parts::boxZone("CreaseLine_WK", s(T::CreaseLine_WK), {0, 4, kPoppingCreaseZ}, {14, 8, 0.6f});
   r.creaseLineUmpire = parts::boxZone("CreaseLine_Umpire", s(T::CreaseLine_Umpire), {0, 4, -kPoppingCreaseZ}, {14, 8, 0.6f});
   for (float end : {-1.0f, 1.0f}) {
-    parts::boxZone("CreasePoint", s(T::CreasePoint), {0, 4, end * (kPoppingCreaseZ + 2.4f)}, {14, 8, 0.6f});
-    parts::boxZone("CreaseEnd", s(T::CreaseEnd), {0, 4, end * (kStumpsZ + 1.5f)}, {14, 8, 8});
+    parts::boxZone("CreasePoint", s(T::CreasePoint), {0, 4, end * (kCreasePointFrom + 0.4f)}, {14, 8, 0.8f});
+    parts::boxZone("CreaseEnd", s(T::CreaseEnd), {0, 4, end * (kCreaseEndFrom + 4)}, {14, 8, 8});
   }
   parts::empty("RH_BatsMan_idle_Pos", nullptr, {kRhStance[0], kRhStance[1], kRhStance[2]}, {0, kStrikerYaw, 0})
       ->setTag(s(T::RH_BatsMan_idle_Pos));
@@ -116,8 +133,14 @@ void buildField(MatchSceneRefs& r, bool fun) {
   parts::boxZone("Fielder_DeadZone", s(T::Fielder_DeadZone), {0, 30, kStumpsZ - 8}, {36, 60, 56});
   parts::boxZone("cameraDeadZone", s(T::cameraDeadZone), {0, 25, kStumpsZ}, {44, 50, 60});
   parts::sphereZone("CameraBoundary", s(T::CameraBoundary), {0, 0, 0}, 250);
+  // Beside the striker, from the front of his body to the stumps: a ball
+  // entering one is clear of his body (his stance is 1.7 off the middle and
+  // he reaches 1.1 either side), and past the bat's reach, so the wide rule
+  // judges a ball he could not play. The rule itself takes the side by his
+  // hand; bouncers pass above.
   for (float side : {-1.0f, 1.0f})
-    parts::boxZone("Wide", s(T::Wide), {side * 14, 5, kStumpsZ - 4}, {10, 10, 16});
+    parts::boxZone("Wide", s(T::Wide), {side * (kWideFromX + kWideWidth / 2), 5, kWideFromZ + kWideDepth / 2},
+                   {kWideWidth, 10, kWideDepth});
   parts::boxZone("WK_RightSide", s(T::WK_RightSide), {-20, 15, kStumpsZ}, {40, 30, 40});
   parts::boxZone("WK_LeftSide", s(T::WK_LeftSide), {20, 15, kStumpsZ}, {40, 30, 40});
   parts::boxZone("BackSide", s(T::BackSide), {0, 10, kStumpsZ + 40}, {120, 20, 16});
@@ -126,7 +149,11 @@ void buildField(MatchSceneRefs& r, bool fun) {
   // Hit-and-score: a ball that reaches the fence of the practice net stops.
   for (float side : {-1.0f, 1.0f}) parts::boxZone("FunRun", s(T::FunRun), {side * 300, 20, 0}, {6, 40, 600});
   (void)fun;
-  boundaryRing(parts::empty("Boundary"));
+  // The boundary: no ball passes over the rope without entering it.
+  ring("StadiumBoundary", T::StadiumBoundary, kBoundaryRadius, 4, true, parts::empty("Boundary"));
+  // The front of the stands, as ground: a six lands in the crowd and is
+  // signalled then, not after a flight of ten seconds over the stadium.
+  ring("StandsFront", T::Ground, kStandInnerRadius + 5, 10, false, parts::empty("Stands"));
   keeperZones();
 
   // The twenty field settings: 1-10 for a left-handed striker (the right-hand

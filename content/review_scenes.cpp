@@ -88,7 +88,7 @@ void matchLineUp() {
   eng::Templates::instantiate(kStumpsTemplate, {0, 0, kStumpsZ});
   auto umpireMat = eng::Resources::load<eng::Material>("Materials/Cricket_Umpire_01");
   posed("Batsman", FigureKind::Batsman, team("INDIA"), {kRhStance[0], 0, kRhStance[2]}, kStrikerYaw, "IDLE_TAP", 0.1f);
-  posed("Runner", FigureKind::Batsman, team("INDIA"), {3.6f, 0, -kStumpsZ - 0.5f}, 0, "RUNNER_STAND", 0.2f);
+  posed("Runner", FigureKind::Batsman, team("INDIA"), {kRunLaneX, 0, -kRunStartZ}, 0, "RUNNER_STAND", 0.2f);
   posed("Keeper", FigureKind::Keeper, team("AUSTRALIA"), {-1, 0, kStumpsZ + 12}, 180, std::string(kKeeperClips[0].name), 0.2f);
   posed("Umpire", FigureKind::Umpire, {umpireMat, nullptr, nullptr}, {0, 0, -kStumpsZ - 10}, 0, std::string(kUmpireClips[0].name), 0.3f);
   posed("Bowler", FigureKind::Bowler, team("AUSTRALIA"), {-kBowlerSideX, 0, kDeliveryZ - 4}, 0, std::string(kBowlerClips[3].name),

@@ -366,6 +366,10 @@ void BallScript::setBallAtWKeeper() {
   auto* igc = InGameMatch::SharedInstance();
   if (igc) igc->AIRunDecision = false;
   if (isBallThrownAtWeeketKeeper) {
+    // A throw already in his gloves is not taken again when it meets the
+    // gloves' zone once more as he moves to the stumps: that would make a
+    // stumping under way a catch, the batsman home by then.
+    if (isBallAtWicketKeeper) return;
     keeperTakes();
     isBallAtWicketKeeper = true;
     camera(CAMERA_TYPES::STEADY);

@@ -83,7 +83,14 @@ void BallScript::bookDeliverySignal(UMPIRE_DECISION decision) {
       break;
     case UMPIRE_DECISION::OUT: {
       const char* how = dismissal(bat, ishitToStump && !isBallThrownAtWeeketKeeper);
-      deliveryLog.book(how, std::string_view(how) == "CAUGHT" ? 0 : ran, c);
+      const int kept = std::string_view(how) == "CAUGHT" ? 0 : ran;
+      // Out off a no-ball (run out): no legal ball, its extra booked at the
+      // release. Said so, or the next ball's repeated number reads as a
+      // ball not counted.
+      if (indicator && indicator->isNoBall)
+        deliveryLog.book(how, kept + 1, c, "NO_BALL");
+      else
+        deliveryLog.book(how, kept, c);
       break;
     }
     case UMPIRE_DECISION::WIDE:

@@ -86,6 +86,15 @@ void BallScript::onBatZone() {
 
 void BallScript::OnBatHit() {
   auto* batsman = BatsmanScript::SharedInstance();
+  // A ball struck before its bounce (a full toss, or a yorker met as it
+  // pitches, the bounce due next step) is free from here: its straight flight
+  // would carry it on to the pitch marker, the bounce would add the
+  // delivery's speed to the hit. It skips the bounce, so it clears the last
+  // delivery's boundary as the bounce does.
+  if (useTranslate != -1) {
+    useTranslate = -1;
+    isHitToBoundaryLine = false;
+  }
   if (isUsedBatPos && batsman && batsman->pos) transform().setPosition(batsman->pos->transform().position());
   if (rb && batsman)
     rb->addForce(batsman->shotDirection * (shotPowerPercent * static_cast<float>(bowlingSpeed)),

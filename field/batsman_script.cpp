@@ -304,6 +304,9 @@ void BatsmanScript::StartBatsMan() {
   }
   if (!BallCursor) BallCursor = eng::GameObject::findWithTag("Ball_Cursor");
   currentRunIndex = -1;
+  // A run the last ball's end cut short (a boundary, a run-out) left the
+  // button at CANCEL; a new ball offers RUN.
+  if (auto* ctrl = batting::controller()) ctrl->toggleRunButton = true;
 }
 
 void BatsmanScript::setBatsManType(BATSMAN_TYPE type) {

@@ -200,4 +200,6 @@ class BatsmanScript : public eng::Behaviour {
   // The stroke has its collider at a distance from the ball: it may be
   // scrubbed and may connect. False makes it swing through by time.
   bool shotCanConnect_ = false;
+  // The stroke's swing plays on by time (past its scrub), from the next step.
+  bool playsOn_ = false;
 };

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr float kFreeSwingSpeed = 1.2f;  // a stroke not scrubbed plays on by time at this speed
+constexpr float kFreeSwingSpeed = 1.2f;  // a stroke not scrubbed plays on by time at this speed (clip speed)
 constexpr float kFollowThroughDelay = 0.2f;
 constexpr float kBackToStanceExtra = 0.2f;
 constexpr float kMinShotDistance = 1e-4f;
@@ -82,6 +82,7 @@ void BatsmanScript::startShot() {
   isEnableSwipeHandler = false;
   if (b) startPoint = b->transform().position();
   setShotSpeed = true;
+  playsOn_ = false;
   isReturnAnimSet = false;
   // A stroke without its collider, or one whose collider sits on the ball,
   // has nothing to scrub to: it swings through by time and cannot connect.
@@ -116,7 +117,15 @@ void BatsmanScript::SetShotspeed() {
       return;
     }
   }
-  st->setSpeed(kFreeSwingSpeed);
+  // The swing plays on by time, advanced step by step like the ball it may
+  // still meet (each step moves it on by the last, after that step's bat
+  // test): left to the frames, a slow frame's steps would all test the bat
+  // against a swing a frame behind.
+  st->setSpeed(0);
+  if (playsOn_ && st->length() > 0)
+    st->setNormalizedTime(std::min(1.0f, st->normalizedTime() + kFreeSwingSpeed * eng::Time::deltaTime() / st->length()));
+  playsOn_ = true;
+  animation_Child->sample();
 }
 
 void BatsmanScript::shotTick() {

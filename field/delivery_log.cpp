@@ -12,10 +12,10 @@ void DeliveryLog::noteStroke(BATSMAN_STATES stroke) {
   if (open_ && record_.stroke == BATSMAN_STATES::NONE) record_.stroke = stroke;
 }
 
-void DeliveryLog::book(std::string_view outcome, int runs, const Contacts& contacts) {
+void DeliveryLog::book(std::string_view outcome, int runs, const Contacts& contacts, std::string_view extra) {
   if (!open_) return;
   open_ = false;
-  lastLine_ = format(record_, contactName(contacts), outcome, runs);
+  lastLine_ = format(record_, contactName(contacts), outcome, runs, extra);
   eng::log::info(lastLine_);
 }
 
@@ -28,7 +28,8 @@ std::string_view DeliveryLog::contactName(const Contacts& c) {
   return "none";
 }
 
-std::string DeliveryLog::format(const Record& r, std::string_view contact, std::string_view outcome, int runs) {
+std::string DeliveryLog::format(const Record& r, std::string_view contact, std::string_view outcome, int runs,
+                                std::string_view extra) {
   std::string s = "Delivery: over=" + std::to_string(r.over) + "." + std::to_string(r.ball);
   s += " kind=";
   s += toString(r.kind);
@@ -43,5 +44,9 @@ std::string DeliveryLog::format(const Record& r, std::string_view contact, std::
   s += " outcome=";
   s += outcome;
   s += " runs=" + std::to_string(runs);
+  if (!extra.empty()) {
+    s += " extra=";
+    s += extra;
+  }
   return s;
 }

@@ -6,6 +6,8 @@
 //
 //   Delivery: over=0.3 kind=FAST_BOWLER length=SHORT_PITCHED spin=-1 batting=computer
 //             stroke=PULL contact=bat outcome=RUNS runs=2            (one line)
+//
+// A run-out off a no-ball ends "outcome=RUN_OUT runs=1 extra=NO_BALL".
 #include <string>
 #include <string_view>
 
@@ -35,12 +37,14 @@ class DeliveryLog {
   void noteStroke(BATSMAN_STATES stroke);
   bool isOpen() const { return open_; }
   // Writes the line and closes the record; nothing when no record is open.
-  void book(std::string_view outcome, int runs, const Contacts& contacts);
+  // `extra` names an extra the outcome does not (a run-out off a no-ball).
+  void book(std::string_view outcome, int runs, const Contacts& contacts, std::string_view extra = {});
   // The last line written ("" before the first).
   const std::string& lastLine() const { return lastLine_; }
 
   static std::string_view contactName(const Contacts& c);
-  static std::string format(const Record& r, std::string_view contact, std::string_view outcome, int runs);
+  static std::string format(const Record& r, std::string_view contact, std::string_view outcome, int runs,
+                            std::string_view extra = {});
 
  private:
   Record record_;

@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/random.h"
+#include "platform/core/time.h"
 #include "platform/device/screen.h"
 #include "platform/joystick/joystick.h"
 #include "platform/math/quaternion.h"
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr float kRadToDeg = 57.29578f;
+constexpr float kStepSlack = 1e-4f;  // float noise between a report's time and a step's
 constexpr int kSectorCount = 14;
 
 BatsmanScript* batsman() { return BatsmanScript::SharedInstance(); }
@@ -73,7 +75,17 @@ void SwipeControl::takeReports() {
   if (!polled_)
     for (const auto& r : reports_)
       if (r.touchCount == 1 && r.touch.phase == eng::TouchPhase::Began) StartSwipe(r.touch);
-  eng::Input::takeLatchedTouches(reports_);
+  eng::Input::takeLatchedTouches(taken_);
+  pending_.insert(pending_.end(), taken_.begin(), taken_.end());
+  // A report counts in the physics step in which its touch went down or
+  // lifted, not in the first step of the frame that brought it: a slow frame
+  // runs several steps, and a stroke must start where the ball was when the
+  // swipe ended, whatever the frame rate.
+  const float stepEnd = eng::Time::time() + kStepSlack;
+  size_t due = 0;
+  while (due < pending_.size() && pending_[due].time <= stepEnd) ++due;
+  reports_.assign(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(due));
+  pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(due));
   polled_ = false;
 }
 

@@ -7,8 +7,9 @@
 // bat sends the ball, lofted or not.
 //
 // Touches are read from the input layer's latch: every began and ended touch
-// since the previous physics step, with its position, so a swipe is neither
-// lost nor measured from a stale start when frames outnumber physics steps.
+// with its position and moment, so a swipe is neither lost nor measured from
+// a stale start when frames outnumber physics steps, and each counts in the
+// physics step in which it happened when a slow frame runs several.
 #include <vector>
 
 #include "field/batsman_states.h"
@@ -74,6 +75,8 @@ class SwipeControl {
   void takeReports();
 
  private:
-  std::vector<eng::LatchedTouch> reports_;
+  std::vector<eng::LatchedTouch> reports_;  // this step's
+  std::vector<eng::LatchedTouch> pending_;  // latched, for a later step of the frame
+  std::vector<eng::LatchedTouch> taken_;
   bool polled_ = true;  // a poll read reports_
 };

@@ -53,6 +53,29 @@ std::optional<WICKET_KEEPER_STATES> zoneTake(const std::string& name, float x, b
   return std::nullopt;
 }
 
+// The zones are named for a right-hander's off and leg sides. A
+// left-hander's sides are the other way round: his take is read from the
+// zone on the far side (and the offset mirrored) and then mirrored back, so
+// the keeper still moves toward the ball and a wide down his leg side is a
+// dive, as a right-hander's is.
+std::string mirroredZoneName(const std::string& name) {
+  std::string out = name;
+  if (const size_t at = out.find("OFF_SIDE"); at != std::string::npos) out.replace(at, 3, "LEG");
+  else if (const size_t at2 = out.find("LEG_SIDE"); at2 != std::string::npos) out.replace(at2, 3, "OFF");
+  return out;
+}
+
+WICKET_KEEPER_STATES mirroredTake(WICKET_KEEPER_STATES take) {
+  using S = WICKET_KEEPER_STATES;
+  switch (take) {
+    case S::CATCH_RIGHT: return S::CATCH_LEFT;
+    case S::CATCH_LEFT: return S::CATCH_RIGHT;
+    case S::DIVE_RIGHT: return S::DIVE_LEFT;
+    case S::DIVE_LEFT: return S::DIVE_RIGHT;
+    default: return take;
+  }
+}
+
 // The take by the ball's sideways offset when no zone was hit.
 WICKET_KEEPER_STATES offsetTake(float x, bool wide) {
   using S = WICKET_KEEPER_STATES;
@@ -239,9 +262,13 @@ void WicketKeeper::setWicketKeeperState() {
   if (relativePosition.y >= kJumpTakeHeight && !ball->ishitToStump && !ball->isHitToBat && !ball->isHitToBody) {
     setCurrentStateTo(S::CATCH_JUMP);
   } else if (rayHit) {
-    if (auto take = zoneTake(zoneName, relativePosition.x, wide)) {
+    BatsmanScript* bat = BatsmanScript::SharedInstance();
+    const bool leftHanded = bat && bat->batsManType == BATSMAN_TYPE::LH_BATSMAN;
+    const auto take = leftHanded ? zoneTake(mirroredZoneName(zoneName), -relativePosition.x, wide)
+                                 : zoneTake(zoneName, relativePosition.x, wide);
+    if (take) {
       ballIsInView = true;
-      setCurrentStateTo(*take);
+      setCurrentStateTo(leftHanded ? mirroredTake(*take) : *take);
     }
   } else {
     setCurrentStateTo(offsetTake(relativePosition.x, wide));

@@ -79,6 +79,9 @@ class InGamecontroller : public eng::Behaviour, public InGameMatch {
   int runsRequireToWin = 0;
   int ballsRemaining = 0;
   int PlayerTeamRuns = 0, OpponentTeamRuns = 0;
+  // The wickets the side that batted first lost, kept past the innings
+  // change (and a resume) for the decision's log line.
+  int FirstInningsWickets = 0;
 
   // ---- Achievement counters and arms ------------------------------------
   int HatrickCount = 0;

@@ -203,6 +203,7 @@ void InGamecontroller::SetInningEndVariables() {
   Prefs::setInt(match_steps::outFlagKey(DataPrefix), 0);
 
   RunRate = 0;
+  FirstInningsWickets = WicketCount;
   THE_DESOLATOR_overWicketCount = THE_WRECKING_BALL_overWicketCount = 0;
   HatrickCount = FourHatrickCount = SixHatrickCount = 0;
   Temp4sHattrik = Temp6sHattrik = 0;
@@ -271,9 +272,9 @@ void InGamecontroller::decideResult(bool withGuard, bool fullRules) {
     shell->CurrentCoinsEarned = CurrentCoinsEarned;
   }
   const int opponentRuns = isPlayerBatting ? TargetRuns - 1 : CurrentMatchRuns;
-  const int opponentWickets = isPlayerBatting ? 0 : WicketCount;
+  const int opponentWickets = isPlayerBatting ? FirstInningsWickets : WicketCount;
   const int playerRuns = isPlayerBatting ? CurrentMatchRuns : TargetRuns - 1;
-  const int playerWickets = isPlayerBatting ? WicketCount : 0;
+  const int playerWickets = isPlayerBatting ? WicketCount : FirstInningsWickets;
   eng::log::info(std::string("Match decision: ") + (isMatchDraw ? "TIE" : (isPlayerTeamWin ? "WIN" : "LOSS")) +
                  " player " + std::to_string(playerRuns) + "/" + std::to_string(playerWickets) + " opponent " +
                  std::to_string(opponentRuns) + "/" + std::to_string(opponentWickets));

@@ -232,6 +232,7 @@ void InGamecontroller::resumeStart(const std::string& a) {
   NoOfOversDone = Prefs::getInt(a + "NoOfOversDoneSET");
   TotalGameExtras = Prefs::getInt(a + "TotalGameExtrasSET");
   WicketCount = Prefs::getInt(a + "WicketCountSET");
+  FirstInningsWickets = std::clamp(Prefs::getInt(a + "FirstInningsWicketsSET"), 0, 10);
   RunRate = Prefs::getFloat(a + "RunRateSET");
   NoOfBallsThrown = Prefs::getInt(a + "NoOfBallsThrownSET");
   goodBallCnt = Prefs::getInt(a + "goodBallCnt");
@@ -337,6 +338,7 @@ void InGamecontroller::resetGameStartVariables() {
   Prefs::setInt(Prefs::getInt("GroupNormal") == 1 || p == "IPL" || p == "QC" ? p + "isBatsManOutSET" : "WisBatsManOutSET", 0);
   RunRate = 0;
   OverExtras = WicketCount = NoOfOversDone = TotalGameExtras = NoOfBallsThrown = goodBallCnt = 0;
+  FirstInningsWickets = 0;
   FourHatrickCount = SixHatrickCount = Temp4sHattrik = Temp6sHattrik = 0;
   CurrentMatchRuns = 0;
   THE_WRECKING_BALL_overWicketCount = THE_DESOLATOR_overWicketCount = 0;

@@ -73,6 +73,7 @@ void InGamecontroller::writeSnapshotKeys() {
   put("TargetRunsSET", TargetRuns);
   put("WicketCount", WicketCount);
   put("WicketCountSET", WicketCount);
+  put("FirstInningsWicketsSET", FirstInningsWickets);
   put("TotalWicketCountSET", TotalWicketCount);
   put("TotalGameExtras", TotalGameExtras);
   put("NoOfOversDone", NoOfOversDone);

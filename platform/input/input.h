@@ -35,10 +35,13 @@ struct Touch {
 // A touch's began, ended or canceled report as the input layer latched it,
 // with how many touches were down in that frame. Consumers that run in
 // physics steps (which a frame may have none of) read these instead of the
-// frame's touches, so no began or ended report is missed.
+// frame's touches, so no began or ended report is missed. A began report is
+// placed where the touch went down, which a slow frame's touch may have left;
+// each report keeps the moment it happened, which a slow frame may be past.
 struct LatchedTouch {
   Touch touch;
   int touchCount = 0;
+  float time = 0;  // game time at which the touch went down or lifted
 };
 
 // Keys the game and the GUI use. Escape doubles as the phone's back key.

@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "platform/core/screen.h"
+#include "platform/core/time.h"
 #include "platform/input/input_script.h"
 
 namespace eng {
 namespace {
 
 constexpr int kMouse = 1, kFinger = 2, kButton = 3, kKey = 4;
+
+// A moment further back than this is not believed.
+constexpr double kLatestMoment = 1.0;
 
 int keyIndex(Key k) {
   int i = static_cast<int>(k);
@@ -25,14 +29,16 @@ InputSystem::~InputSystem() {
   if (Input::system() == this) Input::setSystem(nullptr);
 }
 
-void InputSystem::pointerDown(float x, float y) { queue({RawType::PointerDown, 0, {x, y}}); }
+void InputSystem::pointerDown(float x, float y, double at) { queue({RawType::PointerDown, 0, {x, y}, 0, at}); }
 void InputSystem::pointerMove(float x, float y) { queue({RawType::PointerMove, 0, {x, y}}); }
-void InputSystem::pointerUp(float x, float y) { queue({RawType::PointerUp, 0, {x, y}}); }
+void InputSystem::pointerUp(float x, float y, double at) { queue({RawType::PointerUp, 0, {x, y}, 0, at}); }
 void InputSystem::mouseButtonPress(int button) { queue({RawType::ButtonDown, button, {}}); }
 void InputSystem::mouseButtonRelease(int button) { queue({RawType::ButtonUp, button, {}}); }
-void InputSystem::fingerDown(int64_t id, float x, float y) { queue({RawType::FingerDown, id, {x, y}}); }
+void InputSystem::fingerDown(int64_t id, float x, float y, double at) {
+  queue({RawType::FingerDown, id, {x, y}, 0, at});
+}
 void InputSystem::fingerMove(int64_t id, float x, float y) { queue({RawType::FingerMove, id, {x, y}}); }
-void InputSystem::fingerUp(int64_t id, float x, float y) { queue({RawType::FingerUp, id, {x, y}}); }
+void InputSystem::fingerUp(int64_t id, float x, float y, double at) { queue({RawType::FingerUp, id, {x, y}, 0, at}); }
 void InputSystem::keyDown(Key key) { queue({RawType::KeyDown, static_cast<int64_t>(key), {}}); }
 void InputSystem::keyUp(Key key) { queue({RawType::KeyUp, static_cast<int64_t>(key), {}}); }
 void InputSystem::keyRepeat(Key key) { queue({RawType::KeyRepeat, static_cast<int64_t>(key), {}}); }
@@ -51,6 +57,7 @@ void InputSystem::reset() {
   dragEvent_ = -1;
   taps_.clear();
   mousePos_ = {};
+  lastFrame_ = 0;
   buttonHeld_ = buttonDown_ = buttonUp_ = {};
   keyHeld_ = keyDown_ = keyUp_ = {};
   script_.reset();
@@ -139,6 +146,7 @@ void InputSystem::onInput(double realTime) {
   queue_ = std::move(carried);
 
   finishFrame(realTime);
+  lastFrame_ = realTime;
 }
 
 bool InputSystem::anyBeganThisFrame() const {
@@ -154,10 +162,15 @@ InputSystem::Contact* InputSystem::findContact(bool mouse, int64_t sdlId) {
 }
 
 bool InputSystem::apply(const RawEvent& e, double now) {
+  // When it happened, as its source said (never after the frame that reads
+  // it, nor a second before); an event of no known moment counts from the
+  // last frame.
+  const double said = e.at >= 0 ? e.at : lastFrame_;
+  const double at = std::clamp(said, now - kLatestMoment, now);
   switch (e.type) {
     case RawType::PointerDown:
       mousePos_ = e.pos;
-      return beginContact(true, 0, e.pos, now);
+      return beginContact(true, 0, e.pos, now, at);
     case RawType::PointerMove:
       mousePos_ = e.pos;
       if (Contact* c = findContact(true, 0)) moveContact(*c, e.pos);
@@ -165,17 +178,17 @@ bool InputSystem::apply(const RawEvent& e, double now) {
     case RawType::PointerUp:
       mousePos_ = e.pos;
       if (Contact* c = findContact(true, 0)) {
-        endContact(*c, e.pos, now, false);
+        endContact(*c, e.pos, now, false, at);
         return true;
       }
       return false;
-    case RawType::FingerDown: return beginContact(false, e.id, e.pos, now);
+    case RawType::FingerDown: return beginContact(false, e.id, e.pos, now, at);
     case RawType::FingerMove:
       if (Contact* c = findContact(false, e.id)) moveContact(*c, e.pos);
       return true;
     case RawType::FingerUp:
       if (Contact* c = findContact(false, e.id)) {
-        endContact(*c, e.pos, now, false);
+        endContact(*c, e.pos, now, false, at);
         return true;
       }
       return false;
@@ -215,13 +228,13 @@ bool InputSystem::apply(const RawEvent& e, double now) {
     case RawType::Cancel:
       for (Contact& c : contacts_)
         if (c.touch.phase != TouchPhase::Ended && c.touch.phase != TouchPhase::Canceled)
-          endContact(c, c.pos, now, true);
+          endContact(c, c.pos, now, true, now);
       return true;
   }
   return false;
 }
 
-bool InputSystem::beginContact(bool mouse, int64_t sdlId, Vec2 pos, double now) {
+bool InputSystem::beginContact(bool mouse, int64_t sdlId, Vec2 pos, double now, double at) {
   if (findContact(mouse, sdlId)) return false;  // already down (duplicate press)
   if (!multiTouch_ && !contacts_.empty()) {
     // Only the first finger counts; this one is ignored until it lifts (its
@@ -241,6 +254,7 @@ bool InputSystem::beginContact(bool mouse, int64_t sdlId, Vec2 pos, double now) 
   c.fingerSdlId = sdlId;
   c.pos = c.prevPos = c.startPos = pos;
   c.startTime = c.lastReport = now;
+  c.changedAt = at;
   c.beganThisFrame = true;
   c.touch.fingerId = id;
   c.touch.phase = TouchPhase::Began;
@@ -273,8 +287,9 @@ void InputSystem::moveContact(Contact& c, Vec2 pos) {
   }
 }
 
-void InputSystem::endContact(Contact& c, Vec2 pos, double now, bool canceled) {
+void InputSystem::endContact(Contact& c, Vec2 pos, double now, bool canceled, double at) {
   c.pos = pos;
+  c.changedAt = at;
   c.touch.phase = canceled ? TouchPhase::Canceled : TouchPhase::Ended;
   int id = c.touch.fingerId;
   bool isTap = !canceled && !c.wandered && now - c.startTime <= kTapTime &&
@@ -311,10 +326,17 @@ void InputSystem::finishFrame(double now) {
     t.position = toBottomLeft(c.pos);
     touches_.push_back(t);
   }
-  for (const Touch& t : touches_) {
+  for (size_t i = 0; i < touches_.size(); ++i) {
+    Touch t = touches_[i];
     if (t.phase != TouchPhase::Began && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) continue;
+    // A touch may have moved on between going down and the frame: its began
+    // report is where it went down, so a gesture is measured from its start
+    // at any frame rate. Its time is the game time at which it went down or
+    // lifted, which a slow frame may be well past.
+    if (t.phase == TouchPhase::Began) t.position = toBottomLeft(contacts_[i].startPos);
+    const double sooner = std::max(0.0, now - contacts_[i].changedAt) * Time::timeScale();
     if (latch_.size() >= kLatchCapacity) latch_.erase(latch_.begin());
-    latch_.push_back({t, static_cast<int>(touches_.size())});
+    latch_.push_back({t, static_cast<int>(touches_.size()), static_cast<float>(Time::time() - sooner)});
   }
 }
 

@@ -47,22 +47,26 @@ class InputSystem : public FrameSubsystem {
   void onInput(double realTime) override;
 
   // Raw events; x, y in screen pixels from the TOP-left as SDL gives them.
-  // They take effect at the next onInput.
-  void pointerDown(float x, float y);
+  // They take effect at the next onInput. `at`: the real time (the engine's
+  // clock, seconds) at which the touch went down or lifted, when its source
+  // knows it; otherwise it counts as happening as the last frame ended.
+  void pointerDown(float x, float y, double at = -1);
   void pointerMove(float x, float y);
-  void pointerUp(float x, float y);
+  void pointerUp(float x, float y, double at = -1);
   void mouseButtonPress(int button);  // 1 right, 2 middle (button 0 is pointerDown/Up)
   void mouseButtonRelease(int button);
-  void fingerDown(int64_t id, float x, float y);
+  void fingerDown(int64_t id, float x, float y, double at = -1);
   void fingerMove(int64_t id, float x, float y);
-  void fingerUp(int64_t id, float x, float y);
+  void fingerUp(int64_t id, float x, float y, double at = -1);
   void keyDown(Key key);
   void keyUp(Key key);
   void keyRepeat(Key key);        // auto-repeat of a held key: a GUI KeyDown event only
   void textInput(char32_t ch);    // a typed character: a GUI KeyDown event with key None
   void cancelTouches();           // every touch ends as Canceled (no click); for focus loss
 
-  // Translates one SDL event into the raw events above (sdl_input.cpp).
+  // Translates one SDL event into the raw events above (sdl_input.cpp). SDL
+  // stamps an event when the frame polls for it, not when it happened, so a
+  // window's touches carry no moment of their own.
   void handleSdlEvent(const SDL_Event& event);
 
   // Plays an input script from now on; replaces one already playing.
@@ -102,6 +106,7 @@ class InputSystem : public FrameSubsystem {
     int64_t id = 0;  // finger id, button or key
     Vec2 pos;        // top-left pixels
     char32_t ch = 0;
+    double at = -1;  // real time it happened, when known
   };
   // Where a state change comes from; each may change once per frame.
   struct Source {
@@ -118,6 +123,7 @@ class InputSystem : public FrameSubsystem {
     Vec2 startPos;  // top-left, where it began
     double startTime = 0;
     double lastReport = 0;
+    double changedAt = 0;  // real time of the press or the lift this frame reports
     bool beganThisFrame = false;
     bool wandered = false;  // went beyond kTapRadius from startPos at some point: no tap
   };
@@ -133,9 +139,9 @@ class InputSystem : public FrameSubsystem {
   bool apply(const RawEvent& e, double now);
   bool anyBeganThisFrame() const;
   Contact* findContact(bool mouse, int64_t sdlId);
-  bool beginContact(bool mouse, int64_t sdlId, Vec2 pos, double now);
+  bool beginContact(bool mouse, int64_t sdlId, Vec2 pos, double now, double at);
   void moveContact(Contact& c, Vec2 pos);
-  void endContact(Contact& c, Vec2 pos, double now, bool canceled);
+  void endContact(Contact& c, Vec2 pos, double now, bool canceled, double at);
   void pointerEvent(InputEventType type, Vec2 pos);
   void finishFrame(double now);
 
@@ -147,6 +153,7 @@ class InputSystem : public FrameSubsystem {
   int dragEvent_ = -1;  // index of this frame's coalesced drag event
   std::map<int, TapMemory> taps_;
   Vec2 mousePos_;       // top-left
+  double lastFrame_ = 0;  // real time of the last onInput
   std::array<bool, 3> buttonHeld_{}, buttonDown_{}, buttonUp_{};
   std::array<bool, kKeyCount> keyHeld_{}, keyDown_{}, keyUp_{};
   bool multiTouch_ = true;

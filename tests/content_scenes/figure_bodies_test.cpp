@@ -77,6 +77,28 @@ TEST_F(FigureBodies, MirroredBodyIsTheLeftHandersAndKeepsItsBones) {
   EXPECT_GT(-flipped->boundsMin().z, flipped->boundsMax().z);
 }
 
+// The ball a bowler, fielder or keeper holds sits in his right hand: it
+// touches the skin there, so it does not float clear of the fingers.
+TEST_F(FigureBodies, TheHeldBallSitsInTheRightHand) {
+  constexpr float kHandBallRadius = 0.2f;
+  for (FigureKind kind : {FigureKind::Bowler, FigureKind::Fielder, FigureKind::Keeper}) {
+    const std::string who(figureKindName(kind));
+    content::Figure f = content::buildFigure("Holder", kind, {eng::Material::create("Kit"), nullptr, nullptr});
+    ASSERT_TRUE(f.handBall) << who;
+    f.body->updatePalette();
+    std::vector<Vec3> skin;
+    f.body->skinVertices(skin);
+    const Vec3 ball = f.handBall->transform().position();
+    const auto& weights = f.body->sharedMesh()->boneWeights();
+    float nearest = 1e9f;
+    for (size_t i = 0; i < skin.size(); ++i)
+      if (weights[i].bone[0] == RightForeArm && weights[i].weight[0] > 0.99f)
+        nearest = std::min(nearest, (skin[i] - ball).magnitude());
+    EXPECT_LE(nearest, kHandBallRadius) << who << ": the held ball is " << nearest << " from the hand's skin";
+    eng::destroyImmediate(f.root);
+  }
+}
+
 // Every clip of a kind's table, sampled through the engine's clip player at
 // 30 frames a second; per frame the skinned triangles are compared with the
 // rest pose. A wrong weight or a blend across the wrong joint tears a

@@ -232,6 +232,27 @@ TEST_F(FigureOverlap, StumpingRunOutAndTakesAtTheKeepersEnd) {
       }
     }
   }
+  // After the stroke the keeper runs up to the stumps and stands there, and
+  // takes the throw facing the fielder wherever he is, while the striker
+  // follows his stroke through in his ground and comes back from it.
+  const Vec3 atStumps = spot("StumpPosition");
+  for (bool left : {false, true}) {
+    const Vec3 stance = spot(left ? "LH_BatsMan_idle_Pos" : "RH_BatsMan_idle_Pos");
+    std::vector<Placed> keepers{place("keeper standing at the stumps", FigureKind::Keeper, atStumps, 180, kKeeperIdle, 0.2f)};
+    for (float facing : {90.0f, 135.0f, 180.0f, 225.0f, 270.0f})
+      for (float t : {kKeeperScrubScale, kKeeperCatchEnd})
+        keepers.push_back(place("keeper taking a throw at the stumps, facing " + std::to_string(int(facing)),
+                                FigureKind::Keeper, atStumps, facing, std::string(kKeeperClips[1].name), t));
+    for (const ShotContact& shot : kShotContacts) {
+      const std::string name(kBatsmanClips[shot.state].name), back(kBatsmanClips[shot.state + (shot.state < 14 ? 22 : 1)].name);
+      for (const Placed& k : keepers) {
+        expectApart({k, place("striker ending " + name, FigureKind::Batsman, stance, kStrikerYaw, name, 1.0f, left)},
+                    "the end of " + name);
+        expectApart({k, place("striker in " + back, FigureKind::Batsman, stance, kStrikerYaw, back, 0.0f, left)},
+                    "the start of " + back);
+      }
+    }
+  }
   // A run-out: the keeper takes the throw over the stumps as the batsman runs in along his lane.
   const Vec3 stumps = spot("StumpPosition");
   for (int lane : {0, 1})

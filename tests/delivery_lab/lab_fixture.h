@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
@@ -37,11 +38,14 @@
 #include "match/in_gamecontroller.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
+#include "platform/core/random.h"
 #include "platform/core/templates.h"
 #include "platform/core/time.h"
+#include "platform/gui/gui_skin.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prefs/prefs_store.h"
 #include "shell/game_manager.h"
+#include "shell/player_details.h"
 #include "shell/player_types.h"
 #include "tests/content_scenes/scene_fixture.h"
 
@@ -64,6 +68,8 @@ struct Delivery {
   int spin = 0;
   float x = 0;  // the pitch marker's x
   BATSMAN_TYPE hand = BATSMAN_TYPE::RH_BATSMAN;
+  float dz = 0;  // the pitch marker's z off its length marker
+  bool noBall = false;  // called at the release (the speed meter's top)
 };
 
 // What became of one delivery.
@@ -100,6 +106,13 @@ inline std::string describe(const Result& r) {
   if (r.contactAt >= 0) s << " contact +" << r.contactAt - r.releasedAt << "s";
   if (r.grade != SHOT_ACCURACY::NONE) s << " grade " << toString(r.grade);
   return s.str();
+}
+
+// The outcome and what follows it in a delivery's log line ("outcome=RUNS
+// runs=2"); "not booked" for no line.
+inline std::string outcomeOf(const std::string& line) {
+  const size_t at = line.find(" outcome=");
+  return at == std::string::npos ? "not booked" : line.substr(at + 1);
 }
 
 // The rows of one test; failed rows are marked, and the table is printed
@@ -143,6 +156,13 @@ class DeliveryLab : public SceneTest {
 
   // The match scene with a stand-in shell, the striker of the given side.
   void loadMatch(const std::string& scene = "InGame") {
+    // The framework fixture's resource reset drops the skin loader the GUI
+    // system registered; without it every label of the match screen would
+    // read and parse the skin file again.
+    eng::GuiSkin::registerLoader();
+    // The draws of the match (the computer's strokes and lines, the power
+    // of a hit) start from the lab's seed, so a rerun gives the same balls.
+    eng::Random::seed(seed);
     load(scene);
     GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
     auto* shell = eng::GameObject::create("ShellStandIn");
@@ -158,6 +178,12 @@ class DeliveryLab : public SceneTest {
     ASSERT_TRUE(ctl && ball && bat && bowler && indicator && keeper);
     ASSERT_EQ(5u, indicator->BallLengthTypes.size());
     release = eng::GameObject::create("LabReleasePoint");
+    // The match screen's GUI pass while a delivery is in play, as the shell
+    // runs it: the computer's run calls and the player's run button. (The
+    // lab sets each delivery up itself, so the passes between balls stay out.)
+    addGui([this] {
+      if (playsOut && ctl && ctl->currentState == INGAME_STATES::READY_TO_PLAY) ctl->UpdateState();
+    }, "LabMatchScreen");
   }
 
   // Where the real bowler lets go of the ball, by kind: one real run-up each
@@ -211,10 +237,35 @@ class DeliveryLab : public SceneTest {
       actor->cancelInvoke();
     }
     ball->resetBallVariables();
+    // Left set by the last delivery's boundary until this one bounces; the
+    // lab reads it as this delivery's.
+    ball->isHitToBoundaryLine = false;
     ball->useTranslate = -1;
     ball->isInAccuracyZone = false;
     eng::Prefs::setInt("DifficultyIndex", difficulty);
     ctl->isPlayerBatting = playerBats;
+    ctl->takeRunDecision = false;  // as SHOW_PITCH clears it
+    // The reset of the actors belongs to SHOW_PITCH, as in a match: the ball
+    // leaving the zones it stood in is nothing to the delivery in play.
+    ctl->currentState = INGAME_STATES::SHOW_PITCH;
+    ctl->ActivateBatsMen();
+    bat = BatsmanScript::SharedInstance();
+    bat->stopAllRoutines();
+    bat->isBatsManOut = false;  // the next batsman is in
+    // Fresh cards for the two batsmen: the dismissal is read off the striker's.
+    bat->BatsmanObject = std::make_shared<Player_Details>();
+    bat->RunnerObject = std::make_shared<Player_Details>();
+    bat->isStrikeChanged = false;
+    bat->setBatsManType(d.hand);
+    bat->setCurrentStateTo(BATSMAN_STATES::IDLE_TAP);
+    Fielder::MoveBowlerTowardBall = false;
+    bowler->bowlerType = d.kind;
+    indicator->ballLenghtType = d.length;
+    indicator->ballSpinDirection = d.spin;
+    indicator->isNoBall = d.noBall;
+    // As between balls in a match, the held ball leaves the zones it was in
+    // before it is bowled again.
+    physicsStep();
     if (playsOut) {
       // The match's own handler of the delivery (the computer's run calls).
       ctl->currentState = INGAME_STATES::SET_SPIN_DIR;
@@ -222,20 +273,6 @@ class DeliveryLab : public SceneTest {
     } else {
       ctl->currentState = INGAME_STATES::READY_TO_PLAY;
     }
-    ctl->ActivateBatsMen();
-    bat = BatsmanScript::SharedInstance();
-    bat->stopAllRoutines();
-    bat->isBatsManOut = false;  // the next batsman is in
-    bat->setBatsManType(d.hand);
-    bat->setCurrentStateTo(BATSMAN_STATES::IDLE_TAP);
-    Fielder::MoveBowlerTowardBall = false;
-    bowler->bowlerType = d.kind;
-    indicator->ballLenghtType = d.length;
-    indicator->ballSpinDirection = d.spin;
-    indicator->isNoBall = false;
-    // As between balls in a match, the held ball leaves the zones it was in
-    // before it is bowled again.
-    physicsStep();
   }
 
   // One delivery. `duringFlight` runs before every frame after the release
@@ -249,6 +286,7 @@ class DeliveryLab : public SceneTest {
     eng::Vec3 marker = indicator->BallLengthTypes[static_cast<size_t>(d.length)]->transform().position();
     marker.x = d.x;
     marker.y = 0;
+    marker.z += d.dz;
     indicator->BallCursorTrans->transform().setPosition(marker);
     release->transform().setPosition(from);
     auto realHand = bowler->BallReleasePosition;
@@ -321,6 +359,23 @@ class DeliveryLab : public SceneTest {
     return out;
   }
 
+  // A delivery of `kind` as the computer bowls it: the marker's own draw of
+  // length, line and depth, and the spin it gives (none for a yorker).
+  Delivery computersDelivery(BOWLER_TYPE kind, BATSMAN_TYPE hand) {
+    if (dirty_ || !ctl) reload();
+    bowler->bowlerType = kind;
+    indicator->initCursorPos();
+    Delivery d;
+    d.kind = kind;
+    d.hand = hand;
+    d.length = indicator->ballLenghtType;
+    const eng::Vec3 at = indicator->BallCursorTrans->transform().position();
+    d.x = at.x;
+    d.dz = at.z - indicator->BallLengthTypes[static_cast<size_t>(d.length)]->transform().position().z;
+    d.spin = d.length == BALL_LENGTH_TYPES::YORKER ? 0 : eng::Random::range(-2, 3);
+    return d;
+  }
+
   // The swipe angle (degrees, y up) in the middle of a stroke's sector, for a hand.
   static float sectorAngle(int sector, bool leftHanded) {
     // The middle of the run of angles, around the circle (a sector may wrap at 0).
@@ -368,12 +423,29 @@ class DeliveryLab : public SceneTest {
   }
 
   // Plays the delivery bowl() just ended on to its booking; its log line
-  // ("" when nothing was booked within the time).
-  std::string playOut(float seconds = 12) {
-    for (int i = 0; i < static_cast<int>(seconds * 50) && ball->deliveryLog.isOpen(); ++i) physicsStep();
+  // ("" when nothing was booked within the time). `eachFrame` runs before
+  // every frame (the player's presses of the run button, ...).
+  std::string playOut(float seconds = 12, const std::function<void()>& eachFrame = {}) {
+    const float from = eng::Time::time();
+    while (eng::Time::time() - from < seconds && ball->deliveryLog.isOpen()) {
+      if (eachFrame) eachFrame();
+      physicsStep();
+    }
     return ball->deliveryLog.isOpen() ? std::string() : ball->deliveryLog.lastLine();
   }
+
+  // The player's tap on the run button (RUN, or CANCEL while he runs), as a
+  // finger gives it: down in one frame, up in the next.
+  void tapRunButton() {
+    input_.pointerDown(kRunButtonX, kRunButtonY);
+    physicsStep();
+    input_.pointerUp(kRunButtonX, kRunButtonY);
+    physicsStep();
+  }
+  static constexpr float kRunButtonX = 781 + 179 / 2.0f, kRunButtonY = 560 + 80 / 2.0f;
   bool playsOut = false;  // deliveries go on to their booking (see playOut)
+  // The seed of every scene the lab loads: DELIVERY_LAB_SEED, else 1.
+  uint32_t seed = std::getenv("DELIVERY_LAB_SEED") ? static_cast<uint32_t>(std::atoi(std::getenv("DELIVERY_LAB_SEED"))) : 1;
 
   std::string scene_ = "InGame";
   int difficulty = 2;  // the computer's every stroke connects

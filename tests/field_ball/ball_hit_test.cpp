@@ -124,6 +124,44 @@ TEST_F(BallHitTest, OnlyACountedTouchSendsTheBallAndOnlyOnce) {
   EXPECT_EQ(ball->shotPowerPercent, power);
 }
 
+// A ball struck before its bounce leaves the bat free: a full toss does not
+// fly on to the pitch marker, a yorker met as it pitches (its bounce due in
+// the next step) does not bounce off the pitch as a delivery would, and the
+// last delivery's boundary, which the bounce clears, is cleared with it.
+TEST_F(BallHitTest, ABallStruckBeforeItsBounceFliesOffTheBat) {
+  eng::Prefs::setInt("DifficultyIndex", 0);
+  const eng::Vec3 direction = eng::Vec3{-0.4f, 0.3f, -1}.normalized();
+  bat->shotDirection = direction;
+  holdStroke(BATSMAN_STATES::COVER_DRIVE, 0.6f);
+  marker->transform().setPosition({0, 0, 20});  // pitched behind the bat
+  // A bat zone as deep as the straight flight's step, which it never skips.
+  batZone->getComponent<eng::BoxCollider>()->setSize({1.5f, 1.5f, 3});
+  for (bool pitching : {false, true}) {
+    SCOPED_TRACE(pitching ? "met as it pitches" : "a full toss");
+    ball->resetBallVariables();
+    ball->transform().setPosition({0, 1, 9.5f});
+    ball->transform().lookAt(marker->transform().position());
+    body->setIsKinematic(false);
+    body->setUseGravity(false);
+    ball->useTranslate = 1;
+    ball->isHitToBoundaryLine = true;  // the last delivery's four
+    if (pitching) {
+      // The pitch and the bat met in one step: the contact handler first
+      // (the bounce now due), then the bat zone's.
+      ball->useTranslate = 0;
+      ball->transform().setPosition(batZone->transform().position());
+      ball->onTriggerEnter(*batZone->getComponent<eng::BoxCollider>());
+    }
+    ASSERT_TRUE(stepUntil([&] { return ball->isHitToBat; }, 1));
+    const eng::Vec3 from = ball->transform().position();
+    step(10);
+    const eng::Vec3 moved = ball->transform().position() - from;
+    EXPECT_EQ(ball->useTranslate, -1) << "still flying to the pitch marker or bouncing";
+    EXPECT_FALSE(ball->isHitToBoundaryLine) << "the fielders would pass this ball over";
+    EXPECT_GT(eng::Vec3::dot(moved.normalized(), direction), 0.99f) << "moved " << moved.toString();
+  }
+}
+
 // The carry of a lofted or flat hit off a ball at waist height lies in the
 // band that the power band gives at this speed factor.
 TEST_F(BallHitTest, HitsCarryTheDistanceTheirPowerBandGives) {

@@ -218,3 +218,12 @@ TEST_F(RunningTest, TheComputersBatsmenRunSlowerThanThePlayers) {
     EXPECT_NEAR(ran, (playerBats ? 45.0f : 35.0f) * 0.2f, 0.6f);
   }
 }
+
+// A run cut short by the ball's end (a boundary, a run-out) leaves the button
+// at CANCEL; the next ball's restart of the striker offers RUN again.
+TEST_F(RunningTest, ANewBallOffersTheRunButtonAgain) {
+  batsman->setCurrentStateTo(S::RUN);
+  ctrl->toggleRunButton = false;  // as the press of RUN leaves it; the ball ends before he gets in
+  batsman->StartBatsMan();
+  EXPECT_TRUE(ctrl->toggleRunButton);
+}

@@ -4,9 +4,20 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "batting_fixture.h"
 #include "field/shot_timing_table.h"
+
+// The striker's clip time as each physics step left it.
+class ClipWatch : public eng::Behaviour {
+ public:
+  BatsmanScript* batsman = nullptr;
+  std::vector<float> times;
+  void fixedUpdate() override {
+    if (auto* st = batsman->animation_Child->state(toString(batsman->currentState))) times.push_back(st->normalizedTime());
+  }
+};
 
 class ShotWindowTest : public BattingTest {
  protected:
@@ -16,6 +27,14 @@ class ShotWindowTest : public BattingTest {
     probe->velocity = {0, 0, -30};
     ball->isInAccuracyZone = insideWindow;
     batsman->setCurrentStateTo(shot);
+  }
+  // The swing plays on by time at 1.2 times its clip's pace (until its end).
+  bool playsOnByTime() {
+    auto* st = strikerClip();
+    const float before = st->normalizedTime();
+    seconds(0.1);
+    const float expected = std::min(1.0f, before + 1.2f * 0.1f / st->length());
+    return std::fabs(strikerClip()->normalizedTime() - expected) < 0.02f;
   }
 };
 
@@ -65,14 +84,29 @@ TEST_F(ShotWindowTest, TheScrubNeverRunsBackAndReachesTheContactTimeAtTheCollide
   EXPECT_TRUE(reached);
   // Past the contact the swing plays on by time.
   seconds(0.1);
-  EXPECT_FLOAT_EQ(strikerClip()->speed(), 1.2f);
+  EXPECT_TRUE(playsOnByTime());
 }
 
 TEST_F(ShotWindowTest, AStrokeOutsideTheWindowSwingsThroughAtFixedSpeed) {
   playAgainstBall(BATSMAN_STATES::PULL, false);
   step();
-  EXPECT_FLOAT_EQ(strikerClip()->speed(), 1.2f);
+  EXPECT_TRUE(playsOnByTime());
   EXPECT_FALSE(colliderOn(BATSMAN_STATES::PULL));
+}
+
+TEST_F(ShotWindowTest, ASwingPlayedOnByTimeKeepsPaceWithEachPhysicsStepOfASlowFrame) {
+  // A frame of 20 a second runs three physics steps before the clips advance
+  // once; the ball is tested against the bat at each of them.
+  playAgainstBall(BATSMAN_STATES::PULL, false);
+  auto* watch = eng::GameObject::create("ClipWatch")->addComponent<ClipWatch>();
+  watch->batsman = batsman;
+  step();
+  watch->times.clear();
+  eng::Engine::get().frame(0.06);
+  ASSERT_EQ(watch->times.size(), 3u);
+  const float perStep = 1.2f * eng::Time::kFixedDeltaTime / strikerClip()->length();
+  EXPECT_NEAR(watch->times[1] - watch->times[0], perStep, 1e-4f);
+  EXPECT_NEAR(watch->times[2] - watch->times[1], perStep, 1e-4f);
 }
 
 TEST_F(ShotWindowTest, TheFirstTickMovesTheBatOffPointToTenthBeforeTheContact) {
@@ -88,7 +122,7 @@ TEST_F(ShotWindowTest, AStrokeWithoutItsColliderNeitherScrubsNorConnects) {
   playAgainstBall(BATSMAN_STATES::HOOK, true);
   EXPECT_FALSE(colliderOn(BATSMAN_STATES::HOOK));
   step();
-  EXPECT_FLOAT_EQ(strikerClip()->speed(), 1.2f);
+  EXPECT_TRUE(playsOnByTime());
   seconds(1.0);
   EXPECT_TRUE(probe->batContacts.empty());
 }
@@ -100,7 +134,7 @@ TEST_F(ShotWindowTest, AStrokeWhoseColliderSitsOnTheBallCannotConnect) {
   EXPECT_FALSE(colliderOn(BATSMAN_STATES::SCOOP));
   step();
   EXPECT_TRUE(std::isfinite(strikerClip()->normalizedTime()));
-  EXPECT_FLOAT_EQ(strikerClip()->speed(), 1.2f);
+  EXPECT_TRUE(playsOnByTime());
 }
 
 TEST_F(ShotWindowTest, TheComputersStrokeConnectsByItsDrawWhateverTheWindow) {

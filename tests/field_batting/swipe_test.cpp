@@ -29,6 +29,9 @@ float fold360(float a) { return std::fmod(std::fmod(a, 360.0f) + 360.0f, 360.0f)
 }  // namespace
 
 class SwipeTest : public BattingTest {
+ public:
+  void readyToPlayForTest() { readyToPlay(); }
+
  protected:
   void SetUp() override {
     BattingTest::SetUp();
@@ -139,6 +142,66 @@ TEST_F(SwipeTest, ASwipeWhoseFramesHadNoPhysicsStepIsStillRead) {
   for (int i = 0; i < 8; ++i) frame();
   EXPECT_EQ(batsman->currentState, S::SCOOP);
   EXPECT_EQ(batsman->objSwipe->touchStartPos.y, 640 - from.y);
+}
+
+TEST_F(SwipeTest, ASwipeDrawnWithinOneSlowFrameIsMeasuredFromWhereItBegan) {
+  // At 20 frames a second a quick flick is down and across before the frame
+  // reads it: the frame finds the finger at the end of its swipe.
+  auto frame = [] { eng::Engine::get().frame(0.05); };
+  frame();
+  const eng::Vec2 from{300, 500}, to{300, 380};  // straight up
+  input_.pointerDown(from.x, from.y);
+  for (float y = 480; y >= to.y; y -= 20) input_.pointerMove(from.x, y);
+  frame();
+  input_.pointerUp(to.x, to.y);
+  frame();
+  frame();
+  EXPECT_EQ(batsman->currentState, S::SCOOP);
+  EXPECT_EQ(batsman->objSwipe->touchStartPos.y, 640 - from.y);
+}
+
+namespace {
+
+// A swipe down the screen pressed in one frame and released `releasedAfter`
+// seconds after the start of the frames that follow, each `frame` seconds
+// long, as a window stamps its events: where the ball stood when the stroke
+// began.
+eng::Vec3 strokeStart(SwipeTest& t, BatsmanScript*& batsman, BallProbe*& probe, eng::InputSystem& input,
+                      double frame, double releasedAfter) {
+  t.readyToPlayForTest();
+  probe->velocity = {0, 0, -60};
+  input.pointerDown(kCentre.x, kCentre.y);
+  eng::Engine::get().frame(0.02);
+  const double start = eng::Time::realtimeSinceStartup();
+  const eng::Vec2 to = endOf(270);
+  input.pointerMove(to.x, to.y);
+  bool released = false;
+  for (int i = 0; i < 20 && !isShotState(batsman->currentState); ++i) {
+    if (!released && eng::Time::realtimeSinceStartup() + frame >= start + releasedAfter) {
+      input.pointerUp(to.x, to.y, start + releasedAfter);
+      released = true;
+    }
+    eng::Engine::get().frame(frame);
+  }
+  EXPECT_EQ(batsman->currentState, S::STRAIGHT_DRIVE);
+  return batsman->startPoint;
+}
+
+}  // namespace
+
+TEST_F(SwipeTest, AStrokeStartsWhereTheBallWasWhenTheSwipeEndedAtAnyFrameRate) {
+  // Frames of a fixed step, of 60 a second and of 20: the stroke starts in
+  // the physics step in which the finger lifted, not in the first step of
+  // the frame that read it.
+  for (double releasedAfter : {0.005, 0.031, 0.052, 0.077}) {
+    SCOPED_TRACE(releasedAfter);
+    const eng::Vec3 onSteps = strokeStart(*this, batsman, probe, input_, 0.02, releasedAfter);
+    for (double frame : {1.0 / 60, 0.05}) {
+      resetScene();
+      EXPECT_EQ(strokeStart(*this, batsman, probe, input_, frame, releasedAfter).z, onSteps.z) << frame;
+    }
+    resetScene();
+  }
 }
 
 TEST_F(SwipeTest, AStartBeforeTheBallIsBowledStillCounts) {

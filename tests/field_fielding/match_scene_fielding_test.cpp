@@ -71,7 +71,8 @@ TEST_F(MatchSceneFielding, LoftedBallToAFielderIsCaughtAndGivenOut) {
     eng::Vec3 velocity;
     std::string_view catcher;  // the spot of the fielder who must take it
   } cases[] = {
-      {"lofted drive", eng::Vec3{1, 0, -1}.normalized() * 90 + eng::Vec3{0, 8, 0}, "Midwicket"},
+      // Midwicket stands 40 m out in front of square: the drive comes down on him.
+      {"lofted drive", eng::Vec3{153, 0, -120}.normalized() * 95 + eng::Vec3{0, 9.5f, 0}, "Midwicket"},
       {"flat pull off a short ball", {60, 14, 0}, "Square leg"},
   };
   for (const Case& c : cases) {

@@ -41,6 +41,24 @@ class WicketKeeperTest : public FieldTest {
     });
   }
 
+  // The take of a ball coming at x toward a zone collider named `zone` on the
+  // ray's layer behind the keeper.
+  S takeFromZone(const char* name, float x, bool wide) {
+    auto* zone = eng::GameObject::create(name);
+    zone->setLayer(9);
+    zone->transform().setPosition({x, 1, -3});
+    auto* box = zone->addComponent<eng::BoxCollider>();
+    box->setIsTrigger(true);
+    box->setSize({2, 4, 1});
+    step();  // the zone joins the physics world
+    keeper->setCurrentStateTo(S::GET_READY);
+    ballAt(x, 1, 5);
+    ball->isWideBall = wide;
+    keeper->setWicketKeeperState();
+    eng::destroyImmediate(zone);
+    return keeper->currentState;
+  }
+
   void holdBall() {
     ball->isBallAtWicketKeeper = true;
     ball->body()->setIsKinematic(true);
@@ -75,34 +93,32 @@ TEST_F(WicketKeeperTest, TakeBySidewaysOffsetWhenNoZoneIsHit) {
   }
 }
 
+// The zones are named for a right-hander: for a left-hander off and leg
+// change places, so the keeper still takes toward the ball and dives for a
+// wide down the left-hander's leg side (the right-hander's off side).
 TEST_F(WicketKeeperTest, TakeByTheZoneTheBallIsHeadingFor) {
+  constexpr BATSMAN_TYPE R = BATSMAN_TYPE::RH_BATSMAN, L = BATSMAN_TYPE::LH_BATSMAN;
   struct Case {
+    BATSMAN_TYPE hand;
     const char* zone;
     float x;
     bool wide;
     S take;
   } cases[] = {
-      {"WK_OFF_SIDE", -3, false, S::CATCH_RIGHT},     {"FRONT_SIDE", 2, false, S::CATCH_RIGHT},
-      {"WK_FRONT_SIDE", -2, true, S::DIVE_RIGHT},     {"WK_FRONT_SIDE", -2, false, S::CATCH_LEFT},
-      {"LEG_SIDE", 3, true, S::DIVE_LEFT},            {"WK_LEG_SIDE", 3, false, S::CATCH_LEFT},
-      {"WK_LONG_OFF_SIDE", 0, false, S::DIVE_RIGHT},  {"WK_LONG_LEG_SIDE", 0, false, S::DIVE_LEFT},
-      {"SOMETHING_ELSE", 0, false, S::GET_READY},  // an unknown zone leaves the keeper as it was
+      {R, "WK_OFF_SIDE", -3, false, S::CATCH_RIGHT},    {R, "FRONT_SIDE", 2, false, S::CATCH_RIGHT},
+      {R, "WK_FRONT_SIDE", -2, true, S::DIVE_RIGHT},    {R, "WK_FRONT_SIDE", -2, false, S::CATCH_LEFT},
+      {R, "LEG_SIDE", 3, true, S::DIVE_LEFT},           {R, "WK_LEG_SIDE", 3, false, S::CATCH_LEFT},
+      {R, "WK_LONG_OFF_SIDE", 0, false, S::DIVE_RIGHT}, {R, "WK_LONG_LEG_SIDE", 0, false, S::DIVE_LEFT},
+      {R, "SOMETHING_ELSE", 0, false, S::GET_READY},  // an unknown zone leaves the keeper as it was
+      {L, "WK_OFF_SIDE", -3, true, S::DIVE_RIGHT},      {L, "OFF_SIDE", -3, false, S::CATCH_RIGHT},
+      {L, "WK_LEG_SIDE", 3, false, S::CATCH_LEFT},      {L, "LEG_SIDE", 3, true, S::CATCH_LEFT},
+      {L, "WK_FRONT_SIDE", 2, false, S::CATCH_RIGHT},   {L, "WK_FRONT_SIDE", -2, false, S::CATCH_LEFT},
+      {L, "WK_LONG_OFF_SIDE", 0, false, S::DIVE_RIGHT}, {L, "WK_LONG_LEG_SIDE", 0, false, S::DIVE_LEFT},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.zone);
-    auto* zone = eng::GameObject::create(c.zone);
-    zone->setLayer(9);
-    zone->transform().setPosition({c.x, 1, -3});
-    auto* box = zone->addComponent<eng::BoxCollider>();
-    box->setIsTrigger(true);
-    box->setSize({2, 4, 1});
-    step();  // the zone joins the physics world
-    keeper->setCurrentStateTo(S::GET_READY);
-    ballAt(c.x, 1, 5);
-    ball->isWideBall = c.wide;
-    keeper->setWicketKeeperState();
-    EXPECT_EQ(c.take, keeper->currentState);
-    eng::destroyImmediate(zone);
+    SCOPED_TRACE(std::string(c.zone) + (c.hand == L ? " left-handed" : " right-handed"));
+    bat->batsManType = c.hand;
+    EXPECT_EQ(c.take, takeFromZone(c.zone, c.x, c.wide));
   }
 }
 
@@ -130,6 +146,22 @@ TEST_F(WicketKeeperTest, ThrownBallIsTakenOrBreaksTheStumps) {
     keeper->setWicketKeeperState();
     EXPECT_EQ(c.take, keeper->currentState);
   }
+}
+
+// The throw reaches the gloves with the batsman short of his ground: the
+// keeper goes to break the stumps. The ball meeting his gloves' zone again
+// as he moves (the batsman home by now) does not make it a catch: the
+// stumping goes on to its decision moment.
+TEST_F(WicketKeeperTest, AThrowAlreadyInTheGlovesIsNotTakenAgain) {
+  keeper->StartWicketKeeper();
+  ball->isBallThrownAtWeeketKeeper = true;
+  bat->insideCrease = false;
+  ballAt(0, 1, 1);
+  ball->setBallAtWKeeper();
+  ASSERT_EQ(S::STUMP_LEFT, keeper->currentState);
+  bat->insideCrease = true;
+  ball->setBallAtWKeeper();
+  EXPECT_EQ(S::STUMP_LEFT, keeper->currentState);
 }
 
 TEST_F(WicketKeeperTest, NoTakeWhileAppealing) {

@@ -257,6 +257,25 @@ TEST_F(EndTest, TheInningsChangeSetsTheTargetAndFlipsTheSides) {
   EXPECT_EQ(GameStates::currentState, GAME_STATE::START_BATSMAN_SELECT_SCREEN);
 }
 
+// The decision's log line gives each side its own score: the side that
+// batted first keeps its wickets past the innings change.
+TEST_F(EndTest, TheDecisionLineGivesTheFirstInningsItsWickets) {
+  Prefs::setInt("QisPlayerBatting", 1);
+  match->isBattingBowling = true;
+  match->isPlayerBatting = true;
+  match->TotalOversToPlay = 5;
+  match->CurrentMatchRuns = 120;
+  match->WicketCount = 6;
+  match->NoOfOversDone = 5;
+  match->SetInningEndVariables();
+  match->CurrentMatchRuns = 90;
+  match->WicketCount = 10;
+  match->NoOfOversDone = 4;
+  eng::LogCapture log;
+  match->CheckGameDecision();
+  EXPECT_TRUE(log.contains("Match decision: WIN player 120/6 opponent 90/10"));
+}
+
 TEST(TargetRule, TheBandsOfTheLevelAndTheRateDrawOverTheOvers) {
   EXPECT_EQ(InGamecontroller::DifficultyBand(0), 0);
   EXPECT_EQ(InGamecontroller::DifficultyBand(5), 0);

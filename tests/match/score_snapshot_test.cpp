@@ -83,6 +83,7 @@ TEST_F(ScoreSnapshot, AResumeRestoresTheCountersAndTheOpenOver) {
   match->CurrentMatchRuns = 19;
   match->TargetRuns = 40;
   match->WicketCount = 2;
+  match->FirstInningsWickets = 7;  // a second innings: what the first side lost
   match->NoOfBallsThrown = 5;
   match->BallsTypeList = {B::WIDE_BALL, B::GOOD_BALL, B::WIDE_BALL, B::GOOD_BALL, B::GOOD_BALL};
   match->goodBallCnt = 3;
@@ -100,6 +101,7 @@ TEST_F(ScoreSnapshot, AResumeRestoresTheCountersAndTheOpenOver) {
   EXPECT_EQ(resumed->CurrentMatchRuns, 19);
   EXPECT_EQ(resumed->TargetRuns, 40);
   EXPECT_EQ(resumed->WicketCount, 2);
+  EXPECT_EQ(resumed->FirstInningsWickets, 7);
   EXPECT_EQ(resumed->goodBallCnt, 3);
   EXPECT_EQ(resumed->OverExtras, 2);
   EXPECT_EQ(resumed->BallsTypeList, match->BallsTypeList);

@@ -1,0 +1,42 @@
+// Lofted hits in the real scene: every one, however steep and hard, is over
+// the boundary or in a fielder's hands within a few seconds and its outcome
+// booked, none flies over the rope unseen or over the stadium for long.
+#include <cmath>
+
+#include "lab_fixture.h"
+
+namespace lab {
+
+TEST_F(DeliveryLab, EveryLoftedHitIsBookedSoonAfterItLeavesTheBat) {
+  // The hardest hit of the power table (49 at the speed factor, for one
+  // physics step) at the stroke lofts' angles, up to the scoop's steepest.
+  constexpr float kHardest = 49 * 150 * 0.02f;
+  constexpr float kBookedWithin = 5;
+  playsOut = true;
+  reload();
+  Table table;
+  for (float loft : {12.0f, 30.0f, 50.0f}) {
+    // Every way round but straight back into the striker's own legs.
+    for (float heading = 30; heading < 360; heading += 30) {
+      readyForDelivery({}, false);
+      ball->openDeliveryLog();
+      ball->isHitToBat = true;
+      ball->setRendererON();
+      ball->body()->setIsKinematic(false);
+      ball->transform().setPosition(bat->pos->transform().position());
+      const float up = loft * kDegToRad, round = heading * kDegToRad;
+      ball->body()->setVelocity(
+          eng::Vec3{std::sin(round) * std::cos(up), std::sin(up), std::cos(round) * std::cos(up)} * kHardest);
+      const std::string line = playOut(kBookedWithin);
+      std::ostringstream hit;
+      hit << "lofted " << loft << " degrees, heading " << heading;
+      const size_t at = line.find(" outcome=");
+      table.add(hit.str(), line.empty() ? "not booked" : line.substr(at + 1),
+                line.empty() ? "not booked within " + std::to_string(kBookedWithin) + " s" : "");
+    }
+  }
+  EXPECT_EQ(0, table.failed()) << table.str();
+  table.report();
+}
+
+}  // namespace lab

@@ -1,0 +1,45 @@
+#pragma once
+// The seeded whole matches the balance is taken from: which, how the player
+// plays each, and where their lines are kept.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "tests/player_model/player_model.h"
+
+namespace player_model {
+
+// Set by the build (tests/player_model/CMakeLists.txt), which makes a test of each match.
+inline constexpr int kDifficulties = PLAYER_MODEL_DIFFICULTIES;
+inline constexpr int kSeeds = PLAYER_MODEL_SEEDS;
+inline constexpr int kOvers = 3;  // a fresh profile's quick match
+
+struct MatchCase {
+  int difficulty;
+  uint32_t seed;
+};
+
+inline std::string caseName(const MatchCase& c) {
+  return "d" + std::to_string(c.difficulty) + "_seed" + std::to_string(c.seed);
+}
+
+// How the player plays the match of a seed: both innings by swipe; he bats
+// first or bowls first when he wins the toss by turns, and picks his side
+// among the first few.
+inline Style styleOf(const MatchCase& c) {
+  Style s;
+  s.control = Control::Swipe;
+  s.playMode = 1;
+  s.batFirst = c.seed % 2 == 1;
+  s.teamChanges = static_cast<int>(c.seed % 3);
+  return s;
+}
+
+// The folder the matches write their lines to (CTest sets it), or "".
+inline std::string linesFolder() {
+  const char* dir = std::getenv("PLAYER_MODEL_LINES");
+  return dir ? dir : "";
+}
+inline std::string linesFile(const MatchCase& c) { return linesFolder() + "/" + caseName(c) + ".log"; }
+
+}  // namespace player_model

@@ -1,0 +1,63 @@
+// One seeded 3-over quick match, played by the player model from a fresh
+// profile at a difficulty, from the main menu to its result: it must get
+// there, both sides batting; its lines (each delivery's and the decision)
+// are kept for the balance (balance_bands_test.cpp).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/core/random.h"
+#include "platform/prefs/prefs_store.h"
+#include "tests/player_model/balance.h"
+#include "tests/player_model/match_figures.h"
+#include "tests/player_model/session.h"
+
+namespace player_model {
+namespace {
+
+constexpr double kMatchBound = 3000;  // seconds of play for a whole 3-over match
+
+class PlayerModelMatch : public Session, public ::testing::WithParamInterface<MatchCase> {};
+
+TEST_P(PlayerModelMatch, PlaysAQuickMatchToItsResult) {
+  const MatchCase c = GetParam();
+  const std::string folder = linesFolder();
+  if (!folder.empty()) {
+    std::filesystem::create_directories(folder);
+    std::filesystem::remove(linesFile(c));
+  }
+  eng::Random::seed(c.seed);
+  PlayerModel model(c.seed * 7919u + static_cast<uint32_t>(c.difficulty), styleOf(c));
+  ASSERT_TRUE(bootTo(model, c.difficulty)) << where();
+  std::string stuck;
+  const bool over = playMatch(model, kMatchBound, stuck);
+  const std::vector<std::string> lines = matchLines();
+  ASSERT_TRUE(over) << stuck;
+  MatchLines m;
+  m.read(lines);
+  EXPECT_TRUE(m.decided) << "no \"Match decision:\" line";
+  EXPECT_EQ(c.difficulty, eng::Prefs::getInt("DifficultyIndex")) << "the match was played at another difficulty";
+  Figures f;
+  f.add(m);
+  EXPECT_GT(f.player.balls, 0) << "the player batted";
+  EXPECT_GT(f.computer.balls, 0) << "the computer batted";
+  if (!folder.empty()) {
+    ASSERT_TRUE(writeLines(linesFile(c), lines)) << linesFile(c);
+  }
+}
+
+std::vector<MatchCase> allCases() {
+  std::vector<MatchCase> out;
+  for (int d = 0; d < kDifficulties; ++d)
+    for (uint32_t s = 1; s <= kSeeds; ++s) out.push_back({d, s});
+  return out;
+}
+
+}  // namespace
+
+void PrintTo(const MatchCase& c, std::ostream* os) { *os << caseName(c); }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PlayerModelMatch, ::testing::ValuesIn(allCases()),
+                         [](const ::testing::TestParamInfo<MatchCase>& info) { return caseName(info.param); });
+
+}  // namespace player_model

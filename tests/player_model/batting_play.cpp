@@ -1,0 +1,238 @@
+#include "tests/player_model/batting_play.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+#include "field/batsman_states.h"
+
+namespace player_model {
+
+namespace {
+
+using Stroke = BATSMAN_STATES;
+using Screen = GAME_STATE;
+using Step = INGAME_STATES;
+
+constexpr float kDegToRad = 3.14159265f / 180;
+constexpr float kBatAhead = 3;  // the bat meets the ball this far in front of the batsman
+// Heights at the bat: above these a ball is short, rising, over the shoulder.
+constexpr float kGoodLength = 1.5f, kShort = 3.2f, kBouncer = 7;
+// He settles on a stroke no sooner than this after the release (he needs to see the ball fly).
+constexpr double kFirstLook = 0.12;
+// A fielder this near the ball has it or is about to.
+constexpr float kFielderHasIt = 10;
+// A ball coming back in this fast has been thrown: it is a fielder's.
+constexpr float kThrownIn = 20;
+// Off the middle stump at the bat, a ball this wide is well outside his reach to hit.
+constexpr float kWideOff = 4.5f;
+
+float fold360(float a) {
+  a = std::fmod(a, 360.0f);
+  return a < 0 ? a + 360 : a;
+}
+
+// The screen direction of a swipe (degrees, y up) that asks for stroke sector k:
+// 25 degrees a sector from the right; a left-hander's run the other way round.
+float swipeAngle(int k, bool leftHanded) {
+  if (!leftHanded) return 25.0f * static_cast<float>(k) + 12.5f;
+  return fold360(25.0f * (12.5f - static_cast<float>(k)) - 180);
+}
+
+// The joystick's direction (degrees, y up) for sector k.
+float joystickAngle(int k, bool leftHanded) {
+  const float a = leftHanded ? fold360(25.0f * (13.5f - static_cast<float>(k)) - 180) : 25.0f * static_cast<float>(k) + 12.5f;
+  const float yaw = (80 - a) * kDegToRad;  // the knob points along (sin yaw, cos yaw)
+  return std::atan2(std::cos(yaw), std::sin(yaw)) / kDegToRad;
+}
+
+eng::Vec2 along(float degrees, float length) {
+  return {std::cos(degrees * kDegToRad) * length, -std::sin(degrees * kDegToRad) * length};
+}
+
+// The stroke he plays to a ball on this line (units to his off side of the
+// middle stump at the bat) and at this height: a BATSMAN_STATES value of the
+// fourteen plain strokes, or -1 when he leaves it.
+int strokeFor(float u, float h, Person& p) {
+  // He picks among the strokes that meet such a ball, to place it.
+  auto oneOf = [&p](std::initializer_list<Stroke> strokes) {
+    return static_cast<int>(*(strokes.begin() + p.pick(static_cast<int>(strokes.size()))));
+  };
+  // Well wide of off or down the leg side: mostly let go.
+  if ((u > kWideOff && p.chance(0.7)) || (u < -kWideOff && p.chance(0.5))) return -1;
+  if (h > kBouncer) {
+    if (p.chance(0.25)) return -1;  // ducks under it
+    if (u > 1.5f) return static_cast<int>(Stroke::SQUARE_CUT);
+    if (u > -0.5f) return static_cast<int>(Stroke::LATE_CUT);
+    return oneOf({Stroke::PULL, Stroke::HOOK});
+  }
+  if (h > kShort) {
+    if (u > 2.4f) return static_cast<int>(Stroke::SQUARE_CUT);
+    if (u > 0) return oneOf({Stroke::LATE_CUT, Stroke::COVER_DRIVE});
+    return oneOf({Stroke::PULL, Stroke::ON_DRIVE});
+  }
+  if (h > kGoodLength) {
+    if (u > 3) return oneOf({Stroke::SQUARE_CUT, Stroke::COVER_DRIVE});
+    if (u > 1) return oneOf({Stroke::COVER_DRIVE, Stroke::OFF_DRIVE, Stroke::LATE_CUT});
+    if (u > -1) return oneOf({Stroke::STRAIGHT_DRIVE, Stroke::ON_DRIVE, Stroke::OFF_DRIVE});
+    if (u > -3) return oneOf({Stroke::ON_DRIVE, Stroke::PULL, Stroke::BIG_SHOT});
+    return oneOf({Stroke::PULL, Stroke::LEG_GLANCE});
+  }
+  if (u > 3) return static_cast<int>(Stroke::COVER_DRIVE);
+  if (u > 1) return oneOf({Stroke::OFF_DRIVE, Stroke::COVER_DRIVE});
+  if (u > -1) return oneOf({Stroke::STRAIGHT_DRIVE, Stroke::ON_DRIVE, Stroke::OFF_DRIVE});
+  if (u > -2.5f) return oneOf({Stroke::ON_DRIVE, Stroke::BIG_SHOT});
+  return static_cast<int>(Stroke::LEG_GLANCE);
+}
+
+}  // namespace
+
+double BattingPlay::gestureTime() const { return gesture_; }
+
+void BattingPlay::newBall(const Moment& m) {
+  watch_.reset();
+  decided_ = false;
+  try_ = -1;
+  lead_ = m.person.uniform(kLeadFrom, kLeadTo);
+  switch (control_) {
+    case Control::Swipe: gesture_ = m.person.uniform(0.07, 0.15); break;
+    case Control::Buttons: gesture_ = m.person.tapHold(); break;
+    // The knob set, a pause, the stroke button.
+    case Control::Joystick: gesture_ = 0.35; break;
+  }
+}
+
+void BattingPlay::see(const Moment& m) {
+  const Sight& s = m.sight;
+  if (s.screenShown() != Screen::INGAME) return;
+  const Step step = s.matchStep();
+  if (step != lastStep_) {
+    if (step == Step::START_BOWLING) newBall(m);
+    lastStep_ = step;
+  }
+  if (!s.playerBats() || (step != Step::START_BOWLING && step != Step::READY_TO_PLAY)) return;
+  const std::optional<eng::Vec3> ball = s.ball();
+  if (!ball) return;
+  watch_.saw(m.now, *ball);
+  noteArrival(m);
+  const eng::Vec3 going = m.now > lastSeen_ ? (*ball - lastBall_) * static_cast<float>(1 / (m.now - lastSeen_)) : eng::Vec3{};
+  lastBall_ = *ball;
+  lastSeen_ = m.now;
+  if (step != Step::READY_TO_PLAY) return;
+  if (!decided_) playStroke(m);
+  if (watch_.played()) run(m, going);
+}
+
+void BattingPlay::noteArrival(const Moment& m) {
+  if (try_ < 0) return;
+  StrokeTry& t = strokes[static_cast<size_t>(try_)];
+  if (t.arrivedAt >= 0) return;
+  const float z = m.sight.striker().z - kBatAhead;
+  const eng::Vec3& at = watch_.last();
+  if (watch_.played()) {
+    // Met before the bat's depth: it came to the bat between the last two looks.
+    t.arrivedAt = (lastSeen_ + m.now) / 2;
+    t.line = lastBall_.x;
+    return;
+  }
+  if (at.z < z || lastBall_.z >= z) return;
+  // Between the last two looks, where it crossed the bat's depth.
+  const float k = (z - lastBall_.z) / (at.z - lastBall_.z);
+  t.arrivedAt = lastSeen_ + (m.now - lastSeen_) * k;
+  t.line = lastBall_.x + (at.x - lastBall_.x) * k;
+}
+
+void BattingPlay::playStroke(const Moment& m) {
+  if (!watch_.released() || m.now - watch_.releasedAt() < kFirstLook || watch_.played()) return;
+  const float z = m.sight.striker().z - kBatAhead;
+  const std::optional<BallWatch::Judgement> j = watch_.judge(z);
+  if (!j || j->arrival - lead_ - gestureTime() > m.now + 0.03) return;
+  decided_ = true;
+  const bool left = m.sight.strikerLeftHanded();
+  const float offside = left ? j->line : -j->line;  // a right-hander's off side is -x
+  StrokeTry t;
+  t.judgedArrival = j->arrival;
+  t.meantLead = lead_;
+  t.judgedLine = j->line;
+  t.judgedHeight = j->height;
+  t.stroke = strokeFor(offside, j->height, m.person);
+  // He means to finish the stroke a lead before the ball arrives, and misses that moment a little.
+  const double end = std::max(j->arrival - lead_ + m.person.normal(0, kTimingError), m.now + 0.04);
+  t.strokeAt = end;
+  strokes.push_back(t);
+  try_ = static_cast<int>(strokes.size()) - 1;
+  if (t.stroke < 0) return;
+  switch (control_) {
+    case Control::Swipe: swipe(m, t.stroke, end, left); break;
+    case Control::Buttons: button(m, offside, j->height, end, left); break;
+    case Control::Joystick: joystick(m, t.stroke, end, left); break;
+  }
+}
+
+void BattingPlay::swipe(const Moment& m, int stroke, double end, bool left) {
+  const float angle = swipeAngle(stroke, left) + static_cast<float>(m.person.normal(0, 4));
+  const float length = static_cast<float>(m.person.uniform(90, 150));
+  // He swipes in the open middle of the screen, clear of the score and the buttons.
+  eng::Vec2 from = m.person.near({480, 380}, 30);
+  const eng::Vec2 to0 = from + along(angle, length);
+  const eng::Vec2 shift{std::clamp(to0.x, 200.0f, 760.0f) - to0.x, std::clamp(to0.y, 240.0f, 520.0f) - to0.y};
+  from = from + shift;
+  const double start = std::max(m.now + 0.005, end - gesture_);
+  m.hand.swipe(start, from, from + along(angle, length), std::max(0.03, end - start));
+}
+
+void BattingPlay::button(const Moment& m, float u, float h, double end, bool left) {
+  // The buttons by what they play, as their faces show it; a left-hander's off side is on the right.
+  enum Role { Cut, Cover, Drive, Glance, Pull, Loft };
+  static constexpr const char* kRight[] = {"BTN_LFT_TOP_NORMAL", "BTN_LFT_MID_NORMAL", "BTN_LFT_BTM_NORMAL",
+                                           "BTN_RH_TOP_NORMAL",  "BTN_RH_MID_NORMAL",  "BTN_RH_BTM_NORMAL"};
+  static constexpr const char* kLeft[] = {"BTN_RH_TOP_NORMAL",  "BTN_RH_MID_NORMAL",  "BTN_RH_BTM_NORMAL",
+                                          "BTN_LFT_TOP_NORMAL", "BTN_LFT_MID_NORMAL", "BTN_LFT_BTM_NORMAL"};
+  Role role;
+  if (h > kShort) role = u > -0.5f ? Cut : Pull;
+  else if (u > 1) role = Cover;
+  else if (u > -1) role = Drive;
+  else if (u > -2.5f) role = h > kGoodLength ? Pull : Loft;
+  else role = Glance;
+  const eng::DrawCommand* c = m.sight.picture((left ? kLeft : kRight)[role]);
+  if (!c) return;
+  const double hold = gesture_;
+  m.hand.tap(std::max(m.now + 0.005, end - hold), m.person.near(Sight::middle(*c), 8), hold);
+}
+
+void BattingPlay::joystick(const Moment& m, int stroke, double end, bool left) {
+  const eng::DrawCommand* base = nullptr;
+  const eng::DrawCommand* knob = nullptr;
+  for (const auto& c : m.sight.screen().commands) {
+    if (c.texture.find("JOYSTICK_BASE") != std::string::npos) base = &c;
+    if (c.texture.find("JOYSTICK_KNOB") != std::string::npos) knob = &c;
+  }
+  const eng::DrawCommand* play = m.sight.picture("BTN_HUD_PLAY_SHOT_NORMAL");
+  if (!base || !knob || !play) return;
+  const eng::Vec2 centre = Sight::middle(*knob);
+  const float reach = base->rect.width / 2 * static_cast<float>(m.person.uniform(0.75, 0.95));
+  const float angle = joystickAngle(stroke, left) + static_cast<float>(m.person.normal(0, 4));
+  const double hold = m.person.tapHold();
+  const double tapAt = std::max(m.now + 0.2, end - hold);
+  const double knobAt = std::max(m.now + 0.005, tapAt - 0.3);
+  m.hand.swipe(knobAt, m.person.near(centre, 3), centre + along(angle, reach), 0.1);
+  m.hand.tap(tapAt, m.person.near(Sight::middle(*play), 6), hold);
+}
+
+void BattingPlay::run(const Moment& m, const eng::Vec3& going) {
+  if (!m.hand.idle() || m.now < nextRunLook_) return;
+  const eng::DrawCommand* runButton = m.sight.picture("BTN_TAKE_RUN_NORMAL");
+  const std::optional<eng::Vec3> ball = m.sight.ball();
+  if (!runButton || !ball) return;
+  if (std::hypot(ball->x, ball->z) <= kRing) return;  // still inside the ring
+  for (const eng::Vec3& f : m.sight.fielders())
+    if (std::hypot(f.x - ball->x, f.z - ball->z) < kFielderHasIt) return;
+  // On its way back in: thrown.
+  if (-(going.x * ball->x + going.z * ball->z) / std::hypot(ball->x, ball->z) > kThrownIn) return;
+  m.tapOn(*runButton, 8);
+  ++runCalls;
+  nextRunLook_ = m.now + 1.0;
+}
+
+}  // namespace player_model

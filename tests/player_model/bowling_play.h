@@ -1,0 +1,42 @@
+#pragma once
+// The player bowling: for each ball he picks a length, a line, a pace and a
+// spin, drags the pitch marker to the spot, watching it follow his finger,
+// taps it to settle it, stops the speed needle where he wants it and turns
+// the spin with the arrows before he bowls.
+#include <vector>
+
+#include "tests/player_model/moment.h"
+#include "tests/player_model/player_model.h"
+
+namespace player_model {
+
+class BowlingPlay {
+ public:
+  void see(const Moment& m);
+  std::vector<BowlTry> deliveries;
+
+  // Where he pitches each length: units from the striker's stumps.
+  struct Length {
+    float weight, from, to;
+  };
+  static constexpr Length kLengths[] = {
+      {0.15f, 5, 9}, {0.25f, 12, 17}, {0.30f, 20, 26}, {0.18f, 29, 35}, {0.12f, 37, 44}};
+
+ private:
+  void plan(const Moment& m);
+  void placeMarker(const Moment& m);
+  void stopNeedle(const Moment& m);
+  void setSpin(const Moment& m);
+  INGAME_STATES lastStep_ = INGAME_STATES::NONE;
+  BowlTry plan_;
+  eng::Vec3 target_;
+  // The marker: pressed, dragged while he watches it, let go, tapped.
+  enum class Drag { Idle, Held, Settle } drag_ = Drag::Idle;
+  double pressedAt_ = 0, waitUntil_ = 0;
+  eng::Vec2 finger_;
+  // The needle between two looks.
+  float lastNeedle_ = -1;
+  double lastNeedleAt_ = 0;
+};
+
+}  // namespace player_model

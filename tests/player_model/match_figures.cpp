@@ -1,0 +1,106 @@
+#include "tests/player_model/match_figures.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace player_model {
+
+bool parseDelivery(const std::string& line, DeliveryLine& out) {
+  static const std::string kHead = "Delivery: ";
+  if (line.compare(0, kHead.size(), kHead) != 0) return false;
+  std::istringstream words(line.substr(kHead.size()));
+  std::string word;
+  DeliveryLine d;
+  bool batting = false, outcome = false;
+  while (words >> word) {
+    const size_t eq = word.find('=');
+    if (eq == std::string::npos) continue;
+    const std::string key = word.substr(0, eq), value = word.substr(eq + 1);
+    if (key == "over") d.over = value;
+    else if (key == "kind") d.kind = value;
+    else if (key == "length") d.length = value;
+    else if (key == "stroke") d.stroke = value;
+    else if (key == "contact") d.contact = value;
+    else if (key == "batting") {
+      d.playerBats = value == "player";
+      batting = true;
+    } else if (key == "outcome") {
+      d.outcome = value;
+      outcome = true;
+    } else if (key == "runs") d.runs = std::atoi(value.c_str());
+  }
+  if (!batting || !outcome) return false;
+  out = d;
+  return true;
+}
+
+void MatchLines::read(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    DeliveryLine d;
+    if (parseDelivery(line, d)) {
+      deliveries.push_back(d);
+      continue;
+    }
+    char result[8] = {};
+    if (std::sscanf(line.c_str(), "Match decision: %7s player %d/%d opponent %d/%d", result, &playerRuns,
+                    &playerWickets, &opponentRuns, &opponentWickets) == 5) {
+      decided = true;
+      this->result = result;
+    }
+  }
+}
+
+bool isWicket(const std::string& outcome) {
+  return outcome == "BOWLED" || outcome == "CAUGHT" || outcome == "RUN_OUT" || outcome == "OUT";
+}
+
+void SideFigures::add(const DeliveryLine& d) {
+  ++balls;
+  const bool wide = d.outcome == "WIDE";
+  if (!wide && d.outcome != "NO_BALL") ++legalBalls;
+  runs += d.runs;
+  if (isWicket(d.outcome)) ++wickets;
+  if (d.outcome == "RUN_OUT") ++runOuts;
+  if (d.contact == "bat") {
+    ++batContacts;
+    if (d.runs > 0) ++batContactsWithRuns;
+  }
+  if (wide) ++wides;
+  if (d.outcome == "BYES") ++(d.contact == "body" ? legByes : byes);
+}
+
+void Figures::add(const MatchLines& m) {
+  ++matches;
+  if (m.decided) ++decided;
+  if (m.result == "WIN") ++wins;
+  bool playerInnings = false, computerInnings = false;
+  for (const DeliveryLine& d : m.deliveries) {
+    (d.playerBats ? player : computer).add(d);
+    (d.playerBats ? playerInnings : computerInnings) = true;
+  }
+  player.innings += playerInnings;
+  computer.innings += computerInnings;
+}
+
+bool writeLines(const std::string& path, const std::vector<std::string>& lines) {
+  const std::string part = path + ".part";
+  {
+    std::ofstream out(part, std::ios::trunc);
+    for (const std::string& l : lines) out << l << '\n';
+    if (!out) return false;
+  }
+  std::error_code ec;
+  std::filesystem::rename(part, path, ec);
+  return !ec;
+}
+
+std::vector<std::string> readLines(const std::string& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+}  // namespace player_model

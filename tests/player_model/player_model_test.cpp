@@ -1,0 +1,130 @@
+// The player model itself, in the real game: from the menus he gets to the
+// match he chose, in each play mode; with each batting control he plays a
+// whole match, his strokes ending a lead before the ball as he meant them
+// (give or take a person's error) and meeting it, and his deliveries pitched
+// where he meant them, at many lengths.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "content/field_layout.h"
+#include "match/in_gamecontroller.h"
+#include "platform/core/random.h"
+#include "shell/game_manager.h"
+#include "tests/player_model/batting_play.h"
+#include "tests/player_model/match_figures.h"
+#include "tests/player_model/session.h"
+
+namespace player_model {
+namespace {
+
+using Step = INGAME_STATES;
+
+struct ModeCase {
+  const char* name;
+  int playMode;
+  bool batFirst;
+  bool playerBats;  // at the first ball
+};
+
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
+class PlayerModelMenus : public Session, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(PlayerModelMenus, StartsTheQuickMatchHeChose) {
+  const ModeCase c = GetParam();
+  eng::Random::seed(4);
+  Style style;
+  style.playMode = c.playMode;
+  style.batFirst = c.batFirst;
+  PlayerModel model(4, style);
+  ASSERT_TRUE(bootTo(model, 0)) << where();
+  const bool bowled = play(model, [] {
+    const InGamecontroller* m = InGamecontroller::SharedInstance();
+    return m && m->currentState == Step::READY_TO_PLAY;
+  }, 120);
+  ASSERT_TRUE(bowled) << where();
+  const InGamecontroller* match = InGamecontroller::SharedInstance();
+  // With this seed he wins the toss, so his call decides who bats first.
+  if (c.playMode == 1) {
+    ASSERT_TRUE(match->playerWinToss);
+  }
+  EXPECT_EQ(match->isPlayerBatting, c.playerBats);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PlayerModelMenus,
+                         ::testing::Values(ModeCase{"BowlOnly", 0, true, false}, ModeCase{"BatOnly", 2, false, true},
+                                           ModeCase{"BatAndBowlBattingFirst", 1, true, true},
+                                           ModeCase{"BatAndBowlBowlingFirst", 1, false, false}),
+                         [](const ::testing::TestParamInfo<ModeCase>& info) { return info.param.name; });
+
+struct ControlCase {
+  const char* name;
+  Control control;
+};
+
+void PrintTo(const ControlCase& c, std::ostream* os) { *os << c.name; }
+
+class PlayerModelControls : public Session, public ::testing::WithParamInterface<ControlCase> {};
+
+TEST_P(PlayerModelControls, BatsAndBowlsAWholeMatch) {
+  const Control control = GetParam().control;
+  eng::Random::seed(11);
+  Style style;
+  style.control = control;
+  style.batFirst = false;  // a whole innings of his bowling, whatever becomes of his batting
+  PlayerModel model(11, style);
+  ASSERT_TRUE(bootTo(model, 0)) << where();
+  std::string stuck;
+  ASSERT_TRUE(playMatch(model, 3000, stuck)) << stuck;
+  const GameManager* shell = GameManager::SharedInstance();
+  ASSERT_NE(shell, nullptr);
+  EXPECT_EQ(shell->isButtonMode, control == Control::Buttons) << "the control he chose";
+  EXPECT_EQ(shell->isJoyStickMode, control == Control::Joystick) << "the control he chose";
+
+  MatchLines lines;
+  lines.read(matchLines());
+  int played = 0, met = 0;
+  std::set<std::string> lengths;
+  for (const DeliveryLine& d : lines.deliveries) {
+    if (!d.playerBats) lengths.insert(d.length);
+    if (!d.playerBats || d.stroke == "none" || d.stroke == "SKIP_SHOT") continue;
+    ++played;
+    met += d.contact == "bat";
+  }
+  ASSERT_GT(played, 6);
+  EXPECT_GE(met * 10, played * 7) << met << " of his " << played << " strokes met the ball";
+
+  // Each stroke ended about the lead he meant before the ball came.
+  int timed = 0, asMeant = 0, inSpread = 0;
+  for (const StrokeTry& t : model.strokes()) {
+    if (t.stroke < 0 || t.arrivedAt < 0) continue;
+    const double lead = t.arrivedAt - t.strokeAt;
+    ++timed;
+    asMeant += std::fabs(lead - t.meantLead) < 0.15;
+    inSpread += lead >= BattingPlay::kLeadFrom - 0.1 && lead <= BattingPlay::kLeadTo + 0.15;
+  }
+  ASSERT_GT(timed, 6);
+  EXPECT_GE(asMeant * 10, timed * 8) << asMeant << " of " << timed << " strokes ended within 0.15 s of the lead meant";
+  EXPECT_GE(inSpread * 10, timed * 8) << inSpread << " of " << timed << " leads in a person's spread";
+
+  // His deliveries pitched where he meant them, at many lengths.
+  int bowled = 0, there = 0;
+  for (const BowlTry& b : model.deliveries()) {
+    ++bowled;
+    there += std::fabs(b.markerX - b.meantLine) < 0.5f &&
+             std::fabs(b.markerZ - (field_layout::kStumpsZ - b.meantDistance)) < 1.0f;
+  }
+  ASSERT_GT(bowled, 6);
+  EXPECT_GE(there * 10, bowled * 8) << there << " of " << bowled << " markers where he meant them";
+  EXPECT_GE(lengths.size(), 3u) << "lengths he bowled";
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, PlayerModelControls,
+                         ::testing::Values(ControlCase{"Swipe", Control::Swipe}, ControlCase{"Buttons", Control::Buttons},
+                                           ControlCase{"Joystick", Control::Joystick}),
+                         [](const ::testing::TestParamInfo<ControlCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace player_model
