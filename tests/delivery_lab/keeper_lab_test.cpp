@@ -1,6 +1,7 @@
 // The keeper in the real scene: a ball that comes to him along the ground,
 // off the pad or the edge, is gathered, however slowly it arrives: he takes
-// it into his hands and stands up from his crouch, and the match moves on.
+// it into his hands and stands up from his crouch, and the match moves on;
+// one dying in front of the stumps is not his to step up to.
 #include "field/fielder_steps.h"
 #include "platform/animation/animation.h"
 #include "lab_fixture.h"
@@ -44,6 +45,32 @@ TEST_F(DeliveryLab, ABallReachingTheKeeperAlongTheGroundIsGathered) {
     }
   EXPECT_EQ(0, table.failed()) << table.str();
   table.report();
+}
+
+
+// ...but not one dying in front of the stumps, in the striker's ground: from
+// his spot at the stumps (where he waits for a throw) he would step into the
+// striker following his stroke through.
+TEST_F(DeliveryLab, TheKeeperLeavesABallDyingInFrontOfTheStumpsAlone) {
+  playsOut = true;
+  reload();
+  readyForDelivery({}, false);
+  ball->openDeliveryLog();
+  ball->isHitToBody = true;
+  ball->useTranslate = -1;
+  ball->isBallGrounded = true;
+  ball->setRendererON();
+  ball->body()->setIsKinematic(false);
+  ASSERT_TRUE(keeper->StumpPosition);
+  const eng::Vec3 spot = keeper->StumpPosition->transform().position();
+  keeper->transform().setPosition(spot);
+  ball->transform().setPosition({2, 0.5f, field_layout::kStumpsZ - 1.5f});  // beside the stumps, 7 from him
+  ball->body()->setVelocity(eng::Vec3::zero());
+  for (int i = 0; i < 50; ++i) physicsStep();
+  EXPECT_LT(eng::Vec3::distance(keeper->transform().position(), spot), 0.1f)
+      << "the keeper went from (" << spot.x << ", " << spot.z << ") to (" << keeper->transform().position().x << ", "
+      << keeper->transform().position().z << ")";
+  EXPECT_FALSE(ball->isBallAtWicketKeeper);
 }
 
 }  // namespace lab
