@@ -324,14 +324,21 @@ bool WicketKeeper::stepUpToLooseBall(BallScript& ball) {
   if (!body || body->isKinematic() || body->velocity().magnitude() >= kLooseBallSpeed) return false;
   const eng::Vec3 at = ground(ball.transform().position());
   if (eng::Vec3::distance(ground(transform().position()), at) > kLooseBallReach) return false;
-  // Only behind the stumps, on his side of them: in front lies the striker's ground.
+  // Only behind the stumps, on his side of them: in front lies the striker's
+  // ground. And he comes no nearer the stumps than his spot there, which
+  // clears a striker following his stroke through.
+  eng::Vec3 to = at;
   const Stumps* stumps = Stumps::SharedInstance();
   if (stumps && IdlePosition) {
     const float s = stumps->transform().position().z;
     if ((at.z - s) * (IdlePosition->transform().position().z - s) <= 0) return false;
+    if (StumpPosition) {
+      const float spot = StumpPosition->transform().position().z - s;
+      if ((to.z - s) * spot < spot * spot) to.z = s + spot;
+    }
   }
   faceYaw(transform(), at);
-  transform().setPosition(eng::Vec3::moveTowards(transform().position(), at, kStepUpSpeed * eng::Time::deltaTime()));
+  transform().setPosition(eng::Vec3::moveTowards(transform().position(), to, kStepUpSpeed * eng::Time::deltaTime()));
   return true;
 }
 

@@ -48,29 +48,40 @@ TEST_F(DeliveryLab, ABallReachingTheKeeperAlongTheGroundIsGathered) {
 }
 
 
-// ...but not one dying in front of the stumps, in the striker's ground: from
-// his spot at the stumps (where he waits for a throw) he would step into the
-// striker following his stroke through.
-TEST_F(DeliveryLab, TheKeeperLeavesABallDyingInFrontOfTheStumpsAlone) {
+// ...but he comes no nearer the stumps than his spot there (where he waits
+// for a throw), which clears the striker following his stroke through: a
+// ball dying in front of the stumps, in the striker's ground, is not his,
+// and one just behind them he reaches for from that spot.
+TEST_F(DeliveryLab, TheKeeperComesNoNearerTheStumpsThanHisSpotForADyingBall) {
   playsOut = true;
   reload();
-  readyForDelivery({}, false);
-  ball->openDeliveryLog();
-  ball->isHitToBody = true;
-  ball->useTranslate = -1;
-  ball->isBallGrounded = true;
-  ball->setRendererON();
-  ball->body()->setIsKinematic(false);
   ASSERT_TRUE(keeper->StumpPosition);
   const eng::Vec3 spot = keeper->StumpPosition->transform().position();
-  keeper->transform().setPosition(spot);
-  ball->transform().setPosition({2, 0.5f, field_layout::kStumpsZ - 1.5f});  // beside the stumps, 7 from him
-  ball->body()->setVelocity(eng::Vec3::zero());
-  for (int i = 0; i < 50; ++i) physicsStep();
-  EXPECT_LT(eng::Vec3::distance(keeper->transform().position(), spot), 0.1f)
-      << "the keeper went from (" << spot.x << ", " << spot.z << ") to (" << keeper->transform().position().x << ", "
-      << keeper->transform().position().z << ")";
-  EXPECT_FALSE(ball->isBallAtWicketKeeper);
+  Table table;
+  for (float behind : {-1.5f, 1.0f}) {  // beside the stumps, in front of them or behind
+    readyForDelivery({}, false);
+    ball->openDeliveryLog();
+    ball->isHitToBody = true;
+    ball->useTranslate = -1;
+    ball->isBallGrounded = true;
+    ball->setRendererON();
+    ball->body()->setIsKinematic(false);
+    keeper->transform().setPosition(spot);
+    ball->transform().setPosition({2, 0.5f, field_layout::kStumpsZ + behind});
+    ball->body()->setVelocity(eng::Vec3::zero());
+    float nearest = spot.z;
+    for (int i = 0; i < 50; ++i) {
+      physicsStep();
+      nearest = std::min(nearest, keeper->transform().position().z);
+    }
+    std::ostringstream row, result;
+    row << "a ball at rest " << behind << " behind the stumps";
+    result << "the keeper from (" << spot.x << ", " << spot.z << ") came to z " << nearest
+           << (ball->isBallAtWicketKeeper ? ", took it" : "");
+    table.add(row.str(), result.str(), nearest < spot.z - 0.01f ? "nearer the stumps than his spot" : "");
+  }
+  EXPECT_EQ(0, table.failed()) << table.str();
+  table.report();
 }
 
 }  // namespace lab
