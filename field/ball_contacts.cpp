@@ -19,6 +19,7 @@
 #include "framework/my_sound.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
@@ -76,6 +77,11 @@ constexpr int kSixClips = 3;
 constexpr const char* kWaitFour = "waitForBallToGround_Four";
 constexpr const char* kWaitSix = "waitForBallToGround_Six";
 constexpr const char* kAIRunDelay = "AIRunDelay";
+// A six is signalled as the ball lands beyond the rope; a ball slower than
+// this there has landed on something (a fielder's head), and one not down
+// this long after the rope is signalled all the same.
+constexpr float kSixAtRest = 0.5f;
+constexpr float kSixLandsWithin = 3;
 
 }  // namespace
 
@@ -284,10 +290,12 @@ void BallScript::onBoundaryZone() {
         waitForBallToGround_Six();
     } else {
       MySound::playCommentary(nextBoundaryCommentary(!four), &gameObject(), false);
-      if (four)
+      if (four) {
         invokeRepeating(kWaitFour, 0.4f, 0.1f, [this] { waitForBallToGround_Four(); });
-      else
+      } else {
+        sixAt_ = eng::Time::time();
         invokeRepeating(kWaitSix, 0.1f, 0.1f, [this] { waitForBallToGround_Six(); });
+      }
       if (game_manager_reads::backview()) camera(CAMERA_TYPES::JUST_LOOK_AT_BALL);
     }
   }
@@ -297,7 +305,8 @@ void BallScript::onBoundaryZone() {
 void BallScript::waitForBallToGround_Four() { signalBoundary(false); }
 
 void BallScript::waitForBallToGround_Six() {
-  if (isBallGrounded) signalBoundary(true);
+  const bool still = rb && rb->velocity().magnitude() < kSixAtRest;
+  if (isBallGrounded || still || eng::Time::time() - sixAt_ >= kSixLandsWithin) signalBoundary(true);
 }
 
 void BallScript::signalBoundary(bool six) {

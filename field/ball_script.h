@@ -154,6 +154,7 @@ class BallScript : public eng::Behaviour {
   eng::Ref<eng::Rigidbody> rb;
   eng::Vec3 shadowPosition;
   int hitRunsBooked_ = 0;  // hit-and-score runs booked on this delivery
+  float sixAt_ = 0;        // game time the ball reached the rope in the air
   float transLateSpeed[5] = {120, 120, 120, 120, 120};
   float BounceSpeed[5] = {0.7f, 0.65f, 0.6f, 0.6f, 0.6f};
   float spinOffset[6] = {2, 2.5f, 3, 3, 3, 3};

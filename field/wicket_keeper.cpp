@@ -41,6 +41,9 @@ constexpr float kCatchSlideRate = 3.8f;
 constexpr float kJumpSlideRate = 1.4f;
 constexpr float kPickThrowDelay = 0.12f;
 constexpr float kReturnDelay = 0.4f;     // catch and dive ends: the match moves on this much later
+constexpr float kLooseBallSpeed = 3;     // a grounded ball slower than this is dying
+constexpr float kLooseBallReach = 8;     // ... and one this near him he steps up to
+constexpr float kStepUpSpeed = 10;
 
 // Which take a zone collider named `name` gives; nullopt for a name outside the table.
 std::optional<WICKET_KEEPER_STATES> zoneTake(const std::string& name, float x, bool wide) {
@@ -295,6 +298,7 @@ void WicketKeeper::idle() {
     setCurrentStateTo(WICKET_KEEPER_STATES::RUN_TOWARDS_STUMP);
     return;
   }
+  if (stepUpToLooseBall(*ball)) return;
   if (ball->isBallThrownAtWeeketKeeper) {
     if (fielder) faceYaw(transform(), fielder->transform().position());
     if (StumpPosition) transform().setPosition(ground(StumpPosition->transform().position()));
@@ -310,6 +314,32 @@ void WicketKeeper::idle() {
         setCurrentStateTo(WICKET_KEEPER_STATES::CATCH_RIGHT);
     }
   }
+}
+
+bool WicketKeeper::stepUpToLooseBall(BallScript& ball) {
+  if (ball.isBallAtWicketKeeper || ball.isBallThrownAtWeeketKeeper || ball.isBallInFielderHand || ball.ishitToStump ||
+      ball.isHitToBoundaryLine || !ball.isBallGrounded || Fielder::fieldingActivated)
+    return false;
+  const eng::Rigidbody* body = ball.body();
+  if (!body || body->isKinematic() || body->velocity().magnitude() >= kLooseBallSpeed) return false;
+  const eng::Vec3 at = ground(ball.transform().position());
+  if (eng::Vec3::distance(ground(transform().position()), at) > kLooseBallReach) return false;
+  // Only behind the stumps, on his side of them: in front lies the striker's
+  // ground. And he comes no nearer the stumps than his spot there, which
+  // clears a striker following his stroke through.
+  eng::Vec3 to = at;
+  const Stumps* stumps = Stumps::SharedInstance();
+  if (stumps && IdlePosition) {
+    const float s = stumps->transform().position().z;
+    if ((at.z - s) * (IdlePosition->transform().position().z - s) <= 0) return false;
+    if (StumpPosition) {
+      const float spot = StumpPosition->transform().position().z - s;
+      if ((to.z - s) * spot < spot * spot) to.z = s + spot;
+    }
+  }
+  faceYaw(transform(), at);
+  transform().setPosition(eng::Vec3::moveTowards(transform().position(), to, kStepUpSpeed * eng::Time::deltaTime()));
+  return true;
 }
 
 void WicketKeeper::RunTowardsStump() {

@@ -2,7 +2,8 @@
 // WicketKeeper: the keeper behind the striker's stumps. Gets ready before
 // each delivery, runs up to the stumps once the batters set off or the
 // fielders chase, takes a delivery, a wide, a high ball or a throw, and with
-// the striker out of the crease breaks the stumps. Every decision it reaches
+// the striker out of the crease breaks the stumps; steps up to a ball that
+// dies short of him. Every decision it reaches
 // goes to the umpire. Its state handler runs once a frame while the screen
 // is INGAME.
 #include <memory>
@@ -15,6 +16,7 @@
 #include "platform/math/vector.h"
 #include "platform/physics/ray.h"
 
+class BallScript;
 namespace eng {
 class Animation;
 class AnimationClip;
@@ -84,6 +86,9 @@ class WicketKeeper : public eng::Behaviour {
   void dive();
   // Slides sideways toward the ball by a linear blend of factor rate x frame time.
   void slideTowardBall(float rate);
+  // A ball dying short of him (off the pad or the edge) that nobody holds:
+  // he steps up to it, and his reach takes it as it takes any other.
+  bool stepUpToLooseBall(BallScript& ball);
 
   CurrentState _currentState = nullptr;
 };

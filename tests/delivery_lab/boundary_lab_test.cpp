@@ -1,6 +1,7 @@
 // Lofted hits in the real scene: every one, however steep and hard, is over
 // the boundary or in a fielder's hands within a few seconds and its outcome
-// booked, none flies over the rope unseen or over the stadium for long.
+// booked, none flies over the rope unseen or over the stadium for long, nor
+// lies unsignalled on a fielder beyond it.
 #include <cmath>
 
 #include "lab_fixture.h"
@@ -34,6 +35,41 @@ TEST_F(DeliveryLab, EveryLoftedHitIsBookedSoonAfterItLeavesTheBat) {
       table.add(hit.str(), line.empty() ? "not booked" : line.substr(at + 1),
                 line.empty() ? "not booked within " + std::to_string(kBookedWithin) + " s" : "");
     }
+  }
+  EXPECT_EQ(0, table.failed()) << table.str();
+  table.report();
+}
+
+
+// A six that comes down on a fielder standing on the rope, as a chaser who
+// ran in under it stands: off his shoulder it falls to the grass, on the top
+// of his head it lies still there, never grounded; either is a six, signalled.
+TEST_F(DeliveryLab, ASixComingDownOnAFielderOnTheRopeIsBooked) {
+  constexpr float kBookedWithin = 5;
+  const eng::Vec3 onTheRope{298.5f, 0, -135.9f};  // 328 from the middle, inside the rope's zone
+  playsOut = true;
+  reload();
+  Table table;
+  for (float offHisHead : {0.0f, 0.8f}) {
+    readyForDelivery({}, false);
+    Fielder* fielder = nullptr;
+    for (Fielder* f : eng::findObjectsOfType<Fielder>())
+      if (!f->Bowler) fielder = f;
+    ASSERT_TRUE(fielder);
+    fielder->transform().setPosition(onTheRope);
+    physicsStep();
+    ball->openDeliveryLog();
+    ball->isHitToBat = true;
+    ball->setRendererON();
+    ball->body()->setIsKinematic(false);
+    ball->transform().setPosition({onTheRope.x + offHisHead, 20, onTheRope.z});
+    ball->body()->setVelocity({0, -5, 0});
+    const std::string outcome = outcomeOf(playOut(kBookedWithin));
+    const eng::Vec3 p = ball->transform().position();
+    std::ostringstream drop, result;
+    drop << "falling " << offHisHead << " off his head";
+    result << outcome << ", the ball at (" << p.x << ", " << p.y << ", " << p.z << ")";
+    table.add(drop.str(), result.str(), outcome == "outcome=SIX runs=6" ? "" : "not booked a six");
   }
   EXPECT_EQ(0, table.failed()) << table.str();
   table.report();

@@ -1,0 +1,87 @@
+// The keeper in the real scene: a ball that comes to him along the ground,
+// off the pad or the edge, is gathered, however slowly it arrives: he takes
+// it into his hands and stands up from his crouch, and the match moves on;
+// one dying in front of the stumps is not his to step up to.
+#include "field/fielder_steps.h"
+#include "platform/animation/animation.h"
+#include "lab_fixture.h"
+
+namespace lab {
+
+TEST_F(DeliveryLab, ABallReachingTheKeeperAlongTheGroundIsGathered) {
+  constexpr float kGatheredWithin = 4;  // seconds from the deflection
+  playsOut = true;
+  reload();
+  Table table;
+  for (bool offTheBat : {false, true})
+    // From dying before his reach, through stopping in it, to reaching his gloves.
+    for (float speed : {0.5f, 1.0f, 1.5f, 2.0f, 8.0f}) {
+      readyForDelivery({}, false);
+      ball->openDeliveryLog();
+      (offTheBat ? ball->isHitToBat : ball->isHitToBody) = true;
+      ball->useTranslate = -1;
+      ball->isBallGrounded = true;
+      ball->setRendererON();
+      ball->body()->setIsKinematic(false);
+      ball->transform().setPosition({0, 0.5f, field_layout::kStumpsZ + 5});
+      ball->body()->setVelocity({0, 0, speed});
+      const float from = eng::Time::time();
+      float gathered = -1;
+      while (gathered < 0 && eng::Time::time() - from < kGatheredWithin) {
+        physicsStep();
+        // In his hands, and his take played through: he is back on his feet.
+        if (ball->isBallAtWicketKeeper && ball->body()->isKinematic() && keeper->currentState == WICKET_KEEPER_STATES::IDLE)
+          gathered = eng::Time::time() - from;
+      }
+      const eng::Vec3 p = ball->transform().position(), k = keeper->transform().position();
+      const eng::AnimationState* clip = fielder_steps::clipState(keeper->animaton.get(), keeper->clipName);
+      std::ostringstream row, result;
+      row << (offTheBat ? "off the edge" : "off the pad") << " at " << speed << " a second";
+      result << "ball at (" << p.x << ", " << p.z << "), keeper at (" << k.x << ", " << k.z << ") in "
+             << toString(keeper->currentState) << " at clip time " << (clip ? clip->normalizedTime() : -1);
+      if (gathered >= 0) result << ", gathered after " << gathered << " s";
+      result << " -> " << outcomeOf(playOut());
+      table.add(row.str(), result.str(), gathered < 0 ? "not gathered" : "");
+    }
+  EXPECT_EQ(0, table.failed()) << table.str();
+  table.report();
+}
+
+
+// ...but he comes no nearer the stumps than his spot there (where he waits
+// for a throw), which clears the striker following his stroke through: a
+// ball dying in front of the stumps, in the striker's ground, is not his,
+// and one just behind them he reaches for from that spot.
+TEST_F(DeliveryLab, TheKeeperComesNoNearerTheStumpsThanHisSpotForADyingBall) {
+  playsOut = true;
+  reload();
+  ASSERT_TRUE(keeper->StumpPosition);
+  const eng::Vec3 spot = keeper->StumpPosition->transform().position();
+  Table table;
+  for (float behind : {-1.5f, 1.0f}) {  // beside the stumps, in front of them or behind
+    readyForDelivery({}, false);
+    ball->openDeliveryLog();
+    ball->isHitToBody = true;
+    ball->useTranslate = -1;
+    ball->isBallGrounded = true;
+    ball->setRendererON();
+    ball->body()->setIsKinematic(false);
+    keeper->transform().setPosition(spot);
+    ball->transform().setPosition({2, 0.5f, field_layout::kStumpsZ + behind});
+    ball->body()->setVelocity(eng::Vec3::zero());
+    float nearest = spot.z;
+    for (int i = 0; i < 50; ++i) {
+      physicsStep();
+      nearest = std::min(nearest, keeper->transform().position().z);
+    }
+    std::ostringstream row, result;
+    row << "a ball at rest " << behind << " behind the stumps";
+    result << "the keeper from (" << spot.x << ", " << spot.z << ") came to z " << nearest
+           << (ball->isBallAtWicketKeeper ? ", took it" : "");
+    table.add(row.str(), result.str(), nearest < spot.z - 0.01f ? "nearer the stumps than his spot" : "");
+  }
+  EXPECT_EQ(0, table.failed()) << table.str();
+  table.report();
+}
+
+}  // namespace lab
