@@ -92,7 +92,7 @@ int run(const Options& options) {
   if (options.headless) {
     eng::Application::setOpenUrlRecordOnly(true);
     s.audio = eng::AudioSystem::createNull();
-    s.render = eng::RenderSystem::createNull();
+    s.render = eng::RenderSystem::createHeadless();
   } else {
     eng::WindowOptions wo;
     wo.width = options.width;
@@ -106,7 +106,7 @@ int run(const Options& options) {
     }
     eng::Screen::setSize(s.window->width(), s.window->height());
     s.render = eng::RenderSystem::createGl();
-    if (!s.render) s.render = eng::RenderSystem::createNull();
+    if (!s.render) s.render = eng::RenderSystem::createHeadless();
     s.guiRenderer = std::make_unique<eng::GlGuiRenderer>();
     s.gui.setRenderer(s.guiRenderer.get());
     s.audio = eng::AudioSystem::createMixer();

@@ -20,15 +20,18 @@ GameObject::~GameObject() = default;
 
 GameObject* GameObject::create(std::string name) { return ObjectWorld::get().createObject(std::move(name)); }
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent())
-    if (!t->gameObject().activeSelf_) return false;
-  return true;
+void GameObject::updateActiveInHierarchy() {
+  const Transform* parent = transform_.parent();
+  const bool active = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+  if (active == activeInHierarchy_) return;  // the subtree below follows this one already
+  activeInHierarchy_ = active;
+  for (Transform* c : transform_.children()) c->gameObject().updateActiveInHierarchy();
 }
 
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active || !alive()) return;
   activeSelf_ = active;
+  updateActiveInHierarchy();
   ObjectWorld::get().refreshHierarchy(*this);
 }
 

@@ -65,7 +65,9 @@ class GameObject : public Object {
   }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Active itself and every parent up to the root (kept up to date on
+  // activation and on reparenting).
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void setActive(bool active);
 
   Transform& transform() { return transform_; }
@@ -135,6 +137,8 @@ class GameObject : public Object {
   friend void dontDestroyOnLoad(GameObject*);
   explicit GameObject(std::string name);
   void attach(std::unique_ptr<Component> c);
+  // Recomputes activeInHierarchy here and below from the parent's.
+  void updateActiveInHierarchy();
   // Visits this object and its descendants; `fn` returns false to stop.
   template <class Fn>
   bool visit(bool includeInactive, Fn&& fn) const {
@@ -149,6 +153,7 @@ class GameObject : public Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool destroying_ = false;
   bool inAwake_ = false;
   bool dontDestroy_ = false;

@@ -141,6 +141,13 @@ std::unique_ptr<RenderSystem> RenderSystem::createNull() {
   return std::make_unique<RenderSystem>(std::make_unique<NullBackend>());
 }
 
+std::unique_ptr<RenderSystem> RenderSystem::createHeadless() {
+  auto r = std::make_unique<RenderSystem>(std::make_unique<NullBackend>());
+  r->setRecordDraws(false);
+  r->prepare_ = false;
+  return r;
+}
+
 std::unique_ptr<RenderSystem> RenderSystem::createPrepareOnly() {
   auto r = std::make_unique<RenderSystem>(std::make_unique<PrepareBackend>());
   r->setRecordDraws(false);
@@ -523,6 +530,10 @@ void RenderSystem::onRender() {
     if (!poses.empty())
       if (const Mat4* c = drawnCorrection(poses, r->transform())) at = c->multiplyPoint3x4(at);
     static_cast<TrailRenderer*>(r)->sample(now, at);
+  }
+  if (!prepare_) {
+    renderers_.clear();
+    return;
   }
   gatherItems(poses);
   if (optimize_) ensureBatches();

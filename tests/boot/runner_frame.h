@@ -1,5 +1,5 @@
 #pragma once
-// Physics, animation and a null renderer in the frame, as the game's runner
+// Physics, animation and the headless renderer in the frame, as the game's runner
 // has them (the test harnesses leave them out), with the built assets and the
 // animation clip loader the engine reset took away. attach() after the
 // harness's SetUp, detach() before its TearDown; the systems go with the
@@ -21,7 +21,7 @@ class RunnerFrame {
     eng::Physics::resetForTests();
     eng::Resources::setAssetRoot(std::string(ENG_BINARY_DIR) + "/assets");
     eng::registerAnimationClipLoader();
-    render_ = eng::RenderSystem::createNull();
+    render_ = eng::RenderSystem::createHeadless();
     auto& e = eng::Engine::get();
     e.addSubsystem(&physics_);
     e.addSubsystem(&animation_);
