@@ -74,9 +74,11 @@ float AnimationCurve::evaluate(float t, uint32_t& hint) const {
   if (keys.empty()) return 0;
   if (t <= keys.front().time) return keys.front().value;
   if (t >= keys.back().time) return keys.back().value;
-  // The first key after t: the hinted segment's end when t lies in it, else searched.
+  // The first key after t: the hinted segment's end when t lies in it or in
+  // the next one (time moves on a little each frame), else searched.
+  auto holds = [&](size_t e) { return e > 0 && e < keys.size() && keys[e - 1].time <= t && t < keys[e].time; };
   size_t end = hint;
-  if (!(end > 0 && end < keys.size() && keys[end - 1].time <= t && t < keys[end].time))
+  if (!holds(end) && !holds(++end))
     end = static_cast<size_t>(
         std::upper_bound(keys.begin(), keys.end(), t, [](float v, const Keyframe& k) { return v < k.time; }) -
         keys.begin());

@@ -56,6 +56,8 @@ void Engine::runPhase(unsigned hook) {
 void Engine::tickTimedSteps(bool endOfFrame) {
   ObjectWorld::get().snapshot(scratch_);
   for (Component* c : scratch_) {
+    // Most components never start a routine or an invoke: those are passed over first.
+    if (!c->routines_ && (endOfFrame || !c->invokes_)) continue;
     if (!c->alive() || c->destroying_) continue;
     if (c->routines_) c->routines_->tick(*c, endOfFrame);
     if (!endOfFrame && c->invokes_) c->invokes_->tick();

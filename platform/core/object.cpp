@@ -72,10 +72,6 @@ void Component::setEnabled(bool e) {
   if (owner_ && awoken_) ObjectWorld::get().refreshComponent(*this);
 }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && alive() && !destroying_ && owner_ && !owner_->isDestroying() && owner_->activeInHierarchy();
-}
-
 std::string Component::describe() const {
   int status = 0;
   const char* mangled = typeid(*this).name();
@@ -254,15 +250,16 @@ void ObjectWorld::refreshHierarchy(GameObject& go) {
 }
 
 void ObjectWorld::runPendingStarts() {
+  // Starts may add components (and pending starts): loop by index.
+  bool anyStarted = false;
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
-    Component* c = pendingStart_[i].get();
-    if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+    Component* c = pendingStart_[i];
+    if (c->started_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
+    anyStarted = true;
     c->start();
   }
-  pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
-                                     [](const Ref<Component>& r) { return !r || r->started_; }),
-                      pendingStart_.end());
+  if (anyStarted) std::erase_if(pendingStart_, [](const Component* c) { return c->started_; });
 }
 
 void ObjectWorld::collectSubtree(GameObject& go, std::vector<GameObject*>& out) {
@@ -382,9 +379,9 @@ void ObjectWorld::destroyScene(const Scene* scene) {
 void ObjectWorld::releaseDead() {
   if (!anyDead_) return;
   anyDead_ = false;
-  components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                   [](Component* c) { return !c->alive() || !c->owner_->alive(); }),
-                    components_.end());
+  auto dead = [](const Component* c) { return !c->alive() || !c->owner_->alive(); };
+  components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
+  std::erase_if(pendingStart_, dead);
   for (auto& o : objects_) {
     auto& cs = o->components_;
     cs.erase(std::remove_if(cs.begin(), cs.end(), [](const auto& c) { return !c->alive(); }), cs.end());

@@ -188,7 +188,11 @@ class Component : public Object {
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool e);
-  bool isActiveAndEnabled() const;
+  // Enabled, alive and on an active object that is not being destroyed; the
+  // frame asks it of every component in every phase, so the flags come first.
+  bool isActiveAndEnabled() const {
+    return enabled_ && !destroying_ && owner_ && owner_->activeInHierarchy() && !owner_->isDestroying() && alive();
+  }
   // "<object name> (<Type>)", as log lines describe a component.
   std::string describe() const;
 

@@ -52,7 +52,8 @@ class ObjectWorld {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;
   std::vector<Ref<Component>> pendingAwake_;
-  std::vector<Ref<Component>> pendingStart_;
+  // Awoken and not started yet; a destroyed one stays until releaseDead frees it.
+  std::vector<Component*> pendingStart_;
   std::vector<Ref<GameObject>> pendingDestroyObjects_;
   std::vector<Ref<Component>> pendingDestroyComponents_;
   struct Delayed {

@@ -165,7 +165,7 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend)
 RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::onAfterUpdate(float deltaTime) {
-  Renderer::all(renderers_);
+  Renderer::effects(renderers_);
   for (Renderer* r : renderers_)
     if (r->kind() == RendererKind::Particles && r->gameObject().activeInHierarchy())
       static_cast<ParticleEmitter*>(r)->simulate(deltaTime);
@@ -519,7 +519,12 @@ void RenderSystem::onRender() {
   record_.clear();
   record_.frame = Time::frameCount();
   const float now = Time::time();
-  Renderer::all(renderers_);  // nothing is created or destroyed while drawing
+  // Nothing is created or destroyed while drawing; with nothing to prepare,
+  // only the trails are visited.
+  if (prepare_)
+    Renderer::all(renderers_);
+  else
+    Renderer::effects(renderers_);
   PhysicsWorld* physics = PhysicsWorld::current();
   static const std::vector<PhysicsWorld::DrawnPose> kNone;
   const auto& poses = physics ? physics->drawnPoses() : kNone;
