@@ -101,6 +101,7 @@ int run(const Options& options) {
     eng::Application::setOpenUrlRecordOnly(true);
     s.audio = eng::AudioSystem::createNull();
     s.render = eng::RenderSystem::createHeadless();
+    eng::Resources::setTexturePixels(false);  // nothing draws them
   } else {
     eng::WindowOptions wo;
     wo.width = options.width;

@@ -1,7 +1,8 @@
 #pragma once
-// Physics, animation and the headless renderer in the frame, as the game's runner
-// has them (the test harnesses leave them out), with the built assets and the
-// animation clip loader the engine reset took away. attach() after the
+// Physics, animation and the headless renderer in the frame, and textures
+// loaded without their pixels, as the game's headless runner has them (the
+// test harnesses leave them out), with the built assets and the animation
+// clip loader the engine reset took away. attach() after the
 // harness's SetUp, detach() before its TearDown; the systems go with the
 // helper.
 #include <memory>
@@ -22,6 +23,7 @@ class RunnerFrame {
     eng::Resources::setAssetRoot(std::string(ENG_BINARY_DIR) + "/assets");
     eng::registerAnimationClipLoader();
     render_ = eng::RenderSystem::createHeadless();
+    eng::Resources::setTexturePixels(false);
     auto& e = eng::Engine::get();
     e.addSubsystem(&physics_);
     e.addSubsystem(&animation_);
@@ -34,6 +36,7 @@ class RunnerFrame {
     e.removeSubsystem(&physics_);
     e.removeSubsystem(&animation_);
     e.removeSubsystem(render_.get());
+    eng::Resources::setTexturePixels(true);
   }
 
  private:
