@@ -33,10 +33,11 @@ test: build
 	@echo "==> Running the tests"
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 600
 
-# The same tests built with the address and undefined-behaviour sanitizers.
+# The same tests built with the address and undefined-behaviour sanitizers
+# (the benchmarks, which measure the release build, are left out).
 test-asan: deps
 	@echo "==> Configuring $(ASAN_BUILD) (sanitizers)"
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DENG_SANITIZE=ON $(WERROR_FLAG) > /dev/null
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DENG_SANITIZE=ON -DENG_BENCHMARKS=OFF $(WERROR_FLAG) > /dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@echo "==> Running the tests under the sanitizers"
 	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
