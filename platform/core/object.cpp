@@ -25,6 +25,7 @@ void GameObject::updateActiveInHierarchy() {
   const bool active = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
   if (active == activeInHierarchy_) return;  // the subtree below follows this one already
   activeInHierarchy_ = active;
+  if (active) ObjectWorld::get().noteActivity();
   for (Transform* c : transform_.children()) c->gameObject().updateActiveInHierarchy();
 }
 
@@ -69,6 +70,7 @@ Component::~Component() = default;
 void Component::setEnabled(bool e) {
   if (enabled_ == e) return;
   enabled_ = e;
+  if (e) ObjectWorld::get().noteActivity();
   if (owner_ && awoken_) ObjectWorld::get().refreshComponent(*this);
 }
 
@@ -187,6 +189,7 @@ void ObjectWorld::attach(GameObject& go, std::unique_ptr<Component> c) {
   raw->order_ = nextOrder_++;
   go.components_.push_back(std::move(c));
   components_.push_back(raw);
+  noteActivity();
   if (go.isDestroying()) {
     // Added to an object on its way out: it goes with it, without callbacks.
     raw->destroying_ = true;
@@ -211,6 +214,7 @@ void ObjectWorld::awakeNow(Component& c) {
   // Destroyed during its own awake: no further callback at all.
   if (!c.alive() || go.isDestroying() || c.destroying_) return;
   pendingStart_.push_back(&c);
+  noteActivity();
   refreshComponent(c);
 }
 
@@ -250,6 +254,9 @@ void ObjectWorld::refreshHierarchy(GameObject& go) {
 }
 
 void ObjectWorld::runPendingStarts() {
+  // Nothing pending can have become startable since the last look.
+  if (startsStamp_ == activityStamp_) return;
+  startsStamp_ = activityStamp_;
   // Starts may add components (and pending starts): loop by index.
   bool anyStarted = false;
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
@@ -379,6 +386,7 @@ void ObjectWorld::destroyScene(const Scene* scene) {
 void ObjectWorld::releaseDead() {
   if (!anyDead_) return;
   anyDead_ = false;
+  noteActivity();  // lists made at the last count may hold what is freed here
   auto dead = [](const Component* c) { return !c->alive() || !c->owner_->alive(); };
   components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
   std::erase_if(pendingStart_, dead);
