@@ -32,6 +32,7 @@
 #include "platform/resources/resources.h"
 #include "platform/settings/settings.h"
 #include "platform/vendor/vendors.h"
+#include "shell/saved_match_check.h"
 
 #ifndef ENG_DEFAULT_ASSET_DIR
 #define ENG_DEFAULT_ASSET_DIR "assets"
@@ -159,8 +160,10 @@ int run(const Options& options) {
       eng::Screen::setSize(s.window->width(), s.window->height());
     }
     engine.frame(dt);
-    // A save that failed for lack of space is told once, on the same card.
+    // A failed save is told once while saves keep failing, on the same card.
     if (std::string lost = eng::prefs().takeSaveProblem(); !lost.empty()) notice.show(std::move(lost));
+    // So is a saved match that could not be resumed.
+    if (std::string refused = takeRefusedMatchNotice(); !refused.empty()) notice.show(std::move(refused));
     if (s.window) {
       if (!screenshotTaken && eng::Time::realtimeSinceStartup() >= options.screenshotAt) {
         saveScreenshot(*s.window, options.screenshotFile);

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -78,9 +79,8 @@ struct WindowRun {
     auto& e = eng::Engine::get();
     eng::Resources::setAssetRoot(ENG_ASSET_DIR);
     eng::registerAnimationClipLoader();
-    dir = std::filesystem::temp_directory_path() / "window_frame_bench_";
-    dir += std::to_string(::getpid());
-    std::filesystem::create_directories(dir);
+    dir = (std::filesystem::temp_directory_path() / "window_frame_bench_XXXXXX").string();
+    if (!::mkdtemp(dir.data())) std::abort();
     eng::Application::setPersistentDataPath(dir);
     eng::prefs().open(dir + "/prefs.sqlite");
     services.gui.setRenderer(guiRenderer.get());

@@ -61,6 +61,16 @@ function(eng_tests name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${_props})
 endfunction()
 
+# eng_picture_maker(NAME SOURCES files... LIBS a b ...): a GoogleTest binary that
+# writes window pictures for review (scripts/screens.sh runs it under a virtual
+# display). It is built with the tests, so it keeps compiling, but is not
+# registered with CTest: it checks nothing.
+function(eng_picture_maker name)
+  cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
+  list(TRANSFORM P_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  _eng_test_binary(${name} ${P_SOURCES} LIBS ${P_LIBS})
+endfunction()
+
 # eng_window_tests(TEST SOURCES files... LIBS a b ... [NO_LEAK_CHECK]): tests that
 # need a display, in a binary of their own run as the one CTest test TEST under a
 # virtual display (tests/harness/under_xvfb.sh). NO_LEAK_CHECK for tests whose GL

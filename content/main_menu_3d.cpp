@@ -1,14 +1,16 @@
 #include "content/main_menu_3d.h"
 
+#include <cmath>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "content/figure_builder.h"
+#include "content/gacha_layout.h"
 #include "content/ground_looks.h"
 #include "content/ground_scenes.h"
 #include "content/match_templates.h"
-#include "content/mesh_shapes.h"
 #include "content/scene_parts.h"
 #include "field/clip_timings.h"
 #include "framework/image_type.h"
@@ -120,14 +122,22 @@ void resultStaging() {
 // the row, z = -313), in front of a camera of their own that never turns and
 // sees only their layer, drawn over the blurred stadium. Their rows stay
 // hidden until their screen shows them.
-constexpr int kCarouselLayer = 10;
 constexpr float kCarouselY = 40;
 constexpr float kTileStep = 26;  // between tile centres along a row
 const Vec3 kCarouselAt{0, kCarouselY, SwipeScrollableObjects::kFrontDepth};
 
 void onCarouselLayer(eng::GameObject* go) {
-  go->setLayer(kCarouselLayer);
+  go->setLayer(parts::kCarouselLayer);
   for (eng::Transform* child : go->transform().children()) onCarouselLayer(&child->gameObject());
+}
+
+// The camera of the carousels: it sees their layer only, drawn over the scene's own cameras.
+void carouselCamera(int depth, eng::GameObject* parent = nullptr) {
+  const Vec3 at = parent ? Vec3{} : kCarouselAt;
+  eng::Camera* carousel = parts::camera("CarouselCamera", at + Vec3{0, 0, -78}, at, 40, true, parent);
+  carousel->setDepth(static_cast<float>(depth));
+  carousel->setClearFlags(eng::CameraClearFlags::Depth);
+  carousel->setCullingMask(1u << parts::kCarouselLayer);
 }
 
 eng::GameObject* carouselRoot(const std::string& name) {
@@ -173,6 +183,9 @@ eng::GameObject* batBowlSelection() {
   return root;
 }
 
+// The store's three items as cards, a little above the carousels' middle so
+// the side cards and the names stay clear of BACK and PURCHASE (y 435) and
+// of the page dots (y 485) the store draws under them.
 eng::GameObject* inAppSelection() {
   auto* root = carouselRoot("InAppSelection");
   auto* row = hiddenRow("Items", root);
@@ -180,21 +193,17 @@ eng::GameObject* inAppSelection() {
   auto* ctrl = row->addComponent<SwipeControl1>();
   auto* scroll = row->addComponent<SwipeScrollableObjects>();
   scroll->swipeCtrl = ctrl;
-  // Two bats and a power-up orb, each with a material of its own (the store tints them).
-  const char* items[3] = {"BAT 5000", "POWER-UPS", "BAT 10000"};
-  eng::MeshBuilder batShape;
-  shapes::plainBox(batShape, {0, 8, 0}, {1.4f, 7, 1.4f});      // handle
-  shapes::plainBox(batShape, {0, -4, 0.3f}, {5.5f, 17, 1.6f});  // blade
-  auto batMesh = batShape.build("StoreBat");
+  // Each card has a material of its own: the store tints the one chosen white and the others grey.
+  constexpr float kCardRise = 6;
+  const std::pair<const char*, const char*> items[3] = {{"BAT 5000", "TEXTURES/TEX_STORE_ITEM_BAT1"},
+                                                        {"POWER-UPS", "TEXTURES/TEX_STORE_ITEM_POWERUPS"},
+                                                        {"BAT 10000", "TEXTURES/TEX_STORE_ITEM_BAT2"}};
   for (int i = 0; i < 3; ++i) {
-    const bool bat = i != 1;
-    auto m = parts::flat(std::string("Item") + items[i], bat ? eng::Color::fromBytes(226, 196, 130) : eng::Color::fromBytes(250, 200, 60), true);
-    auto* t = parts::mesh(items[i], row, bat ? batMesh : eng::primitives::sphere(8, 20, 14), m, {i * kTileStep, 0, 0});
-    const float tilt = bat ? (i == 0 ? 18.0f : -18.0f) : 0.0f;
-    t->transform().setLocalEulerAngles({0, 0, tilt});
-    auto* caption = text3d("Caption", t, items[i], {0, -14, -2.5f}, 1.6f);
-    caption->transform().setLocalEulerAngles({0, 0, -tilt});  // the caption stays level
-    scroll->obj.emplace_back(t);
+    auto card = eng::Material::create(std::string("Item") + items[i].first, eng::Color::white(),
+                                      eng::Resources::load<eng::Texture>(items[i].second));
+    card->setLit(false);
+    card->setBlendMode(eng::BlendMode::AlphaBlend);  // the card's rounded corners
+    scroll->obj.emplace_back(tile(items[i].first, row, {i * kTileStep, kCardRise, 0}, card, 18, 22.5f));
   }
   rowSpacing(scroll, scroll->obj.size());
   return root;
@@ -209,16 +218,30 @@ eng::GameObject* tileRow(eng::GameObject* root, int tiles, const std::string& pr
   return objects;
 }
 
+// The plate of a challenge tile and the star a tile shows.
+std::shared_ptr<eng::Material> tilePicture(const std::string& name, const char* path) {
+  auto m = eng::Material::create(name, eng::Color::white(), eng::Resources::load<eng::Texture>(path));
+  m->setLit(false);
+  m->setBlendMode(eng::BlendMode::AlphaBlend);
+  return m;
+}
+
 eng::GameObject* quickChallenges() {
   auto* root = carouselRoot("QuickChallenges");
   auto* objects = tileRow(root, 5, "League");
-  auto lock = parts::flat("Lock", eng::Color::fromBytes(60, 60, 70), false);
-  lock->setBlendMode(eng::BlendMode::AlphaBlend);  // the screens put the lock pictures on it
+  auto plate = tilePicture("LeaguePlate", "TEXTURES/TEX_CHALLENGE_TILE");
+  auto star = tilePicture("LeagueStar", "TEXTURES/TEX_CHALLENGE_STAR");
+  // The screen puts the lock pictures on it.
+  auto lock = tilePicture("Lock", "TEXTURES/TEX_QUICKCHALLENGE_LOCK");
   for (size_t i = 0; i < objects->transform().childCount(); ++i) {
     auto* t = &objects->transform().getChild(i)->gameObject();
-    tile("Plate", t, {0, 0, 0.1f}, parts::flat("LeaguePlate", eng::Color::fromBytes(20, 40, 80), false), 22, 28);
-    text3d("title", t, "LEAGUE " + std::to_string(i + 1), {0, 10, -0.2f}, 1.4f);
-    if (i < 2) text3d("trophyStarValue", t, "0", {0, -9, -0.2f}, 1.4f);
+    tile("Plate", t, {0, 0, 0.1f}, plate, 22, 28);
+    text3d("title", t, "LEAGUE " + std::to_string(i + 1), {0, 9.5f, -0.2f}, 1.3f);
+    // The star total reads " = 5 / 45" after the star standing left of it.
+    if (i < 2) {
+      text3d("trophyStarValue", t, " = 0 / 45", {1.6f, -9, -0.2f}, 1.4f);
+      tile("Star", t, {-5.6f, -9, -0.2f}, star, 3.4f, 3.4f);
+    }
     tile("Lock", t, {0, 0, -0.1f}, lock, 10, 10);
   }
   auto* panel = &root->transform().getChild(0)->gameObject();
@@ -230,19 +253,27 @@ eng::GameObject* quickChallenges() {
   return root;
 }
 
+// A round tile: "ROUND" over the round's number, and under them the strip the
+// screen sets (three empty star slots when the round is open, a lock when it
+// is not) with the stars won standing in its slots.
 eng::GameObject* subChallenges(const std::string& name) {
   auto* root = carouselRoot(name);
   auto* objects = tileRow(root, 15, "");
-  auto strip = parts::flat("RoundStrip", eng::Color::fromBytes(20, 40, 80), false);
-  auto lock = parts::flat("RoundLock", eng::Color::fromBytes(60, 60, 70), false);
-  lock->setBlendMode(eng::BlendMode::AlphaBlend);
+  auto plate = tilePicture("RoundPlate", "TEXTURES/TEX_CHALLENGE_TILE");
+  auto strip = tilePicture("RoundStrip", "TEXTURES/TEXT_QUICKCHALLENGE_LOCK_STRIP");
+  auto star = tilePicture("RoundStar", "TEXTURES/TEX_CHALLENGE_STAR");
+  constexpr float kStripW = 18, kStripY = -7.5f;
   for (size_t i = 0; i < objects->transform().childCount(); ++i) {
     auto* t = &objects->transform().getChild(i)->gameObject();
-    tile("Strip", t, {0, 0, 0.1f}, strip, 22, 28);  // child 0: the strip renderer
-    text3d("textHeading", t, "ROUND", {0, 10, -0.2f}, 1.3f);
-    text3d("title", t, std::to_string(i + 1), {0, 4, -0.2f}, 2.4f);
-    auto* l = tile("Lock", t, {0, -6, -0.1f}, lock, 16, 6);
-    for (int s = 1; s <= 3; ++s) tile("titleStar" + std::to_string(s), l, {-5.0f + (s - 1) * 5, 0, -0.1f}, lock, 4, 4);
+    tile("Strip", t, {0, kStripY, -0.05f}, strip, kStripW, kStripW / 4);  // child 0: the strip renderer
+    tile("Plate", t, {0, 0, 0.1f}, plate, 22, 28);
+    const std::string number = (i < 9 ? "0" : "") + std::to_string(i + 1);
+    text3d("textHeading", t, number, {0, 2.5f, -0.2f}, 3.2f);
+    text3d("title", t, "ROUND", {0, 9.5f, -0.2f}, 1.3f);
+    // The stars stand over the strip's slots, at a quarter, a half and three quarters of it.
+    auto* l = parts::empty("Lock", t, {0, kStripY, -0.15f});
+    for (int s = 1; s <= 3; ++s)
+      tile("titleStar" + std::to_string(s), l, {(s - 2) * kStripW / 4, 0, 0}, star, 3.6f, 3.6f);
   }
   auto* panel = &root->transform().getChild(0)->gameObject();
   auto* ctrl = panel->addComponent<SwipeControl3>();
@@ -298,52 +329,92 @@ void buildMainMenu3D(eng::Camera& cam) {
   for (eng::GameObject* root : {batBowlSelection(), inAppSelection(), quickChallenges(), subChallenges("SubChallanges1"),
                                 subChallenges("SubChallanges2"), achievementBatting()})
     onCarouselLayer(root);
-  eng::Camera* carousel = parts::camera("CarouselCamera", kCarouselAt + Vec3{0, 0, -78}, kCarouselAt, 40, true);
-  carousel->setDepth(2);
-  carousel->setClearFlags(eng::CameraClearFlags::Depth);
-  carousel->setCullingMask(1u << kCarouselLayer);
-  cam.setCullingMask(~(1u << kCarouselLayer));
+  carouselCamera(2);
+  cam.setCullingMask(~(1u << parts::kCarouselLayer));
 }
+
+void buildStoreCarousel3D(int cameraDepth) {
+  eng::GameObject* root = inAppSelection();
+  onCarouselLayer(root);
+  // Under the row, so the camera runs only while the store shows the items.
+  carouselCamera(cameraDepth, &root->transform().getChild(0)->gameObject());
+}
+
+namespace {
+
+// The machine's camera: at the origin's front, looking along +z.
+constexpr float kGachaCameraZ = -20, kGachaFov = 40;
+
+// A point and a size of the 960 x 640 canvas on the plane z of the machine's
+// view, so its parts stand where the GUI and the cabinet picture expect them.
+float gachaPixel(float z) { return 2 * (z - kGachaCameraZ) * std::tan(kGachaFov / 2 * 3.14159265f / 180) / 640; }
+Vec3 onGachaCanvas(float x, float y, float z) { return {(x - 480) * gachaPixel(z), (320 - y) * gachaPixel(z), z}; }
+
+std::shared_ptr<eng::Material> gachaPicture(const std::string& name, const std::string& path) {
+  auto m = eng::Material::create(name, eng::Color::white(), eng::Resources::load<eng::Texture>(path));
+  m->setLit(false);
+  m->setDoubleSided(true);
+  m->setBlendMode(eng::BlendMode::AlphaBlend);
+  return m;
+}
+
+// A picture on the canvas plan: centre (x, y), size (w, h) in canvas pixels.
+eng::GameObject* gachaTile(const std::string& name, float x, float y, float w, float h, float z,
+                           const std::shared_ptr<eng::Material>& m) {
+  const float px = gachaPixel(z);
+  return tile(name, nullptr, onGachaCanvas(x, y, z), m, w * px, h * px);
+}
+
+}  // namespace
 
 void registerGachaScene() {
   eng::SceneManager::registerScene(kGachaScene, [](eng::Scene&) {
-    eng::Camera* cam = parts::camera("Main Camera", {0, 0, -20}, {0, 0, 0}, 40, true);
+    using namespace gacha_layout;
+    eng::Camera* cam = parts::camera("Main Camera", {0, 0, kGachaCameraZ}, {0, 0, 0}, kGachaFov, true);
     cam->gameObject().setTag("MainCamera");
     cam->setClearFlags(eng::CameraClearFlags::SolidColor);
     cam->setBackgroundColor(eng::Color::fromBytes(20, 10, 40));
     // The reel, the outcomes and the music play through the scene's sound manager.
     parts::empty("SoundManager")->addComponent<MySound>();
-    // The spin-to-win machine: its face, the reel and the lights around it.
-    tile("TEX_BG", nullptr, {0, 0, 2}, picture("GachaBG", IMAGE_TYPE::TEX_SPINTOWIN_BG), 26, 17);
-    auto face = parts::flat("GachaFace", eng::Color::fromBytes(250, 220, 60), false);
-    tile("left_Eye", nullptr, {-2.2f, 3.6f, 1}, face, 1.2f, 1.2f);
-    tile("right_Eye", nullptr, {2.2f, 3.6f, 1}, face, 1.2f, 1.2f);
-    tile("Mouth", nullptr, {0, 1.8f, 1}, face, 3, 0.8f);
-    auto reelMat = eng::Material::create("GachaReel", eng::Color::white(), eng::Resources::load<eng::Texture>("TEXTURES/Gacha/Reel"));
-    reelMat->setLit(false);
-    auto* reel = tile("SPRITE_REEL", nullptr, {0, -2, 1}, reelMat, 4, 4);
+    // The backdrop: a 10 x 10 plane turned to face the camera, which the
+    // machine widens by the screen's width (about 145 x 90 units) far enough
+    // back to fill the view.
+    auto* bg = parts::mesh("TEX_BG", nullptr, eng::primitives::plane(10, 10, 1),
+                           gachaPicture("GachaBG", "TEXTURES/TEX_GACHA_BACKDROP"), {0, 0, 100});
+    bg->transform().setLocalEulerAngles({-90, 0, 0});
+    bg->transform().setLocalScale({14.5f, 1, 9.051362f});
+    // The cabinet, then in front of it the face in its window, the reel and the lamps.
+    constexpr float kCabinetZ = 1, kFaceZ = 0.5f;
+    gachaTile("Cabinet", kCabinet.x + kCabinet.w / 2, kCabinet.y + kCabinet.h / 2, kCabinet.w, kCabinet.h, kCabinetZ,
+              gachaPicture("GachaCabinet", "TEXTURES/TEX_GACHA_MACHINE"));
+    // Each part has a material of its own: the machine puts a different picture on each.
+    gachaTile("left_Eye", kCentreX - kEyeDx, kEyeY, kEyeSize, kEyeSize, kFaceZ,
+              gachaPicture("GachaLeftEye", "TEXTURES/TEX_YOU_WIN"));
+    gachaTile("right_Eye", kCentreX + kEyeDx, kEyeY, kEyeSize, kEyeSize, kFaceZ,
+              gachaPicture("GachaRightEye", "TEXTURES/TEX_YOU_WIN"));
+    gachaTile("Mouth", kCentreX, kMouthY, kMouthW, kMouthH, kFaceZ, gachaPicture("GachaMouth", "TEXTURES/TEX_GACHA_READY"));
+    auto* reel = gachaTile("SPRITE_REEL", kCentreX, kReelY, kReelSize, kReelSize, kFaceZ,
+                           gachaPicture("GachaReel", "TEXTURES/Gacha/Reel"));
     auto* spin = reel->addComponent<GachaSpinAnimation>();
     spin->numberOfFrames = 8;
     spin->numberOfColumns = 4;
     spin->numberOfRows = 2;
-    spin->framesPerSecond = 18;
-    for (int i = 0; i < 8; ++i) {
-      auto lamp = eng::Material::create("GachaLamp" + std::to_string(i + 1), eng::Color::white(),
-                                        eng::Resources::load<eng::Texture>("TEXTURES/Gacha/Lamp"));
-      lamp->setLit(false);
-      auto* light = tile("Light" + std::to_string(i + 1), nullptr, {-10.5f + i * 3, 7.5f, 1}, lamp, 1, 1);
+    spin->framesPerSecond = 24;
+    for (int i = 0; i < kLamps; ++i) {
+      auto* light = gachaTile("Light" + std::to_string(i + 1), lampX(i), kLampY, kLampSize, kLampSize, kFaceZ,
+                              gachaPicture("GachaLamp" + std::to_string(i + 1), "TEXTURES/Gacha/Lamp"));
       auto* blink = light->addComponent<LightAnimation>();
       blink->numberOfFrames = 2;
       blink->numberOfColumns = 2;
       blink->numberOfRows = 1;
       blink->framesPerSecond = 4;
-      blink->StartFrame = 0;
+      blink->StartFrame = i % 2;  // neighbours blink in turn
     }
-    auto* bg = parts::empty("BGSound");
-    auto* music = bg->addComponent<eng::AudioSource>();
+    auto* sound = parts::empty("BGSound");
+    auto* music = sound->addComponent<eng::AudioSource>();
     music->setClip(MySound::getClip(SOUND_CLIP::GACHA_BGMUSIC));
     music->setLoop(true);
-    bg->addComponent<GachaSoundManager>();
+    sound->addComponent<GachaSoundManager>();
 
     auto* gm = parts::empty("GachaManager")->addComponent<GachaManager>();
     gm->SpinBtn.normal.background = Images::getTexture(IMAGE_TYPE::BTN_SPINTOWIN_NORMAL);
@@ -354,7 +425,7 @@ void registerGachaScene() {
     gm->myFont.normal.textColor = eng::Color::white();
     gm->myFont.alignment = eng::TextAnchor::MiddleCenter;
     gm->Fire_Work.path = kFireworksTemplate;
-    gm->BGSound = bg;
+    gm->BGSound = sound;
     gm->rewardValue = 100;
   });
 }

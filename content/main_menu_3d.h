@@ -13,6 +13,10 @@ inline constexpr const char* kGachaScene = "MINI_GAME_GECHA";
 
 // Adds the backdrop, result staging and carousels to the main menu around its camera.
 void buildMainMenu3D(eng::Camera& menuCamera);
+// The store's item carousel ("InAppSelection") with a carousel camera of the
+// given depth that runs only while the items show, for the match scenes,
+// whose pause menu opens the store too.
+void buildStoreCarousel3D(int cameraDepth);
 void registerGachaScene();
 
 }  // namespace content

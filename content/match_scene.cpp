@@ -1,5 +1,6 @@
 #include "content/match_scene.h"
 #include "content/control_chooser.h"
+#include "content/main_menu_3d.h"
 
 #include "content/match_scene_parts.h"
 #include "content/match_templates.h"
@@ -7,6 +8,7 @@
 #include "field/ball_script.h"
 #include "field/camera_manager.h"
 #include "framework/my_sound.h"
+#include "framework/show_toast.h"
 #include "match/achievement.h"
 #include "match/in_gamecontroller.h"
 #include "menus/store.h"
@@ -49,6 +51,8 @@ void buildMatchScene(bool fun) {
   parts::empty("Achievement")->addComponent<Achievement>();
   parts::empty("SubChallenges_Unlock")->addComponent<SubChallenges_Unlock>();
   parts::empty("Store")->addComponent<Store>();  // the HUD's power-up buttons ask it every pass
+  // The store opened from the pause menu tells "NO ADS AVAILABLE" through it.
+  parts::empty("Toast")->addComponent<ShowToast>();
 
   // The on-screen joystick of the joystick batting control.
   r.joystick = parts::empty("Controllers_MJ");
@@ -61,6 +65,8 @@ void buildMatchScene(bool fun) {
   match_parts::buildActors(r, fun);
   match_parts::buildCameras(r);
   match_parts::buildEffects(r, fun);
+  // The store opened from the pause menu shows its items over the paused match.
+  buildStoreCarousel3D(6);
 
   auto pos = [](const char* name) { return eng::Ref<eng::GameObject>(eng::GameObject::find(name)); };
   for (int i = 0; i < 4; ++i) gc->RunPositons.push_back(pos(("RunPosition" + std::to_string(i)).c_str()));

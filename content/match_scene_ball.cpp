@@ -76,7 +76,9 @@ void buildBall(MatchSceneRefs& r) {
   markerMat->setBlendMode(eng::BlendMode::AlphaBlend);
   markerMat->setLit(false);
   markerMat->setMainTextureScale({0.2f, 0.2f});
-  auto* marker = parts::mesh("PitchMarkerVisual", cursor, eng::primitives::plane(4, 4, 1), markerMat, {0, 0.12f, 0});
+  // Most of the pitch's width (15), so the bowler sees where he aims: at 4
+  // the marker was a sliver some 28 x 8 px from the bowler's end.
+  auto* marker = parts::mesh("PitchMarkerVisual", cursor, eng::primitives::plane(9, 9, 1), markerMat, {0, 0.12f, 0});
   auto* markerAnim = marker->addComponent<eng::Animation>();
   addClips(*markerAnim, {std::string(clip_timings::kMarkerRotation.name), std::string(clip_timings::kMarkerScale.name)});
   markerAnim->setPlayAutomatically(false);

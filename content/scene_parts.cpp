@@ -60,6 +60,7 @@ eng::Camera* camera(const std::string& name, eng::Vec3 pos, eng::Vec3 target, fl
   cam->setFieldOfView(fov);
   cam->setFarClipPlane(3000);
   cam->setNearClipPlane(0.5f);
+  cam->setCullingMask(~(1u << kCarouselLayer));
   cam->setEnabled(on);
   return cam;
 }

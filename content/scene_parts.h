@@ -16,6 +16,11 @@ class Mesh;
 
 namespace content::parts {
 
+// The layer of the front end's 3D carousels (the play modes, the store, the
+// challenge ladder): only the carousel camera sees it, so a scene's other
+// cameras never show them.
+inline constexpr int kCarouselLayer = 10;
+
 eng::GameObject* empty(const std::string& name, eng::GameObject* parent = nullptr, eng::Vec3 pos = {},
                        eng::Vec3 euler = {});
 eng::GameObject* mesh(const std::string& name, eng::GameObject* parent, std::shared_ptr<eng::Mesh> mesh,
@@ -28,7 +33,8 @@ eng::GameObject* boxZone(const std::string& name, const std::string& tag, eng::V
                          eng::GameObject* parent = nullptr, bool trigger = true);
 eng::GameObject* sphereZone(const std::string& name, const std::string& tag, eng::Vec3 pos, float radius,
                             eng::GameObject* parent = nullptr);
-// A camera object at pos looking at target; off unless `on`.
+// A camera object at pos looking at target; off unless `on`. It sees every
+// layer but the carousels'.
 eng::Camera* camera(const std::string& name, eng::Vec3 pos, eng::Vec3 target, float fov = 40, bool on = false,
                     eng::GameObject* parent = nullptr);
 std::shared_ptr<eng::Material> flat(const std::string& name, eng::Color colour, bool lit = true);

@@ -351,7 +351,10 @@ void Fielder::idle() {
   relativePosition = transform().inverseTransformPoint(ballPosition());
 
   BallScript* ball = BallScript::SharedInstance();
-  if (fieldingActivated && !ballPick && !Bowler && relativePosition.y <= kTooHighToChase) {
+  // A ball over the rope is dead: nobody runs after it (a chaser under a six
+  // would carry it on his head for ever, and the six waits for it to land).
+  const bool overTheRope = ball && ball->isHitToBoundaryLine;
+  if (fieldingActivated && !ballPick && !Bowler && !overTheRope && relativePosition.y <= kTooHighToChase) {
     if (!ball || ball->isBallInFielderHand || ball->isBallThrownAtWeeketKeeper) return;
     const eng::Vec3 swipe = Swipe ? ground(Swipe->transform().position()) : ground(ballPosition());
     const eng::Vec3 backLine = swipe - ground(ballPosition());
@@ -361,7 +364,7 @@ void Fielder::idle() {
       activate = true;
       setCurrentStateTo(FIELDER_STATES::MOVE_TOWARDS_BALL);
     }
-  } else if (MoveBowlerTowardBall && Bowler) {
+  } else if (MoveBowlerTowardBall && Bowler && !overTheRope) {
     setCurrentStateTo(FIELDER_STATES::MOVE_TOWARDS_BALL);
   }
 }
@@ -370,7 +373,7 @@ void Fielder::moveTowardsBall() {
   BallScript* ball = BallScript::SharedInstance();
   const bool chasing = Bowler ? (MoveBowlerTowardBall && !fieldingActivated)
                               : (!MoveBowlerTowardBall && activate && fieldingActivated);
-  if (!ball || ball->isBallInFielderHand || ballPick || !chasing) {
+  if (!ball || ball->isBallInFielderHand || ballPick || !chasing || ball->isHitToBoundaryLine) {
     setCurrentStateTo(FIELDER_STATES::IDLE);
     return;
   }

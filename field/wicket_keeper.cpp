@@ -368,6 +368,10 @@ void WicketKeeper::dive() {
     signal(UMPIRE_DECISION::NO_BALL);
   } else if ((ball->isWideBall && !powerOn(&InGameMatch::use_Power_BallMadUmpire)) || batMad) {
     signal(UMPIRE_DECISION::WIDE);
+  } else if (BatsmanScript* bat = BatsmanScript::SharedInstance(); bat && !bat->insideCrease) {
+    // As at a catch's end: the return waits for a striker who is home, so a
+    // striker out of his ground is stumped, or the ball would never end.
+    setCurrentStateTo(stumpRightSide ? WICKET_KEEPER_STATES::STUMP_RIGHT : WICKET_KEEPER_STATES::STUMP_LEFT);
   } else {
     ball->setInGameState(kReturnDelay, INGAME_STATES::BOWLER_RETURN_BACK);
   }

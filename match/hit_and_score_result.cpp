@@ -48,10 +48,13 @@ void InGamecontroller::resetFunMode() {
     gui::DrawTexture(0, 0, 960, 640, I::TEXT_HITPLAY_BG);
     gui::DrawTexture(0, 0, 960, 640, I::TEX_FUNGAME_HIGHSCORE);
     gui::DrawTexture(265, 65, 425, 158, I::TEX_FUNGAME_HIGHSCORE1);
-    centred(50, 400, 806, 50, scoreLine(CurrentMatchRuns, no_FunBallsPlayed), 32, kNewBestColor);
     const bool facebookUser = Prefs::getInt("isLoginAsFacebookUser") != 0;
+    // With the post question the score stands higher and the question between
+    // it and the buttons: at (334, 475) the question lay under YES and NO.
+    centred(50, facebookUser ? 350.0f : 400.0f, 806, 50, scoreLine(CurrentMatchRuns, no_FunBallsPlayed), 32,
+            kNewBestColor);
     if (facebookUser) {
-      gui::Label(334, 475, 600, 300, "Post your score on facebook? ", 24, white);
+      centred(180, 415, 600, 50, "Post your score on facebook? ", 24, white);
       // Kept as the game has it: this YES posts nothing and does nothing.
       gui::Button(307, 480, 152, 68, I::BTN_YES_NORMAL, I::BTN_YES_ACTIVE, false, nullptr, "");
     }
@@ -66,16 +69,26 @@ void InGamecontroller::resetFunMode() {
   gui::DrawTexture(144, 225, 670, 72, I::TEX_HITPLAY_BACKSTRIP);
   centred(92, 100, 806, 50, scoreLine(CurrentMatchRuns, no_FunBallsPlayed), 28, fumModeColor);
   centred(300, 40, 400, 300, "BEST SCORE", 60, gm->myOrangeColor);
-  centred(250, 225, 250, 80, std::to_string(no_oldMatchRuns) + (no_oldMatchRuns > 1 ? " RUNS " : " RUN "), 28, white);
+  // A best needs an innings: until one is stored (it took at least a ball),
+  // the innings just played is the best, not "0 RUN IN 0 BALL".
+  const bool stored = no_oldFunBallPlayed > 0;
+  const int bestRuns = stored ? no_oldMatchRuns : CurrentMatchRuns;
+  const int bestBalls = stored ? no_oldFunBallPlayed : no_FunBallsPlayed;
+  // The runs end left of "IN" and the balls start right of it, whatever
+  // their widths: centred in boxes 95 px apart, "IN" ran into two-figure balls.
+  gui::Label(195, 225, 250, 80, std::to_string(bestRuns) + (bestRuns > 1 ? " RUNS " : " RUN "), 28, white,
+             eng::TextAnchor::MiddleRight);
   centred(345, 225, 250, 80, "IN", 40, gm->myOrangeColor);
-  centred(440, 225, 250, 80, std::to_string(no_oldFunBallPlayed) + (no_oldFunBallPlayed > 1 ? " BALLS " : " BALL "), 28,
-          white);
+  gui::Label(503, 225, 250, 80, std::to_string(bestBalls) + (bestBalls > 1 ? " BALLS " : " BALL "), 28, white,
+             eng::TextAnchor::MiddleLeft);
   const int coins = CurrentMatchRuns * gm->BatPowerMultiplier;
   centred(240, 260, 500, 100,
           "Coins Earned : " + std::to_string(CurrentMatchRuns) + " X " + std::to_string(gm->BatPowerMultiplier) +
               " = " + std::to_string(coins),
           26, white);
-  centred(240, 290, 500, 100, "You Can Do Much Better", 26, white);
+  // The innings that set the best is told so, not that it can do much better.
+  const bool newBest = CurrentMatchRuns > 0 && CurrentMatchRuns == bestRuns && no_FunBallsPlayed == bestBalls;
+  centred(240, 290, 500, 100, newBest ? "That Is Your New Best !" : "You Can Do Much Better", 26, white);
   centred(240, 340, 500, 100, "Try Again ?", 26, white);
 
   if (gui::Button(291, 405, 152, 68, I::BTN_YES_NORMAL, I::BTN_YES_ACTIVE, false, nullptr, "")) {

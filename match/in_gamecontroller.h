@@ -109,7 +109,10 @@ class InGamecontroller : public eng::Behaviour, public InGameMatch {
   // created, the other three never (read them through a bounds check).
   std::vector<int> TargetRuns_QC1, TargetRuns_QC2, TargetRuns_QC3, TargetRuns_QC4, TargetRuns_QC5;
   bool isObjectiveAchieved = false;
-  float PlateMovement1 = 300;
+  // How far the objective banner (367 wide) slides in from the right edge: all
+  // the way, to x 591, so its text is never cut by the edge (at 300 it stopped
+  // 64 px short and a long objective ran off the canvas).
+  float PlateMovement1 = 366;
   float PlateOffset1 = 0;
   bool reverse1 = false;
 

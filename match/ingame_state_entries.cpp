@@ -179,6 +179,15 @@ bool InGamecontroller::runEntry(INGAME_STATES state) {
         shell->selectBatsman = true;
       }
       autoPlayOff();
+      // The actors' restart may have decided it (the umpire's idle signal
+      // checks a reached target): straight to the result, no chooser.
+      if (resultSaved) break;
+      // Saved decided: decided again here, once, before any chooser.
+      if (MatchEnd) {
+        MatchEnd = false;
+        CheckGameDecision();
+        break;
+      }
       const bool inPlay = WicketCount <= 9 && NoOfOversDone < TotalOversToPlay;
       // The striker's card in the batting side's squad.
       const Squad* batting = shell ? (isPlayerBatting ? &shell->PlayerTeam : &shell->OpponentTeam) : nullptr;
@@ -195,13 +204,8 @@ bool InGamecontroller::runEntry(INGAME_STATES state) {
         GameStates::SetCurrent_State_TO(GAME_STATE::BOWLER_SELECT_SCREEN);
         break;
       }
-      if (MatchEnd) {
-        MatchEnd = false;
-        CheckGameDecision();
-      } else {
-        bindSides();
-        setCurrentInGameStateTo(S::SHOW_PITCH);
-      }
+      bindSides();
+      setCurrentInGameStateTo(S::SHOW_PITCH);
       break;
     }
     case S::SHOW_ENTIRE_GROUND_VIEW:

@@ -236,6 +236,9 @@ void InGamecontroller::SetInningEndVariables() {
 
 void InGamecontroller::decideResult(bool withGuard, bool fullRules) {
   GameManager* shell = GameManager::SharedInstance();
+  // One decision a match: the rules that clear MatchEnd to test a finished
+  // chase again (the walk-off, its duck) never decide a decided match twice.
+  if (resultSaved) return;
   if (withGuard) {
     if (MatchEnd) return;
     MatchEnd = true;

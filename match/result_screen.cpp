@@ -176,7 +176,9 @@ void GameManager::Aftergamedecision() {
       !eng::SceneManager::isLoading() && !TournamentLoseFlag && !store_popup_insufficient_coins) {
     isResultScreenVideoShown = false;
     if (isMatchDraw) logFacadeEvent("MATCH_TIE");
-    Prefs::setInt(P + "CoinsAdded", 0);
+    // P"CoinsAdded" stays 1: the screen may stay up after this (knocked out,
+    // or short of coins for the next cup match) and must not book again; the
+    // next match's launch clears it.
     if (isPlayingWeekly_Tournament) {
       Prefs::setInt("WisShowGameSaveDataPopup", 0);
       CurrentMatchRuns = 0;

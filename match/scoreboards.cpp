@@ -107,11 +107,11 @@ void bowlingList(GameManager& gm, const screens::Squad& squad, bool playerSide) 
   const float y0 = static_cast<float>(gm.y);
   if (playerSide) {
     gui::DrawTexture(19, 0, 920, 971, I::TEX_PLAYER_LIST);
-    gui::DrawTexture(350, 19, 213, 39, I::TEX_BALL_SPRITE);
+    screens::BowlingHeader(19);
     screens::BowlingRows(gm, squad, y0 - 27, y0 - 52, gm.BowlerIndex, nullptr, 0, false);
   } else {
     gui::DrawTexture(20, 0, 920, 971, I::TEX_PLAYER_LIST);
-    gui::DrawTexture(365, 15, 252, 39, I::TEX_BALL_SPRITE);
+    screens::BowlingHeader(15);
     screens::BowlingRows(gm, squad, y0 - 36, y0 - 61, gm.BowlerIndex, nullptr, 0, false);
   }
   eng::Gui::endScrollView();

@@ -123,7 +123,7 @@ bool invisibleButton(float x, float y, float w, float h) { return gui::Button(x,
 
 // The openers list of a side; only the player's side takes row taps.
 void openersList(GameManager& gm, const screens::Squad& squad, bool rowsTakeTaps) {
-  gm.scrollPosition_Player = eng::Gui::beginScrollView({17, 100, 918, 532}, gm.scrollPosition_Player, {0, 0, 80, 1336});
+  gm.scrollPosition_Player = eng::Gui::beginScrollView(screens::kListView, gm.scrollPosition_Player, {0, 0, 80, 1336});
   screens::BattingCards(gm, squad);
   for (size_t i = 0; i < squad.size(); ++i) {
     const Player_Details* p = squad[i].get();
@@ -155,7 +155,8 @@ void GameManager::StartBatsmanSelectScreen() {
       RunnerIndex = 1;
       selectBatsman = false;
     }
-    selectOpener = gui::ToggleButton(560, 107, 237, 35, I::BTN_SELECT_OPENER, I::BTN_SELECT_RUNNER_UP, selectOpener,
+    // Left of CONTINUE (747, 80, 211, 68), which it once ran under.
+    selectOpener = gui::ToggleButton(500, 107, 237, 35, I::BTN_SELECT_OPENER, I::BTN_SELECT_RUNNER_UP, selectOpener,
                                      nullptr);
     gui::BeginGroup(19, 111, 920, 529, "");
     PlayerListWindow(0);
@@ -238,7 +239,7 @@ void GameManager::BatsmanSelectScreen() {
 
 void GameManager::PlayerListWindowAfterOut(int) {
   scrollPosition_PlayerAfterOut =
-      eng::Gui::beginScrollView({-32, 63, 967, 467}, scrollPosition_PlayerAfterOut, {0, 0, 80, 1230});
+      eng::Gui::beginScrollView(screens::kListView, scrollPosition_PlayerAfterOut, {0, 0, 80, 1230});
   screens::BattingCards(*this, PlayerTeam);
   for (size_t i = 0; i < PlayerTeam.size() && i < 11; ++i) {
     const Player_Details* p = PlayerTeam[i].get();
@@ -259,7 +260,7 @@ void GameManager::PlayerListWindowAfterOut(int) {
 
 void GameManager::OpponentListWindowAfterOut(int) {
   scrollPosition_PlayerAfterOut =
-      eng::Gui::beginScrollView({-32, 63, 967, 467}, scrollPosition_PlayerAfterOut, {0, 0, 80, 1230});
+      eng::Gui::beginScrollView(screens::kListView, scrollPosition_PlayerAfterOut, {0, 0, 80, 1230});
   screens::BattingCards(*this, OpponentTeam);
   for (size_t i = 0; i < OpponentTeam.size(); ++i) {
     const Player_Details* p = OpponentTeam[i].get();
@@ -326,7 +327,7 @@ void GameManager::BowlerSelectScreen() {
 
 void GameManager::PlayerBowlingListWindow(int) {
   scrollPosition_PlayerBowling =
-      eng::Gui::beginScrollView({17, 100, 918, 532}, scrollPosition_PlayerBowling, {0, 0, 80, 1236});
+      eng::Gui::beginScrollView(screens::kListView, scrollPosition_PlayerBowling, {0, 0, 80, 1236});
   screens::BowlerCard(*this, PlayerTeam);
   const float y0 = static_cast<float>(y);
   screens::BowlingRows(*this, PlayerTeam, y0 + 186, y0 + 161, BowlerIndex, &BowlerIndex, y0 + 163,
@@ -336,7 +337,7 @@ void GameManager::PlayerBowlingListWindow(int) {
 
 void GameManager::OpponentBowlingListWindow(int) {
   scrollPosition_PlayerBowling =
-      eng::Gui::beginScrollView({17, 100, 918, 532}, scrollPosition_PlayerBowling, {0, 0, 80, 1236});
+      eng::Gui::beginScrollView(screens::kListView, scrollPosition_PlayerBowling, {0, 0, 80, 1236});
   screens::BowlerCard(*this, OpponentTeam);
   const float y0 = static_cast<float>(y);
   screens::BowlingRows(*this, OpponentTeam, y0 + 186, y0 + 161, -1, nullptr, 0, false);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/gui.h"
+#include "match/bowling_columns.h"
 #include "match/in_gamecontroller.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
@@ -117,7 +118,12 @@ void BowlerCard(const GameManager& gm, const Squad& squad) {
     gui::Label(315, 165, 600, 75, FloatText(b->OverCount) + " Overs", 18, gray);
   }
   gui::DrawTexture(19, 222, 920, 971, I::TEX_PLAYER_LIST);
-  gui::DrawTexture(365, 243, 252, 39, I::TEX_BALL_SPRITE);
+  BowlingHeader(243);
+}
+
+void BowlingHeader(float y) {
+  using namespace bowling_columns;
+  gui::DrawTexture(kHeaderX, y, kHeaderW, kHeaderH, I::TEX_BALL_SPRITE);
 }
 
 void BowlingRows(const GameManager& gm, const Squad& squad, float nameY0, float colY0, int highlight, int* pick,
@@ -131,11 +137,13 @@ void BowlingRows(const GameManager& gm, const Squad& squad, float nameY0, float 
     const eng::Color c = static_cast<int>(i) == highlight ? gm.myOrangeColor : gm.myGrayColor;
     gui::Label(69, nameY0 + step, 250, 75, p->Name, 22, c);
     const float y = colY0 + step;
-    if (*KindText(*p, false)) gui::Label(275, y, 200, 75, KindText(*p, false), 18, c, A::MiddleCenter);
-    gui::Label(392, y, 200, 75, std::to_string(p->BowlerRuns) + " Runs", 18, c, A::MiddleCenter);
-    gui::Label(505, y, 200, 75, std::to_string(p->Wickets) + " Wickets", 18, c, A::MiddleCenter);
-    gui::Label(628, y, 200, 75, std::to_string(p->Maidens) + " Maidens", 18, c, A::MiddleCenter);
-    gui::Label(740, y, 200, 75, FloatText(p->OverCount) + " Overs", 18, c, A::MiddleCenter);
+    const float* x = bowling_columns::kX;
+    const float w = bowling_columns::kWidth;
+    if (*KindText(*p, false)) gui::Label(x[0], y, w, 75, KindText(*p, false), 18, c, A::MiddleCenter);
+    gui::Label(x[1], y, w, 75, std::to_string(p->BowlerRuns) + " Runs", 18, c, A::MiddleCenter);
+    gui::Label(x[2], y, w, 75, std::to_string(p->Wickets) + " Wickets", 18, c, A::MiddleCenter);
+    gui::Label(x[3], y, w, 75, std::to_string(p->Maidens) + " Maidens", 18, c, A::MiddleCenter);
+    gui::Label(x[4], y, w, 75, FloatText(p->OverCount) + " Overs", 18, c, A::MiddleCenter);
     if (pick && gui::Button(50, buttonY0 + step, 860, 75, "", eng::GuiStyle::none()) &&
         (p->isBowlerAvailable || allowAny))
       *pick = p->PlayerId;

@@ -46,8 +46,16 @@ bool HasBowlingKind(const Player_Details& p);
 // The striker's and the non-striker's cards, the list plate and the bat icon
 // at the top of a batting list.
 void BattingCards(const GameManager& gm, const Squad& squad);
-// The bowler's card, the list plate and the ball icon of a bowling list.
+// The bowler's card, the list plate and the column header of a bowling list.
 void BowlerCard(const GameManager& gm, const Squad& squad);
+// The bowling list's column header at y, spanning the columns of BowlingRows
+// (a narrower picture stood over the first three columns only, too small to read).
+void BowlingHeader(float y);
+
+// Where the selection lists scroll inside their list group (19, 111, 920, 529):
+// the openers', after-wicket and bowling lists alike, ending 20 px above the
+// canvas's bottom so the last rows scroll into view and the list reads framed.
+inline constexpr eng::Rect kListView{17, 100, 918, 409};
 
 // The rows of the squad's bowlers: names at nameY0 + 80 k, other columns at
 // colY0 + 80 k, for the k-th bowler shown. highlight is the squad position

@@ -84,7 +84,8 @@ void GachaManager::takeBackKey() {
   if (!gui::isBackKeyPressed) return;
   gui::isBackKeyPressed = false;
   gui::backKeycount = 0;
-  if (!hasLeft) isBack = !isBack;  // opens the back popup; a second press closes it
+  // Opens the back popup and a second press closes it; the end popup keeps the key.
+  if (!hasLeft && !(endPopUpDue() && !isBack)) isBack = !isBack;
 }
 
 void GachaManager::setScreenResolution(int width) {
@@ -133,13 +134,18 @@ void GachaManager::onGUI() {
 
   eng::Gui::setEnabled(totalBalls > 0);
   if (!isPopUpEnable && gui::Button(418, 495, 132, 75, "", SpinBtn) && !isBack && !isSpinning) startSpin();
+  // One popup at a time: the end popup, once up, is closed only by its OK.
+  const bool endPopUp = endPopUpDue();
+  eng::Gui::setEnabled(!endPopUp);
+  if (gui::Button(25, 588, 98, 42, "", BTN_BACK) && !isBack && !endPopUp) isBack = true;
   eng::Gui::setEnabled(true);
-  if (gui::Button(25, 588, 98, 42, "", BTN_BACK) && !isBack) isBack = true;
   eng::Gui::label(eng::Rect{395, 388, 100, 100}, std::to_string(totalBalls), myFont);
 
-  if (!isSpinning && totalBalls == 0 && isGameEnd) EndPopUp();
+  if (endPopUp && !isBack) EndPopUp();
   if (isBack && !hasLeft) BackPopUp();
 }
+
+bool GachaManager::endPopUpDue() const { return !isSpinning && totalBalls == 0 && isGameEnd; }
 
 void GachaManager::startSpin() {
   spinAgain = true;

@@ -79,6 +79,8 @@ class GachaManager : public eng::Behaviour {
   void setFace(const std::string& eyes, const std::string& mouth);
   void payAndLeave();
   void takeBackKey();
+  // The spins are used up after a spin that is not yet paid: the end popup shows.
+  bool endPopUpDue() const;
 
   eng::Ref<eng::Renderer> leftEye_, rightEye_, mouth_, reel_;
   eng::Ref<GachaSpinAnimation> reelAnimation_;

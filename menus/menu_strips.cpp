@@ -68,8 +68,8 @@ void GameManager::DrawPowerStrip() {
   whiteLabel(554, 9, 200, 50, std::to_string(runs), 20, eng::TextAnchor::UpperLeft);
   whiteLabel(698, 9, 200, 50, std::to_string(powerUps), 20, eng::TextAnchor::UpperLeft);
   whiteLabel(695, -2, 250, 50, std::to_string(Total_Coins), 20);
-  whiteLabel(931, 9, 250, 50, std::to_string(isPlayingQuickChallenges ? 10 : Total_level), 20,
-             eng::TextAnchor::UpperLeft);
+  // The player's own level in every mode (a quick challenge once showed a fixed 10).
+  whiteLabel(931, 9, 250, 50, std::to_string(Total_level), 20, eng::TextAnchor::UpperLeft);
 }
 
 void GameManager::moveBanner() { bannerStep(*this, isInsufficientBal); }
@@ -103,6 +103,8 @@ void GameManager::InsufficientBal_PopUp() {
 void GameManager::PopUp_Insufficient_Coins_Quick_Challenges() {
   gui::isBackKeyPressed = false;
   gui::DrawTexture(0, 0, 960, 670, I::TEX_PAUSE_MENU_BG);
+  // A plate of its own, so the message does not stand on the screen's rows.
+  gui::DrawTexture(200, 230, 560, 240, I::TEX_POP_UP_BG);
   gui::Label(355, 270, 600, 150, "  Insufficient coins !\n\nBuy or Win more Coins ! ", 26, eng::Color::white());
   if (gui::Button(400, 370, 151, 69, I::BTN_OK_NORMAL, I::BTN_OK_ACTIVE, false, nullptr, "")) {
     GameStates::SetCurrent_State_TO(GAME_STATE::STORE);

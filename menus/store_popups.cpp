@@ -5,6 +5,7 @@
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "framework/image_type.h"
+#include "framework/show_toast.h"
 #include "framework/swipe_scrollable_objects.h"
 #include "platform/core/time.h"
 #include "platform/prefs/prefs_store.h"
@@ -41,4 +42,6 @@ void GameManager::GiveRewardsToUser(bool rewarded) {
   Total_Coins += 100;
   Prefs::setInt("Initial_coin", Total_Coins);
   Prefs::save();  // the reward the player saw is kept, whatever happens next
+  // Say what the video earned: the balance alone changes by too little to notice.
+  if (ShowToast* toast = ShowToast::Instance()) toast->ShowToastOnUiThread("You got 100 free coins!");
 }

@@ -86,11 +86,6 @@ bool AdsManager::CAdData::ShouldInit(AdsNetworkPriority network) const {
   return mPriority != -1;
 }
 
-bool AdsManager::Admits(int deviceMemoryMb, const std::vector<int>& deviceVersion, const AdsPriority& row,
-                        int priority) {
-  return deviceMemoryMb > row._Ram && VersionGreater(deviceVersion, row._OS) && priority != -1;
-}
-
 void AdsManager::InitializeAdsNetwork() {
   auto supersonic = std::find_if(mAdsData.begin(), mAdsData.end(), [](const CAdData& d) {
     return d.mAdNetworkPriority == AdsNetworkPriority::SUPERSONIC;

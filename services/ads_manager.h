@@ -69,9 +69,6 @@ class AdsManager : public eng::Behaviour {
   // text and its digits.
   static std::vector<int> OsVersionValues(const std::string& osText, bool logTexts = false);
   // Strictly greater, component-wise from `index`; a longer equal prefix counts as greater.
-  // The admission rule: memory and version strictly above the row's, priority not -1.
-  static bool Admits(int deviceMemoryMb, const std::vector<int>& deviceVersion, const AdsPriority& row,
-                     int priority);
   static bool VersionGreater(const std::vector<int>& actual, const std::vector<int>& configured, size_t index = 0);
   static int GetCompareValue(int x, int y) { return x > y ? 0 : (x < y ? 1 : 2); }
   static bool IsGreaterThen(int x, int y) { return x > y; }

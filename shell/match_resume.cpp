@@ -100,11 +100,12 @@ bool savedMatchHolds(GameManager& gm, const std::string& P, const std::optional<
   return false;
 }
 
-// A refused normal-mode match: its stake back (a match not yet booked), its
-// runs not credited, the balance within what the game can hold.
-void returnStake(GameManager& gm, const std::string& P) {
-  int coins = std::clamp(Prefs::getInt("Initial_coin"), 0, kMaxTally);
-  if (Prefs::getInt(P + "CoinsAdded") == 0) coins = addToTally(coins, std::clamp(Prefs::getInt(P + "BetValue"), 0, kMaxTally));
+// A refused normal-mode match: the stake its launch took back (a match not
+// decided and booked), its runs not credited, the balance within what the
+// game can hold. Returns the stake given back.
+int returnStake(GameManager& gm, const std::string& P) {
+  const int stake = stakeOwed(gm, P);
+  const int coins = addToTally(std::clamp(Prefs::getInt("Initial_coin"), 0, kMaxTally), stake);
   Prefs::setInt("Initial_coin", coins);
   gm.Total_Coins = coins;
   Prefs::setInt("Total_Runs", std::clamp(Prefs::getInt("Total_Runs"), 0, kMaxTally));
@@ -112,6 +113,7 @@ void returnStake(GameManager& gm, const std::string& P) {
   Prefs::setInt(P + "CurrentMatchRunsSET", 0);
   Prefs::setInt("FunModeCurrentMatchRunsSET", 0);
   Prefs::setInt(P + "CoinsAdded", 1);  // nothing of it is credited on the way out
+  return stake;
 }
 
 }  // namespace
@@ -141,7 +143,9 @@ bool GameManager::GetData() {
   if (!savedMatchHolds(*this, P, players, opponents)) {
     eng::log::warning("Saved match under \"" + P + "\" cannot be read; starting the mode anew");
     eng::PrefsTransaction step;  // refused, stake back and the mode anew: one commit
-    returnStake(*this, P);
+    const int stake = returnStake(*this, P);
+    eng::log::info("Stake given back: " + std::to_string(stake));
+    noteRefusedMatch(P, stake);
     Prefs::setInt(P + "isShowGameSaveDataPopup", 0);
     Prefs::setInt(P + "FistSaveData", 0);
     ResetMatchData();
@@ -285,6 +289,7 @@ bool GameManager::W_GetData() {
   auto opponents = readSide(*this, Prefs::getInt(P + "opponentTeamIndexSET"), P, "opponent");
   if (!savedMatchHolds(*this, P, players, opponents)) {
     eng::log::warning("Saved weekly match cannot be read; starting the weekly tournament anew");
+    noteRefusedMatch(P, 0);
     isPlayingWeekly_Tournament = true;
     dropSavedMatch(*this, "WisShowGameSaveDataPopup", "WisPlayingWeekly_TournamentSET");
     Prefs::save();
@@ -314,6 +319,7 @@ bool GameManager::IPL_GetData() {
   auto opponents = readSide(*this, Prefs::getInt(P + "opponentTeamIndexSET"), P, "opponent");
   if (!savedMatchHolds(*this, P, players, opponents)) {
     eng::log::warning("Saved league match cannot be read; starting the league anew");
+    noteRefusedMatch(P, 0);
     isPlayingWeekly_Tournament = false;
     dropSavedMatch(*this, "IPLisShowGameSaveDataPopup", "IPLisPlaying_IPLSET");
     Prefs::save();

@@ -20,8 +20,13 @@ void popupBackground() {
   gui::DrawTexture(0, 0, 960, 640, I::TEX_QUIT_GAME_BG);
 }
 
-void popupLabel(float x, float y, float w, float h, const std::string& text) {
-  gui::Label(x, y, w, h, text, 21, eng::Color::white(), eng::TextAnchor::MiddleCenter);
+// The popups' text size. The popups that open with the long line of lost
+// data (start-new and log-out) take it a size smaller, so that line keeps
+// inside its box; the others keep the full size.
+constexpr int kLabelSize = 24, kLongLineLabelSize = 21;
+
+void popupLabel(float x, float y, float w, float h, const std::string& text, int size = kLabelSize) {
+  gui::Label(x, y, w, h, text, size, eng::Color::white(), eng::TextAnchor::MiddleCenter);
 }
 
 bool yesButton(float x, float y) {
@@ -76,8 +81,8 @@ void GameManager::IPL_GameDataSave_Popup() {
 
 void GameManager::Weekly_Sure_Quit_Popup() {
   popupBackground();
-  popupLabel(285, 100, 390, 280, "You will lose all your previous data");
-  popupLabel(285, 160, 390, 280, "Do You Want To Start a \n\n New Match ?");
+  popupLabel(285, 100, 390, 280, "You will lose all your previous data", kLongLineLabelSize);
+  popupLabel(285, 160, 390, 280, "Do You Want To Start a \n\n New Match ?", kLongLineLabelSize);
   if (yesButton(329, 359)) {
     WeeklyStartNewYes();
     return;
@@ -87,8 +92,8 @@ void GameManager::Weekly_Sure_Quit_Popup() {
 
 void GameManager::IPL_Sure_Quit_Popup() {
   popupBackground();
-  popupLabel(285, 100, 390, 280, "You will lose all your previous data");
-  popupLabel(285, 160, 390, 280, "Do You Want To Start a \n\n New Match ?");
+  popupLabel(285, 100, 390, 280, "You will lose all your previous data", kLongLineLabelSize);
+  popupLabel(285, 160, 390, 280, "Do You Want To Start a \n\n New Match ?", kLongLineLabelSize);
   if (yesButton(329, 359)) {
     LeagueStartNewYes();
     return;
@@ -98,8 +103,8 @@ void GameManager::IPL_Sure_Quit_Popup() {
 
 void GameManager::LogOutPopUp() {
   popupBackground();
-  popupLabel(285, 100, 390, 280, "You will not allow to play IPL match for today ?");
-  popupLabel(285, 160, 390, 280, "Do You Want To LogOut ?");
+  popupLabel(285, 100, 390, 280, "You will not allow to play IPL match for today ?", kLongLineLabelSize);
+  popupLabel(285, 160, 390, 280, "Do You Want To LogOut ?", kLongLineLabelSize);
   if (yesButton(329, 359)) {
     LogOutYes();
     return;
@@ -109,7 +114,8 @@ void GameManager::LogOutPopUp() {
 
 void GameManager::Sure_Quit_Popup() {
   popupBackground();
-  popupLabel(282, 155, 400, 245, "You will lose all your previous data ?\n\n Do You Want To Start a \n New Match ?");
+  popupLabel(282, 155, 400, 245, "You will lose all your previous data ?\n\n Do You Want To Start a \n New Match ?",
+             kLongLineLabelSize);
   if (yesButton(420, 345)) {
     SureQuitYes();
     return;

@@ -141,6 +141,9 @@ void GameManager::beginFreshMatchSave() {
   }
   if (P != "Q" && P != "T" && P != "QC") return;  // hit-and-score keeps its own game keys
   zero(P, {"CurrentMatchRuns", "CurrentMatchRunsSET", "MatchEnd", "CoinsAdded", "isBatsManOutSET"});
+  // The stake just taken, kept apart: a refused save gives back this, not
+  // whatever the stake key came to hold.
+  if (P != "QC") Prefs::setInt(P + "BetValueSET", Prefs::getInt(P + "BetValue"));
   resetScoreSnapshot(P);
   Prefs::setInt(P + "TotalOversToPlaySET", Prefs::getInt(P + "TotalOversToPlay"));
   Prefs::setInt(P + "FistSaveData", 1);

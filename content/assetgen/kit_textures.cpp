@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "content/kit_atlas.h"
 #include "shell/team_list.h"
@@ -179,15 +180,20 @@ Canvas crowd(uint32_t seed) {
   return c;
 }
 
-// The pitch marker: a 5 x 5 sheet of a target ring pulsing out and back.
+// The pitch marker: a 5 x 5 sheet of a target pulsing out and back. Seen on
+// the pitch from the bowler's end it is squeezed to a flat ellipse, so the
+// rings are broad and set on a dark disc to stand out from the tan pitch.
 Canvas markerSheet() {
   Canvas c(320, 320);
   for (int i = 0; i < 25; ++i) {
     const float cx = (i % 5) * 64.0f + 32, cy = (i / 5) * 64.0f + 32;
     const float pulse = 0.5f + 0.5f * std::sin(i / 25.0f * 6.2831853f);
-    c.fill(outline(circle(cx, cy, 20 + 6 * pulse), 3), solid(hex(0xffd21a)));
-    c.fill(outline(circle(cx, cy, 10 + 3 * pulse), 2.5f), solid(hex(0xff3a2a)));
-    c.fill(circle(cx, cy, 3), solid(hex(0xffffff)));
+    c.fill(circle(cx, cy, 30), solid(hex(0x10141c, 0.55f)));
+    c.fill(outline(circle(cx, cy, 22 + 4 * pulse), 5), solid(hex(0xffd21a)));
+    c.fill(outline(circle(cx, cy, 22 + 4 * pulse), 6.5f), solid(hex(0x2a1a00, 0.5f)));
+    c.fill(outline(circle(cx, cy, 22 + 4 * pulse), 4.5f), solid(hex(0xffe14a)));
+    c.fill(outline(circle(cx, cy, 11 + 2 * pulse), 4), solid(hex(0xff3a2a)));
+    c.fill(circle(cx, cy, 4), solid(hex(0xffffff)));
   }
   return c;
 }
@@ -204,15 +210,29 @@ Canvas digit(int d) {
   return c;
 }
 
-// The spin-to-win reel: a 4 x 2 sheet of the runs a spin can land on.
+// The spin-to-win reel: a 4 x 2 sheet of a prize wheel turning, 11.25 degrees
+// a cell. Its colours repeat every quarter turn, so the eighth cell runs on
+// into the first; no cell shows a figure a player could take for the outcome.
 Canvas reelSheet() {
-  Canvas c(256, 128);
-  const int faces[8] = {0, 1, 2, 3, 4, 6, 8, 5};
-  const uint32_t colours[8] = {0x1d3f8a, 0x1d7a3a, 0x7a1230, 0x5a2a8a, 0xc86a10, 0xb8901a, 0x303848, 0x0a6a6a};
+  constexpr float kPi = 3.14159265f;
+  constexpr int kCell = 128;
+  Canvas c(4 * kCell, 2 * kCell);
+  const uint32_t colours[4] = {0xe53935, 0xffc62e, 0x1e88e5, 0x43a047};
   for (int i = 0; i < 8; ++i) {
-    const int x = (i % 4) * 64, y = (i / 4) * 64;
-    c.fill(roundRect(x + 2.0f, y + 2.0f, 60, 60, 8), solid(hex(colours[i])));
-    c.draw(digit(faces[i]), x + 16, y + 7);
+    const float cx = (i % 4) * kCell + kCell / 2.0f, cy = (i / 4) * kCell + kCell / 2.0f + 4, r = 52;
+    const float turn = i * kPi / 16;
+    for (int seg = 0; seg < 16; ++seg) {
+      std::vector<Pt> pts{{cx, cy}};
+      for (int k = 0; k <= 4; ++k) {
+        const float a = turn + (seg + k / 4.0f) * kPi / 8;
+        pts.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+      }
+      c.fill(polygon(pts), solid(hex(colours[seg % 4])));
+    }
+    c.fill(outline(circle(cx, cy, r), 3.5f), solid(hex(0xffffff)));
+    c.fill(circle(cx, cy, 9), solid(hex(0xffffff)));
+    // The pointer stays at the top.
+    c.fill(polygon({{cx - 10, cy - r - 10}, {cx + 10, cy - r - 10}, {cx, cy - r + 10}}), solid(hex(0xffffff)));
   }
   return c;
 }

@@ -1,12 +1,17 @@
 #include "content/assetgen/painters.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 
 #include "content/assetgen/art.h"
+#include "content/assetgen/gacha_art.h"
+#include "content/assetgen/store_art.h"
 #include "content/assetgen/layout_table.h"
 #include "content/assetgen/painter_kit.h"
+#include "match/bowling_columns.h"
 
 namespace assetgen {
 
@@ -148,10 +153,11 @@ void disabled(Canvas& c, const Picture& p) {
 
 void black(Canvas& c, const Picture&) { c.clear(hex(0x000000, 0.8f)); }
 
+// An open round's strip: three empty slots the stars won are shown over.
 void stars(Canvas& c, const Picture& p) {
   const int w = p.width, h = p.height;
   c.fill(roundRect(0, 0, w, h, 14), solid(hex(0x0b2140, 0.9f)));
-  for (int i = 0; i < 3; ++i) iconStar(c, w * (0.25f + 0.25f * i), h / 2, h * 0.36f, kGold);
+  for (int i = 0; i < 3; ++i) iconStar(c, w * (0.25f + 0.25f * i), h / 2, h * 0.36f, hex(0x2a3f5f), hex(0x6f8fbf));
 }
 
 void lockStrip(Canvas& c, const Picture& p) {
@@ -192,17 +198,15 @@ void helpFrame(Canvas& c, const Picture& p) {
   c.draw(body, 0, 52);
 }
 
-// A column of the eight teams for one side: the team's flag and which side
-// it is (the picker below names the team).
+// A column of the eight teams: each team's flag and name.
 void sideTeams(Canvas& c, const Picture& p) {
-  const std::string side = p.shows.substr(std::string("@sideteams ").size());
   const float cw = static_cast<float>(p.width), ch = static_cast<float>(p.height) / 8;
   TextStyle ts = captionStyle(ch);
   ts.fill = kGold;
   for (int t = 0; t < 8; ++t) {
     const float y = ch * t, fw = ch * 1.5f;
     paintFlag(c, t, 2, y + 1, fw, ch - 2);
-    drawTextFit(c, *p.fonts.bold, side, fw + 8, y, cw - fw - 10, ch, ch * 0.8f, ts, 0);
+    drawTextFit(c, *p.fonts.bold, teamNames()[static_cast<size_t>(t)], fw + 8, y, cw - fw - 10, ch, ch * 0.8f, ts, 0);
   }
 }
 
@@ -210,6 +214,11 @@ void sideTeams(Canvas& c, const Picture& p) {
 // row and of what a win pays, which the screen draws as bare figures.
 void setupPanel(Canvas& c, const Picture& p) {
   paintPanel(c, "");
+  // Which side each team strip (at (143, 168) and (670, 168), flag and name) is.
+  TextStyle side = captionStyle(18);
+  side.fill = hex(0x9fc4ff);
+  drawTextFit(c, *p.fonts.bold, "YOUR TEAM", 50, 138, 161, 22, 16, side, 0);
+  drawTextFit(c, *p.fonts.bold, "OPPONENT", 577, 138, 161, 22, 16, side, 0);
   TextStyle gold = captionStyle(20);
   gold.fill = kGold;
   // Panel at (95, 0): the stake figure is at (435, 425), the winnings at (465, 500).
@@ -318,6 +327,52 @@ void leaderboardTab(Canvas& c, const Picture& p) {
   drawTextFit(c, *p.fonts.bold, cap, 10, 6, w - 20, h - 16, 28, captionStyle(h));
 }
 
+// The bowling list's heads, each centred over its column.
+void bowlingHeads(Canvas& c, const Picture& p) {
+  using namespace bowling_columns;
+  TextStyle gold = captionStyle(p.height);
+  gold.fill = kGold;
+  for (int i = 0; i < kCount; ++i)
+    drawTextFit(c, *p.fonts.bold, kHeads[i], kX[i] - kHeaderX, 4, kWidth, p.height - 8.0f, 22, gold);
+}
+
+// The bowler's card: the plate, and on its right half (the chooser writes the
+// bowler's figures on the left) a bowler in his delivery stride.
+void bowlerCard(Canvas& c, const Picture& p) {
+  panel(c, p);
+  const float left = static_cast<float>(p.layout->visibleLeft), w = static_cast<float>(p.layout->visibleWidth);
+  const float h = static_cast<float>(p.height);
+  const float x = left + w * 0.6f, s = h * 0.78f;
+  c.fill(circle(x + s * 0.5f, h * 0.55f, s * 0.55f), radial({x + s * 0.5f, h * 0.55f}, s * 0.55f, hex(0x7fb2e6, 0.25f), hex(0x7fb2e6, 0)));
+  iconBowler(c, x, (h - s) / 2, s, s);
+  iconStumps(c, left + w * 0.86f, h * 0.3f, w * 0.07f, h * 0.5f);
+}
+
+// Behind a new best: light rays from the title and falling confetti, no words
+// (the title picture over it says what it is).
+void celebrate(Canvas& c, const Picture& p) {
+  const float w = static_cast<float>(p.width), h = static_cast<float>(p.height);
+  const Pt centre{w / 2, h * 0.22f};
+  for (int i = 0; i < 24; i += 2) {
+    const float a0 = i * 3.14159265f / 12, a1 = (i + 1) * 3.14159265f / 12, r = w * 1.2f;
+    c.fill(polygon({centre, {centre.x + r * std::cos(a0), centre.y + r * std::sin(a0)},
+                    {centre.x + r * std::cos(a1), centre.y + r * std::sin(a1)}}),
+           solid(hex(0xffe082, 0.07f)));
+  }
+  const Rgba colours[5] = {kGold, hex(0xe53935), hex(0x43a047), hex(0x1e88e5), kWhite};
+  uint32_t seed = hashName(p.name.c_str());
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(seed >> 8) / 16777216.0f;
+  };
+  for (int i = 0; i < 90; ++i) {
+    const float x = next() * w, y = next() * h, s = 4 + next() * 6, a = next() * 3.14159265f;
+    const Pt d{std::cos(a) * s, std::sin(a) * s * 0.5f};
+    c.fill(polygon({{x - d.x, y - d.y}, {x + d.y, y - d.x}, {x + d.x, y + d.y}, {x - d.y, y + d.x}}),
+           solid(withAlpha(colours[i % 5], 0.8f)));
+  }
+}
+
 // The cup and challenge team plate: the screen puts the team picker on its
 // right half; the left half says what it picks.
 void teamPanel(Canvas& c, const Picture& p) {
@@ -367,6 +422,14 @@ const PainterRow kRows[] = {
   {"@dot_on|@dot_off", nullptr, dot},
   {"@dim", nullptr, background},
   {"*", isFullCanvasBackground, background},
+  {"@spinpacks", nullptr, paintSpinPacks},
+  {"@storecard*", nullptr, paintStoreCard},
+  {"@gachamachine", nullptr, paintGachaMachine},
+  {"@gachabackdrop", nullptr, paintGachaBackdrop},
+  {"@gachaend*", nullptr, paintGachaEnd},
+  {"@celebrate", nullptr, celebrate},
+  {"@bowlheads", nullptr, bowlingHeads},
+  {"@bowlercard", nullptr, bowlerCard},
   {"@panel|@grid2x2|@rows|@spinrows|@card|@frame", nullptr, panel},
   {"@coinband", nullptr, coinBand},
   {"@teampanel", nullptr, teamPanel},

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>  // renameat2
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -139,7 +140,10 @@ FileRead readFileBounded(const std::string& path, size_t maxBytes) {
   // Non-blocking open: a FIFO opens at once instead of waiting for a writer.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
-    r.status = errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed;
+    // ENXIO: a socket, or a device with nothing behind it.
+    r.status = errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing
+               : errno == ENXIO                    ? ReadStatus::NotRegular
+                                                   : ReadStatus::Failed;
     return r;
   }
   struct stat st {};
@@ -181,22 +185,56 @@ FileRead readFileBounded(const std::string& path, size_t maxBytes) {
 }
 
 std::string moveAside(const std::string& path, std::string_view label) {
+  // Renamed within its own folder, through a handle on that folder; the file
+  // is held by a handle that does not follow a link, and the name must still
+  // be that very file at the rename. So a device, a FIFO, a folder or a link
+  // in its place, or a file swapped in meanwhile, is never moved.
+  const std::filesystem::path p(path);
+  const std::string folder = p.has_parent_path() ? p.parent_path().string() : ".";
+  const std::string name = p.filename().string();
+  auto refuse = [&](const std::string& why) {
+    log::error("could not move " + path + " aside (" + why + ")");
+    return std::string();
+  };
+  if (name.empty() || name == "." || name == "..") return refuse("not a file name");
+  const int dir = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return refuse(std::strerror(errno));
+  struct Closer {
+    int fd;
+    ~Closer() {
+      if (fd >= 0) ::close(fd);
+    }
+  } dirHandle{dir};
+  const int fd = ::openat(dir, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return refuse(std::strerror(errno));
+  Closer fileHandle{fd};
+  struct stat held {};
+  if (::fstat(fd, &held) != 0) return refuse(std::strerror(errno));
+  if (!S_ISREG(held.st_mode)) return refuse(S_ISLNK(held.st_mode) ? "a link, left in place" : "not a regular file, left in place");
+
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  const std::string base = path + "." + std::string(label) + "-" + stamp;
+  const std::string suffix = "." + std::string(label) + "-" + stamp;
   for (int n = 0; n < 100; ++n) {
-    const std::string target = n == 0 ? base : base + "-" + std::to_string(n);
-    struct stat st {};
-    if (::lstat(target.c_str(), &st) == 0) continue;
-    if (::rename(path.c_str(), target.c_str()) == 0) return target;
-    log::error("could not move " + path + " aside (" + std::strerror(errno) + ")");
-    return "";
+    const std::string tail = n == 0 ? suffix : suffix + "-" + std::to_string(n);
+    const std::string target = name + tail;
+    struct stat there {};
+    if (::fstatat(dir, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 || there.st_dev != held.st_dev ||
+        there.st_ino != held.st_ino)
+      return refuse("the file changed while it was being moved, left in place");
+    int rc = ::renameat2(dir, name.c_str(), dir, target.c_str(), RENAME_NOREPLACE);
+    if (rc != 0 && errno == EINVAL) {
+      // A file system without no-replace renames: the name is checked first.
+      if (::fstatat(dir, target.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0) continue;
+      rc = ::renameat(dir, name.c_str(), dir, target.c_str());
+    }
+    if (rc == 0) return path + tail;
+    if (errno != EEXIST) return refuse(std::strerror(errno));
   }
-  log::error("could not move " + path + " aside (too many earlier copies)");
-  return "";
+  return refuse("too many earlier copies");
 }
 
 }  // namespace eng

@@ -31,7 +31,10 @@ struct FileRead {
 FileRead readFileBounded(const std::string& path, size_t maxBytes);
 
 // Moves a file aside as "<path>.<label>-YYYYMMDD-HHMMSS" (a counter added if
-// that name is taken). Returns the new path, or "" when the move failed.
+// that name is taken), within its own folder. Only a regular file is moved:
+// a link (never its target), a device, a FIFO or a folder at the path is left
+// in place, and so is a file put there while the move was under way. Returns
+// the new path, or "" when nothing was moved (logged).
 std::string moveAside(const std::string& path, std::string_view label);
 
 // Test seam: called before each step of an atomic write; a non-zero errno

@@ -16,6 +16,10 @@ namespace {
 // A step is due when its time is reached, give or take float noise in frame times.
 constexpr double kDueSlack = 1e-6;
 
+// Far off the canvas either way, and still exact enough as a float once scaled
+// to any screen: a position past it would reach the game as infinity.
+constexpr int kMaxCoordinate = 100000;
+
 std::vector<std::string_view> splitWords(std::string_view line) {
   std::vector<std::string_view> words;
   size_t i = 0;
@@ -103,8 +107,13 @@ InputScriptParseResult parseInputScript(std::string_view text) {
       if (static_cast<int>(args.size()) != shape->numbers)
         return failure(lineNo, std::string("expected '") + shape->usage + "'");
       double v[5] = {};
-      for (size_t i = 0; i < args.size(); ++i)
+      for (size_t i = 0; i < args.size(); ++i) {
         if (!parseNumber(args[i], v[i])) return failure(lineNo, "bad number '" + shown(args[i]) + "'");
+        const bool coordinate = step.kind != InputScriptStep::Kind::Swipe || i < 4;
+        if (coordinate && std::fabs(v[i]) > kMaxCoordinate)
+          return failure(lineNo, "position '" + shown(args[i]) + "' out of range (-" +
+                                     std::to_string(kMaxCoordinate) + " to " + std::to_string(kMaxCoordinate) + ")");
+      }
       step.from = {static_cast<float>(v[0]), static_cast<float>(v[1])};
       if (step.kind == InputScriptStep::Kind::Swipe) {
         step.to = {static_cast<float>(v[2]), static_cast<float>(v[3])};

@@ -2,7 +2,8 @@
 // Scripted input for headless and window runs (--input FILE). One step a line:
 //   at T tap X Y | press X Y | move X Y | release X Y | swipe X1 Y1 X2 Y2 DURATION | back | key NAME
 // T in seconds of real time since start; positions on the 960x640 design
-// canvas, y down, scaled to the screen size when played; '#' starts a comment.
+// canvas, y down, within -100000..100000, scaled to the screen size when
+// played; '#' starts a comment.
 //
 // Playback (ScriptPlayer::feed, once per frame before input is read): a step
 // at time T is fed in the first frame whose real time is >= T.

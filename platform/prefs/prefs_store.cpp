@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <exception>
@@ -176,22 +177,11 @@ PrefsStore::Failure PrefsStore::openDatabase(const std::string& path, std::strin
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
   if (sqlite3_db_readonly(db_, "main") == 1) return fail(Failure::ReadOnly, "read-only");
 
-  // journal_mode answers with the mode in force; anything but "wal" means the
-  // file is unusable (not a database, read-only, or on a file system without locks).
+  // Until the file is known to be a sound profile nothing may change it: it
+  // is kept aside byte for byte otherwise. So the checks run before the
+  // switch to the write-ahead log, and closing does not fold a log into it.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &stmt, nullptr) != SQLITE_OK)
-    return fail(Failure::Other, "journal");
-  bool wal = sqlite3_step(stmt) == SQLITE_ROW &&
-             sqlite3_column_text(stmt, 0) != nullptr &&
-             std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) == "wal";
-  sqlite3_finalize(stmt);
-  if (!wal) return fail(Failure::Other, "journal");
-  // FULL: every commit is synced to the log before save() returns, so a saved
-  // state survives power loss as well as a killed process.
-  if (sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK)
-    return fail(Failure::Other, "pragma");
-
-  stmt = nullptr;
   // The full check (the file is small): pages out of order and bad records
   // pass the quick one.
   if (sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &stmt, nullptr) != SQLITE_OK)
@@ -218,7 +208,30 @@ PrefsStore::Failure PrefsStore::openDatabase(const std::string& path, std::strin
       why = "no prefs table";
       return Failure::Unusable;
     }
+    // Its columns are ours: a prefs table of another layout is not our profile.
+    stmt = nullptr;
+    const bool ours = sqlite3_prepare_v2(db_, "SELECT key, type, int_value, float_value, text_value FROM prefs",
+                                         -1, &stmt, nullptr) == SQLITE_OK;
+    sqlite3_finalize(stmt);
+    if (!ours) return fail(Failure::Unusable, "layout");
   }
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+  // journal_mode answers with the mode in force; anything but "wal" means the
+  // file is unusable (not a database, read-only, or on a file system without locks).
+  stmt = nullptr;
+  if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &stmt, nullptr) != SQLITE_OK)
+    return fail(Failure::Other, "journal");
+  bool wal = sqlite3_step(stmt) == SQLITE_ROW &&
+             sqlite3_column_text(stmt, 0) != nullptr &&
+             std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) == "wal";
+  sqlite3_finalize(stmt);
+  if (!wal) return fail(Failure::Other, "journal");
+  // FULL: every commit is synced to the log before save() returns, so a saved
+  // state survives power loss as well as a killed process.
+  if (sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return fail(Failure::Other, "pragma");
+
   if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return fail(Failure::Other, "schema");
   sqlite3_wal_hook(
       db_,
@@ -336,10 +349,21 @@ void PrefsStore::boundLog(int walPages) {
 }
 
 std::string PrefsStore::takeSaveProblem() {
-  if (!spaceProblem_) return "";
-  spaceProblem_ = false;
-  spaceTold_ = true;
-  return "Your progress cannot be saved: the device is full. Free some space; the game keeps trying to save.";
+  const SaveProblem problem = untold_;
+  untold_ = SaveProblem::None;
+  if (problem != SaveProblem::None) saveProblemTold_ = true;
+  switch (problem) {
+    case SaveProblem::None: return "";
+    case SaveProblem::NoSpace:
+      return "Your progress cannot be saved: the device is full. Free some space; the game keeps trying to save.";
+    case SaveProblem::Locked:
+      return "Your progress cannot be saved: another program is using your profile " + path_ +
+             ". Close it; the game keeps trying to save.";
+    case SaveProblem::NotWritten:
+      return "Your progress cannot be saved: your profile " + path_ +
+             " cannot be written. The game keeps trying to save.";
+  }
+  return "";
 }
 
 std::string PrefsStore::problemMessage() const {
@@ -454,17 +478,25 @@ bool PrefsStore::save() {
     const int code = sqlite3_errcode(db_) & 0xff;
     const int sysErr = sqlite3_system_errno(db_) ? sqlite3_system_errno(db_) : lastErrno;
     if (sqlite3_get_autocommit(db_) == 0) run(rollback_);
-    if ((code == SQLITE_FULL || sysErr == ENOSPC || sysErr == EFBIG || sysErr == EDQUOT) && !spaceTold_)
-      spaceProblem_ = true;
+    if (!saveProblemTold_)
+      untold_ = code == SQLITE_FULL || sysErr == ENOSPC || sysErr == EFBIG || sysErr == EDQUOT ? SaveProblem::NoSpace
+                : code == SQLITE_BUSY || code == SQLITE_LOCKED                                   ? SaveProblem::Locked
+                                                                                                 : SaveProblem::NotWritten;
     if (!saveFailing_)
       log::error("prefs: save to " + path_ + " failed: " + why +
                  "; changes kept, retrying on the next save (further failures not logged)");
     saveFailing_ = true;
     return false;
   }
+  if (commitHook_) {
+    std::vector<std::string> keys(changed_.begin(), changed_.end());
+    std::sort(keys.begin(), keys.end());
+    commitHook_(keys);
+  }
   if (saveFailing_) log::info("prefs: save to " + path_ + " succeeded again");
   saveFailing_ = false;
-  spaceProblem_ = spaceTold_ = false;
+  untold_ = SaveProblem::None;
+  saveProblemTold_ = false;
   changed_.clear();
   clearAll_ = false;
   dirty_ = false;

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -72,15 +73,21 @@ class PrefsStore {
   // changes are kept for the next save. Inside a PrefsTransaction the commit
   // waits for the transaction's end.
   bool save();
-  // A save that failed for lack of space, told once: the words for the player
-  // the first time it is asked after such a failure, "" otherwise (and again
-  // "" once a save has succeeded).
+  // A failed save, told once per run of failures: the words for the player
+  // (why, as far as the player can act on it: no space, another program
+  // holding the profile, the profile cannot be written) the first time it is
+  // asked after a failure, "" otherwise, until a save succeeds again.
   std::string takeSaveProblem();
   // True while there are changes not yet in the file.
   bool hasUnsavedChanges() const { return dirty_; }
   // Rows written or deleted by the last save that reached the database (0
   // for a save with nothing to do). For tests and diagnostics.
   int64_t lastSaveWrites() const { return lastSaveWrites_; }
+  // Called after every commit that reached the file, with the keys it wrote
+  // or deleted, sorted. For tests: how many commits a step makes, and what
+  // each holds. An empty hook (the default) costs nothing.
+  using CommitHook = std::function<void(const std::vector<std::string>& keys)>;
+  void setCommitHook(CommitHook hook) { commitHook_ = std::move(hook); }
   size_t size() const { return values_.size(); }
 
  private:
@@ -110,12 +117,15 @@ class PrefsStore {
   std::unordered_set<std::string, KeyHash, KeyEq> changed_;
   bool clearAll_ = false;  // deleteAll() since the last save
   bool dirty_ = false;     // clearAll_ || !changed_.empty(), checked first by save()
+  // Why saves are failing, as the player is told it.
+  enum class SaveProblem { None, NoSpace, Locked, NotWritten };
   bool saveFailing_ = false;  // last save failed; suppresses repeated logs
-  bool spaceProblem_ = false;  // failing for lack of space, not yet told
-  bool spaceTold_ = false;     // the player was told; quiet until a save succeeds
+  SaveProblem untold_ = SaveProblem::None;  // failing, the player not yet told
+  bool saveProblemTold_ = false;            // told; quiet until a save succeeds
   int holds_ = 0;              // open PrefsTransactions
   friend class PrefsTransaction;
   int64_t lastSaveWrites_ = 0;
+  CommitHook commitHook_;
   OpenProblem problem_ = OpenProblem::None;
   std::string keptAs_;
 

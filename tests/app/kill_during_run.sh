@@ -41,7 +41,7 @@ if mount -t tmpfs -o size=512k tmpfs "$small" 2>/dev/null; then
   scores=$(cat "$small/data/game_service.json")
   db="$small/data/prefs.sqlite"
   q() { sqlite3 "file:$db?immutable=1" "$1"; }  # reads without the lock files a full disk cannot take
-  dd if=/dev/zero of="$small/filler" bs=1k 2>/dev/null || true
+  yes > "$small/filler" 2>/dev/null || true  # to the last byte
   for delay in 0.3 1.2 end; do
     if [ $delay = end ]; then
       "$bin" --headless --seconds 12 --data-dir "$small/data" 2> "$dir/log" || { echo "full disk: the run failed"; exit 1; }

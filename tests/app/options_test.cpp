@@ -12,13 +12,13 @@ struct Case {
 
 TEST(OptionsTest, ParsesEveryOptionAndRefusesBadOnes) {
   std::string error;
-  auto o = app::parseOptions({"--seconds", "2.5", "--data-dir", "/tmp/x", "--seed", "7", "--input",
+  auto o = app::parseOptions({"--seconds", "2.5", "--data-dir", "saves/x", "--seed", "7", "--input",
                               "s.txt", "--screenshot-at", "4", "shot.png", "--width", "1280", "--height", "720"},
                              error);
   ASSERT_TRUE(o) << error;
   EXPECT_FALSE(o->headless);
   EXPECT_DOUBLE_EQ(o->seconds, 2.5);
-  EXPECT_EQ(o->dataDir, "/tmp/x");
+  EXPECT_EQ(o->dataDir, "saves/x");
   EXPECT_EQ(o->seed.value(), 7u);
   EXPECT_EQ(o->inputFile, "s.txt");
   EXPECT_DOUBLE_EQ(o->screenshotAt, 4);

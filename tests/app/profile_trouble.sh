@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A profile the game cannot use is never a silent loss. An unreadable one is
 # moved aside (its bytes kept), the player is told where, and a new profile is
-# saved; a read-only one is loaded, the player is told progress will not be
-# saved, and the file is left as it was.
+# saved; one whose saves fail is told once; a read-only one is loaded, the
+# player is told progress will not be saved, and the file is left as it was.
 set -euo pipefail
 bin="$1"
 command -v sqlite3 >/dev/null 2>&1 || { echo "sqlite3 missing (make test installs it)"; exit 1; }
@@ -17,7 +17,7 @@ for kind in random truncated; do
   d="$dir/$kind"
   mkdir -p "$d"
   "$bin" --headless --seconds 8 --data-dir "$d" --input "$dir/accept.txt" 2> "$d/log0"
-  if [ $kind = random ]; then head -c 20000 /dev/urandom > "$d/prefs.sqlite"; else truncate -s 3000 "$d/prefs.sqlite"; fi
+  if [ $kind = random ]; then awk 'BEGIN { for (i = 0; i < 20000; i++) printf "%c", 33 + (i * 7919) % 90 }' > "$d/prefs.sqlite"; else truncate -s 3000 "$d/prefs.sqlite"; fi
   sum=$(md5sum < "$d/prefs.sqlite")
   "$bin" --headless --seconds 8 --data-dir "$d" --input "$dir/ok_accept.txt" 2> "$d/log"
   kept=$(ls "$d" | grep '^prefs.sqlite.unreadable-' | head -1)
@@ -29,6 +29,19 @@ for kind in random truncated; do
   [ "$(sqlite3 "$d/prefs.sqlite" "pragma integrity_check")" = "ok" ] || { echo "$kind: new profile damaged"; exit 1; }
   [ "$(sqlite3 "$d/prefs.sqlite" "select int_value from prefs where key='consent'")" = "1" ] ||
     { echo "$kind: the new profile was not saved"; exit 1; }
+done
+
+# A save that fails for any reason is told once: here a FIFO in place of the
+# log, or a folder in place of the shared memory, the profile itself sound.
+for kind in wal shm; do
+  d="$dir/$kind"
+  mkdir -p "$d"
+  "$bin" --headless --seconds 8 --data-dir "$d" --input "$dir/accept.txt" 2> "$d/log0"
+  rm -f "$d/prefs.sqlite-wal" "$d/prefs.sqlite-shm"
+  if [ $kind = wal ]; then mkfifo "$d/prefs.sqlite-wal"; else mkdir "$d/prefs.sqlite-shm"; fi
+  "$bin" --headless --seconds 8 --data-dir "$d" 2> "$d/log"
+  told=$(grep -c "Shown to the player: Your progress cannot be saved: your profile $d/prefs.sqlite cannot be written" "$d/log" || true)
+  [ "$told" = 1 ] || { echo "$kind: the failed saves were told $told times"; cat "$d/log"; exit 1; }
 done
 
 # Read-only: by permission, or for root by the immutable flag.

@@ -6,6 +6,8 @@ bin="$1"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 mkdir -p "$dir/folder"
+mkfifo "$dir/fifo"  # stands in for a device: never opened for a read that waits
+printf 'at 1 tap 1e39 320\n' > "$dir/huge.txt"
 printf '\xef\xbb\xbfat 1 tap 480 470\n' > "$dir/bom.txt"
 fail=0
 refuse() {  # refuse <expected exit> <message part> args...
@@ -22,10 +24,11 @@ refuse 2 "--seconds" --headless --seconds inf
 refuse 2 "--seconds" --headless --seconds 0x10
 refuse 2 "empty name" --headless --data-dir ""
 refuse 2 "no asset folder" --headless --seconds 1 --asset-dir "$dir/missing" --data-dir "$dir/d"
-refuse 2 "is not a regular file" --headless --seconds 1 --input /dev/zero --data-dir "$dir/d"
+refuse 2 "is not a regular file" --headless --seconds 1 --input "$dir/fifo" --data-dir "$dir/d"
 refuse 2 "is not a regular file" --headless --seconds 1 --input "$dir/folder" --data-dir "$dir/d"
+refuse 2 "line 1: position '1e39' out of range" --headless --seconds 1 --input "$dir/huge.txt" --data-dir "$dir/d"
 refuse 2 "--screenshot-at needs a window" --headless --seconds 1 --screenshot-at 0.5 "$dir/shot.png" --data-dir "$dir/d"
-refuse 2 "unknown option" "$(head -c 100000 /dev/zero | tr '\0' 'x')"
+refuse 2 "unknown option" "$(printf 'x%.0s' $(seq 100000))"
 # A refused run leaves no data folder behind.
 [ ! -e "$dir/d" ] || { echo "FAIL: a refused run made the data folder"; fail=1; }
 # No display: the window layer must not fall back to drawing into nothing,

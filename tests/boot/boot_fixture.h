@@ -12,17 +12,13 @@
 #include "platform/core/scene.h"
 #include "shell/game_manager.h"
 #include "tests/framework/framework_fixture.h"
+#include "tests/harness/scratch_dir.h"
 
 class BootTest : public FrameworkTest {
  protected:
   void SetUp() override {
     FrameworkTest::SetUp();
-    static int serial = 0;
-    dir_ = (std::filesystem::temp_directory_path() /
-            ("boot_test_" + std::to_string(::getpid()) + "_" + std::to_string(++serial)))
-               .string();
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    dir_ = test_harness::makeScratchDir("boot_test").string();
     eng::Application::setPersistentDataPath(dir_);
     eng::prefs().open(storePath());
     clearShellStatics();

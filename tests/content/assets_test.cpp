@@ -22,6 +22,7 @@
 #include "platform/resources/font.h"
 #include "platform/resources/resources.h"
 #include "platform/resources/texture.h"
+#include "tests/harness/scratch_dir.h"
 
 extern char** environ;
 
@@ -227,7 +228,7 @@ std::vector<uint8_t> readAll(const fs::path& p) {
 
 // A second run into a fresh folder gives the same bytes as the build's run.
 TEST(AssetGenerator, OutputIsDeterministic) {
-  const fs::path dir = fs::temp_directory_path() / ("assetgen_test_" + std::to_string(::getpid()));
+  const fs::path dir = test_harness::makeScratchDir("assetgen_test");
   std::string exe = ENG_ASSETGEN, out = dir.string();
   char* argv[] = {exe.data(), out.data(), nullptr};
   pid_t pid = 0;

@@ -6,6 +6,9 @@
 // up, and every stroke's blade meets the ball where the scene meets it.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,7 @@
 #include "field/match_scene_tags.h"
 #include "platform/physics/collider.h"
 #include "platform/animation/animation.h"
+#include "platform/animation/animation_clip.h"
 #include "platform/animation/animation_state.h"
 #include "platform/render/material.h"
 #include "scene_fixture.h"
@@ -50,16 +54,25 @@ class ClipQuality : public SceneTest {
  protected:
   // Every frame of a clip on a figure of this kind standing at the origin.
   std::vector<Sample> play(FigureKind kind, const ClipSpec& spec) {
+    return play(kind, std::string(spec.name), spec.length,
+                [](eng::Animation& a, const std::string& name) { content::addClips(a, {name}); });
+  }
+  // The same for a clip made here.
+  std::vector<Sample> play(FigureKind kind, const std::shared_ptr<eng::AnimationClip>& clip) {
+    return play(kind, clip->name(), clip->length(),
+                [clip](eng::Animation& a, const std::string& name) { a.addClip(clip, name); });
+  }
+  std::vector<Sample> play(FigureKind kind, const std::string& name, float length,
+                           const std::function<void(eng::Animation&, const std::string&)>& add) {
     content::Figure f = content::buildFigure("Figure", kind, {eng::Material::create("Kit"), nullptr, nullptr});
-    const std::string name(spec.name);
-    content::addClips(*f.animation, {name});
+    add(*f.animation, name);
     std::vector<Sample> out;
     if (!f.animation->hasClip(name)) {
       ADD_FAILURE() << name << " missing";
       return out;
     }
     f.animation->play(name);
-    const int frames = std::max(2, int(std::lround(spec.length / kFrame)));
+    const int frames = std::max(2, int(std::lround(length / kFrame)));
     for (int i = 0; i <= frames; ++i) {
       f.animation->state(name)->setNormalizedTime(float(i) / float(frames));
       f.animation->sample();
@@ -121,39 +134,117 @@ void hinge(const Quat& q, float& about, float& off) {
   off = a * std::sqrt(std::max(0.0f, 1 - ax * ax));
 }
 
-TEST_F(ClipQuality, JointsStayWithinWhatABodyCanDo) {
-  struct Limit {
-    Joint joint;
-    float maxTurn;  // from the rest pose, degrees
-  };
-  // Neck, waist and the thigh at the hip; the shoulder circles freely (a bowling arm goes round).
-  const Limit limits[] = {{Head, 85}, {Spine, 75}, {LeftLeg, 125}, {RightLeg, 125}};
-  for (const auto& [kind, spec] : figureClips()) {
-    const auto frames = play(kind, spec);
-    float worst[kJointCount] = {};
-    float kneeMin = 0, kneeMax = 0, kneeOff = 0, elbowMin = 0, elbowMax = 0, elbowOff = 0;
+// How far a joint may turn from its rest pose, in degrees: the neck, the
+// waist and the thigh at the hip (the shoulder circles freely: a bowling arm
+// goes round).
+struct TurnLimit {
+  Joint joint;
+  float most;
+};
+constexpr TurnLimit kTurnLimits[] = {{Head, 85}, {Spine, 75}, {LeftLeg, 125}, {RightLeg, 125}};
+
+// A hinge's range about its own x axis, and how far it may turn off that
+// axis: knees bend back (shin turned +x), a little over straight at most;
+// elbows bend forward (-x).
+struct HingeLimit {
+  Joint joint;
+  float least, most, offAxis;
+};
+constexpr HingeLimit kHingeLimits[] = {{LeftShin, -5, 150, 15},
+                                       {RightShin, -5, 150, 15},
+                                       {LeftForeArm, -155, 5, 20},
+                                       {RightForeArm, -155, 5, 20}};
+
+std::string degrees(float d) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.0f", d);
+  return buf;
+}
+
+// What a body cannot do in these frames: one line for each joint and limit
+// passed, with the worst turn; empty when none.
+std::vector<std::string> jointFaults(const std::vector<Sample>& frames) {
+  std::vector<std::string> out;
+  for (const TurnLimit& l : kTurnLimits) {
+    float worst = 0;
+    for (const Sample& s : frames) worst = std::max(worst, angleDeg(s.local[l.joint]));
+    if (worst > l.most)
+      out.push_back(std::string(jointName(l.joint)) + " turns " + degrees(worst) + " degrees (at most " +
+                    degrees(l.most) + ")");
+  }
+  for (const HingeLimit& h : kHingeLimits) {
+    float least = 0, most = 0, off = 0;
     for (const Sample& s : frames) {
-      for (const Limit& l : limits) worst[l.joint] = std::max(worst[l.joint], angleDeg(s.local[l.joint]));
-      for (Joint k : {LeftShin, RightShin}) {
-        float about, off;
-        hinge(s.local[k], about, off);
-        kneeMin = std::min(kneeMin, about), kneeMax = std::max(kneeMax, about), kneeOff = std::max(kneeOff, off);
-      }
-      for (Joint e : {LeftForeArm, RightForeArm}) {
-        float about, off;
-        hinge(s.local[e], about, off);
-        elbowMin = std::min(elbowMin, about), elbowMax = std::max(elbowMax, about), elbowOff = std::max(elbowOff, off);
-      }
+      float about, o;
+      hinge(s.local[h.joint], about, o);
+      least = std::min(least, about), most = std::max(most, about), off = std::max(off, o);
     }
-    const std::string who(spec.name);
-    for (const Limit& l : limits) EXPECT_LE(worst[l.joint], l.maxTurn) << who << " " << jointName(l.joint);
-    // Knees bend back (shin turned +x), a little over straight at most; elbows bend forward (-x).
-    EXPECT_GE(kneeMin, -5) << who << " knee bends the wrong way";
-    EXPECT_LE(kneeMax, 150) << who << " knee";
-    EXPECT_LE(kneeOff, 15) << who << " knee turns off its hinge";
-    EXPECT_LE(elbowMax, 5) << who << " elbow bends the wrong way";
-    EXPECT_GE(elbowMin, -155) << who << " elbow";
-    EXPECT_LE(elbowOff, 20) << who << " elbow turns off its hinge";
+    const std::string name(jointName(h.joint));
+    if (least < h.least)
+      out.push_back(name + " bends to " + degrees(least) + " degrees (at least " + degrees(h.least) + ")");
+    if (most > h.most) out.push_back(name + " bends to " + degrees(most) + " degrees (at most " + degrees(h.most) + ")");
+    if (off > h.offAxis)
+      out.push_back(name + " turns " + degrees(off) + " degrees off its hinge (at most " + degrees(h.offAxis) + ")");
+  }
+  return out;
+}
+
+TEST_F(ClipQuality, JointsStayWithinWhatABodyCanDo) {
+  for (const auto& [kind, spec] : figureClips())
+    for (const std::string& fault : jointFaults(play(kind, spec))) ADD_FAILURE() << spec.name << ": " << fault;
+}
+
+// The other side's joint of a pair (a joint of the middle is its own).
+Joint otherSide(Joint j) {
+  switch (j) {
+    case LeftLeg: return RightLeg;
+    case RightLeg: return LeftLeg;
+    case LeftShin: return RightShin;
+    case RightShin: return LeftShin;
+    case LeftForeArm: return RightForeArm;
+    case RightForeArm: return LeftForeArm;
+    default: return j;
+  }
+}
+
+// The check itself, on stand-in clips played on the rig: each holds one
+// joint (on either side) a little past what a body can do, well inside 175
+// degrees, so a limit widened that far lets the pose through and fails
+// here; the pose is refused with the joint named. Deep bends a body makes pass.
+TEST_F(ClipQuality, APoseABodyCannotMakeIsRefused) {
+  const struct {
+    Joint joint;
+    Vec3 euler;         // held through the clip
+    const char* fault;  // after the joint's name; null: passes
+  } cases[] = {
+      {LeftShin, {140, 0, 0}, nullptr},
+      {LeftForeArm, {-145, 0, 0}, nullptr},
+      {Head, {0, 70, 0}, nullptr},
+      {Head, {0, 95, 0}, " turns 95 degrees (at most 85)"},
+      {Spine, {0, -85, 0}, " turns 85 degrees (at most 75)"},
+      {LeftLeg, {-135, 0, 0}, " turns 135 degrees (at most 125)"},
+      {LeftShin, {160, 0, 0}, " bends to 160 degrees (at most 150)"},
+      {LeftShin, {-15, 0, 0}, " bends to -15 degrees (at least -5)"},
+      {LeftShin, {60, 0, 30}, " turns 31 degrees off its hinge (at most 15)"},
+      {LeftForeArm, {-165, 0, 0}, " bends to -165 degrees (at least -155)"},
+      {LeftForeArm, {15, 0, 0}, " bends to 15 degrees (at most 5)"},
+      {LeftForeArm, {-60, 0, 35}, " turns 37 degrees off its hinge (at most 20)"},
+  };
+  for (const auto& c : cases) {
+    std::vector<Joint> joints{c.joint};
+    if (otherSide(c.joint) != c.joint) joints.push_back(otherSide(c.joint));
+    for (Joint joint : joints) {
+      const std::string name = "StandIn_" + std::string(jointName(joint));
+      auto clip = eng::AnimationClip::create(name, 0.5f);
+      const std::string path(kJoints[joint].path);
+      clip->addCurve(path, eng::CurveProperty::EulerX, {{0, c.euler.x}, {0.5f, c.euler.x}});
+      clip->addCurve(path, eng::CurveProperty::EulerY, {{0, c.euler.y}, {0.5f, c.euler.y}});
+      clip->addCurve(path, eng::CurveProperty::EulerZ, {{0, c.euler.z}, {0.5f, c.euler.z}});
+      std::vector<std::string> expected;
+      if (c.fault) expected.push_back(std::string(jointName(joint)) + c.fault);
+      EXPECT_EQ(jointFaults(play(FigureKind::Fielder, clip)), expected)
+          << name << " held at (" << c.euler.x << ", " << c.euler.y << ", " << c.euler.z << ")";
+    }
   }
 }
 

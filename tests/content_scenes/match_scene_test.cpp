@@ -10,6 +10,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/physics/character_controller.h"
 #include "content/match_scene.h"
+#include "content/scene_parts.h"
 #include "field/ball_cursor.h"
 #include "field/ball_indicator_script.h"
 #include "field/ball_script.h"
@@ -283,6 +284,29 @@ TEST_P(MatchScene, FiguresStandOnTheGroundAtTheirIdlePoses) {
     ASSERT_TRUE(c.anim) << c.clip;
     const float y0 = c.anim->gameObject().transform().position().y;
     for (float t : {0.0f, 0.5f}) EXPECT_NEAR(lowestSole(*c.anim, c.clip, t) - y0, 0, 0.02f) << c.clip << " at " << t;
+  }
+}
+
+// The store opened from the pause menu shows its three item cards, drawn by
+// a carousel camera of their own that runs only while they show; no other
+// camera of the match sees the carousels' layer.
+TEST_P(MatchScene, HoldsTheStoresItemCardsSeenOnlyByTheirCamera) {
+  load(GetParam());
+  auto* selection = eng::GameObject::find("InAppSelection");
+  ASSERT_TRUE(selection);
+  eng::GameObject& items = selection->transform().getChild(0)->gameObject();
+  EXPECT_FALSE(items.activeSelf()) << "hidden until the store shows it";
+  for (size_t k = 0; k < 3; ++k) {
+    auto* r = items.transform().getChild(k)->gameObject().getComponent<eng::Renderer>();
+    ASSERT_TRUE(r && r->sharedMaterial()) << k;
+    EXPECT_TRUE(r->sharedMaterial()->mainTexture()) << "card " << k << " shows its picture";
+  }
+  const uint32_t carouselLayer = 1u << content::parts::kCarouselLayer;
+  auto* own = items.transform().find("CarouselCamera");
+  ASSERT_TRUE(own && own->gameObject().getComponent<eng::Camera>());
+  for (eng::Camera* cam : eng::findObjectsOfType<eng::Camera>(true)) {
+    if (&cam->gameObject() == &own->gameObject()) continue;
+    EXPECT_EQ(0u, cam->cullingMask() & carouselLayer) << cam->gameObject().name() << " sees the carousels";
   }
 }
 

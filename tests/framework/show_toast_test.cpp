@@ -30,7 +30,12 @@ TEST_F(ShowToastTest, ToastLockDropsRequestsForThreeSecondsThenTheTimedStepRelea
   EXPECT_EQ(PhoneBridge::toasts()[0].text, "NO ADS AVAILABLE");
   EXPECT_TRUE(drewText("NO ADS AVAILABLE")) << "drawn as an overlay";
 
-  seconds(2.05);
+  // Just under 3 s after it was shown the lock still holds; just over, it is free.
+  seconds(1.95);
+  toast->ShowToastOnUiThread("at 2.95 s");
+  EXPECT_FALSE(toast->mToastString.empty());
+  EXPECT_EQ(PhoneBridge::toasts().size(), 1u);
+  seconds(0.1);
   EXPECT_TRUE(toast->mToastString.empty()) << "released by the timed step";
   toast->ShowToastOnUiThread("third");
   ASSERT_EQ(PhoneBridge::toasts().size(), 2u);

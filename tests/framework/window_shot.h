@@ -1,7 +1,10 @@
 #pragma once
-// A real window for tests that save pictures of screens: opened only when
-// the environment variable given names a folder (run under Xvfb), with the
-// GL GUI renderer; shoot() runs two frames and writes the back buffer as PNG.
+// A real window for the picture makers (scripts/screens.sh runs them under
+// Xvfb): opened when the environment variable given names a folder, with the
+// GL GUI renderer; shoot() runs the frames and writes the back buffer as PNG
+// into that folder. A maker fails when the window does not open, so a picture
+// is never left out in silence.
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,27 +21,32 @@
 
 class WindowShot {
  public:
-  // False (and nothing opened) when the variable is unset or no window opens.
+  // False (and nothing opened) when the variable is unset or no window
+  // opens; error() says which.
   bool open(const char* folderVariable) {
     const char* dir = std::getenv(folderVariable);
-    if (!dir || !*dir) return false;
+    if (!dir || !*dir) {
+      error_ = std::string(folderVariable) + " names no folder for the pictures (scripts/screens.sh sets it)";
+      return false;
+    }
     folder_ = dir;
-    eng::WindowOptions wo;
-    wo.width = 960;
-    wo.height = 640;
-    window_ = eng::Window::open(wo);
-    if (!window_) return false;
-    renderer_ = std::make_unique<eng::GlGuiRenderer>();
+    window_ = sharedWindow();
+    if (!window_) {
+      error_ = "the window did not open (no display? run under xvfb-run)";
+      return false;
+    }
+    renderer_ = std::make_unique<ClearedFrames>();
     return true;
   }
+  const std::string& error() const { return error_; }
   bool isOpen() const { return window_ != nullptr; }
   // Draws through the window from now on.
   void attach(eng::GuiSystem& gui) { gui.setRenderer(renderer_.get()); }
-  // The GL objects go before the window's context.
+  // The GL objects go while the window's context lives.
   void close(eng::GuiSystem& gui) {
     gui.setRenderer(nullptr);
     renderer_.reset();
-    window_.reset();
+    window_ = nullptr;
   }
   // Runs the frames, then saves the picture as folder/name.
   void shoot(const std::string& name, const std::function<void()>& frames) {
@@ -52,7 +60,35 @@ class WindowShot {
   }
 
  private:
-  std::string folder_;
-  std::unique_ptr<eng::Window> window_;
-  std::unique_ptr<eng::GlGuiRenderer> renderer_;
+  // One window for the whole run, opened by the first picture: SDL's video
+  // shut down and started again with a GL context in between now and then
+  // finds no X display ("x11 not available").
+  static eng::Window* sharedWindow() {
+    static const std::unique_ptr<eng::Window> window = [] {
+      eng::WindowOptions wo;
+      wo.width = 960;
+      wo.height = 640;
+      return eng::Window::open(wo);
+    }();
+    return window.get();
+  }
+
+  // Each frame starts black, as the game's camera clears it in play: the
+  // pictures draw no 3D, and a screen that leaves part of the canvas bare
+  // would show the frames before it.
+  class ClearedFrames : public eng::GuiRenderer {
+   public:
+    void render(const eng::DrawList& frame) override {
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+      gl_.render(frame);
+    }
+
+   private:
+    eng::GlGuiRenderer gl_;
+  };
+
+  std::string folder_, error_;
+  eng::Window* window_ = nullptr;
+  std::unique_ptr<ClearedFrames> renderer_;
 };

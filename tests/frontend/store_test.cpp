@@ -1,15 +1,20 @@
 // The store: buying the carousel items with coins (each bat once and never
 // below a better one, power-ups into the mode's pool, refusals when coins
 // are short), the popups, the way back by where it was opened from, the
-// rewarded coins, the owned-item registry and the coin counter.
+// rewarded coins (and the toast when no video is ready, in a match too), the
+// owned-item registry and the coin counter.
+#include "content/match_scene.h"
 #include "field/camera_manager.h"
+#include "framework/show_toast.h"
 #include "framework/swipe_scrollable_objects.h"
 #include "match/in_gamecontroller.h"
 #include "menus/in_game_coin.h"
 #include "menus/store.h"
+#include "platform/device/phone_bridge.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "services/ads_manager.h"
 #include "tests/boot/boot_fixture.h"
 
 namespace store_test {
@@ -23,7 +28,7 @@ struct Point {
   float x, y;
 };
 constexpr Point kPurchase{740 + 100, 435 + 34}, kYes{314 + 75, 353 + 34}, kOk{400 + 75, 370 + 34},
-    kBack{23 + 80, 435 + 34};
+    kBack{23 + 80, 435 + 34}, kFree{638 + 50, 518 + 13};
 
 class StoreTest : public BootTest {
  protected:
@@ -180,13 +185,38 @@ TEST_F(StoreTest, BackInAMatchReturnsToThePauseMenuAndRestoresTheOverviewCamera)
   EXPECT_FALSE(gm->isStoreButtonFromPauseClicked);
 }
 
+// The store opened from the pause menu lives in the match scene: with no video
+// ready its FREE button tells the player so there as in the menus.
+TEST_F(StoreTest, FreeCoinsInAMatchWithNoVideoReadyShowTheToast) {
+  eng::GameObject::create("AdsManager")->addComponent<AdsManager>();  // kept over loads; nothing listed
+  coins(500);
+  size_t shown = 0;
+  for (const char* scene : {content::kInGameScene, content::kFunGameScene}) {
+    SCOPED_TRACE(scene);
+    eng::SceneManager::loadScene(scene);
+    step(2);
+    GameStates::SetCurrent_State_TO(G::PAUSE_MENU);
+    GameStates::SetCurrent_State_TO(G::STORE);
+    gm->isStoreButtonFromPauseClicked = true;
+    step();
+    tap(kFree.x, kFree.y);
+    ASSERT_EQ(eng::PhoneBridge::toasts().size(), ++shown);
+    EXPECT_EQ(eng::PhoneBridge::toasts().back().text, "NO ADS AVAILABLE");
+    EXPECT_EQ(gm->Total_Coins, 500);
+  }
+}
+
 TEST_F(StoreTest, RewardedCoinsAreBookedOnlyForAWatchedVideo) {
+  eng::GameObject::create("Toast")->addComponent<ShowToast>();
   coins(10);
   gm->GiveRewardsToUser(false);
   EXPECT_EQ(10, gm->Total_Coins);
+  EXPECT_FALSE(eng::PhoneBridge::currentToast());
   gm->GiveRewardsToUser(true);
   EXPECT_EQ(110, gm->Total_Coins);
   EXPECT_EQ(110, Prefs::getInt("Initial_coin"));
+  ASSERT_TRUE(eng::PhoneBridge::currentToast()) << "the player is told what the video earned";
+  EXPECT_EQ("You got 100 free coins!", eng::PhoneBridge::currentToast()->text);
 }
 
 TEST_F(StoreTest, RegistryListsOwnedItemsAndBuysWithTheSecondBalance) {
@@ -211,6 +241,18 @@ TEST_F(StoreTest, RegistryListsOwnedItemsAndBuysWithTheSecondBalance) {
   EXPECT_EQ(2u, registry->StoreBowlingUnLockList.size());
   Store::Lock(STORE::FIRE_BALL);
   EXPECT_FALSE(Store::isUnLock(STORE::FIRE_BALL));
+}
+
+// The strip's star is the player's level, in a quick challenge too.
+TEST_F(StoreTest, TheStripShowsThePlayersLevelInEveryMode) {
+  gm->Total_level = 3;
+  for (bool challenge : {false, true}) {
+    gm->isPlayingQuickChallenges = challenge;
+    GameStates::SetCurrent_State_TO(G::STORE);
+    step();
+    EXPECT_TRUE(drewText("3")) << challenge;
+    EXPECT_FALSE(drewText("10")) << challenge;
+  }
 }
 
 TEST_F(StoreTest, CoinCounterShowsTheBalanceDigitByDigit) {

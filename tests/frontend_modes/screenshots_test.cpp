@@ -1,6 +1,6 @@
 // Window pictures of the spin-to-win, weekly and league screens for review,
-// written to the folder named by FE_SCREENSHOT_DIR (run under Xvfb);
-// skipped without it. The machine's 3D face is not drawn here, only its GUI
+// written to the folder named by FE_SCREENSHOT_DIR (a picture maker, run
+// under Xvfb by scripts/screens.sh; it fails without it). The machine's 3D face is not drawn here, only its GUI
 // over a stand-in backdrop.
 #include <string>
 
@@ -18,7 +18,7 @@ using G = GAME_STATE;
 class Screenshots : public BootTest {
  protected:
   void SetUp() override {
-    if (!shot.open("FE_SCREENSHOT_DIR")) GTEST_SKIP() << "FE_SCREENSHOT_DIR not set or no window";
+    if (!shot.open("FE_SCREENSHOT_DIR")) GTEST_FAIL() << shot.error();
     BootTest::SetUp();
     eng::Resources::setAssetRoot(std::string(ENG_BINARY_DIR) + "/assets");  // the generated pictures
     shot.attach(gui_);

@@ -71,6 +71,9 @@ TEST_F(PurchaseScreenTest, RowsHoldThePackSpinsAndOneTickAtATime) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(std::to_string(gm->ballCount[static_cast<size_t>(i)]), row(i).currentValue);
   EXPECT_TRUE(drewText("Runs x 200 Coins"));
   EXPECT_TRUE(gm->isgatchGame);  // the store's back returns here
+  coins(4321);
+  step();
+  EXPECT_TRUE(drewText("4321")) << "the balance to buy with";
 
   tap(rowToggle(0).x, rowToggle(0).y);
   tap(rowToggle(3).x, rowToggle(3).y);
@@ -265,6 +268,39 @@ TEST_F(MachineTest, AnExtraSpinOnTheLastSpinKeepsTheGameOpen) {
   m->applyOutcome(GachaOutcomeTable(10, 50, 1));  // that spin lands on two runs
   GachaManager::totalBalls = 0;
   step();
+  EXPECT_TRUE(drewTexture("TEX_GACHA_WIN"));
+}
+
+// The end popup and the back popup never show together: the end popup, once
+// up, ignores Back and the back key; a back popup opened during the last spin
+// stays alone until No, and the end popup follows it.
+TEST_F(MachineTest, OnePopupAtATime) {
+  const char* backText = "Do you Want to return to \n\n     Previous Menu ?";
+  GachaManager* m = machine(1);
+  m->isGameEnd = true;
+  m->applyOutcome(GachaOutcomeTable(99, 1, 1));  // a wicket with no runs
+  step();
+  ASSERT_TRUE(drewTexture("TEX_TRY_AGAIN"));
+  tap(kMachineBack.x, kMachineBack.y);
+  pressBack();
+  EXPECT_FALSE(m->isBack);
+  EXPECT_FALSE(drewText(backText));
+  EXPECT_TRUE(drewTexture("TEX_TRY_AGAIN"));
+  eng::destroy(&m->gameObject());
+  step();
+
+  m = machine(1);
+  tap(kMachineBack.x, kMachineBack.y);
+  ASSERT_TRUE(m->isBack);
+  m->isGameEnd = true;  // the last spin lands on two runs under the back popup
+  m->applyOutcome(GachaOutcomeTable(10, 50, 1));
+  GachaManager::totalBalls = 0;
+  step();
+  EXPECT_TRUE(drewText(backText));
+  EXPECT_FALSE(drewTexture("TEX_GACHA_WIN"));
+  tap(kNo.x, kNo.y);
+  step();
+  EXPECT_FALSE(drewText(backText));
   EXPECT_TRUE(drewTexture("TEX_GACHA_WIN"));
 }
 

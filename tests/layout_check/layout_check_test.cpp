@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <iostream>
 #include <set>
 
+#include "platform/gui/gui.h"
 #include "platform/resources/texture.h"
 
+#include "tests/layout_check/expected_failures.h"
 #include "tests/layout_check/layout_rules.h"
 #include "tests/layout_check/screen_cases.h"
 
@@ -17,11 +20,25 @@ class LayoutCheck : public ScreenFixture, public ::testing::WithParamInterface<s
 
 }  // namespace
 
+// A case on the expected-failure list passes while its listed faults show
+// (they are printed) and fails on any other fault, or once a listed fault
+// has gone, so the entry is taken off the list with the screen's mend.
 TEST_P(LayoutCheck, KeepsTheRules) {
   const ScreenCase& sc = screenCases()[GetParam()];
   sc.show(*this);
   const auto found = layout::faults(draws(), sc.screen, sc.state.empty() ? "opened" : sc.state);
-  for (const std::string& f : found) ADD_FAILURE() << f;
+  const auto expected = layout::expectedFailuresOf(sc.name());
+  std::vector<bool> seen(expected.size(), false);
+  for (const std::string& f : found) {
+    bool known = false;
+    for (size_t k = 0; k < expected.size(); ++k)
+      if (layout::globFits(expected[k]->fault, f)) known = seen[k] = true;
+    if (known) std::cout << "expected failure: " << f << "\n";
+    else ADD_FAILURE() << f;
+  }
+  for (size_t k = 0; k < expected.size(); ++k)
+    EXPECT_TRUE(seen[k]) << sc.name() << " no longer shows \"" << expected[k]->fault << "\" (" << expected[k]->why
+                         << "): take it off kExpectedFailures";
 }
 
 INSTANTIATE_TEST_SUITE_P(, LayoutCheck, ::testing::Range<size_t>(0, screenCases().size()),
@@ -49,7 +66,7 @@ TEST_F(LayoutCheck, TextOverTextTextOutsideItsBoxAndOffCanvasFail) {
   overBackdrop([] {
     gui::Label(100, 100, 300, 40, "FIRST", 20);
     gui::Label(110, 105, 300, 40, "SECOND", 20);
-    gui::Label(500, 100, 60, 30, "MUCH TOO LONG", 20);  // one word per line, taller than the box
+    gui::Label(500, 100, 70, 30, "MUCH TOO LONG", 20);  // one word per line, taller than the box
     gui::Label(930, 300, 200, 40, "EDGE", 20);
   });
   const auto found = layout::faults(draws(), "STANDIN", "s");
@@ -89,5 +106,125 @@ TEST_F(LayoutCheck, FlatPicturesFail) {
     overBackdrop([image] { gui::DrawTexture(100, 100, 200, 200, image); });
     const auto found = layout::faults(draws(), "STANDIN", c.name);
     EXPECT_EQ(found.size(), c.flat ? 1u : 0u) << c.name << ": " << ::testing::PrintToString(found);
+  }
+}
+
+namespace {
+
+// The rules of the faults found, in order.
+std::vector<std::string> rulesOf(const std::vector<std::string>& found) {
+  std::vector<std::string> rules;
+  for (const auto& f : found) rules.push_back(f.substr(f.find("] ") + 2, f.find(':') - f.find("] ") - 2));
+  return rules;
+}
+
+// A 64 x 16 plate, opaque in its left `opaque` fraction and clear beyond.
+std::shared_ptr<eng::Texture> plate(const char* name, float opaque) {
+  std::vector<uint8_t> px;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const bool on = static_cast<float>(x) < opaque * 64;
+      px.insert(px.end(), {40, 70, 120, static_cast<uint8_t>(on ? 255 : 0)});
+    }
+  return eng::Texture::create(name, 64, 16, px);
+}
+
+}  // namespace
+
+// A word too wide for its box is broken inside itself (as the pause menu's
+// "PAUSED" in a box half as wide would be); words wrapped at their spaces or
+// at the text's own line feeds pass.
+TEST_F(LayoutCheck, AWordBrokenOverTwoLinesFails) {
+  const struct {
+    const char* text;
+    float width;
+    const char* fault;  // null: none
+  } cases[] = {
+      {"PAUSED", 300, nullptr},
+      {"PAUSED", 150, "STANDIN [PAUSED] word-broken: \"text:PAUSED\" (100, 100, 122, 140) as \"PAU|SED\" in its box "
+                      "(100, 100, 150, 300)"},
+      {"GAME PAUSED", 250, nullptr},
+      {"GAME\nPAUSED", 300, nullptr},
+  };
+  for (const auto& c : cases) {
+    overBackdrop([&c] { gui::Label(100, 100, c.width, 300, c.text, 60); });
+    const auto found = layout::faults(draws(), "STANDIN", c.text);
+    if (c.fault) EXPECT_EQ(found, std::vector<std::string>{c.fault}) << c.text << " in " << c.width;
+    else EXPECT_TRUE(found.empty()) << c.text << " in " << c.width << ": " << ::testing::PrintToString(found);
+  }
+}
+
+// Text running off the picture it is drawn on (its opaque part, not its
+// rectangle), cut by the group that holds it, or past the canvas edge.
+TEST_F(LayoutCheck, TextCutByItsPictureItsGroupOrTheCanvasFails) {
+  const auto solid = plate("SOLID_PLATE", 1), clearEnd = plate("CLEAR_ENDED_PLATE", 0.75f);
+  const struct {
+    const char* name;
+    std::function<void()> draw;
+    std::vector<std::string> rules;
+  } cases[] = {
+      {"on its plate", [&] {
+         gui::DrawTexture(100, 100, 400, 60, solid);
+         gui::Label(110, 110, 380, 40, "ON ITS PLATE", 24);
+       }, {}},
+      {"past its plate", [&] {
+         gui::DrawTexture(100, 100, 200, 60, solid);
+         gui::Label(110, 110, 500, 40, "RUNS ON PAST THE PLATE", 24);
+       }, {"text-cut"}},
+      {"onto the clear end of its plate", [&] {
+         gui::DrawTexture(100, 100, 400, 60, clearEnd);
+         gui::Label(110, 110, 380, 40, "INTO THE CLEAR PART", 24, eng::Color::white(), eng::TextAnchor::MiddleRight);
+       }, {"text-cut"}},
+      {"cut by its group", [&] {
+         gui::BeginGroup(100, 300, 150, 40, "");
+         gui::Label(0, 0, 400, 40, "CUT BY ITS GROUP", 24);
+         gui::EndGroup();
+       }, {"text-cut"}},
+      {"past the canvas edge", [&] {
+         gui::BeginGroup(850, 400, 300, 40, "");
+         gui::Label(0, 0, 300, 40, "PAST THE EDGE", 24);
+         gui::EndGroup();
+       }, {"off-canvas"}},
+  };
+  for (const auto& c : cases) {
+    overBackdrop(c.draw);
+    const auto found = layout::faults(draws(), "STANDIN", c.name);
+    EXPECT_EQ(rulesOf(found), c.rules) << c.name << ": " << ::testing::PrintToString(found);
+  }
+  // The fault names the picture and where its opaque part ends.
+  overBackdrop(cases[2].draw);
+  const auto found = layout::faults(draws(), "STANDIN", "clear end");
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_NE(found[0].find("and \"CLEAR_ENDED_PLATE\" (100, 100, 300, 60)"), std::string::npos) << found[0];
+}
+
+// A popup's opaque plate hides the screen's text beneath it, so the popup's
+// own text over that text is no fault; a see-through dim between them hides
+// nothing.
+TEST_F(LayoutCheck, TextUnderAnOpaquePopupPlateIsHidden) {
+  const auto solid = plate("SOLID_PLATE", 1), half = plate("HALF_PLATE", 0.5f);
+  const struct {
+    const char* name;
+    std::shared_ptr<eng::Texture> between;
+    float alpha;
+    std::vector<std::string> rules;
+  } cases[] = {
+      {"opaque plate", solid, 1, {}},
+      {"plate drawn faint", solid, 0.5f, {"text-over-text"}},
+      {"plate clear where the text is", half, 1, {"text-over-text", "text-cut"}},
+      {"nothing between", nullptr, 1, {"text-over-text"}},
+  };
+  for (const auto& c : cases) {
+    overBackdrop([&] {
+      gui::Label(300, 200, 300, 40, "ROW UNDER THE POPUP", 24);
+      if (c.between) {
+        eng::Gui::setColor({1, 1, 1, c.alpha});
+        gui::DrawTexture(100, 150, 600, 200, c.between);
+        eng::Gui::setColor(eng::Color::white());
+      }
+      gui::Label(310, 205, 300, 40, "POPUP TEXT", 24);
+    });
+    const auto found = layout::faults(draws(), "STANDIN", c.name);
+    EXPECT_EQ(rulesOf(found), c.rules) << c.name << ": " << ::testing::PrintToString(found);
   }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The layout rules every screen keeps, checked on what one frame drew: no
-// text over other text, no text outside the box it is laid out in, no
-// control over another control, nothing past the 960 x 640 canvas, and no
-// illustration that is a flat placeholder. Overlaps a screen makes on
+// text over other text, no text outside the box it is laid out in, no word
+// broken over two lines, no text cut by its group or running off the
+// picture it is drawn on, no control over another control, nothing past the
+// 960 x 640 canvas, and no illustration that is a flat placeholder. Overlaps a screen makes on
 // purpose are listed once, with the reason, in kIntended (layout_rules.cpp).
 #include <string>
 #include <vector>
@@ -17,7 +18,8 @@ namespace layout {
 // for pictures, or the control and its face ("Button:BTN_OK_NORMAL").
 struct Intended {
   const char* screen;
-  const char* rule;  // "text-over-text", "control-over-control", "text-outside-box", "off-canvas", "flat"
+  const char* rule;  // "text-over-text", "control-over-control", "text-outside-box", "word-broken", "text-cut",
+                     // "off-canvas", "flat"
   const char* a;
   const char* b;
   const char* reason;

@@ -4,9 +4,16 @@
 
 #include "content/match_scene.h"
 #include "field/batsman_script.h"
+#include "framework/game_states.h"
+#include "framework/gui.h"
 #include "framework/swipe_control.h"
+#include "framework/swipe_scrollable_objects.h"
+#include "menus/gacha_manager.h"
+#include "menus/gacha_outcome_table.h"
 #include "platform/joystick/joystick.h"
+#include "platform/core/scene.h"
 #include "platform/core/time.h"
+#include "platform/prefs/prefs_store.h"
 #include "shell/register_game_states.h"
 
 namespace {
@@ -98,6 +105,94 @@ void helpPage(F& f, bool batting, int page) {
   f.seconds(1.5);
 }
 
+// The next batter after a wicket, reached as play reaches it: from the
+// match, with the striker just out and the chooser to make its pick.
+void afterAWicket(F& f, bool playerBats) {
+  f.playerBats(playerBats);
+  auto& side = playerBats ? f.gm->PlayerTeam : f.gm->OpponentTeam;
+  const auto& fielding = playerBats ? f.gm->OpponentTeam : f.gm->PlayerTeam;
+  auto& out = *side[0];
+  out.isOut = true;
+  out.isAvailable = false;
+  out.BatsmanRuns = 14;
+  out.BallsPlayed = 11;
+  out.outStatus = "c " + fielding[3]->Name + " b " + fielding[8]->Name;
+  side[1]->isAvailable = false;  // the non-striker stays in
+  side[1]->BatsmanRuns = 6;
+  f.gm->BatsManIndex = 0;
+  f.gm->RunnerIndex = 1;
+  f.match->WicketCount = 1;
+  f.gm->selectBatsman = true;
+  GameStates::SetCurrent_State_TO(G::INGAME);
+  GameStates::SetCurrent_State_TO(G::BATSMAN_SELECT_SCREEN);
+  f.step(2);
+}
+
+// The spin-to-win machine of its own scene, with `spins` left. The window
+// draws only the GUI, so a backdrop under it stands in for the machine's
+// camera.
+GachaManager* spinToWinMachine(F& f, int spins) {
+  eng::Prefs::setInt("totalBalls", spins);
+  GameStates::SetCurrent_State_TO(G::NONE);
+  eng::SceneManager::loadScene("MINI_GAME_GECHA");
+  f.step(2);
+  f.addGui([] {
+     gui::setGUIScale();
+     gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::TEX_COMMON_BG);
+   })->setGuiDepth(1000);
+  GachaManager* machine = GachaManager::SharedInstance();
+  EXPECT_TRUE(machine) << "the spin-to-win scene has no machine";
+  f.step(2);
+  return machine;
+}
+
+// The machine's last spin landed: the end popup with its picture.
+void spinToWinEnd(F& f, int runsBefore, const GachaOutcome& last, bool thenBack = false) {
+  GachaManager* machine = spinToWinMachine(f, 0);
+  if (!machine) return;
+  machine->totlaRunsGains = runsBefore;
+  machine->isGameEnd = true;
+  machine->applyOutcome(last);
+  f.step(2);
+  if (thenBack) f.tap(25 + 49, 588 + 21);  // the machine's back button, still there under the popup
+  f.step(2);
+}
+
+// The quick-challenge HUD as a round starts: the objective banner slid in
+// and held, the counters as they stand.
+void challengeHud(F& f, int league, int round, bool firstDone, bool secondDone) {
+  hud(f, true);
+  f.gm->isPlayingQuickChallenges = true;
+  f.gm->LeagueSelectedNo = league;
+  SwipeScrollableObjects2::currentSelectedOption = round;
+  f.match->buildObjectiveTexts();
+  f.match->secondaryObj1 = firstDone;
+  f.match->secondaryObj2 = secondDone;
+  f.match->isObjectiveAchieved = true;
+  f.match->PlateOffset1 = f.match->PlateMovement1 + 3;
+  f.match->reverse1 = true;
+  f.match->StartTime = eng::Time::time();
+  f.overBackdrop([&f] {
+    f.match->DisplayHUD();
+    f.match->showPitch();
+  });
+}
+
+// The hit-and-score result after an innings of `runs` in `balls`, the best
+// before it `bestRuns` in `bestBalls`; a new best opens on its own panel.
+void hitAndScoreResult(F& f, int runs, int balls, int bestRuns, int bestBalls, bool newBest,
+                       bool facebookUser = false) {
+  f.gm->isFunMode = true;
+  f.gm->BatPowerMultiplier = 4;
+  f.match->CurrentMatchRuns = runs;
+  f.match->no_FunBallsPlayed = balls;
+  f.match->no_oldMatchRuns = bestRuns;
+  f.match->no_oldFunBallPlayed = bestBalls;
+  f.match->facebookpostflag = newBest;
+  eng::Prefs::setInt("isLoginAsFacebookUser", facebookUser ? 1 : 0);
+  f.overBackdrop([&f] { f.match->resetFunMode(); });
+}
+
 std::vector<ScreenCase> makeCases() {
   std::vector<ScreenCase> cases;
   // Every registered screen as it first opens.
@@ -161,6 +256,59 @@ std::vector<ScreenCase> makeCases() {
   cases.push_back({"HUD", "button batting", [](F& f) { battingControls(f, false); }});
   cases.push_back({"HUD", "button batting, back view", [](F& f) { battingControls(f, false, true); }});
   cases.push_back({"HUD", "joystick batting", [](F& f) { battingControls(f, true); }});
+  cases.push_back({"BATSMAN_SELECT_SCREEN", "after a wicket", [](F& f) { afterAWicket(f, true); }});
+  cases.push_back({"BATSMAN_SELECT_SCREEN", "computer's side after a wicket", [](F& f) { afterAWicket(f, false); }});
+  cases.push_back({"STORE", "from the pause menu", [](F& f) {
+                     f.playerBats(true);
+                     f.match->currentState = INGAME_STATES::SHOW_PITCH;
+                     GameStates::SetCurrent_State_TO(G::INGAME);
+                     GameStates::SetCurrent_State_TO(G::PAUSE_MENU);
+                     f.step(2);
+                     f.tap(175 + 120, 356 + 34);  // STORE
+                     f.step(2);
+                   }});
+  cases.push_back({"SPIN_TO_WIN", "pack ticked", [](F& f) {
+                     f.open(G::SPIN_TO_WIN);
+                     f.tap(240, 248 + 34 * 2 + 11);
+                   }});
+  cases.push_back({"SPIN_TO_WIN", "short of coins", [](F& f) {
+                     f.gm->Total_Coins = 0;
+                     f.open(G::SPIN_TO_WIN);
+                     f.gm->showppopupflag = true;
+                     f.step(2);
+                   }});
+  cases.push_back({"SPIN_TO_WIN_MACHINE", "", [](F& f) { spinToWinMachine(f, 12); }});
+  cases.push_back({"SPIN_TO_WIN_MACHINE", "after a spin", [](F& f) {
+                     GachaManager* machine = spinToWinMachine(f, 12);
+                     if (machine) machine->applyOutcome(GachaOutcomeTable(50, 70, 1));
+                     f.step(2);
+                   }});
+  cases.push_back({"SPIN_TO_WIN_MACHINE", "back popup", [](F& f) {
+                     if (GachaManager* machine = spinToWinMachine(f, 12)) machine->totlaRunsGains = 9;
+                     f.tap(25 + 49, 588 + 21);
+                   }});
+  cases.push_back({"SPIN_TO_WIN_MACHINE", "won", [](F& f) { spinToWinEnd(f, 9, GachaOutcomeTable(50, 70, 1)); }});
+  cases.push_back(
+      {"SPIN_TO_WIN_MACHINE", "out with runs", [](F& f) { spinToWinEnd(f, 9, GachaOutcomeTable(99, 1, 1)); }});
+  cases.push_back({"SPIN_TO_WIN_MACHINE", "try again", [](F& f) { spinToWinEnd(f, 0, GachaOutcomeTable(99, 1, 1)); }});
+  cases.push_back({"SPIN_TO_WIN_MACHINE", "back over try again",
+                   [](F& f) { spinToWinEnd(f, 0, GachaOutcomeTable(99, 1, 1), true); }});
+  for (int league : {1, 2})
+    for (int round : {0, 9}) {
+      const std::string at = "league " + std::to_string(league) + " round " + std::to_string(round + 1);
+      cases.push_back(
+          {"HUD", "challenge objective, " + at, [=](F& f) { challengeHud(f, league, round, false, false); }});
+    }
+  cases.push_back({"HUD", "challenge objective, first done", [](F& f) { challengeHud(f, 1, 0, true, false); }});
+  cases.push_back({"HUD", "challenge objective, second done", [](F& f) { challengeHud(f, 1, 0, false, true); }});
+  cases.push_back({"HIT_N_SCORE_RESULT", "new best", [](F& f) { hitAndScoreResult(f, 25, 14, 25, 14, true); }});
+  cases.push_back({"HIT_N_SCORE_RESULT", "new best, post question",
+                   [](F& f) { hitAndScoreResult(f, 25, 14, 25, 14, true, true); }});
+  cases.push_back({"HIT_N_SCORE_RESULT", "", [](F& f) { hitAndScoreResult(f, 12, 9, 25, 14, false); }});
+  cases.push_back({"HIT_N_SCORE_RESULT", "first round of 0 in 4 balls",
+                   [](F& f) { hitAndScoreResult(f, 0, 4, 0, 0, false); }});
+  cases.push_back({"HIT_N_SCORE_RESULT", "a hundred in a hundred balls",
+                   [](F& f) { hitAndScoreResult(f, 112, 100, 124, 108, false); }});
   return cases;
 }
 

@@ -15,6 +15,7 @@ class ScreenFixture : public MatchScreensTest {
 
  public:
   // What the cases of screen_cases.cpp use.
+  using MatchScreensTest::addGui;
   using MatchScreensTest::gm;
   using MatchScreensTest::match;
   using MatchScreensTest::playerBats;

@@ -1,6 +1,6 @@
 // Window pictures of every screen case for review, written to the folder
-// named by SCREENS_DIR (run under Xvfb; scripts/screens.sh makes them and
-// the contact sheet); skipped without it.
+// named by SCREENS_DIR (a picture maker, run under Xvfb by scripts/screens.sh,
+// which also makes the contact sheet; it fails without it).
 #include <gtest/gtest.h>
 
 #include "tests/framework/window_shot.h"
@@ -11,7 +11,7 @@ namespace {
 class ScreenPictures : public ScreenFixture, public ::testing::WithParamInterface<size_t> {
  protected:
   void SetUp() override {
-    if (!shot.open("SCREENS_DIR")) GTEST_SKIP() << "SCREENS_DIR not set or no window";
+    if (!shot.open("SCREENS_DIR")) GTEST_FAIL() << shot.error();
     ScreenFixture::SetUp();
     shot.attach(gui_);
   }

@@ -41,6 +41,7 @@ class KilledBetweenBalls : public MatchTest {
     Prefs::setInt("QisBattingBowling", 1);
     Prefs::setInt("QisPlayerBatting", playerBats ? 1 : 0);
     Prefs::setInt("QTotalOversToPlay", overs);
+    Prefs::setInt("QBetValue", 50);  // the launch's stake
     shell->PlayerTeam = shell->GetTeamInfo(0);
     shell->OpponentTeam = shell->GetTeamInfo(1);
     match->setEnabled(false);

@@ -92,6 +92,17 @@ TEST_F(MatchFaults, StoredIndicesOutsideTheirTablesFallBackToZero) {
   EXPECT_TRUE(drewText("IND"));
 }
 
+// The score board's star is the player's level, in a quick challenge too.
+TEST_F(MatchFaults, TheHudStarIsThePlayersLevelInAQuickChallenge) {
+  shell->Total_level = 7;
+  shell->isPlayingQuickChallenges = true;
+  match->isDisplayHud = true;
+  addGui([&] { match->DisplayHUD(); });
+  step();
+  EXPECT_TRUE(drewText("7"));
+  EXPECT_FALSE(drewText("10"));
+}
+
 TEST_F(MatchFaults, TheHitAndScoreResultIsBookedOnceAlsoAfterARestart) {
   Prefs::setString("DataPrefix", "H");
   shell->DataPrefix = "H";

@@ -3,7 +3,10 @@
 #include <map>
 #include <vector>
 
+#include "field/bowler_script.h"
 #include "framework/game_states.h"
+#include "platform/core/log.h"
+#include "shell/player_details.h"
 #include "tests/match/match_fixture.h"
 
 using B = BALL_TYPE;
@@ -75,6 +78,24 @@ TEST_F(OverRules, AnEvenOverAsksForTheSettingsInterstitialAndTheNextBowler) {
   EXPECT_TRUE(shell->selectBowler);
 }
 
+// A bowler who has bowled the overs one bowler may bowl is not offered again.
+TEST_F(OverRules, ABowlerWhoReachesTheOverLimitIsNoLongerAvailable) {
+  auto* bowler = eng::GameObject::create("Bowler")->addComponent<BowlerScript>();
+  shell->OverLimit = 2;
+  for (const float before : {0.0f, 1.0f}) {
+    SCOPED_TRACE(before);
+    bowler->BowlerObject = std::make_shared<Player_Details>();
+    bowler->BowlerObject->OverCount = before;
+    match->NoOfOversDone = 1;
+    match->TotalOversToPlay = 5;
+    match->BallsTypeList.assign(6, B::GOOD_BALL);
+    match->currentState = S::SHOW_PITCH;
+    match->setOverDetails();
+    EXPECT_EQ(bowler->BowlerObject->OverCount, before + 1);
+    EXPECT_EQ(bowler->BowlerObject->isBowlerAvailable, before + 1 < 2);
+  }
+}
+
 TEST_F(OverRules, RunRateCountsTheLegalBallsOfTheInningsAndKeepsItsValueBetweenOvers) {
   match->NoOfOversDone = 1;
   match->CurrentMatchRuns = 12;
@@ -129,7 +150,7 @@ TEST_F(Decision, WinLossAndTieByRunsAndByWickets) {
   };
   for (const DecisionCase& c : cases) {
     SCOPED_TRACE(c.name);
-    match->MatchEnd = false;
+    match->MatchEnd = match->resultSaved = false;  // a match of its own
     match->isPlayerTeamWin = false;
     match->isPlayerBatting = c.playerBats;
     match->isBattingOnly = true;
@@ -166,6 +187,11 @@ TEST_F(Decision, RunsOncePerMatchAndWithdrawsTheResumeOffer) {
   EXPECT_EQ(shell->CurrentMatchRuns, 30);
   EXPECT_EQ(Prefs::getInt("QMatchEnd"), 1);
   EXPECT_EQ(Prefs::getInt("QisShowGameSaveDataPopup"), 0);
+  // The walk-off and its duck clear MatchEnd to test a finished chase again.
+  eng::LogCapture log;
+  match->MatchEnd = false;
+  match->CheckGameDecision();
+  EXPECT_EQ(log.count("Match decision:"), 0u);
 }
 
 class EndTest : public MatchTest {};

@@ -122,6 +122,53 @@ TEST_F(ResultBooking, BooksOnceHoweverOftenTheScreenIsDrawnAndAcrossARestart) {
   EXPECT_EQ(again->Total_Runs, runs);
 }
 
+// Continue on a cup result that keeps the screen up (knocked out, or short of
+// the coins for the next match) books nothing more, however long it stays.
+TEST_F(ResultBooking, ContinueOnACupResultThatStaysUpBooksNothingMore) {
+  struct Case {
+    const char* name;
+    int round, wins;
+    bool win, tie;
+    int coins;
+    float okX, okY;  // the panel's continue button
+  };
+  const Case cases[] = {
+      {"semi-final lost", 3, 2, false, false, 5000, 420, 522},
+      {"group tie, knocked out", 2, 1, false, true, 5000, 413, 450},
+      {"group tie, short of coins", 0, 0, false, true, 400, 413, 450},
+      {"group win", 0, 0, true, false, 5000, 470, 510},
+  };
+  match->setEnabled(false);  // the result screen outlives the match
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shell->DataPrefix = "T";
+    shell->isPlayingTournament = true;
+    shell->isBattingBowling = true;
+    shell->Bat0 = "true";
+    shell->playerTournamentRoundIndex = c.round;
+    shell->playerTournamentWinCount = c.wins;
+    Prefs::setInt("playerTournamentRoundIndex", c.round);
+    Prefs::setInt("playerTournamentWinCount", c.wins);
+    shell->Total_Coins = c.coins;
+    shell->Total_Runs = 1000;
+    Prefs::setInt("TBetValue", 500);
+    Prefs::setInt("TCoinsAdded", 0);
+    result(c.win, c.tie, true, 40, c.tie ? 41 : 60);
+    GameStates::SetCurrent_State_TO(GAME_STATE::GAME_DECISION);
+    seconds(3.5);  // booked, and the panel up
+    const int coins = shell->Total_Coins, runs = shell->Total_Runs;
+    EXPECT_EQ(runs, 1040);
+    tap(c.okX + 81, c.okY + 40);
+    seconds(2);
+    EXPECT_EQ(shell->Total_Coins, coins);
+    EXPECT_EQ(Prefs::getInt("Initial_coin"), coins);
+    EXPECT_EQ(shell->Total_Runs, runs);
+    EXPECT_EQ(Prefs::getInt("Total_Runs"), runs);
+    EXPECT_EQ(Prefs::getInt("TCoinsAdded"), 1);
+    shell->TournamentLoseFlag = shell->store_popup_insufficient_coins = false;
+  }
+}
+
 TEST_F(ResultBooking, TheRollingCounterStepsByTheDigitsOfTheBalance) {
   struct Case {
     int value, step;

@@ -6,7 +6,11 @@
 #include <map>
 #include <string>
 
+#include "field/umpire.h"
+#include "framework/game_states.h"
+#include "platform/core/log.h"
 #include "platform/core/object.h"
+#include "tests/shell/flush_watch.h"
 #include "tests/match/match_fixture.h"
 
 using eng::Prefs;
@@ -59,7 +63,14 @@ TEST_F(SavedMatchDecision, TheDecisionAndItsBookingAreOneCommit) {
   match->NoOfOversDone = 3;
   match->CurrentMatchRuns = 12;
   match->TargetRuns = 13;
-  match->CheckGameDecision();
+  {
+    CommitLog commits;
+    match->CheckGameDecision();
+    // One commit: the decided score, the offer withdrawn and the booking.
+    ASSERT_EQ(commits.count(), 1u);
+    for (const char* key : {"QCurrentMatchRunsSET", "QMatchEnd", "QisShowGameSaveDataPopup", "QCoinsAdded", "Initial_coin"})
+      EXPECT_TRUE(commits.wrote(0, key)) << key;
+  }
   const std::string file = storePath();
   EXPECT_EQ(fileInt(file, "Initial_coin"), 4000);
   EXPECT_EQ(fileInt(file, "QCoinsAdded"), 1);
@@ -124,4 +135,47 @@ TEST_F(SavedMatchDecision, AWeeklyMatchWritesUnderItsOwnPrefixOnly) {
   EXPECT_EQ(fileInt(file, "WBallsTypeList.ToString()1"), 2);
   EXPECT_EQ(fileInt(file, "WMatchEnd"), 1);
   EXPECT_EQ(fileInt(file, "WisShowGameSaveDataPopup"), 0);
+}
+
+// A saved match taken up after its last ball: the chase already won, and the
+// decision not yet committed (or, from an older save, committed with the
+// offer left on). The resume decides it once, straight to the result screen,
+// even when the actors' restart (the umpire's idle signal checks a reached
+// target) decides it first and the last ball took a wicket.
+TEST_F(SavedMatchDecision, AMatchResumedAfterItsLastBallIsDecidedOnce) {
+  struct Case {
+    const char* name;
+    bool savedDecided, strikerOut;
+  } cases[] = {
+      {"chase won, not yet decided", false, false},
+      {"chase won off a ball that took a wicket", false, true},
+      {"saved decided", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    match->setEnabled(false);
+    eng::GameObject::create("Umpire")->addComponent<Umpire>();
+    shell->PlayerTeam = shell->GetTeamInfo(3);
+    shell->OpponentTeam = shell->GetTeamInfo(4);
+    shell->BatsManIndex = 2;
+    shell->OpponentTeam[2]->isOut = c.strikerOut;
+    match->isBattingBowling = true;
+    match->inningChange = true;
+    match->isPlayerBatting = false;
+    match->TotalOversToPlay = 3;
+    match->TargetRuns = 1;
+    match->CurrentMatchRuns = 6;
+    match->WicketCount = 4;
+    match->NoOfBallsThrown = 6;
+    match->BallsTypeList.assign(5, BALL_TYPE::GOOD_BALL);
+    match->MatchEnd = c.savedDecided;
+    eng::LogCapture log;
+    match->setCurrentInGameStateTo(INGAME_STATES::SAVEDATA_GAMEMODE);
+    step(3);
+    EXPECT_EQ(log.count("Match decision: LOSS"), 1u);
+    EXPECT_EQ(GameStates::currentState, GAME_STATE::GAME_DECISION);
+    EXPECT_EQ(Prefs::getInt("QMatchEnd"), 1);
+    TearDown();
+    SetUp();
+  }
 }

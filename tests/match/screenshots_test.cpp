@@ -1,6 +1,7 @@
 // Window pictures of the quick-match set-up, the toss, the target panel,
 // the HUD and the result panels, written to the folder named by
-// M_SCREENSHOT_DIR (run under Xvfb); skipped without it.
+// M_SCREENSHOT_DIR (a picture maker, run under Xvfb by scripts/screens.sh;
+// it fails without it).
 #include "framework/game_states.h"
 #include "tests/framework/window_shot.h"
 #include "tests/match/match_fixture.h"
@@ -8,7 +9,7 @@
 class Screenshots : public MatchTest {
  protected:
   void SetUp() override {
-    if (!shot.open("M_SCREENSHOT_DIR")) GTEST_SKIP() << "M_SCREENSHOT_DIR not set or no window";
+    if (!shot.open("M_SCREENSHOT_DIR")) GTEST_FAIL() << shot.error();
     MatchTest::SetUp();
     eng::Resources::setAssetRoot(std::string(ENG_BINARY_DIR) + "/assets");
     shot.attach(gui_);

@@ -118,3 +118,15 @@ TEST_F(MatchScreensTest, ResultPlaneInTheMainMenuScene) {
   step(30);
   EXPECT_LT(awesome->transform().position().z, plane->origPos.z);
 }
+
+// The objective banner slides in from the right edge and comes to rest whole
+// on the canvas, so its text is never cut by the edge.
+TEST_F(MatchScreensTest, TheObjectiveBannerComesToRestWholeOnTheCanvas) {
+  constexpr float kBannerWidth = 367;
+  match->isObjectiveAchieved = true;
+  for (int pass = 0; pass < 1000 && !match->reverse1; ++pass) match->moveBannerForQuickChallenge_move();
+  ASSERT_TRUE(match->reverse1);
+  const float x = 960 - match->PlateOffset1;
+  EXPECT_GE(x, 0);
+  EXPECT_LE(x + kBannerWidth, 960);
+}

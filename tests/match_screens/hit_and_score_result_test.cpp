@@ -1,10 +1,6 @@
 // The hit-and-score result: the new-best panel first, the result panel's
 // texts, and try again adding the innings to the lifetime runs once.
 #include "match_screens_fixture.h"
-#include "platform/net/fake_web_client.h"
-#include "platform/net/web_client.h"
-#include "platform/settings/settings.h"
-#include "services/analytics_check.h"
 
 using eng::Prefs;
 
@@ -45,6 +41,39 @@ TEST_F(HitAndScoreResult, NewBestThenResult) {
   EXPECT_EQ(eng::Time::timeScale(), 0);
 }
 
+// The best under "BEST SCORE" and the line under the coins, by what is
+// stored: no best yet shows the innings just played; the innings that set
+// the best is told so; "IN" stays clear of the runs and balls either side.
+TEST_F(HitAndScoreResult, TheBestLineReadsWhatWasPlayed) {
+  struct Case {
+    const char* name;
+    int runs, balls, bestRuns, bestBalls;
+    const char* shownRuns;
+    const char* shownBalls;
+    const char* verdict;
+  } cases[] = {
+      {"a first innings of no runs", 0, 4, 0, 0, "0 RUN ", "4 BALLS ", "You Can Do Much Better"},
+      {"a new best", 37, 22, 37, 22, "37 RUNS ", "22 BALLS ", "That Is Your New Best !"},
+      {"short of the best", 12, 11, 37, 22, "37 RUNS ", "22 BALLS ", "You Can Do Much Better"},
+      {"a long best", 5, 3, 148, 111, "148 RUNS ", "111 BALLS ", "You Can Do Much Better"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    match->CurrentMatchRuns = c.runs;
+    match->no_FunBallsPlayed = c.balls;
+    match->no_oldMatchRuns = c.bestRuns;
+    match->no_oldFunBallPlayed = c.bestBalls;
+    step();
+    const eng::DrawCommand* runs = draws().findText(c.shownRuns);
+    const eng::DrawCommand* in = draws().findText("IN");
+    const eng::DrawCommand* balls = draws().findText(c.shownBalls);
+    ASSERT_TRUE(runs && in && balls);
+    EXPECT_LT(runs->textBounds.x + runs->textBounds.width, in->textBounds.x);
+    EXPECT_LT(in->textBounds.x + in->textBounds.width, balls->textBounds.x);
+    EXPECT_TRUE(drewText(c.verdict));
+  }
+}
+
 TEST_F(HitAndScoreResult, ThePanelHoldsTheMatchStillWithTheLoftArmed) {
   match->isLaftShot = true;
   step(2);
@@ -58,7 +87,15 @@ TEST_F(HitAndScoreResult, FacebookYesDoesNothing) {
   match->CurrentMatchRuns = 12;
   match->no_FunBallsPlayed = 9;
   step();
-  EXPECT_TRUE(drewText(" 12 RUNS IN 9 BALLS "));
+  // The question reads between the score and the buttons, under neither.
+  const eng::DrawCommand* score = draws().findText(" 12 RUNS IN 9 BALLS ");
+  const eng::DrawCommand* question = draws().findText("Post your score on facebook? ");
+  const eng::DrawCommand* yes = draws().findTexture("BTN_YES_NORMAL");
+  const eng::DrawCommand* no = draws().findTexture("BTN_NO_NORMAL");
+  ASSERT_TRUE(score && question && yes && no);
+  EXPECT_LT(score->textBounds.yMax(), question->textBounds.y);
+  EXPECT_FALSE(question->textBounds.overlaps(yes->rect));
+  EXPECT_FALSE(question->textBounds.overlaps(no->rect));
   tap(383, 514);  // YES
   EXPECT_TRUE(match->facebookpostflag);
   tap(565, 514);  // NO closes
@@ -95,22 +132,14 @@ TEST_F(HitAndScoreResult, LeaveClearsTheResumeFlag) {
 }
 
 TEST_F(HitAndScoreResult, LeaveReportsTheMatchEndInTheQuickMatchLayout) {
-  eng::Settings::setForTests("analytics_service_base_url", "https://analytics.example.test");
-  eng::Settings::setForTests("analytics_api_key", "k3y");
-  Prefs::setInt("consent", 1);
-  eng::FakeWebClient web;
-  eng::Web::setClient(&web);
-  eng::GameObject::create("AnalyticsCheck")->addComponent<AnalyticsCheck>();
+  AnalyticsPeer analytics;
   match->CurrentMatchRuns = 5;  // 5 x 4 = 20 coins
   Prefs::setInt("Initial_coin", 300);
   step();
   tap(610, 439);  // NO: leave
-  std::string body;
-  for (const auto& sent : web.sent())
-    if (sent.bodyText().find("event_name=MATCH_END") != std::string::npos) body = sent.bodyText();
-  eng::Web::setClient(nullptr);
-  eng::Settings::reset();
-  ASSERT_FALSE(body.empty()) << "a MATCH_END event was sent";
+  const auto sent = analytics.sent("MATCH_END");
+  ASSERT_FALSE(sent.empty()) << "a MATCH_END event was sent";
+  const std::string& body = sent.back();
   // Source, coins and balance in the fields the quick match sends them in.
   EXPECT_NE(body.find("&param1=HIT_N_SCORE&param2=&param3=&param4=&param5=&param6=&param7=&param8=&param9=&param10="
                       "&param11=Source&param12=1&param13=20&param14=&param15=300"),

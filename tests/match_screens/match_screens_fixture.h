@@ -5,14 +5,19 @@
 // drive the screens with taps.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/game_states.h"
 #include "match/achievement.h"
 #include "match/in_gamecontroller.h"
 #include "menus/sub_challenges_unlock.h"
 #include "platform/core/random.h"
+#include "platform/net/fake_web_client.h"
+#include "platform/net/web_client.h"
+#include "platform/settings/settings.h"
 #include "platform/vendor/fake_game_service.h"
 #include "platform/vendor/vendors.h"
+#include "services/analytics_check.h"
 #include "services/game_social_adapter.h"
 #include "services/gpgs_adapter.h"
 #include "shell/player_details.h"
@@ -101,4 +106,34 @@ class MatchScreensTest : public BootTest {
   GameManager* gm = nullptr;
   InGamecontroller* match = nullptr;
   Achievement* achievement = nullptr;
+};
+
+// The analytics service as the screens reach it while this lives: an address
+// and key set, consent given, a web client that keeps what is sent.
+class AnalyticsPeer {
+ public:
+  AnalyticsPeer() {
+    eng::Settings::setForTests("analytics_service_base_url", "https://analytics.example.test");
+    eng::Settings::setForTests("analytics_api_key", "k3y");
+    eng::Prefs::setInt("consent", 1);
+    eng::Web::setClient(&web_);
+    eng::GameObject::create("AnalyticsCheck")->addComponent<AnalyticsCheck>();
+  }
+  ~AnalyticsPeer() {
+    eng::Web::setClient(nullptr);
+    eng::Settings::reset();
+  }
+  AnalyticsPeer(const AnalyticsPeer&) = delete;
+  AnalyticsPeer& operator=(const AnalyticsPeer&) = delete;
+
+  // The bodies of the events of that name sent so far, in order.
+  std::vector<std::string> sent(const std::string& event) const {
+    std::vector<std::string> out;
+    for (const auto& request : web_.sent())
+      if (request.bodyText().find("event_name=" + event) != std::string::npos) out.push_back(request.bodyText());
+    return out;
+  }
+
+ private:
+  eng::FakeWebClient web_;
 };

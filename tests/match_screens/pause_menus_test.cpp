@@ -70,6 +70,9 @@ TEST_F(PauseMenus, LeavingSavesTheMatchForResuming) {
   match->WicketCount = 2;
   match->NoOfOversDone = 3;
   match->goodBallCnt = 4;
+  match->BallsTypeList.assign(4, BALL_TYPE::GOOD_BALL);
+  match->NoOfBallsThrown = 4;
+  Prefs::setInt("QBetValue", 50);  // the launch's stake
   gm->BatsManIndex = 4;
   gm->RunnerIndex = 1;
   gm->BowlerIndex = 8;

@@ -1,5 +1,6 @@
 // Window pictures of the in-match screens for review, written to the folder
-// named by M2_SCREENSHOT_DIR (run under Xvfb); skipped without it.
+// named by M2_SCREENSHOT_DIR (a picture maker, run under Xvfb by
+// scripts/screens.sh; it fails without it).
 #include "match_screens_fixture.h"
 #include "tests/framework/window_shot.h"
 
@@ -8,7 +9,7 @@ namespace {
 class Screenshots : public MatchScreensTest {
  protected:
   void SetUp() override {
-    if (!shot.open("M2_SCREENSHOT_DIR")) GTEST_SKIP() << "M2_SCREENSHOT_DIR not set or no window";
+    if (!shot.open("M2_SCREENSHOT_DIR")) GTEST_FAIL() << shot.error();
     MatchScreensTest::SetUp();
     shot.attach(gui_);
     useRealTeams();
@@ -98,4 +99,29 @@ TEST_F(Screenshots, InMatchScreens) {
   gm->showStamp = true;
   addGui([this] { gm->QuickChallengesAftergamedecision(); });
   shoot("challenge-result.png");
+}
+
+// The hit-and-score result: the new-best panel, the result after it, and the
+// result of an innings that beat nothing (a first innings of no runs).
+TEST_F(Screenshots, HitAndScoreResult) {
+  gm->isFunMode = true;
+  gm->DataPrefix = "H";
+  match->DataPrefix = "H";
+  gm->BatPowerMultiplier = 2;
+  match->fumModeColor = {0, 210, 255, 1};
+  show(GAME_STATE::NONE);
+  addGui([this] { match->resetFunMode(); });
+  match->CurrentMatchRuns = 37;
+  match->no_FunBallsPlayed = 22;
+  match->no_oldMatchRuns = 37;
+  match->no_oldFunBallPlayed = 22;
+  match->facebookpostflag = true;
+  shoot("hit-and-score-new-best.png");
+  match->facebookpostflag = false;
+  shoot("hit-and-score-result-new-best.png");
+  match->CurrentMatchRuns = 0;
+  match->no_FunBallsPlayed = 4;
+  match->no_oldMatchRuns = 0;
+  match->no_oldFunBallPlayed = 0;
+  shoot("hit-and-score-result.png");
 }

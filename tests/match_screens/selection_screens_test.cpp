@@ -152,6 +152,35 @@ TEST_F(SelectionScreens, NextBatterAfterAWicket) {
   EXPECT_GE(chosen.size(), 6u);
 }
 
+// Both batsman choosers stand alike (the after-wicket one once stood about
+// 50 px left of and above the openers'), and scrolled to its end each list
+// shows its last row whole, inside its view and above the canvas's bottom
+// (a view reaching past the canvas hid the last row for good).
+TEST_F(SelectionScreens, BothBatsmanChoosersStandAlikeAndScrollToTheirLastRow) {
+  playerBats(true);
+  const auto inView = [](const eng::DrawCommand* d) {
+    const eng::Rect& t = d ? d->textBounds : eng::Rect{};
+    return d && d->clipped && t.y >= d->clip.y && t.y + t.height <= d->clip.y + d->clip.height &&
+           d->clip.y + d->clip.height < 640;
+  };
+  show(GAME_STATE::START_BATSMAN_SELECT_SCREEN);
+  const eng::Rect openersCard = draws().findText("P0")->rect;
+  gm->scrollPosition_Player.y = 100000;
+  step();
+  EXPECT_TRUE(inView(draws().findText("P10"))) << "openers";
+
+  GameStates::SetCurrent_State_TO(GAME_STATE::NONE);
+  gm->selectBatsman = true;
+  show(GAME_STATE::BATSMAN_SELECT_SCREEN);
+  ASSERT_EQ(gm->BatsManIndex, 0);
+  const eng::Rect afterCard = draws().findText("P0")->rect;
+  EXPECT_EQ(openersCard.x, afterCard.x);
+  EXPECT_EQ(openersCard.y, afterCard.y);
+  gm->scrollPosition_PlayerAfterOut.y = 100000;
+  step();
+  EXPECT_TRUE(inView(draws().findText("P10"))) << "after a wicket";
+}
+
 TEST_F(SelectionScreens, ComputerNextBatterWithNobodyLeftKeepsTheIndex) {
   playerBats(false);
   for (auto& p : gm->OpponentTeam) p->isAvailable = false;

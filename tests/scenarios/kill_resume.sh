@@ -15,6 +15,9 @@
 # Anything else is a wrong state. A run that resumes a saved match enters it
 # by the resume state; across the change of innings the other side bats and
 # the target is the first innings plus one.
+# With STATES=DIR set, the data folder is kept in DIR before each run
+# (DIR/NNN-P, P the mode's prefix), with the scripts that resume each mode
+# (DIR/resume_P.txt): what the resume sweep plays again.
 # Usage: kill_resume.sh CRICKET_BINARY [MATCHES] [KILLS] [SEED]
 set -euo pipefail
 bin="$1"
@@ -49,6 +52,11 @@ for m in Q:289:279 T:286:199; do
   IFS=: read -r p x y <<< "$m"
   { echo "at 9 tap $x $y"; echo "at 10.5 tap 480 370"; echo "at 11.5 tap 480 370"; round; } > "$dir/resume_$p.txt"
 done
+if [ -n "${STATES:-}" ]; then
+  mkdir -p "$STATES"
+  rm -rf "$STATES"/[0-9][0-9][0-9]-* "$STATES"/resume_*.txt  # a last campaign's, never anything else
+  cp "$dir"/resume_*.txt "$STATES/"
+fi
 RANDOM=$seed
 total=0
 wrong=0
@@ -79,6 +87,7 @@ for match in $(seq 1 "$matches"); do
     { [ "$point" = inn ] && [ "$(q ${P}inningChange)" != 0 ]; } && point=r
     total=$((total + 1))
     log="$dir/log$total"
+    [ -n "${STATES:-}" ] && [ -d "$dir/data" ] && cp -r "$dir/data" "$STATES/$(printf %03d "$total")-$P"
     : > "$log"  # there before the first look for a marker
     "$bin" --headless --seed "$seed" --data-dir "$dir/data" --seconds 1500 --input "$script" 2> "$log" &
     pid=$!
@@ -118,10 +127,10 @@ for match in $(seq 1 "$matches"); do
     state=wrong
     if [ -n "$booked" ] && [ "$show" = 0 ]; then
       # Decided and booked (the result screen's OK may have cleared the
-      # decision already, as the next match's state A).
+      # decision already, as the next match's state A; the booking's mark
+      # stays until the next launch).
       read -r _ _ _ from _ to <<< "$booked"
-      [ "$from" = $((base - stake)) ] && [ "$to" = "$coins" ] &&
-        [ "$added$ended" = 11 -o "$added$ended" = 00 ] && state=C
+      [ "$from" = $((base - stake)) ] && [ "$to" = "$coins" ] && [ "$added" = 1 ] && state=C
     elif [ "$show" = 1 ] && [ "$fist" = 1 ] && [ "$added" = 0 ] && [ "$ended" = 0 ] && [ "$coins" = $((base - stake)) ]; then
       state=B
     elif { [ "$show" = 0 ] || [ "$fist" = 0 ]; } && [ -z "$booked" ] && [ "$coins" = "$base" ]; then

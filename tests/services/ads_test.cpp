@@ -45,30 +45,6 @@ TEST(AdsAdmission, RemoveBetweenTakesEveryShortestRun) {
   EXPECT_EQ(AdsManager::RemoveBetween("(a)(b) c", '(', ')'), " c");
 }
 
-TEST(AdsAdmission, AdmissionTable) {
-  auto row = [](int ram, std::vector<int> os) { return AdsPriority{1, "SUPERSONIC", ram, std::move(os)}; };
-  struct Case {
-    int memory;
-    std::vector<int> device;
-    AdsPriority row;
-    int priority;
-    bool admitted;
-    const char* why;
-  } cases[] = {
-      {2048, {8, 0, 0}, row(0, {0, 0, 0}), 1, true, "built-in document"},
-      {1024, {8, 0, 0}, row(1024, {0, 0, 0}), 1, false, "equal memory is refused"},
-      {1025, {8, 0, 0}, row(1024, {0, 0, 0}), 1, true, "more memory"},
-      {2048, {7, 1, 0}, row(0, {7, 1, 0}), 1, false, "equal version is refused"},
-      {2048, {7, 1, 2}, row(0, {7, 1}), 1, true, "longer equal prefix counts as greater"},
-      {2048, {7, 1}, row(0, {7, 1, 0}), 1, false, "shorter equal prefix is refused"},
-      {2048, {7, 0, 9}, row(0, {7, 1}), 1, false, "lower minor"},
-      {2048, {8}, row(0, {7, 9, 9}), 1, true, "higher major"},
-      {2048, {8, 0, 0}, row(0, {0, 0, 0}), -1, false, "priority -1 is refused"},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(AdsManager::Admits(c.memory, c.device, c.row, c.priority), c.admitted) << c.why;
-}
-
 TEST(AdsAdmission, PriorityDocumentReading) {
   struct Case {
     std::string doc;
@@ -169,6 +145,62 @@ TEST_F(AdsManagerTest, DocumentsDecideTheList) {
     for (const auto& d : manager->mAdsData) priorities.push_back(d.mPriority);
     EXPECT_EQ(priorities, c.priorities) << c.doc;
   }
+}
+
+// The start-up rule itself, on the manager and the launch data it reads: a
+// network is judged by its own configured row, found by name whatever the
+// order (ZEDO's row comes first here), with memory and version strictly
+// above that row's and a priority other than -1.
+TEST_F(AdsManagerTest, ShouldInitJudgesEachNetworkByItsOwnRow) {
+  struct Case {
+    int memory;
+    const char* device;  // the system's version
+    int zedoRam;
+    const char* zedoOs;
+    int ram;  // SUPERSONIC's row
+    const char* os;
+    int priority;
+    bool admitted;
+    const char* why;
+  } cases[] = {
+      {2048, "8.0.0", 0, "0", 0, "0.0.0", 1, true, "the built-in values"},
+      {1024, "8.0.0", 0, "0", 1024, "0.0.0", 1, false, "equal memory is refused"},
+      {1025, "8.0.0", 0, "0", 1024, "0.0.0", 1, true, "more memory"},
+      {2048, "7.1.0", 0, "0", 0, "7.1.0", 1, false, "an equal version is refused"},
+      {2048, "7.1.2", 0, "0", 0, "7.1", 1, true, "a longer equal beginning counts as greater"},
+      {2048, "7.1", 0, "0", 0, "7.1.0", 1, false, "a shorter equal beginning is refused"},
+      {2048, "7.0.9", 0, "0", 0, "7.1", 1, false, "a lower minor version"},
+      {2048, "8", 0, "0", 0, "7.9.9", 1, true, "a higher major version"},
+      {2048, "8.0.0", 0, "0", 0, "0.0.0", -1, false, "priority -1 is refused"},
+      {2048, "8.0.0", 0, "0", 4096, "0", 1, false, "the first row would admit it on memory"},
+      {2048, "8.0.0", 0, "0", 0, "9", 1, false, "the first row would admit it on version"},
+      {2048, "8.0.0", 4096, "9", 0, "0", 1, true, "the first row would refuse it"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    eng::Engine::get().resetForTests();
+    eng::Application::setOperatingSystemOverride(std::string("Android OS ") + c.device + " / API-27 (OPM1)");
+    auto* data = make<StaticGameData>("StaticGameData");
+    data->priorityDocument = R"({"Items":[{"_NetworkName":["ZEDO","SUPERSONIC"],"_PriorityAndroid":[2,1],)"
+                             R"("_AndroidRam":[)" + std::to_string(c.zedoRam) + "," + std::to_string(c.ram) +
+                             R"(],"_AndroidOS":[")" + c.zedoOs + R"(",")" + c.os + R"("]}]})";
+    ASSERT_TRUE(data->FillAdPriorityRelatedData());
+    make<AdsManager>("AdsManager");
+    AdsManager::CAdData row;
+    row.pMemorySize = c.memory;
+    row.mAdNetworkPriority = AdsNetworkPriority::SUPERSONIC;
+    row.mPriority = c.priority;
+    EXPECT_EQ(row.ShouldInit(AdsNetworkPriority::SUPERSONIC), c.admitted);
+  }
+  // A network the document does not name never qualifies.
+  eng::Engine::get().resetForTests();
+  auto* data = make<StaticGameData>("StaticGameData");
+  data->priorityDocument = R"({"Items":[{"_NetworkName":["ZEDO"],"_PriorityAndroid":[1],"_AndroidRam":[0],"_AndroidOS":["0"]}]})";
+  ASSERT_TRUE(data->FillAdPriorityRelatedData());
+  make<AdsManager>("AdsManager");
+  AdsManager::CAdData row;
+  row.pMemorySize = 2048;
+  EXPECT_FALSE(row.ShouldInit(AdsNetworkPriority::SUPERSONIC));
 }
 
 TEST_F(AdsManagerTest, WithoutPriorityKeyNothingIsListed) {

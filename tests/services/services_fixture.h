@@ -29,6 +29,7 @@
 #include "services/flurry_integration.h"
 #include "services/iron_source_video_ads_wrapper.h"
 #include "shell/game_manager.h"
+#include "tests/harness/scratch_dir.h"
 
 class ServicesTest : public ::testing::Test {
  protected:
@@ -40,11 +41,7 @@ class ServicesTest : public ::testing::Test {
     eng::Vendors::reset();
     eng::Web::setClient(nullptr);
     eng::Time::setTimeScale(1);
-    dataDir_ = std::filesystem::temp_directory_path() /
-               ("services_test_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dataDir_);
-    std::filesystem::create_directories(dataDir_);
+    dataDir_ = test_harness::makeScratchDir("services_test");
     eng::Application::setPersistentDataPath(dataDir_.string());
     eng::prefs().close();
     eng::prefs().deleteAll();

@@ -173,6 +173,7 @@ TEST_F(CupProgress, AResumedCupMatchWorksOutItsRowsAgainAfterARestart) {
   gm->opponentTeamIndex = gm->TournamentOppenentTeamIndex;
   gm->PlayerTeam = gm->GetTeamInfo(INDIA);
   gm->OpponentTeam = gm->GetTeamInfo(gm->opponentTeamIndex);
+  Prefs::setInt("TBetValue", 500);  // the launch's stake
   gm->OnApplicationKill();
   step();
 

@@ -1,10 +1,14 @@
 #pragma once
-// Every value the store's file takes for one key, flush by flush: triggers on
-// the file record each committed write.
+// What the store's file takes: every value of one key, flush by flush
+// (triggers on the file record each committed write), and the commits of a
+// step (the store's commit hook).
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "platform/prefs/prefs_store.h"
 
 class FlushWatch {
  public:
@@ -54,3 +58,23 @@ inline int committedInt(const std::string& path, const std::string& key) {
   sqlite3_close(db);
   return out;
 }
+
+// Every commit the store makes while this lives: the keys each one wrote.
+class CommitLog {
+ public:
+  CommitLog() {
+    eng::prefs().setCommitHook([this](const std::vector<std::string>& keys) { commits_.push_back(keys); });
+  }
+  ~CommitLog() { eng::prefs().setCommitHook(nullptr); }
+  CommitLog(const CommitLog&) = delete;
+  CommitLog& operator=(const CommitLog&) = delete;
+
+  size_t count() const { return commits_.size(); }
+  // Whether commit i wrote key.
+  bool wrote(size_t i, const std::string& key) const {
+    return i < commits_.size() && std::binary_search(commits_[i].begin(), commits_[i].end(), key);
+  }
+
+ private:
+  std::vector<std::vector<std::string>> commits_;
+};

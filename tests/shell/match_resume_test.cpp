@@ -6,6 +6,9 @@
 
 #include "framework/gui.h"
 #include "platform/core/log.h"
+#include "platform/vendor/fake_ad_network.h"
+#include "platform/vendor/vendors.h"
+#include "services/intestitial_ads_handler.h"
 #include "flush_watch.h"
 #include "shell_fixture.h"
 
@@ -28,8 +31,11 @@ class MatchResume : public ShellTest {
     gm->isPlayingTournament = prefix == "T";
     Prefs::setInt(prefix + "playerTeamIndex", playerTeam);
     Prefs::setInt(prefix + "opponentTeamIndex", opponentTeam);
-    Prefs::setInt(prefix + "isBattingBowling", 1);
+    // Hit-and-score is a batting match of its own; the others two innings, at their stakes.
+    Prefs::setInt(prefix + "isBattingOnly", prefix == "H" ? 1 : 0);
+    Prefs::setInt(prefix + "isBattingBowling", prefix == "H" ? 0 : 1);
     Prefs::setInt(prefix + "isPlayerBatting", 1);
+    Prefs::setInt(prefix + "BetValue", prefix == "T" ? 500 : 50);
     gm->playerTeamIndex = playerTeam;
     gm->opponentTeamIndex = opponentTeam;
     gm->PlayerTeam = gm->GetTeamInfo(playerTeam);
@@ -233,6 +239,18 @@ TEST_F(MatchResume, StartingAnewCreditsRunsOnlyWhenThePlayerBatted) {
     EXPECT_EQ(currentState(), GAME_STATE::SELECT_TEAM);
     EXPECT_FALSE(eng::prefs().hasUnsavedChanges());
   }
+}
+
+// No on "continue the previous match?" shows the restart interstitial, once.
+TEST_F(MatchResume, StartingAnewShowsTheRestartInterstitial) {
+  eng::FakeAdNetwork ads;
+  eng::Vendors::setAdNetwork(&ads);
+  eng::GameObject::create("IntestitialAdsHandler")->addComponent<IntestitialAdsHandler>();
+  gm->DataPrefix = "Q";
+  Prefs::setInt("QisShowGameSaveDataPopup", 1);
+  gm->GameDataSaveNo();
+  EXPECT_EQ(ads.placements("showInterstitial"), std::vector<std::string>{"HitAndScoreRestart"});
+  eng::Vendors::reset();
 }
 
 TEST_F(MatchResume, StartingAnewOpensTheSetUpOnlyWithEnoughCoins) {

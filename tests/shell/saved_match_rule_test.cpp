@@ -4,13 +4,16 @@
 // back. The fixtures are the keys real runs leave in the store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <map>
 #include <string>
 
 #include "framework/swipe_scrollable_objects.h"
 #include "platform/core/log.h"
 #include "flush_watch.h"
+#include "shell/saved_match_check.h"
 #include "shell_fixture.h"
 
 using eng::Prefs;
@@ -25,11 +28,11 @@ class SavedMatchRule : public ShellTest {
   }
 
   // The store after a quick match won, booked and closed with OK on its
-  // result screen, as the match scene's teardown left it: the decision and
-  // the last over still under "Q".
+  // result screen, as the match scene's teardown left it: the decision, its
+  // booking mark and the last over still under "Q".
   void finishedQuickMatch() {
     const std::pair<const char*, int> keys[] = {
-        {"QMatchEnd", 1},           {"QCoinsAdded", 0},        {"QisShowGameSaveDataPopup", 0},
+        {"QMatchEnd", 1},           {"QCoinsAdded", 1},        {"QisShowGameSaveDataPopup", 0},
         {"QFistSaveData", 0},       {"QCurrentMatchRunsSET", 25}, {"QTargetRunsSET", 13},
         {"QWicketCountSET", 0},     {"QNoOfOversDoneSET", 2},   {"QgoodBallCnt", 4},
         {"QNoOfBallsThrownSET", 5}, {"QBallsTypeList.Count", 5}, {"QBallsTypeList.ToString()4", 2},
@@ -39,8 +42,9 @@ class SavedMatchRule : public ShellTest {
     Prefs::save();
   }
 
-  // The quick-match launch as the set-up screens make it: overs, stake, play mode.
-  void launchQuickMatch(int overIndex) {
+  // The quick-match launch as the set-up screens make it: overs, stake, play
+  // mode (0 bowling only, 1 two innings, 2 batting only).
+  void launchQuickMatch(int overIndex, int playMode = 1) {
     gm->DataPrefix = "Q";
     gm->IngameFlag = false;
     gm->isPlayingTournament = gm->isFunMode = gm->isPlayingWeekly_Tournament = gm->isPlayingIPL = false;
@@ -51,7 +55,7 @@ class SavedMatchRule : public ShellTest {
     Prefs::setInt("QopponentTeamIndex", 3);
     gm->OverIndex = overIndex;
     gm->BetIndex = 0;
-    gm->launchQuickMatch(1);
+    gm->launchQuickMatch(playMode);
   }
 };
 
@@ -62,7 +66,13 @@ class SavedMatchRule : public ShellTest {
 TEST_F(SavedMatchRule, TheLaunchCommitsTheStakeWithAFreshOfferedMatch) {
   finishedQuickMatch();
   FlushWatch coins(eng::prefs().path(), "Initial_coin");
+  CommitLog commits;
   launchQuickMatch(0);
+  // One commit: the stake with the match's keys and its offer.
+  ASSERT_EQ(commits.count(), 1u);
+  for (const char* key : {"Initial_coin", "QBetValue", "QisShowGameSaveDataPopup", "QFistSaveData", "QMatchEnd",
+                          "QCoinsAdded", "QCurrentMatchRunsSET", "QBatsmanIndexSET"})
+    EXPECT_TRUE(commits.wrote(0, key)) << key;
   const std::pair<const char*, int> onDisk[] = {
       {"Initial_coin", 4028},     {"QisShowGameSaveDataPopup", 1}, {"QFistSaveData", 1},
       {"QMatchEnd", 0},           {"QCoinsAdded", 0},              {"QCurrentMatchRunsSET", 0},
@@ -117,12 +127,18 @@ TEST_F(SavedMatchRule, WeeklyAndLeagueResetsClearTheDecision) {
   }
 }
 
-// Every value a saved match holds is checked before it is played. Each case
-// is the match as a launch and a few balls leave it, with one value changed.
+// Every value a saved match holds is checked before it is played, alone and
+// with the values it depends on. Each case is the match as a launch and a few
+// balls leave it (a bowling-only quick match at a stake of 50, two deliveries
+// of the open over, one a wide), with one value changed. The stake that comes
+// back is the one the launch took, whatever the stake key came to hold.
 TEST_F(SavedMatchRule, AValueNoMatchCanHoldRefusesTheSavedMatchWithTheStakeBack) {
+  const double nan = std::nan("");
   const struct {
     const char* key;
-    int value;
+    double value;
+    int stakeBack = 50;
+    const char* sameIn = nullptr;  // a second key given the same value
   } cases[] = {
       {"QBallsTypeList.Count", 1000000000},
       {"QBallsTypeList.Count", -1},
@@ -140,21 +156,48 @@ TEST_F(SavedMatchRule, AValueNoMatchCanHoldRefusesTheSavedMatchWithTheStakeBack)
       {"QBowlerIndexSET", 11},
       {"QBatsmanIndexSET", 99},
       {"QRunnerIndexSET", 11},
+      {"QGroundIndexSET", 99},
+      {"QGroundIndexSET", -1},
+      {"QRunRateSET", nan},
+      {"QRunRateSET", HUGE_VAL},
+      {"QRunRateSET", -1},
       {"Initial_coin", -50},
       {"Initial_coin", INT_MAX},
       {"Total_Runs", INT_MAX},
+      // The stake: one of the mode's, and the one the launch took.
+      {"QBetValue", INT_MAX},
+      {"QBetValue", 1000000000},
+      {"QBetValue", -1},
+      {"QBetValue", 900},
+      {"QBetValueSET", 900},
+      {"QBetValue", 1000000000, 0, "QBetValueSET"},  // both alike, and no stake: nothing to give back
+      // The flags, and the values that go together.
+      {"QCoinsAdded", 1},  // booked, but never decided: the stake is still owed
+      {"QisPlayerBattingSET", 2},
+      {"QisPlayerBattingSET", 1},  // the player batting in a bowling-only match
+      {"QisBattingOnlySET", 1},    // two match types
+      {"QisBowlingOnlySET", -1},
+      {"QNoOfBallsThrownSET", 1},  // fewer thrown than the over lists
+      {"QgoodBallCnt", 2},         // the list holds one legal ball: one is lost
+      {"QgoodBallCntSET", 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.value));
     Prefs::setInt("Initial_coin", 4000);
     Prefs::setInt("Total_Runs", 120);
     gm->Total_Runs = 120;
-    launchQuickMatch(0);
+    launchQuickMatch(0, 0);
     Prefs::setInt("QBallsTypeList.Count", 2);
     Prefs::setInt("QBallsTypeList.ToString()0", 0);
     Prefs::setInt("QBallsTypeList.ToString()1", 2);
+    for (const char* key : {"QgoodBallCnt", "QgoodBallCntSET", "QOverExtrasSET"}) Prefs::setInt(key, 1);
+    Prefs::setInt("QNoOfBallsThrownSET", 2);
     Prefs::setInt("QCurrentMatchRunsSET", 7);
-    Prefs::setInt(c.key, c.value);
+    if (std::string(c.key) == "QRunRateSET")
+      Prefs::setFloat(c.key, static_cast<float>(c.value));
+    else
+      Prefs::setInt(c.key, static_cast<int>(c.value));
+    if (c.sameIn) Prefs::setInt(c.sameIn, static_cast<int>(c.value));
     Prefs::save();
     const int coinsBefore = Prefs::getInt("Initial_coin");
     eng::LogCapture cap;
@@ -164,12 +207,71 @@ TEST_F(SavedMatchRule, AValueNoMatchCanHoldRefusesTheSavedMatchWithTheStakeBack)
     EXPECT_TRUE(cap.contains("Saved match under \"Q\" cannot be read; starting the mode anew"));
     EXPECT_TRUE(cap.contains(c.key));
     // The stake back on a balance the game can hold, the refused runs not credited.
-    const int expected = std::string(c.key) == "Initial_coin" ? (c.value < 0 ? 50 : 1000000000) : coinsBefore + 50;
+    const int expected =
+        std::string(c.key) == "Initial_coin" ? (c.value < 0 ? 50 : 1000000000) : coinsBefore + c.stakeBack;
     EXPECT_EQ(committedInt(eng::prefs().path(), "Initial_coin"), expected);
     EXPECT_EQ(gm->Total_Coins, expected);
     EXPECT_EQ(committedInt(eng::prefs().path(), "Total_Runs"), std::string(c.key) == "Total_Runs" ? 1000000000 : 120);
     EXPECT_EQ(committedInt(eng::prefs().path(), "QisShowGameSaveDataPopup"), 0);
     EXPECT_FALSE(gm->IngameFlag);
+    // Told to the player once.
+    EXPECT_EQ(takeRefusedMatchNotice(),
+              c.stakeBack ? "Your saved quick match could not be read, so it was not resumed; its stake of 50 coins "
+                            "was given back."
+                          : "Your saved quick match could not be read, so it was not resumed.");
+    EXPECT_EQ(takeRefusedMatchNotice(), "");
+  }
+}
+
+// A refused saved match costs what an over holds, whatever count it stores:
+// the reset that discards it deletes no more stored deliveries than an over
+// can hold (a count of a billion once kept a refusal busy for minutes).
+TEST_F(SavedMatchRule, ARefusalWorksThroughNoMoreDeliveriesThanAnOverHolds) {
+  launchQuickMatch(0);
+  const int stored = kMaxOverDeliveries + 40;
+  for (int i = 0; i < stored; ++i) Prefs::setInt("QBallsTypeList.ToString()" + std::to_string(i), 0);
+  Prefs::setInt("QBallsTypeList.Count", stored);
+  Prefs::save();
+  std::vector<std::string> written;
+  eng::prefs().setCommitHook([&](const std::vector<std::string>& keys) {
+    written.insert(written.end(), keys.begin(), keys.end());
+  });
+  gm->DataPrefix = "Q";
+  EXPECT_FALSE(gm->GetData());
+  eng::prefs().setCommitHook(nullptr);
+  const auto deliveries = std::count_if(written.begin(), written.end(), [](const std::string& key) {
+    return key.rfind("QBallsTypeList.ToString()", 0) == 0;
+  });
+  EXPECT_EQ(deliveries, kMaxOverDeliveries);
+  EXPECT_EQ(committedInt(eng::prefs().path(), "QBallsTypeList.Count"), 0);
+}
+
+// A saved match decided and booked (an older save that kept its offer) gives
+// nothing back when refused, and the cup's stake comes back as the cup's.
+TEST_F(SavedMatchRule, ARefusedMatchGivesBackOnlyWhatItsLaunchTook) {
+  struct Case {
+    const char* prefix;
+    int stake, stakeCopy;
+    bool decidedAndBooked;
+    int back;
+  } cases[] = {
+      {"Q", 300, 300, false, 300},
+      {"Q", 300, 300, true, 0},
+      {"Q", 300, -1, false, 300},   // the launch's copy damaged
+      {"Q", 40, 900, false, 900},   // the stake key damaged
+      {"Q", 500, 900, false, 500},  // both stakes, unequal: the smaller
+      {"T", 1000, 1000, false, 1000},
+      {"T", 50, 50, false, 0},  // no stake of the cup's
+      {"QC", 50, 50, false, 0},  // a challenge takes none
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.prefix) + " " + std::to_string(c.stake) + "/" + std::to_string(c.stakeCopy));
+    const std::string P = c.prefix;
+    Prefs::setInt(P + "BetValue", c.stake);
+    Prefs::setInt(P + "BetValueSET", c.stakeCopy);
+    Prefs::setInt(P + "MatchEnd", c.decidedAndBooked ? 1 : 0);
+    Prefs::setInt(P + "CoinsAdded", c.decidedAndBooked ? 1 : 0);
+    EXPECT_EQ(stakeOwed(*gm, P), c.back);
   }
 }
 

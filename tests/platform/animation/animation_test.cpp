@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/resources/resources.h"
+#include "tests/harness/scratch_dir.h"
 
 namespace eng {
 namespace {
@@ -299,7 +300,7 @@ TEST_F(AnimationTest, ClipBookkeeping) {
 
 TEST_F(AnimationTest, LoaderReadsAJsonClip) {
   namespace fs = std::filesystem;
-  const fs::path root = fs::temp_directory_path() / ("anim_test_" + std::to_string(::getpid()));
+  const fs::path root = test_harness::makeScratchDir("anim_test");
   fs::create_directories(root / "AnimationClips");
   {
     std::ofstream(root / "AnimationClips" / "Bowl.anim.json") << R"({

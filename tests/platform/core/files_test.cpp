@@ -15,6 +15,8 @@
 
 #include "platform/core/log.h"
 #include "tests/harness/read_only.h"
+#include "tests/harness/scratch_dir.h"
+#include "tests/harness/stand_ins.h"
 
 namespace fs = std::filesystem;
 
@@ -23,9 +25,7 @@ namespace {
 class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("files_test_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = test_harness::makeScratchDir("files_test");
   }
   void TearDown() override {
     eng::setWriteFaultForTests(nullptr);
@@ -108,6 +108,7 @@ TEST_F(FilesTest, BoundedReadsTakeRegularFilesOnly) {
   std::ofstream(path("small")) << "hello";
   std::ofstream(path("big")) << std::string(2000, 'x');
   ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);  // opening it must not wait for a writer
+  ASSERT_TRUE(test_harness::makeSocketFile(path("socket")));  // stands in for a device
   struct Case {
     std::string path;
     eng::ReadStatus status;
@@ -117,7 +118,7 @@ TEST_F(FilesTest, BoundedReadsTakeRegularFilesOnly) {
       {path("big"), eng::ReadStatus::TooLarge},
       {path("fifo"), eng::ReadStatus::NotRegular},
       {dir_.string(), eng::ReadStatus::NotRegular},
-      {"/dev/zero", eng::ReadStatus::NotRegular},
+      {path("socket"), eng::ReadStatus::NotRegular},
   };
   for (const auto& c : cases) {
     const auto r = eng::readFileBounded(c.path, 1000);
@@ -140,6 +141,31 @@ TEST_F(FilesTest, MoveAsideKeepsTheFileUnderADatedName) {
   EXPECT_NE(second, first);
   EXPECT_EQ(contents(second), "again");
   EXPECT_EQ(eng::moveAside(path("missing"), "unreadable"), "");
+}
+
+// Only a regular file is ever moved: what stands in its place (a link to a
+// file elsewhere, a FIFO, a folder, a special file like a device) stays where
+// it is, and a link's target is never touched.
+TEST_F(FilesTest, MoveAsideLeavesAnythingButARegularFileInPlace) {
+  fs::create_directory(dir_ / "elsewhere");
+  const std::string outside = (dir_ / "elsewhere" / "profile").string();
+  std::ofstream(outside) << "someone else's";
+  fs::create_symlink(outside, path("link"));
+  fs::create_symlink(dir_ / "elsewhere", path("folder_link"));
+  ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+  fs::create_directory(path("folder"));
+  ASSERT_TRUE(test_harness::makeSocketFile(path("socket")));
+  for (const char* name : {"link", "folder_link", "fifo", "folder", "socket"}) {
+    SCOPED_TRACE(name);
+    const fs::file_status before = fs::symlink_status(path(name));
+    eng::LogCapture log;
+    EXPECT_EQ(eng::moveAside(path(name), "unreadable"), "");
+    EXPECT_TRUE(log.contains("left in place"));
+    EXPECT_EQ(fs::symlink_status(path(name)).type(), before.type());
+  }
+  EXPECT_EQ(contents(outside), "someone else's");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 6);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "elsewhere"), fs::directory_iterator()), 1);
 }
 
 }  // namespace

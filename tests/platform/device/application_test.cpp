@@ -13,6 +13,7 @@
 
 #include "platform/core/files.h"
 #include "platform/core/log.h"
+#include "tests/harness/scratch_dir.h"
 
 namespace eng {
 namespace {
@@ -24,11 +25,7 @@ class ApplicationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Application::reset();
-    root = fs::temp_directory_path() /
-           ("app_test_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root);
-    fs::create_directories(root);
+    root = test_harness::makeScratchDir("app_test");
   }
   void TearDown() override {
     Application::reset();

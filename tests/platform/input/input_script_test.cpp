@@ -9,6 +9,8 @@
 
 #include "platform/device/screen.h"
 #include "platform/input/input_system.h"
+#include "tests/harness/scratch_dir.h"
+#include "tests/harness/stand_ins.h"
 
 namespace eng {
 namespace {
@@ -64,6 +66,11 @@ TEST(InputScriptParse, ErrorsNameTheLine) {
       {"at 1 tap 1 2 3", 1, "expected 'tap X Y'"},
       {"at 1 move 1 nan", 1, "bad number 'nan'"},
       {"at 1 release 1px 2", 1, "bad number '1px'"},
+      // Finite as a double, but no position a float can carry.
+      {"at 1 tap 1e39 2", 1, "position '1e39' out of range (-100000 to 100000)"},
+      {"at 1 press 1 -1e300", 1, "position '-1e300' out of range"},
+      {"at 1 swipe 0 0 1 3e38 0.5", 1, "position '3e38' out of range"},
+      {"at 1 move 100000.5 0", 1, "position '100000.5' out of range"},
       {"at 1 swipe 0 0 1 1", 1, "expected 'swipe X1 Y1 X2 Y2 DURATION'"},
       {"at 1 swipe 0 0 1 1 0", 1, "duration must be above 0"},
       {"at 1 back now", 1, "expected 'back'"},
@@ -79,6 +86,13 @@ TEST(InputScriptParse, ErrorsNameTheLine) {
     EXPECT_NE(r.error.find(c.message), std::string::npos) << r.error;
     EXPECT_TRUE(r.script.steps.empty());
   }
+}
+
+TEST(InputScriptParse, PositionsUpToTheBoundAreKept) {
+  auto r = parseInputScript("at 1 tap -100000 100000\nat 2 swipe 0 0 100000 -100000 1e6\n");
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.script.steps[0].from, Vec2(-100000, 100000));
+  EXPECT_EQ(r.script.steps[1].to, Vec2(100000, -100000));
 }
 
 TEST(InputScriptParse, OffendingTokensAreShownShortAndEscaped) {
@@ -98,9 +112,9 @@ TEST(InputScriptParse, OffendingTokensAreShownShortAndEscaped) {
 }
 
 TEST(InputScriptParse, OnlyRegularFilesOfAtMost16MBAreRead) {
-  const auto dir = std::filesystem::temp_directory_path() / ("script_test_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const auto dir = test_harness::makeScratchDir("script_test");
   ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  ASSERT_TRUE(test_harness::makeSocketFile((dir / "socket").string()));  // stands in for a device
   {
     std::ofstream big(dir / "big.txt");
     big << "at 1 tap 1 2\n";
@@ -111,8 +125,8 @@ TEST(InputScriptParse, OnlyRegularFilesOfAtMost16MBAreRead) {
     std::string path;
     const char* message;
   } cases[] = {
-      {"/nonexistent/input.txt", "does not exist"},
-      {"/dev/zero", "is not a regular file"},
+      {(dir / "no" / "input.txt").string(), "does not exist"},
+      {(dir / "socket").string(), "is not a regular file"},
       {(dir / "fifo").string(), "is not a regular file"},
       {dir.string(), "is not a regular file"},
       {(dir / "big.txt").string(), "larger than 16 MB"},

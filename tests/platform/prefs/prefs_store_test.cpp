@@ -16,14 +16,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "platform/core/log.h"
 #include "tests/harness/read_only.h"
+#include "tests/harness/stand_ins.h"
 
 namespace eng {
 namespace {
@@ -377,6 +380,12 @@ TEST_F(PrefsStoreTest, UnreadableProfileIsMovedAsideAndANewOneSaved) {
   // passes it, the full one does not.
   std::string outOfOrder = original;
   outOfOrder.replace(outOfOrder.find("key1000"), 7, "key9999");
+  // The same damage in a file of the rollback-journal mode (header bytes 18
+  // and 19), which an open must not switch to the write-ahead log first.
+  auto inRollbackMode = [](std::string bytes) {
+    bytes[18] = bytes[19] = '\x01';
+    return bytes;
+  };
   struct Case {
     const char* name;
     std::string contents;
@@ -387,6 +396,8 @@ TEST_F(PrefsStoreTest, UnreadableProfileIsMovedAsideAndANewOneSaved) {
       {"cut short", original.substr(0, original.size() / 3)},
       {"damaged pages", damagedPages},
       {"rows out of order", outOfOrder},
+      {"damaged pages, rollback journal", inRollbackMode(damagedPages)},
+      {"rows out of order, rollback journal", inRollbackMode(outOfOrder)},
       {"empty file", ""},
       {"one byte", "S"},
       {"another table layout", "", "CREATE TABLE prefs(k TEXT, v TEXT); INSERT INTO prefs VALUES('a', 'b')"},
@@ -409,10 +420,7 @@ TEST_F(PrefsStoreTest, UnreadableProfileIsMovedAsideAndANewOneSaved) {
     EXPECT_EQ(p.openProblem(), PrefsStore::OpenProblem::MovedAside);
     ASSERT_FALSE(p.keptAs().empty());
     EXPECT_EQ(p.keptAs().rfind(path + ".unreadable-", 0), 0u);
-    if (c.sql)  // a database of another layout: its rows are kept
-      EXPECT_EQ(Raw(p.keptAs()).text("SELECT count(*) FROM sqlite_master"), "1");
-    else
-      EXPECT_TRUE(bytesOf(p.keptAs()) == before);  // kept byte for byte
+    EXPECT_TRUE(bytesOf(p.keptAs()) == before);  // kept byte for byte, as it was found
     EXPECT_NE(p.problemMessage().find(p.keptAs()), std::string::npos);
     EXPECT_TRUE(cap.contains("is not a usable profile"));
     EXPECT_FALSE(cap.contains("not an error"));
@@ -433,8 +441,18 @@ TEST_F(PrefsStoreTest, ProfileThatCannotBeOpenedKeepsWorkingInMemory) {
   // a writer for ever.
   const std::string fifo = (dir_ / "a_fifo").string();
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  // A special file stands in for a device.
+  const std::string socket = (dir_ / "a_socket").string();
+  ASSERT_TRUE(test_harness::makeSocketFile(socket));
+  // A link to an unreadable file in another folder: neither the link nor the
+  // file it names is moved aside.
+  fs::create_directories(dir_ / "elsewhere");
+  const std::string target = (dir_ / "elsewhere" / "notes").string();
+  std::ofstream(target) << "not a profile";
+  const std::string link = (dir_ / "a_link").string();
+  fs::create_symlink(target, link);
   const std::string cases[] = {(dir_ / "a_directory").string(), (dir_ / "no" / "such" / "prefs.sqlite").string(),
-                               fifo, "/dev/null"};
+                               fifo, socket, link};
   for (const std::string& path : cases) {
     SCOPED_TRACE(path);
     LogCapture cap;
@@ -451,9 +469,15 @@ TEST_F(PrefsStoreTest, ProfileThatCannotBeOpenedKeepsWorkingInMemory) {
     p.close();
     EXPECT_EQ(p.getInt("a"), 3);
   }
-  struct stat st {};
-  ASSERT_EQ(::stat(fifo.c_str(), &st), 0);
-  EXPECT_TRUE(S_ISFIFO(st.st_mode));  // left where it was
+  // Each left where it was.
+  EXPECT_EQ(fs::symlink_status(fifo).type(), fs::file_type::fifo);
+  EXPECT_EQ(fs::symlink_status(socket).type(), fs::file_type::socket);
+  EXPECT_EQ(fs::symlink_status(link).type(), fs::file_type::symlink);
+  std::ifstream in(target);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a profile");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "elsewhere"), fs::directory_iterator()), 1);
+  for (const auto& entry : fs::directory_iterator(dir_))
+    EXPECT_EQ(entry.path().string().find(".unreadable-"), std::string::npos) << entry.path();
 }
 
 using test_harness::makeReadOnly;
@@ -540,13 +564,66 @@ TEST_F(PrefsStoreTest, ASaveThatFindsNoSpaceTellsThePlayerOnce) {
   EXPECT_TRUE(p.save());     // space again: saved, and nothing more to say
   EXPECT_EQ(p.takeSaveProblem(), "");
   EXPECT_EQ(PrefsStore().takeSaveProblem(), "");
-  // Other failures (a lock held elsewhere) are not about space.
+  // A new run of failures, for another cause, is told again in its own words.
   Raw other(path_);
   ASSERT_EQ(sqlite3_exec(other.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   p.setInt("Initial_coin", 4000);
   EXPECT_FALSE(p.save());
-  EXPECT_EQ(p.takeSaveProblem(), "");
+  const std::string locked = p.takeSaveProblem();
+  EXPECT_EQ(locked.find("full"), std::string::npos) << locked;
+  EXPECT_NE(locked.find("another program"), std::string::npos) << locked;
   sqlite3_exec(other.db, "ROLLBACK", nullptr, nullptr, nullptr);
+  EXPECT_TRUE(p.save());
+}
+
+// Every way a save can fail is told, once while it keeps failing: the words
+// say what the player can do about it and name the profile.
+TEST_F(PrefsStoreTest, EveryFailedSaveIsToldOncePerRunOfFailures) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& path)> before;  // with the profile closed
+    const char* words;
+  } cases[] = {
+      {"a FIFO in place of the log", [](const std::string& path) { ::mkfifo((path + "-wal").c_str(), 0600); },
+       "cannot be written"},
+      {"a folder in place of the shared memory",
+       [](const std::string& path) { fs::create_directory(path + "-shm"); }, "cannot be written"},
+      {"a lock held by another program", nullptr, "another program is using"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path sub = dir_ / c.name;
+    fs::create_directories(sub);
+    const std::string path = (sub / "prefs.sqlite").string();
+    {
+      PrefsStore p;
+      ASSERT_TRUE(p.open(path));
+      p.setInt("Initial_coin", 3950);
+    }
+    std::error_code ec;
+    fs::remove(path + "-wal", ec);
+    fs::remove(path + "-shm", ec);
+    if (c.before) c.before(path);
+    PrefsStore p;
+    ASSERT_TRUE(p.open(path));
+    EXPECT_EQ(p.getInt("Initial_coin"), 3950);
+    std::optional<Raw> other;
+    if (!c.before) {
+      other.emplace(path);
+      ASSERT_EQ(sqlite3_exec(other->db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    EXPECT_EQ(p.takeSaveProblem(), "");  // nothing has failed yet
+    p.setInt("Initial_coin", 4150);
+    EXPECT_FALSE(p.save());
+    const std::string told = p.takeSaveProblem();
+    EXPECT_NE(told.find("Your progress cannot be saved"), std::string::npos) << told;
+    EXPECT_NE(told.find(c.words), std::string::npos) << told;
+    EXPECT_NE(told.find(path), std::string::npos) << told;
+    p.setInt("Initial_coin", 4200);
+    EXPECT_FALSE(p.save());
+    EXPECT_EQ(p.takeSaveProblem(), "");  // not on every GUI pass
+    if (other) sqlite3_exec(other->db, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
 }
 
 TEST_F(PrefsStoreTest, TheLogNeverGrowsFarPastTheFile) {
@@ -574,6 +651,8 @@ TEST_F(PrefsStoreTest, ATransactionCommitsItsSavesOnceAtItsEnd) {
   PrefsStore p;
   ASSERT_TRUE(p.open(path_));
   Raw raw(path_);
+  std::vector<std::vector<std::string>> commits;  // as the commit hook hears them
+  p.setCommitHook([&](const std::vector<std::string>& keys) { commits.push_back(keys); });
   {
     PrefsTransaction outer(p);
     p.setInt("Initial_coin", 3950);
@@ -589,6 +668,9 @@ TEST_F(PrefsStoreTest, ATransactionCommitsItsSavesOnceAtItsEnd) {
   EXPECT_FALSE(p.hasUnsavedChanges());
   EXPECT_EQ(p.lastSaveWrites(), 2);
   EXPECT_EQ(raw.number("SELECT count(*) FROM prefs"), 2);
+  EXPECT_EQ(commits, (std::vector<std::vector<std::string>>{{"Initial_coin", "QisShowGameSaveDataPopup"}}));
+  EXPECT_TRUE(p.save());  // nothing changed: no commit
+  EXPECT_EQ(commits.size(), 1u);
 }
 
 TEST_F(PrefsStoreTest, StaticFacadeForwardsToTheDefaultStore) {

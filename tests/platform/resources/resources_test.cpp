@@ -275,8 +275,9 @@ TEST_F(ResourcesTest, PathsLeavingTheAssetFolderAreRejected) {
   // A real file just outside the folder, so a traversal would find something.
   testing::writeBytes(root_.path() + "/SECRET.wav", testing::pcm16Wav(8000, 1, {1}));
   LogCapture cap;
-  for (const char* path : {"../SECRET", "SOUNDS/../../SECRET", "SOUNDS/..", "/etc/passwd",
-                           "", ".", "SOUNDS/", "SOUNDS/BEEP/../../../SECRET"}) {
+  for (const std::string& path : {std::string("../SECRET"), std::string("SOUNDS/../../SECRET"), std::string("SOUNDS/.."),
+                                  root_.path() + "/SECRET", std::string(), std::string("."), std::string("SOUNDS/"),
+                                  std::string("SOUNDS/BEEP/../../../SECRET")}) {
     EXPECT_EQ(Resources::load<AudioClip>(path), nullptr) << path;
     EXPECT_FALSE(Resources::isSafePath(path)) << path;
     EXPECT_EQ(Resources::fullPath(path), "") << path;

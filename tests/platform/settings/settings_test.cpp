@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/core/log.h"
+#include "tests/harness/scratch_dir.h"
 
 namespace fs = std::filesystem;
 using eng::Settings;
@@ -20,8 +21,7 @@ class SettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Settings::reset();
-    dir_ = fs::temp_directory_path() / ("settings_test_" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
+    dir_ = test_harness::makeScratchDir("settings_test");
   }
   void TearDown() override {
     for (const auto& name : envSet_) ::unsetenv(name.c_str());

@@ -16,6 +16,7 @@
 #include "platform/gui/gui_system.h"
 #include "platform/input/input_system.h"
 #include "platform/settings/settings.h"
+#include "tests/harness/scratch_dir.h"
 
 class VendorTest : public ::testing::Test {
  protected:
@@ -23,11 +24,7 @@ class VendorTest : public ::testing::Test {
     eng::Engine::get().resetForTests();
     eng::Settings::reset();
     eng::Screen::reset();
-    dataDir_ = std::filesystem::temp_directory_path() /
-               ("vendor_test_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dataDir_);
-    std::filesystem::create_directories(dataDir_);
+    dataDir_ = test_harness::makeScratchDir("vendor_test");
     eng::Application::setPersistentDataPath(dataDir_.string());
     gui_.makeCurrent();
     eng::Engine::get().setGuiDriver(&gui_);
