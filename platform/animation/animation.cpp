@@ -1,7 +1,9 @@
 #include "platform/animation/animation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/animation/animation_system.h"
 #include "platform/core/log.h"
@@ -388,6 +390,12 @@ Quat eulerRotation(const Vec3& deg) {
           cy * cx * cz + sy * sx * sz};
 }
 
+bool sameBits(const Vec3& a, const Vec3& b) {
+  return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+         std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+         std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+}
+
 }  // namespace
 
 // Blend sums for one transform.
@@ -436,7 +444,7 @@ void Animation::applyPose() {
       }
       auto value = [&](int curve) {
         const auto i = static_cast<size_t>(curve);
-        return curves[i].curve.evaluate(t, s.keyHints_[i]);
+        return curves[i].fixed ? curves[i].fixedValue : curves[i].curve.evaluate(t, s.keyHints_[i]);
       };
       for (int k = 0; k < 3; ++k) {
         if (ch.position[k] >= 0) {
@@ -461,7 +469,13 @@ void Animation::applyPose() {
         for (int k = 0; k < 3; ++k)
           if (ch.euler[k] >= 0) e[k] = value(ch.euler[k]);
         ch.pendingEuler = e;
-        q = eulerRotation(e);
+        // Joints that hold still between frames give the same angles: the same rotation.
+        if (!ch.hasEulerQuat || !sameBits(e, ch.eulerOfQuat)) {
+          ch.eulerQuat = eulerRotation(e);
+          ch.eulerOfQuat = e;
+          ch.hasEulerQuat = true;
+        }
+        q = ch.eulerQuat;
       } else {
         const Quat cur = tr.localRotation();
         float c[4] = {cur.x, cur.y, cur.z, cur.w};

@@ -80,6 +80,10 @@ class AnimationState {
     Quat written;
     Vec3 writtenEuler, pendingEuler;
     bool memo = false;
+    // The last angles turned into a rotation, and that rotation.
+    Vec3 eulerOfQuat;
+    Quat eulerQuat;
+    bool hasEulerQuat = false;
   };
   std::vector<Channels> channels_;
   std::vector<uint32_t> keyHints_;  // per curve, the key segment sampled last
