@@ -14,6 +14,8 @@ bin="$build/app/cricket"
 here="$(cd "$(dirname "$0")/.." && pwd)"
 seconds=1500
 [ $# -gt 0 ] || set -- bat_only bowl_only bat_and_bowl
+dir=""
+trap '[ -z "$dir" ] || rm -rf "$dir"' EXIT
 for run in "$@"; do
   name="${run%%:*}"
   script="$here/tests/scenarios/$name.txt"
@@ -32,4 +34,5 @@ for run in "$@"; do
       printf "%-26s %6.2f s CPU for %d s of game: %5.0fx real time, %.3f ms a frame\n", n, u, s, s / u, u * 1000 / (s * 60) }'
   fi
   rm -rf "$dir"
+  dir=""
 done
