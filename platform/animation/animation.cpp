@@ -343,6 +343,7 @@ void Animation::advance(float dt) {
 void Animation::resolve(AnimationState& s) {
   s.targets_.clear();
   s.channels_.clear();
+  s.missingTarget_ = false;
   if (!s.clip_) return;
   const auto& curves = s.clip_->curves();
   for (size_t i = 0; i < curves.size(); ++i) {
@@ -350,12 +351,14 @@ void Animation::resolve(AnimationState& s) {
     Transform* t = b.path.empty() ? &transform() : transform().find(b.path);
     GameObject* g = t ? &t->gameObject() : nullptr;
     s.targets_.emplace_back(g);
+    s.missingTarget_ = s.missingTarget_ || (!g && !b.path.empty());
     if (!g) continue;
     auto ch = std::find_if(s.channels_.begin(), s.channels_.end(), [&](const auto& c) { return c.target == g; });
     if (ch == s.channels_.end()) {
       s.channels_.emplace_back();
       ch = s.channels_.end() - 1;
       ch->target = g;
+      ch->alive = g;
     }
     const int p = static_cast<int>(b.property), idx = static_cast<int>(i);
     if (p <= static_cast<int>(CurveProperty::PositionZ)) {
@@ -424,9 +427,10 @@ void Animation::applyPose() {
     const float w = anyWeight ? s.weight_ : 1.0f;
     if (w <= 0) continue;
     const auto& curves = s.clip_->curves();
-    bool stale = !s.resolved_ || s.targets_.size() != curves.size();
-    for (size_t i = 0; !stale && i < s.targets_.size(); ++i)
-      stale = !curves[i].path.empty() && !s.targets_[i];
+    // Looked up again while a path finds nothing or a target has gone: one
+    // check a transform, not one a curve.
+    bool stale = !s.resolved_ || s.targets_.size() != curves.size() || s.missingTarget_;
+    for (size_t i = 0; !stale && i < s.channels_.size(); ++i) stale = !s.channels_[i].alive;
     if (stale) resolve(s);
     ++contributing;
     only = &s;
