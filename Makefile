@@ -33,16 +33,19 @@ test: build
 	@echo "==> Running the tests"
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 600
 
-# The same tests built with the address and undefined-behaviour sanitizers.
+# The same tests built with the address and undefined-behaviour sanitizers
+# (the benchmarks, which measure the release build, are left out).
 test-asan: deps
 	@echo "==> Configuring $(ASAN_BUILD) (sanitizers)"
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DENG_SANITIZE=ON $(WERROR_FLAG) > /dev/null
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DENG_SANITIZE=ON -DENG_BENCHMARKS=OFF $(WERROR_FLAG) > /dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@echo "==> Running the tests under the sanitizers"
 	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) --timeout 900
 
-# Every benchmark, then the ratios against the peers (scripts/peer-ratios.sh).
+# Every benchmark, then the game's own figures and the ratios against the
+# peers (scripts/peer-ratios.sh): a seeded whole headless match as game
+# seconds over CPU seconds, the CPU part of a window frame, GUI and physics.
 # The benchmarks that open a window run under a virtual display when there
 # is none, or are skipped with a line saying so.
 WINDOW_BENCHES := render_bench window_frame_bench figure_bench
@@ -58,7 +61,7 @@ bench: build
 	    $$b --benchmark_filter=-InWindow; \
 	  fi; \
 	done
-	@echo "==> Ratios against the peers"
+	@echo "==> A whole headless match, a window frame, and the ratios against the peers"
 	@bash scripts/peer-ratios.sh $(BUILD)
 
 # The window pictures of the 2D screens and their contact sheet in docs/screens/ (under Xvfb).

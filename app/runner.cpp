@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/frame_services.h"
 #include "content/game_scenes.h"
@@ -74,8 +75,6 @@ bool saveScreenshot(const eng::Window& window, const std::string& file) {
 int run(const Options& options) {
   if (options.seed) eng::Random::seed(*options.seed);
 
-  if (!options.dataDir.empty()) eng::Application::setPersistentDataPath(options.dataDir);
-  const std::string dataDir = eng::Application::persistentDataPath();
   std::error_code ec;
   if (!std::filesystem::is_directory(assetDir(options), ec)) {
     std::fprintf(stderr, "cricket: no asset folder at '%s'\n", eng::log::loggableText(assetDir(options), 200).c_str());
@@ -83,7 +82,16 @@ int run(const Options& options) {
   }
   eng::Resources::setAssetRoot(assetDir(options));
   eng::Settings::load(ENG_DEFAULT_SETTINGS_FILE);
-  eng::prefs().open((std::filesystem::path(dataDir) / "prefs.sqlite").string());
+
+  std::optional<eng::InputScript> script;
+  if (!options.inputFile.empty()) {
+    auto parsed = eng::loadInputScript(options.inputFile);
+    if (!parsed.ok) {
+      std::fprintf(stderr, "cricket: %s\n", parsed.error.c_str());
+      return 2;
+    }
+    script = std::move(parsed.script);
+  }
 
   // Toasts expire on the game's real-time clock (virtual in headless runs).
   eng::PhoneBridge::setClock([] { return eng::Time::realtimeSinceStartup(); });
@@ -93,7 +101,8 @@ int run(const Options& options) {
   if (options.headless) {
     eng::Application::setOpenUrlRecordOnly(true);
     s.audio = eng::AudioSystem::createNull();
-    s.render = eng::RenderSystem::createNull();
+    s.render = eng::RenderSystem::createHeadless();
+    eng::Resources::setTexturePixels(false);  // nothing draws them
   } else {
     eng::WindowOptions wo;
     wo.width = options.width;
@@ -102,41 +111,34 @@ int run(const Options& options) {
     s.window = eng::Window::open(wo);
     if (!s.window) {
       std::fprintf(stderr, "cricket: could not open a window (%s); try --headless\n", SDL_GetError());
-      eng::prefs().close();
       return 1;
     }
     eng::Screen::setSize(s.window->width(), s.window->height());
     s.render = eng::RenderSystem::createGl();
-    if (!s.render) s.render = eng::RenderSystem::createNull();
+    if (!s.render) s.render = eng::RenderSystem::createHeadless();
     s.guiRenderer = std::make_unique<eng::GlGuiRenderer>();
     s.gui.setRenderer(s.guiRenderer.get());
     s.audio = eng::AudioSystem::createMixer();
   }
-
-  if (!options.inputFile.empty()) {
-    auto parsed = eng::loadInputScript(options.inputFile);
-    if (!parsed.ok) {
-      std::fprintf(stderr, "cricket: %s\n", parsed.error.c_str());
-      eng::prefs().close();
-      return 2;
-    }
-    s.input.playScript(std::move(parsed.script));
-  }
-
-  auto& engine = eng::Engine::get();
-  s.addTo(engine);
-  eng::Web::setClient(&s.web);
-  s.vendors.install();
-  engine.setGuiDriver(&s.gui);
+  if (script) s.input.playScript(std::move(*script));
 
   content::registerGameScenes();
   registerTestScene3D();
   const std::string first = options.scene.empty() ? std::string(content::kFirstScene) : options.scene;
   if (!eng::SceneManager::hasScene(first)) {
     std::fprintf(stderr, "cricket: no scene named '%s'\n", first.c_str());
-    eng::prefs().close();
     return 2;
   }
+
+  // The data folder is made only once nothing can refuse the run any more.
+  if (!options.dataDir.empty()) eng::Application::setPersistentDataPath(options.dataDir);
+  eng::prefs().open((std::filesystem::path(eng::Application::persistentDataPath()) / "prefs.sqlite").string());
+
+  auto& engine = eng::Engine::get();
+  s.addTo(engine);
+  eng::Web::setClient(&s.web);
+  s.vendors.install();
+  engine.setGuiDriver(&s.gui);
   eng::SceneManager::loadScene(first);
   // A profile that could not be read, or cannot be saved, is never a silent loss.
   ProfileNotice notice;

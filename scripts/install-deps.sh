@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test, if missing.
+# Installing needs root: run as root, or as a user who may use sudo. Anyone
+# else is told what is missing and the one command to hand to an administrator.
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config lld
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libbullet-dev libglm-dev libstb-dev
   libsqlite3-dev sqlite3 libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev libimgui-dev
@@ -22,17 +24,36 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-echo "==> Installing missing Debian packages: ${missing[*]}"
-SUDO=""
+install_line="apt-get install -y --no-install-recommends ${missing[*]}"
+
+# Why the packages cannot be installed from here, and what to do instead.
+cannot_install() {
+  {
+    echo "error: $1, so these packages the game needs cannot be installed:"
+    echo "  ${missing[*]}"
+    echo "Have someone with root rights run (or run it yourself as root, e.g. after 'su -'):"
+    echo "  apt-get update && $install_line"
+    echo "then run make again."
+  } >&2
+  exit 1
+}
+
+command -v apt-get > /dev/null 2>&1 || cannot_install "apt-get is not on this machine (the build expects Debian 12 or alike)"
+
+# sudo resets the environment: the setting for apt goes on its command line.
+as_root=(env DEBIAN_FRONTEND=noninteractive)
 if [ "$(id -u)" -ne 0 ]; then
-  if command -v sudo >/dev/null 2>&1; then
-    SUDO="sudo"
-  else
-    echo "error: need root or sudo to install: ${missing[*]}" >&2
-    exit 1
-  fi
+  command -v sudo > /dev/null 2>&1 || cannot_install "you are not root and sudo is not installed"
+  echo "==> Installing packages needs root: asking sudo (your password, if it asks for one)"
+  # -v checks the rights once (and asks for the password); it fails for a user sudo does not let in.
+  sudo -v || cannot_install "sudo does not let $(id -un) install packages"
+  as_root=(sudo DEBIAN_FRONTEND=noninteractive)
 fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+echo "==> Installing missing Debian packages: ${missing[*]}"
+if ! "${as_root[@]}" apt-get update -qq || ! "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
+  echo "error: apt-get could not install the packages (see its messages above); to try again by hand:" >&2
+  echo "  $install_line" >&2
+  exit 1
+fi
 echo "==> Packages installed"

@@ -1,7 +1,9 @@
 #include "platform/animation/animation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/animation/animation_system.h"
 #include "platform/core/log.h"
@@ -341,6 +343,7 @@ void Animation::advance(float dt) {
 void Animation::resolve(AnimationState& s) {
   s.targets_.clear();
   s.channels_.clear();
+  s.missingTarget_ = false;
   if (!s.clip_) return;
   const auto& curves = s.clip_->curves();
   for (size_t i = 0; i < curves.size(); ++i) {
@@ -348,12 +351,14 @@ void Animation::resolve(AnimationState& s) {
     Transform* t = b.path.empty() ? &transform() : transform().find(b.path);
     GameObject* g = t ? &t->gameObject() : nullptr;
     s.targets_.emplace_back(g);
+    s.missingTarget_ = s.missingTarget_ || (!g && !b.path.empty());
     if (!g) continue;
     auto ch = std::find_if(s.channels_.begin(), s.channels_.end(), [&](const auto& c) { return c.target == g; });
     if (ch == s.channels_.end()) {
       s.channels_.emplace_back();
       ch = s.channels_.end() - 1;
       ch->target = g;
+      ch->alive = g;
     }
     const int p = static_cast<int>(b.property), idx = static_cast<int>(i);
     if (p <= static_cast<int>(CurveProperty::PositionZ)) {
@@ -388,6 +393,12 @@ Quat eulerRotation(const Vec3& deg) {
           cy * cx * cz + sy * sx * sz};
 }
 
+bool sameBits(const Vec3& a, const Vec3& b) {
+  return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+         std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+         std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+}
+
 }  // namespace
 
 // Blend sums for one transform.
@@ -416,9 +427,10 @@ void Animation::applyPose() {
     const float w = anyWeight ? s.weight_ : 1.0f;
     if (w <= 0) continue;
     const auto& curves = s.clip_->curves();
-    bool stale = !s.resolved_ || s.targets_.size() != curves.size();
-    for (size_t i = 0; !stale && i < s.targets_.size(); ++i)
-      stale = !curves[i].path.empty() && !s.targets_[i];
+    // Looked up again while a path finds nothing or a target has gone: one
+    // check a transform, not one a curve.
+    bool stale = !s.resolved_ || s.targets_.size() != curves.size() || s.missingTarget_;
+    for (size_t i = 0; !stale && i < s.channels_.size(); ++i) stale = !s.channels_[i].alive;
     if (stale) resolve(s);
     ++contributing;
     only = &s;
@@ -436,7 +448,7 @@ void Animation::applyPose() {
       }
       auto value = [&](int curve) {
         const auto i = static_cast<size_t>(curve);
-        return curves[i].curve.evaluate(t, s.keyHints_[i]);
+        return curves[i].fixed ? curves[i].fixedValue : curves[i].curve.evaluate(t, s.keyHints_[i]);
       };
       for (int k = 0; k < 3; ++k) {
         if (ch.position[k] >= 0) {
@@ -461,7 +473,13 @@ void Animation::applyPose() {
         for (int k = 0; k < 3; ++k)
           if (ch.euler[k] >= 0) e[k] = value(ch.euler[k]);
         ch.pendingEuler = e;
-        q = eulerRotation(e);
+        // Joints that hold still between frames give the same angles: the same rotation.
+        if (!ch.hasEulerQuat || !sameBits(e, ch.eulerOfQuat)) {
+          ch.eulerQuat = eulerRotation(e);
+          ch.eulerOfQuat = e;
+          ch.hasEulerQuat = true;
+        }
+        q = ch.eulerQuat;
       } else {
         const Quat cur = tr.localRotation();
         float c[4] = {cur.x, cur.y, cur.z, cur.w};

@@ -1,6 +1,8 @@
 #include "platform/animation/animation_clip.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -74,9 +76,11 @@ float AnimationCurve::evaluate(float t, uint32_t& hint) const {
   if (keys.empty()) return 0;
   if (t <= keys.front().time) return keys.front().value;
   if (t >= keys.back().time) return keys.back().value;
-  // The first key after t: the hinted segment's end when t lies in it, else searched.
+  // The first key after t: the hinted segment's end when t lies in it or in
+  // the next one (time moves on a little each frame), else searched.
+  auto holds = [&](size_t e) { return e > 0 && e < keys.size() && keys[e - 1].time <= t && t < keys[e].time; };
   size_t end = hint;
-  if (!(end > 0 && end < keys.size() && keys[end - 1].time <= t && t < keys[end].time))
+  if (!holds(end) && !holds(++end))
     end = static_cast<size_t>(
         std::upper_bound(keys.begin(), keys.end(), t, [](float v, const Keyframe& k) { return v < k.time; }) -
         keys.begin());
@@ -98,6 +102,27 @@ float AnimationCurve::evaluate(float t, uint32_t& hint) const {
   return a.value;
 }
 
+bool AnimationCurve::holdsOneValue(float& value) const {
+  value = keys.empty() ? 0.0f : keys.front().value;
+  if (keys.empty()) return true;
+  const auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+  if (!std::isfinite(value)) return false;
+  for (const Keyframe& k : keys)
+    if (bits(k.value) != bits(value)) return false;
+  switch (interpolation) {
+    case Interpolation::Constant: return true;
+    // a + 0 * u is a, except that -0 comes out +0.
+    case Interpolation::Linear: return !(value == 0 && std::signbit(value));
+    // The four Hermite terms of one value do not sum to it exactly in floats,
+    // unless every value and tangent is +0.
+    case Interpolation::Hermite:
+      return bits(value) == 0 && std::all_of(keys.begin(), keys.end(), [&](const Keyframe& k) {
+               return bits(k.inTangent) == 0 && bits(k.outTangent) == 0;
+             });
+  }
+  return false;
+}
+
 std::shared_ptr<AnimationClip> AnimationClip::create(std::string name, float length, WrapMode wrap) {
   auto clip = std::shared_ptr<AnimationClip>(new AnimationClip());
   clip->setName(std::move(name));
@@ -112,10 +137,9 @@ void AnimationClip::addCurve(const std::string& path, CurveProperty property, An
                    [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
   auto same = std::find_if(curves_.begin(), curves_.end(),
                            [&](const CurveBinding& c) { return c.path == path && c.property == property; });
-  if (same != curves_.end())
-    same->curve = std::move(curve);
-  else
-    curves_.push_back({path, property, std::move(curve)});
+  if (same == curves_.end()) same = curves_.insert(curves_.end(), {path, property, {}});
+  same->curve = std::move(curve);
+  same->fixed = same->curve.holdsOneValue(same->fixedValue);
   lastKey_ = 0;
   for (const auto& c : curves_) lastKey_ = std::max(lastKey_, c.curve.lastTime());
 }

@@ -54,12 +54,17 @@ struct AnimationCurve {
   // call), which it updates: a clip sampled frame by frame finds its keys at once.
   float evaluate(float t, uint32_t& hint) const;
   float lastTime() const { return keys.empty() ? 0 : keys.back().time; }
+  // True when evaluate gives one value, bit for bit, at every time (held in
+  // `value`): a joint a clip keys but never moves needs no sampling.
+  bool holdsOneValue(float& value) const;
 };
 
 struct CurveBinding {
   std::string path;
   CurveProperty property;
   AnimationCurve curve;
+  bool fixed = false;     // curve.holdsOneValue(fixedValue), worked out when added
+  float fixedValue = 0;
 };
 
 struct AnimationEvent {

@@ -65,10 +65,12 @@ class AnimationState {
   // Resolved curve targets, one per clip curve.
   std::vector<Ref<GameObject>> targets_;
   bool resolved_ = false;
+  bool missingTarget_ = false;  // a curve's path found no transform
   // The curves grouped by the transform they drive (curve indices, -1 for
   // none), made when the targets resolve, so a pose needs no search.
   struct Channels {
-    GameObject* target = nullptr;  // alive while targets_ says so
+    GameObject* target = nullptr;  // alive while `alive` says so
+    Ref<GameObject> alive;
     int position[3] = {-1, -1, -1};
     int scale[3] = {-1, -1, -1};
     int quat[4] = {-1, -1, -1, -1};
@@ -80,6 +82,10 @@ class AnimationState {
     Quat written;
     Vec3 writtenEuler, pendingEuler;
     bool memo = false;
+    // The last angles turned into a rotation, and that rotation.
+    Vec3 eulerOfQuat;
+    Quat eulerQuat;
+    bool hasEulerQuat = false;
   };
   std::vector<Channels> channels_;
   std::vector<uint32_t> keyHints_;  // per curve, the key segment sampled last

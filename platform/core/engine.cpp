@@ -56,6 +56,8 @@ void Engine::runPhase(unsigned hook) {
 void Engine::tickTimedSteps(bool endOfFrame) {
   ObjectWorld::get().snapshot(scratch_);
   for (Component* c : scratch_) {
+    // Most components never start a routine or an invoke: those are passed over first.
+    if (!c->routines_ && (endOfFrame || !c->invokes_)) continue;
     if (!c->alive() || c->destroying_) continue;
     if (c->routines_) c->routines_->tick(*c, endOfFrame);
     if (!endOfFrame && c->invokes_) c->invokes_->tick();
@@ -68,8 +70,16 @@ void Engine::runGuiPasses() {
   auto& list = guiScratch_;
   for (int i = 0; i < passes; ++i) {
     const bool inputOrder = gui_->beginPass(i);
+    auto& world = ObjectWorld::get();
+    if (guiStamp_ != world.activityStamp()) {
+      guiStamp_ = world.activityStamp();
+      guiCandidates_.clear();
+      for (Component* c : world.components())
+        if ((c->hooks_ & Component::kGui) && c->isActiveAndEnabled()) guiCandidates_.push_back(c);
+    }
+    // Since the count, members may only have dropped out (disabled, destroyed, no callback after all).
     list.clear();
-    for (Component* c : ObjectWorld::get().components())
+    for (Component* c : guiCandidates_)
       if ((c->hooks_ & Component::kGui) && c->isActiveAndEnabled()) list.push_back(c);
     // Lower depth is on top: it takes input first and is painted last.
     std::stable_sort(list.begin(), list.end(), [inputOrder](Component* a, Component* b) {

@@ -3,6 +3,7 @@
 //   1 input, 2 fixed steps (fixedUpdate, physics), 3 update, 4 timed steps,
 //   (animation), 5 late update, 6 cameras then GUI passes, 7 end of frame
 //   (end-of-frame waits, destroys, scene loads).
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/subsystem.h"
@@ -42,6 +43,8 @@ class Engine {
   GuiDriver* gui_ = nullptr;
   std::vector<Component*> scratch_;
   std::vector<Component*> guiScratch_;
+  std::vector<Component*> guiCandidates_;  // with a GUI callback, active and enabled at guiStamp_
+  uint64_t guiStamp_ = 0;
   bool paused_ = false;
   bool shutDown_ = false;
 };

@@ -20,15 +20,19 @@ GameObject::~GameObject() = default;
 
 GameObject* GameObject::create(std::string name) { return ObjectWorld::get().createObject(std::move(name)); }
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent())
-    if (!t->gameObject().activeSelf_) return false;
-  return true;
+void GameObject::updateActiveInHierarchy() {
+  const Transform* parent = transform_.parent();
+  const bool active = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+  if (active == activeInHierarchy_) return;  // the subtree below follows this one already
+  activeInHierarchy_ = active;
+  if (active) ObjectWorld::get().noteActivity();
+  for (Transform* c : transform_.children()) c->gameObject().updateActiveInHierarchy();
 }
 
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active || !alive()) return;
   activeSelf_ = active;
+  updateActiveInHierarchy();
   ObjectWorld::get().refreshHierarchy(*this);
 }
 
@@ -66,11 +70,8 @@ Component::~Component() = default;
 void Component::setEnabled(bool e) {
   if (enabled_ == e) return;
   enabled_ = e;
+  if (e) ObjectWorld::get().noteActivity();
   if (owner_ && awoken_) ObjectWorld::get().refreshComponent(*this);
-}
-
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && alive() && !destroying_ && owner_ && !owner_->isDestroying() && owner_->activeInHierarchy();
 }
 
 std::string Component::describe() const {
@@ -188,6 +189,7 @@ void ObjectWorld::attach(GameObject& go, std::unique_ptr<Component> c) {
   raw->order_ = nextOrder_++;
   go.components_.push_back(std::move(c));
   components_.push_back(raw);
+  noteActivity();
   if (go.isDestroying()) {
     // Added to an object on its way out: it goes with it, without callbacks.
     raw->destroying_ = true;
@@ -212,6 +214,7 @@ void ObjectWorld::awakeNow(Component& c) {
   // Destroyed during its own awake: no further callback at all.
   if (!c.alive() || go.isDestroying() || c.destroying_) return;
   pendingStart_.push_back(&c);
+  noteActivity();
   refreshComponent(c);
 }
 
@@ -251,15 +254,19 @@ void ObjectWorld::refreshHierarchy(GameObject& go) {
 }
 
 void ObjectWorld::runPendingStarts() {
+  // Nothing pending can have become startable since the last look.
+  if (startsStamp_ == activityStamp_) return;
+  startsStamp_ = activityStamp_;
+  // Starts may add components (and pending starts): loop by index.
+  bool anyStarted = false;
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
-    Component* c = pendingStart_[i].get();
-    if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+    Component* c = pendingStart_[i];
+    if (c->started_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
+    anyStarted = true;
     c->start();
   }
-  pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
-                                     [](const Ref<Component>& r) { return !r || r->started_; }),
-                      pendingStart_.end());
+  if (anyStarted) std::erase_if(pendingStart_, [](const Component* c) { return c->started_; });
 }
 
 void ObjectWorld::collectSubtree(GameObject& go, std::vector<GameObject*>& out) {
@@ -379,9 +386,10 @@ void ObjectWorld::destroyScene(const Scene* scene) {
 void ObjectWorld::releaseDead() {
   if (!anyDead_) return;
   anyDead_ = false;
-  components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                   [](Component* c) { return !c->alive() || !c->owner_->alive(); }),
-                    components_.end());
+  noteActivity();  // lists made at the last count may hold what is freed here
+  auto dead = [](const Component* c) { return !c->alive() || !c->owner_->alive(); };
+  components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
+  std::erase_if(pendingStart_, dead);
   for (auto& o : objects_) {
     auto& cs = o->components_;
     cs.erase(std::remove_if(cs.begin(), cs.end(), [](const auto& c) { return !c->alive(); }), cs.end());

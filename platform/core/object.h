@@ -65,7 +65,9 @@ class GameObject : public Object {
   }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Active itself and every parent up to the root (kept up to date on
+  // activation and on reparenting).
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void setActive(bool active);
 
   Transform& transform() { return transform_; }
@@ -135,6 +137,8 @@ class GameObject : public Object {
   friend void dontDestroyOnLoad(GameObject*);
   explicit GameObject(std::string name);
   void attach(std::unique_ptr<Component> c);
+  // Recomputes activeInHierarchy here and below from the parent's.
+  void updateActiveInHierarchy();
   // Visits this object and its descendants; `fn` returns false to stop.
   template <class Fn>
   bool visit(bool includeInactive, Fn&& fn) const {
@@ -149,6 +153,7 @@ class GameObject : public Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool destroying_ = false;
   bool inAwake_ = false;
   bool dontDestroy_ = false;
@@ -183,7 +188,11 @@ class Component : public Object {
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool e);
-  bool isActiveAndEnabled() const;
+  // Enabled, alive and on an active object that is not being destroyed; the
+  // frame asks it of every component in every phase, so the flags come first.
+  bool isActiveAndEnabled() const {
+    return enabled_ && !destroying_ && owner_ && owner_->activeInHierarchy() && !owner_->isDestroying() && alive();
+  }
   // "<object name> (<Type>)", as log lines describe a component.
   std::string describe() const;
 

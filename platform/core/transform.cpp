@@ -48,6 +48,7 @@ void Transform::setPoseFromWatcher(const Vec3& p, const Quat& q) {
     localPosition_ = p;
     localRotation_ = q;
   }
+  markStale();
   if (watchedBelow_ > (watchers_ ? 1u : 0u))
     for (Transform* c : children_) c->noteChanged();
 }
@@ -58,12 +59,27 @@ void Transform::takeChanged(std::vector<Transform*>& out) {
   for (Transform* t : out) t->queued_ = false;
 }
 
-Mat4 Transform::localToWorldMatrix() const {
-  Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+void Transform::markSubtreeStale() {
+  stale_ = kAllStale;
+  for (Transform* c : children_) c->markStale();
 }
 
-Mat4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+Mat4 Transform::localToWorldMatrix() const {
+  if (stale_ & kWorldMatrix) {
+    const Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
+    world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    stale_ &= ~kWorldMatrix;
+  }
+  return world_;
+}
+
+Mat4 Transform::worldToLocalMatrix() const {
+  if (stale_ & kWorldInverse) {
+    worldInverse_ = localToWorldMatrix().inverse();
+    stale_ &= ~kWorldInverse;
+  }
+  return worldInverse_;
+}
 
 Vec3 Transform::position() const {
   return parent_ ? parent_->localToWorldMatrix().multiplyPoint3x4(localPosition_) : localPosition_;
@@ -71,16 +87,20 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(const Vec3& p) {
   localPosition_ = parent_ ? parent_->worldToLocalMatrix().multiplyPoint3x4(p) : p;
-  noteChanged();
+  localChanged();
 }
 
 Quat Transform::rotation() const {
-  return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
+  if (stale_ & kWorldRotation) {
+    worldRotation_ = parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
+    stale_ &= ~kWorldRotation;
+  }
+  return worldRotation_;
 }
 
 void Transform::setRotation(const Quat& q) {
   localRotation_ = parent_ ? (parent_->rotation().inverse() * q).normalized() : q.normalized();
-  noteChanged();
+  localChanged();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -97,7 +117,7 @@ void Transform::rotate(const Vec3& eulerDeg, Space space) {
   const Quat r = Quat::euler(eulerDeg);
   if (space == Space::Self) {
     localRotation_ = (localRotation_ * r).normalized();
-    noteChanged();
+    localChanged();
   } else {
     setRotation(r * rotation());
   }
@@ -116,6 +136,8 @@ void Transform::detachFromParent() {
   auto& sib = parent_->children_;
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   parent_ = nullptr;
+  markStale();
+  owner_->updateActiveInHierarchy();
 }
 
 void Transform::setParent(Transform* parent, bool worldPositionStays) {
@@ -128,6 +150,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   if (parent_) {
     parent_->children_.push_back(this);
     if (watchedBelow_) parent_->addWatchedBelow(watchedBelow_);
+    owner_->updateActiveInHierarchy();
   }
   if (worldPositionStays) {
     setPosition(wp);
@@ -136,6 +159,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     auto div = [](float a, float b) { return b != 0 ? a / b : a; };
     localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
   }
+  markStale();
   noteChanged();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a scene object, local to its parent, with
-// ordered children. World values are derived from the parent chain on demand.
+// ordered children. World values are derived from the parent chain when first
+// read and kept until a local value or a parent above changes.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -27,22 +28,22 @@ class Transform {
   Vec3 localPosition() const { return localPosition_; }
   void setLocalPosition(const Vec3& p) {
     localPosition_ = p;
-    noteChanged();
+    localChanged();
   }
   Quat localRotation() const { return localRotation_; }
   void setLocalRotation(const Quat& q) {
     localRotation_ = q.normalized();
-    noteChanged();
+    localChanged();
   }
   Vec3 localScale() const { return localScale_; }
   void setLocalScale(const Vec3& s) {
     localScale_ = s;
-    noteChanged();
+    localChanged();
   }
   Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void setLocalEulerAngles(const Vec3& e) {
     localRotation_ = Quat::euler(e);
-    noteChanged();
+    localChanged();
   }
 
   Vec3 position() const;
@@ -104,6 +105,17 @@ class Transform {
 
  private:
   friend class ObjectWorld;
+  // What of the world values is kept: each bit stale here is stale below too,
+  // so marking a subtree stops where it meets one marked already.
+  enum : uint8_t { kWorldMatrix = 1, kWorldInverse = 2, kWorldRotation = 4, kAllStale = 7 };
+  void localChanged() {
+    markStale();
+    noteChanged();
+  }
+  void markStale() {
+    if (stale_ != kAllStale) markSubtreeStale();
+  }
+  void markSubtreeStale();
   void detachFromParent();
   void queueWatched();
   void addWatchedBelow(long n);  // on this transform and every one above it
@@ -117,6 +129,9 @@ class Transform {
   uint32_t watchedBelow_ = 0;  // watched transforms in this subtree, this one included
   uint32_t watchSlot_ = 0;
   bool queued_ = false;
+  mutable uint8_t stale_ = kAllStale;
+  mutable Quat worldRotation_;
+  mutable Mat4 world_, worldInverse_;
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 // Internal to core: the registry of every live object and component, and the
 // lifecycle machinery (batched awake, starts, enable transitions, destroys).
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,12 @@ class ObjectWorld {
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
   // Components in creation order (destroyed ones stay until releaseDead).
   const std::vector<Component*>& components() const { return components_; }
+  // Counts up whenever a component may have become active and enabled (made,
+  // awoken, enabled, or its object or a parent activated or moved) or memory
+  // was released: while it stands still, no component joins the ones that are,
+  // so a list of them made at that count needs only its members checked again.
+  uint64_t activityStamp() const { return activityStamp_; }
+  void noteActivity() { ++activityStamp_; }
   // Fills `out` with a snapshot of the components, reusing its storage.
   void snapshot(std::vector<Component*>& out) const { out.assign(components_.begin(), components_.end()); }
 
@@ -52,7 +59,8 @@ class ObjectWorld {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;
   std::vector<Ref<Component>> pendingAwake_;
-  std::vector<Ref<Component>> pendingStart_;
+  // Awoken and not started yet; a destroyed one stays until releaseDead frees it.
+  std::vector<Component*> pendingStart_;
   std::vector<Ref<GameObject>> pendingDestroyObjects_;
   std::vector<Ref<Component>> pendingDestroyComponents_;
   struct Delayed {
@@ -61,6 +69,8 @@ class ObjectWorld {
     Ref<Component> component;
   };
   std::vector<Delayed> delayed_;
+  uint64_t activityStamp_ = 1;
+  uint64_t startsStamp_ = 0;  // activityStamp_ at the last look over the pending starts
   int constructionDepth_ = 0;
   long nextOrder_ = 0;
   bool anyDead_ = false;

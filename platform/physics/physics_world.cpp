@@ -11,6 +11,8 @@
 #include <functional>
 #include <map>
 #include <tuple>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/core/check.h"
 #include "platform/core/log.h"
@@ -101,6 +103,14 @@ struct Proxy {
   bool resting = false;     // followers: in the list restFollowers puts to sleep
   bool retired = false;     // out of the world; freed once the lists let go of it
 
+  // What Bullet's narrow phase reads of this object, as of the last step that
+  // tested a pair of it, and how many times that changed (see NarrowPhase).
+  btTransform narrowPose = btTransform::getIdentity();
+  const btCollisionShape* narrowShape = nullptr;
+  int narrowRevision = -1, narrowFlags = -1;
+  float narrowFriction = 0, narrowBounce = 0;
+  long narrowStep = -1;
+  uint32_t narrowChanges = 0;
 
   Collider* colliderAt(int index) const {
     if (raw.empty()) return nullptr;
@@ -110,6 +120,153 @@ struct Proxy {
 };
 
 Proxy* proxyOf(const btCollisionObject* co) { return co ? static_cast<Proxy*>(co->getUserPointer()) : nullptr; }
+
+// Bullet's narrow phase, passing over the pairs whose outcome cannot change.
+// A pair with no moving body (static, kinematic, controllers, triggers) is
+// tested every step while a side is awake, and a controller is always awake,
+// so a fielder standing on the ground or in a zone is tested again and again
+// with the same inputs. The test is a function of the two objects' poses and
+// shapes and of the pair's contact manifolds: once a test with the same
+// inputs has left the manifolds exactly as it found them, every further test
+// would too, so it is left out until an input changes. The solver never
+// touches such a pair's manifolds (no side has a mass), and pairs with a
+// moving body are always tested.
+class NarrowPhase {
+ public:
+  void dispatch(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info, long step) {
+    auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    Proxy* pa = nullptr;
+    Proxy* pb = nullptr;
+    const bool fixedPair = a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject() && (pa = proxyOf(a)) &&
+                           (pb = proxyOf(b));
+    if (!pair.m_algorithm) {
+      btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+      // A new algorithm starts a new record, also where a freed one's address is used again.
+      if (pair.m_algorithm) {
+        if (fixedPair)
+          memos_[pair.m_algorithm] = Memo{a, b, 0, 0, false};
+        else if (!memos_.empty())
+          memos_.erase(pair.m_algorithm);
+      }
+      return;
+    }
+    if (!fixedPair || !dispatcher.needsCollision(a, b)) {
+      btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+      return;
+    }
+    const uint32_t ca = changes(*pa, *a, step), cb = changes(*pb, *b, step);
+    auto it = memos_.find(pair.m_algorithm);
+    const bool known = it != memos_.end() && it->second.a == a && it->second.b == b;
+    const bool sameInputs = known && it->second.changesA == ca && it->second.changesB == cb;
+    if (sameInputs && it->second.settled) return;
+    if (sameInputs) take(pair, before_);
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    bool settled = false;
+    if (sameInputs) {
+      take(pair, after_);
+      settled = same(before_, after_);
+    }
+    memos_[pair.m_algorithm] = Memo{a, b, ca, cb, settled};
+  }
+
+ private:
+  struct Memo {
+    const btCollisionObject* a;
+    const btCollisionObject* b;
+    uint32_t changesA, changesB;  // the sides' input counts at the last test
+    bool settled;                 // that test left the manifolds as they were
+  };
+  // One contact point, every field a test writes but the lifetime it counts up.
+  struct Point {
+    float v[27];
+    int index[4];
+    int flags;
+  };
+  struct Taken {
+    std::vector<const btPersistentManifold*> manifolds;
+    std::vector<int> counts;
+    std::vector<Point> points;
+  };
+
+  // The object's input count, brought up to date once a step.
+  static uint32_t changes(Proxy& p, const btCollisionObject& co, long step) {
+    if (p.narrowStep == step) return p.narrowChanges;
+    p.narrowStep = step;
+    const btCollisionShape* shape = co.getCollisionShape();
+    const int revision =
+        shape && shape->isCompound() ? static_cast<const btCompoundShape*>(shape)->getUpdateRevision() : -1;
+    const btTransform& t = co.getWorldTransform();
+    bool same = shape == p.narrowShape && revision == p.narrowRevision && co.getCollisionFlags() == p.narrowFlags &&
+                p.friction == p.narrowFriction && p.bounce == p.narrowBounce;
+    for (int r = 0; r < 3 && same; ++r)
+      for (int c = 0; c < 3 && same; ++c) same = t.getBasis()[r][c] == p.narrowPose.getBasis()[r][c];
+    for (int c = 0; c < 3 && same; ++c) same = t.getOrigin()[c] == p.narrowPose.getOrigin()[c];
+    if (!same) {
+      p.narrowPose = t;
+      p.narrowShape = shape;
+      p.narrowRevision = revision;
+      p.narrowFlags = co.getCollisionFlags();
+      p.narrowFriction = p.friction;
+      p.narrowBounce = p.bounce;
+      ++p.narrowChanges;
+    }
+    return p.narrowChanges;
+  }
+
+  void take(const btBroadphasePair& pair, Taken& out) {
+    out.manifolds.clear();
+    out.counts.clear();
+    out.points.clear();
+    scratch_.resize(0);
+    pair.m_algorithm->getAllContactManifolds(scratch_);
+    for (int i = 0; i < scratch_.size(); ++i) {
+      const btPersistentManifold* m = scratch_[i];
+      out.manifolds.push_back(m);
+      out.counts.push_back(m->getNumContacts());
+      for (int j = 0; j < m->getNumContacts(); ++j) {
+        const btManifoldPoint& q = m->getContactPoint(j);
+        Point& pt = out.points.emplace_back();
+        float* v = pt.v;
+        for (const btVector3* vec : {&q.m_localPointA, &q.m_localPointB, &q.m_positionWorldOnA, &q.m_positionWorldOnB,
+                                     &q.m_normalWorldOnB, &q.m_lateralFrictionDir1, &q.m_lateralFrictionDir2})
+          for (int c = 0; c < 3; ++c) *v++ = float(vec->m_floats[c]);
+        for (btScalar x : {q.m_distance1, q.m_combinedFriction, q.m_combinedRollingFriction, q.m_combinedSpinningFriction,
+                           q.m_combinedRestitution, q.m_appliedImpulse})
+          *v++ = float(x);
+        pt.index[0] = q.m_partId0, pt.index[1] = q.m_partId1, pt.index[2] = q.m_index0, pt.index[3] = q.m_index1;
+        pt.flags = q.m_contactPointFlags;
+      }
+    }
+  }
+
+  static bool same(const Taken& x, const Taken& y) {
+    if (x.manifolds != y.manifolds || x.counts != y.counts || x.points.size() != y.points.size()) return false;
+    for (size_t i = 0; i < x.points.size(); ++i) {
+      const Point &p = x.points[i], &q = y.points[i];
+      if (p.flags != q.flags || std::memcmp(p.index, q.index, sizeof p.index) != 0) return false;
+      for (int k = 0; k < 27; ++k)
+        if (!(p.v[k] == q.v[k]) && !(p.v[k] != p.v[k] && q.v[k] != q.v[k])) return false;  // NaN meets NaN
+    }
+    return true;
+  }
+
+  std::unordered_map<const btCollisionAlgorithm*, Memo> memos_;
+  btManifoldArray scratch_;
+  Taken before_, after_;
+};
+
+// The dispatcher with the narrow phase above.
+struct NarrowDispatcher : btCollisionDispatcher {
+  NarrowPhase narrow;
+  long step = 0;
+  explicit NarrowDispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {
+    setNearCallback([](btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
+      auto& self = static_cast<NarrowDispatcher&>(d);
+      self.narrow.dispatch(pair, d, info, self.step);
+    });
+  }
+};
 
 // Bullet asks these for every new contact point; our objects combine by their modes.
 btScalar combinedFriction(const btCollisionObject* a, const btCollisionObject* b) {
@@ -323,7 +480,7 @@ struct NotingWorld : btDiscreteDynamicsWorld {
 
 struct PhysicsWorld::Impl {
   btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher{&config};
+  NarrowDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   PairFilter filter;
@@ -1225,6 +1382,7 @@ struct PhysicsWorld::Impl {
     reconcile();
     syncFollowers();
     prepareBodies(dt);
+    dispatcher.step = steps;
     world.stepSimulation(dt, 0, dt);
     writeBack();
     lastStepTime = Time::time();

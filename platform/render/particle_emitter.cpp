@@ -13,7 +13,7 @@ uint32_t nextSeed() {
 }
 }  // namespace
 
-ParticleEmitter::ParticleEmitter() : rng_(nextSeed()) {}
+ParticleEmitter::ParticleEmitter() : rng_(nextSeed()) { listAsEffect(); }
 
 float ParticleEmitter::randomRange(float lo, float hi) {
   if (hi <= lo) return lo;

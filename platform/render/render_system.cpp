@@ -141,6 +141,13 @@ std::unique_ptr<RenderSystem> RenderSystem::createNull() {
   return std::make_unique<RenderSystem>(std::make_unique<NullBackend>());
 }
 
+std::unique_ptr<RenderSystem> RenderSystem::createHeadless() {
+  auto r = std::make_unique<RenderSystem>(std::make_unique<NullBackend>());
+  r->setRecordDraws(false);
+  r->prepare_ = false;
+  return r;
+}
+
 std::unique_ptr<RenderSystem> RenderSystem::createPrepareOnly() {
   auto r = std::make_unique<RenderSystem>(std::make_unique<PrepareBackend>());
   r->setRecordDraws(false);
@@ -158,7 +165,7 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend)
 RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::onAfterUpdate(float deltaTime) {
-  Renderer::all(renderers_);
+  Renderer::effects(renderers_);
   for (Renderer* r : renderers_)
     if (r->kind() == RendererKind::Particles && r->gameObject().activeInHierarchy())
       static_cast<ParticleEmitter*>(r)->simulate(deltaTime);
@@ -512,7 +519,12 @@ void RenderSystem::onRender() {
   record_.clear();
   record_.frame = Time::frameCount();
   const float now = Time::time();
-  Renderer::all(renderers_);  // nothing is created or destroyed while drawing
+  // Nothing is created or destroyed while drawing; with nothing to prepare,
+  // only the trails are visited.
+  if (prepare_)
+    Renderer::all(renderers_);
+  else
+    Renderer::effects(renderers_);
   PhysicsWorld* physics = PhysicsWorld::current();
   static const std::vector<PhysicsWorld::DrawnPose> kNone;
   const auto& poses = physics ? physics->drawnPoses() : kNone;
@@ -523,6 +535,10 @@ void RenderSystem::onRender() {
     if (!poses.empty())
       if (const Mat4* c = drawnCorrection(poses, r->transform())) at = c->multiplyPoint3x4(at);
     static_cast<TrailRenderer*>(r)->sample(now, at);
+  }
+  if (!prepare_) {
+    renderers_.clear();
+    return;
   }
   gatherItems(poses);
   if (optimize_) ensureBatches();

@@ -5,8 +5,10 @@
 // meshes lit by the sun and ambient light, blob shadows, blended meshes,
 // then trails, particles and 3D text, then the camera's blur if it has one.
 // The backend is chosen at start: createGl() for a window with a current
-// GL 3.3 core context, createNull() for headless runs. Both keep the same
-// record of what each frame drew (a window only when asked).
+// GL 3.3 core context, createHeadless() for headless runs (nothing is
+// prepared for drawing: only the trails and particles move on), createNull()
+// for tests that read what each frame would draw. The GL and null back-ends
+// keep the same record of what each frame drew (a window only when asked).
 #include <memory>
 #include <vector>
 
@@ -22,7 +24,10 @@ class RenderSystem : public FrameSubsystem {
   // Needs the window's GL context current on this thread; nullptr (logged)
   // when GL 3.3 or the shaders are not available.
   static std::unique_ptr<RenderSystem> createGl();
+  // Draws nothing and records what each camera would draw.
   static std::unique_ptr<RenderSystem> createNull();
+  // Draws, prepares and records nothing; the stats stay at zero.
+  static std::unique_ptr<RenderSystem> createHeadless();
   // The window's CPU work and no GL: each camera's pass is turned into what
   // the GL back-end would hand to OpenGL (ScenePassBuilder), and nothing is
   // drawn or recorded. For benchmarks and allocation counts.
@@ -31,6 +36,8 @@ class RenderSystem : public FrameSubsystem {
   ~RenderSystem() override;
 
   bool drawsPixels() const { return backend_->drawsPixels(); }
+  // False for the headless renderer, which prepares no camera pass.
+  bool preparesDraws() const { return prepare_; }
 
   void onAfterUpdate(float deltaTime) override;
   void onRender() override;
@@ -66,6 +73,7 @@ class RenderSystem : public FrameSubsystem {
   FrameRecord record_;
   bool recordDraws_ = true;
   bool optimize_ = true;
+  bool prepare_ = true;
   CameraPass pass_;  // reused between cameras to keep its storage
   std::vector<Renderer*> renderers_;  // this frame's, while onRender runs
   std::vector<Camera*> cameras_;

@@ -10,6 +10,16 @@ std::vector<Ref<Renderer>>& renderers() {
   static std::vector<Ref<Renderer>> list;
   return list;
 }
+std::vector<Ref<Renderer>>& effectRenderers() {
+  static std::vector<Ref<Renderer>> list;
+  return list;
+}
+// The live ones of a list into `out`; the dead are dropped from the list.
+void collect(std::vector<Ref<Renderer>>& list, std::vector<Renderer*>& out) {
+  list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<Renderer>& r) { return !r; }), list.end());
+  out.clear();
+  for (auto& r : list) out.push_back(r.get());
+}
 }  // namespace
 
 Renderer::Renderer() { renderers().emplace_back(this); }
@@ -33,12 +43,11 @@ std::vector<Renderer*> Renderer::all() {
   return out;
 }
 
-void Renderer::all(std::vector<Renderer*>& out) {
-  auto& list = renderers();
-  list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<Renderer>& r) { return !r; }), list.end());
-  out.clear();
-  for (auto& r : list) out.push_back(r.get());
-}
+void Renderer::all(std::vector<Renderer*>& out) { collect(renderers(), out); }
+
+void Renderer::effects(std::vector<Renderer*>& out) { collect(effectRenderers(), out); }
+
+void Renderer::listAsEffect() { effectRenderers().emplace_back(this); }
 
 const Material* SkinnedMeshRenderer::materialOf(size_t subMesh) const {
   if (subMesh > 0 && subMesh - 1 < extraMaterials_.size() && extraMaterials_[subMesh - 1])

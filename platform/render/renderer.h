@@ -50,6 +50,13 @@ class Renderer : public Component {
   static std::vector<Renderer*> all();
   // The same into `out`, keeping its storage.
   static void all(std::vector<Renderer*>& out);
+  // Every live trail and particle emitter, in creation order: what moves on
+  // each frame whether or not anything is drawn.
+  static void effects(std::vector<Renderer*>& out);
+
+ protected:
+  // Trails and particle emitters list themselves when made.
+  void listAsEffect();
 
  private:
   std::shared_ptr<Material> material_;

@@ -17,6 +17,7 @@ class TrailRenderer : public Renderer {
     float time;  // game time it was recorded
   };
 
+  TrailRenderer() { listAsEffect(); }
   RendererKind kind() const override { return RendererKind::Trail; }
 
   // Seconds a point lives; 0 (or less) keeps no points.

@@ -29,15 +29,13 @@ void appendBytes(void* context, void* data, int size) {
 }
 }  // namespace
 
-std::optional<Image> decodeImage(const std::vector<uint8_t>& bytes, const std::string& what) {
+std::optional<Image> decodeImageSize(const std::vector<uint8_t>& bytes, const std::string& what) {
   if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
     log::error(what + ": no image data");
     return std::nullopt;
   }
-  const auto* data = bytes.data();
-  const int len = static_cast<int>(bytes.size());
   int w = 0, h = 0, comp = 0;
-  if (!stbi_info_from_memory(data, len, &w, &h, &comp)) {
+  if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &comp)) {
     log::error(what + ": not a readable image (" + std::string(stbi_failure_reason()) + ")");
     return std::nullopt;
   }
@@ -46,7 +44,17 @@ std::optional<Image> decodeImage(const std::vector<uint8_t>& bytes, const std::s
                " out of range");
     return std::nullopt;
   }
-  stbi_uc* pixels = stbi_load_from_memory(data, len, &w, &h, &comp, 4);
+  Image image;
+  image.width = w;
+  image.height = h;
+  return image;
+}
+
+std::optional<Image> decodeImage(const std::vector<uint8_t>& bytes, const std::string& what) {
+  const std::optional<Image> size = decodeImageSize(bytes, what);
+  if (!size) return std::nullopt;
+  int w = 0, h = 0, comp = 0;
+  stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &comp, 4);
   if (!pixels) {
     log::error(what + ": decode failed (" + std::string(stbi_failure_reason()) + ")");
     return std::nullopt;

@@ -16,6 +16,8 @@ struct Image {
 // Decodes PNG/JPEG (anything stb_image reads) to RGBA8; nullopt for bad or
 // oversized data (the reason goes to the log, prefixed with `what`).
 std::optional<Image> decodeImage(const std::vector<uint8_t>& bytes, const std::string& what = "image");
+// The size from the header alone, with no pixels (rgba empty); the same refusals.
+std::optional<Image> decodeImageSize(const std::vector<uint8_t>& bytes, const std::string& what = "image");
 
 // Writes rgba (width*height*4 bytes, row 0 = top, or bottom when
 // bottomRowFirst, as glReadPixels gives) as a PNG file, creating missing

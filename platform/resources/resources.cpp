@@ -42,7 +42,10 @@ struct State {
   std::map<Key, Resources::FactoryFn> builtins;
   std::map<Key, std::shared_ptr<Asset>> cache;
   std::set<Key> reportedMisses;  // a missing asset is logged once, not every frame
+  bool texturePixels = true;
 };
+
+State& state();
 
 std::string typeName(std::type_index type) {
   int status = 0;
@@ -58,6 +61,10 @@ std::string lastComponent(const std::string& path) { return path.substr(path.fin
 // --- built-in loaders --------------------------------------------------------
 
 std::shared_ptr<Asset> loadTexture(const std::string& fullPath, const std::vector<uint8_t>& bytes) {
+  if (!state().texturePixels) {
+    const auto size = decodeImageSize(bytes, fullPath);
+    return size ? Texture::createSizeOnly("", size->width, size->height) : nullptr;
+  }
   auto image = decodeImage(bytes, fullPath);
   if (!image) return nullptr;
   return Texture::create("", image->width, image->height, std::move(image->rgba));
@@ -345,6 +352,18 @@ void Resources::registerBuiltinFor(std::type_index type, const std::string& path
   s.builtins[{rel, type}] = std::move(factory);
 }
 
+void Resources::setTexturePixels(bool decode) {
+  State& s = state();
+  std::vector<std::shared_ptr<Asset>> dropped;  // released after the lock
+  std::lock_guard lock(s.mutex);
+  if (s.texturePixels == decode) return;
+  s.texturePixels = decode;
+  for (auto& [k, a] : s.cache) dropped.push_back(std::move(a));
+  s.cache.clear();
+}
+
+bool Resources::texturePixels() { return state().texturePixels; }
+
 void Resources::resetForTests() {
   State& s = state();
   std::vector<std::shared_ptr<Asset>> dropped;
@@ -353,6 +372,7 @@ void Resources::resetForTests() {
   s.cache.clear();
   s.builtins.clear();
   s.reportedMisses.clear();
+  s.texturePixels = true;
   installBuiltinLoaders(s);
 }
 

@@ -103,8 +103,15 @@ class Resources {
   }
   static void registerBuiltinFor(std::type_index type, const std::string& path, FactoryFn factory);
 
+  // Off for headless runs, where nothing draws: a picture file then loads as
+  // a texture of the size its header gives and no pixels, so the screens'
+  // pictures are not decoded again at every screen change. On by default;
+  // changing it empties the cache, as cached textures were loaded the other way.
+  static void setTexturePixels(bool decode);
+  static bool texturePixels();
+
   // Clears the cache and builtins, and puts the loaders back to the built-in
-  // ones (the asset root stays).
+  // ones and the texture pixels on (the asset root stays).
   static void resetForTests();
 };
 

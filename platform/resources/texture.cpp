@@ -27,6 +27,18 @@ std::shared_ptr<Texture> Texture::create(std::string name, int width, int height
   return texture;
 }
 
+std::shared_ptr<Texture> Texture::createSizeOnly(std::string name, int width, int height) {
+  if (width < 0 || height < 0) {
+    log::error("Texture::createSizeOnly '" + name + "': " + std::to_string(width) + "x" + std::to_string(height));
+    return nullptr;
+  }
+  std::shared_ptr<Texture> texture(new Texture());
+  texture->setName(std::move(name));
+  texture->width_ = width;
+  texture->height_ = height;
+  return texture;
+}
+
 namespace {
 Texture::GpuRelease g_gpuRelease = nullptr;
 }  // namespace
@@ -39,7 +51,7 @@ Texture::~Texture() {
 }
 
 std::array<uint8_t, 4> Texture::pixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+  if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return {0, 0, 0, 0};
   size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
   return {pixels_[i], pixels_[i + 1], pixels_[i + 2], pixels_[i + 3]};
 }

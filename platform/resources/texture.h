@@ -17,10 +17,13 @@ class Texture : public Asset {
   // nullptr (and a logged error) when the sizes are negative or rgba is not w*h*4 bytes.
   static std::shared_ptr<Texture> create(std::string name, int width, int height,
                                          std::vector<uint8_t> rgba);
+  // A texture nothing will draw (headless runs): the size and no pixels;
+  // pixel() reads zeros. nullptr (logged) for negative sizes.
+  static std::shared_ptr<Texture> createSizeOnly(std::string name, int width, int height);
 
   int width() const { return width_; }
   int height() const { return height_; }
-  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  const std::vector<uint8_t>& pixels() const { return pixels_; }  // empty for a size-only texture
   // RGBA of one pixel, x from the left, y from the top; zeros when out of range.
   std::array<uint8_t, 4> pixel(int x, int y) const;
 

@@ -29,13 +29,17 @@ refuse 2 "is not a regular file" --headless --seconds 1 --input "$dir/folder" --
 refuse 2 "line 1: position '1e39' out of range" --headless --seconds 1 --input "$dir/huge.txt" --data-dir "$dir/d"
 refuse 2 "--screenshot-at needs a window" --headless --seconds 1 --screenshot-at 0.5 "$dir/shot.png" --data-dir "$dir/d"
 refuse 2 "unknown option" "$(printf 'x%.0s' $(seq 100000))"
-# No display: the window layer must not fall back to drawing into nothing.
+# A refused run leaves no data folder behind.
+[ ! -e "$dir/d" ] || { echo "FAIL: a refused run made the data folder"; fail=1; }
+# No display: the window layer must not fall back to drawing into nothing,
+# and nothing is written before the refusal.
 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-  timeout 20 "$bin" --seconds 2 --data-dir "$dir/d" > /dev/null 2> "$dir/err"
+  timeout 20 "$bin" --seconds 2 --data-dir "$dir/nodisplay" > /dev/null 2> "$dir/err"
 rc=$?
 if [ $rc -ne 1 ] || ! grep -q "could not open a window (no display.*try --headless" "$dir/err"; then
   echo "FAIL: window without a display -> exit $rc: $(head -c 300 "$dir/err")"; fail=1
 fi
+[ ! -e "$dir/nodisplay" ] || { echo "FAIL: the window refused without a display made the data folder"; fail=1; }
 # A script with a byte-order mark is taken.
 timeout 60 "$bin" --headless --seconds 2 --input "$dir/bom.txt" --data-dir "$dir/d" 2> "$dir/err" ||
   { echo "FAIL: a script with a byte-order mark: $(head -c 300 "$dir/err")"; fail=1; }

@@ -1,7 +1,8 @@
 #pragma once
-// Physics, animation and a null renderer in the frame, as the game's runner
-// has them (the test harnesses leave them out), with the built assets and the
-// animation clip loader the engine reset took away. attach() after the
+// Physics, animation and the headless renderer in the frame, and textures
+// loaded without their pixels, as the game's headless runner has them (the
+// test harnesses leave them out), with the built assets and the animation
+// clip and GUI skin loaders the engine reset took away. attach() after the
 // harness's SetUp, detach() before its TearDown; the systems go with the
 // helper.
 #include <memory>
@@ -10,6 +11,7 @@
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animation_system.h"
 #include "platform/core/engine.h"
+#include "platform/gui/gui_skin.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/render_system.h"
@@ -21,7 +23,9 @@ class RunnerFrame {
     eng::Physics::resetForTests();
     eng::Resources::setAssetRoot(std::string(ENG_BINARY_DIR) + "/assets");
     eng::registerAnimationClipLoader();
-    render_ = eng::RenderSystem::createNull();
+    eng::GuiSkin::registerLoader();  // else every label asks the disk for the skin again
+    render_ = eng::RenderSystem::createHeadless();
+    eng::Resources::setTexturePixels(false);
     auto& e = eng::Engine::get();
     e.addSubsystem(&physics_);
     e.addSubsystem(&animation_);
@@ -34,6 +38,7 @@ class RunnerFrame {
     e.removeSubsystem(&physics_);
     e.removeSubsystem(&animation_);
     e.removeSubsystem(render_.get());
+    eng::Resources::setTexturePixels(true);
   }
 
  private:

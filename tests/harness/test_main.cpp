@@ -2,6 +2,9 @@
 // empty folder of its own (the XDG data, config and state folders inside it, the
 // cache folder beside it for the GL driver), so no test can touch the user's
 // files; a test that leaves anything in that home fails, naming what it wrote.
+// The temporary folder (TMPDIR) is one beside it too, so whatever scratch
+// folder a test makes goes with the rest when the binary ends, whether its
+// tests passed or failed.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -55,7 +58,9 @@ struct ScratchHome {
     root = tmpl;
     home = root / "home";
     fs::create_directory(home);
+    fs::create_directory(root / "tmp");
     const std::pair<const char*, fs::path> vars[] = {
+        {"TMPDIR", root / "tmp"},
         {"HOME", home},
         {"XDG_DATA_HOME", home / ".local/share"},
         {"XDG_CONFIG_HOME", home / ".config"},

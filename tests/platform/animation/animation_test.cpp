@@ -1,6 +1,8 @@
 // The clip player: wrap modes, cross-fades, queues, sampling, events, time scale.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -140,6 +142,55 @@ TEST_F(AnimationTest, OneKeyedEulerAngleKeepsTheOthersPastTheUpright) {
     const float x = std::min(170.0f, 17.0f * float(frame));
     SCOPED_TRACE(x);
     EXPECT_LT(angle(arm->transform().localRotation(), Quat::euler({x, 30, 10})), 0.01f);
+  }
+}
+
+// A curve found to hold one value is not sampled: the value must be the one
+// sampling would give, bit for bit, at every time.
+TEST(AnimationCurveTest, HoldsOneValueOnlyWhereSamplingGivesItExactly) {
+  struct Case {
+    const char* what;
+    Interpolation interpolation;
+    std::vector<Keyframe> keys;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"linear, one value", Interpolation::Linear, {{0, 7}, {0.4f, 7}, {1, 7}}, true},
+      {"linear, -0 (sampled as +0)", Interpolation::Linear, {{0, -0.0f}, {1, -0.0f}}, false},
+      {"linear, moving", Interpolation::Linear, {{0, 7}, {1, 8}}, false},
+      {"constant, -0", Interpolation::Constant, {{0, -0.0f}, {1, -0.0f}}, true},
+      {"hermite, +0 and flat", Interpolation::Hermite, {{0, 0}, {0.3f, 0}, {1, 0}}, true},
+      {"hermite, flat but not 0", Interpolation::Hermite, {{0, 0.3f}, {1, 0.3f}}, false},
+      {"hermite, 0 with a slope", Interpolation::Hermite, {{0, 0, 0, 1}, {1, 0, 1, 0}}, false},
+      {"one key", Interpolation::Hermite, {{0.5f, 3}}, false},
+      {"no keys", Interpolation::Linear, {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const AnimationCurve curve{c.keys, c.interpolation};
+    float value = 1;
+    EXPECT_EQ(curve.holdsOneValue(value), c.holds);
+    if (!curve.holdsOneValue(value)) continue;
+    for (int i = -2; i <= 24; ++i) {
+      const float t = float(i) / 21.0f;
+      EXPECT_EQ(std::bit_cast<uint32_t>(curve.evaluate(t)), std::bit_cast<uint32_t>(value)) << "at " << t;
+    }
+  }
+}
+
+// A joint that holds still and then moves again is posed afresh once it moves.
+TEST_F(AnimationTest, EulerJointPosedThroughAStillStretch) {
+  auto clip = AnimationClip::create("Wave", 2, WrapMode::Once);
+  clip->addCurve("Arm", CurveProperty::EulerX, {{0, 0}, {0.5f, 40}, {1.2f, 40}, {2, 80}});
+  clip->addCurve("Arm", CurveProperty::EulerY, {{0, 0}, {2, 0}});
+  clip->addCurve("Arm", CurveProperty::EulerZ, {{0, 10}, {2, 10}});
+  anim->addClip(clip, "Wave");
+  anim->play("Wave");
+  for (int frame = 1; frame <= 20; ++frame) {
+    run(0.1f);
+    const float x = clip->curves()[0].curve.evaluate(0.1f * float(frame));
+    SCOPED_TRACE(frame);
+    EXPECT_LT(angle(arm->transform().localRotation(), Quat::euler({x, 0, 10})), 0.01f);
   }
 }
 

@@ -127,6 +127,46 @@ TEST_F(CoreTest, ActivationDrivesEnableAndStart) {
   EXPECT_EQ(g_log, (std::vector<std::string>{"r:disable"}));
 }
 
+// A component that could not start waits through idle frames, then starts
+// in the frame after whatever makes it active and enabled.
+TEST_F(CoreTest, AWaitingComponentStartsWhenItBecomesActiveAndEnabled) {
+  struct Counter : Behaviour {
+    int starts = 0, updates = 0;
+    void start() override { ++starts; }
+    void update() override { ++updates; }
+  };
+  struct Case {
+    const char* what;
+    void (*hold)(GameObject& parent, GameObject& child, Counter& c);
+    void (*release)(GameObject& parent, GameObject& child, Counter& c);
+  };
+  const Case cases[] = {
+      {"enabled again", [](GameObject&, GameObject&, Counter& c) { c.setEnabled(false); },
+       [](GameObject&, GameObject&, Counter& c) { c.setEnabled(true); }},
+      {"its object activated", [](GameObject&, GameObject& o, Counter&) { o.setActive(false); },
+       [](GameObject&, GameObject& o, Counter&) { o.setActive(true); }},
+      {"its parent activated", [](GameObject& p, GameObject&, Counter&) { p.setActive(false); },
+       [](GameObject& p, GameObject&, Counter&) { p.setActive(true); }},
+      {"moved out from under its inactive parent", [](GameObject& p, GameObject&, Counter&) { p.setActive(false); },
+       [](GameObject&, GameObject& o, Counter&) { o.transform().setParent(nullptr); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    eng::Engine::get().resetForTests();
+    auto* parent = GameObject::create("p");
+    auto* child = GameObject::create("c");
+    child->transform().setParent(&parent->transform());
+    auto* counter = child->addComponent<Counter>();
+    c.hold(*parent, *child, *counter);
+    frames(3);
+    EXPECT_EQ(counter->starts, 0);
+    c.release(*parent, *child, *counter);
+    frames(2);
+    EXPECT_EQ(counter->starts, 1);
+    EXPECT_EQ(counter->updates, 2);
+  }
+}
+
 TEST_F(CoreTest, FindsSkipInactiveAndDestroyed) {
   struct Tagged : Behaviour {};
   auto* a = GameObject::create("Fielding - Type1");

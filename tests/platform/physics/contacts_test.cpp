@@ -1,5 +1,6 @@
 // Contacts and triggers: what the actors rely on.
 #include <algorithm>
+#include <functional>
 
 #include "physics_test_util.h"
 
@@ -107,6 +108,68 @@ TEST_F(PhysicsTest, MoversMovedByTransformFireTriggersTheyEnter) {
     EXPECT_EQ(rec->log, (std::vector<std::string>{"TE:Crease", "TX:Crease"}));
     EXPECT_EQ(zoneRec->log, (std::vector<std::string>{"TE:Striker", "TX:Striker"}));
   }
+}
+
+// A mover standing still in a zone is left untested once nothing about the
+// pair can change: whatever then changes, of either side, is seen at once.
+// Each change leaves the mover's capsule (radius 0.5) just off a corner of
+// the zone's box, where their bounds still overlap, so the pair stays one
+// and only the test of their shapes can tell them apart.
+TEST_F(PhysicsTest, AMoverStandingInAZoneSeesWhateverPartsThem) {
+  enum Kind { KinematicSolid, Controller };
+  struct Part {
+    const char* what;
+    std::function<void(GameObject& mover, GameObject& zone)> apply;
+    bool turns;  // a controller stays upright whatever its rotation
+  };
+  // The zone's box spans x -2..2 and z 2..4; the capsule stands at x 1, z 3.
+  const Part parts[] = {
+      {"the mover steps off a corner", [](GameObject& m, GameObject&) { m.transform().setPosition({2.4f, 0, 3}); },
+       false},
+      {"the mover turns its capsule off a corner",
+       [](GameObject& m, GameObject&) { m.transform().setRotation(Quat::euler(0, 90, 0)); }, true},
+      {"the zone is moved", [](GameObject&, GameObject& z) { z.transform().setPosition({-1.4f, 0, 1.6f}); }, false},
+      {"the zone's box is shifted",
+       [](GameObject&, GameObject& z) { z.getComponent<BoxCollider>()->setCenter({-1.4f, 0, -1.4f}); }, false},
+  };
+  for (Kind kind : {KinematicSolid, Controller})
+    for (const Part& part : parts) {
+      if (part.turns && kind == Controller) continue;
+      SCOPED_TRACE(std::string(part.what) + (kind == Controller ? ", controller" : ", kinematic"));
+      Engine::get().resetForTests();
+      GameObject* zone = box("Crease", {0, 0, 3}, {4, 2, 2}, true);
+      GameObject* mover = GameObject::create("Striker");
+      mover->transform().setPosition({1, 0, 1.6f});
+      if (kind == Controller) {
+        mover->addComponent<CharacterController>()->setCenter({0, 0, 1.4f});
+      } else {
+        mover->addComponent<CapsuleCollider>()->setCenter({0, 0, 1.4f});
+        mover->addComponent<Rigidbody>()->setIsKinematic(true);
+      }
+      auto* rec = mover->addComponent<Recorder>();
+      step(30);
+      ASSERT_EQ(rec->log, (std::vector<std::string>{"TE:Crease"}));
+      part.apply(*mover, *zone);
+      step();
+      EXPECT_EQ(rec->log, (std::vector<std::string>{"TE:Crease", "TX:Crease"}));
+    }
+}
+
+// A controller standing on the ground for a while, then lifted off it.
+TEST_F(PhysicsTest, AControllerLiftedOffTheGroundItStoodOnLeavesIt) {
+  box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+  GameObject* fielder = GameObject::create("Fielder");
+  fielder->transform().setPosition({0, 1, 0});
+  fielder->addComponent<CharacterController>();  // height 2: the feet on the ground
+  auto* rec = fielder->addComponent<Recorder>();
+  step(30);
+  ASSERT_EQ(rec->log, (std::vector<std::string>{"CE:Ground"}));
+  fielder->transform().setPosition({0, 3, 0});
+  step();
+  EXPECT_EQ(rec->log, (std::vector<std::string>{"CE:Ground", "CX:Ground"}));
+  fielder->transform().setPosition({0, 1, 0});
+  step(30);
+  EXPECT_EQ(rec->log, (std::vector<std::string>{"CE:Ground", "CX:Ground", "CE:Ground"}));
 }
 
 TEST_F(PhysicsTest, SettingTransformTeleportsBodyAndKeepsVelocity) {

@@ -2,7 +2,9 @@
 
 #include "platform/render/blur_effect.h"
 #include "platform/render/material.h"
+#include "platform/render/particle_emitter.h"
 #include "platform/render/text_mesh.h"
+#include "platform/render/trail_renderer.h"
 #include "platform/resources/texture.h"
 #include "render_fixture.h"
 
@@ -191,6 +193,35 @@ TEST_F(RenderSystemTest, BlobShadowsBlurAndTextAreRecorded) {
   frames();
   EXPECT_FALSE(drawn().cameras[0].blurred);
   EXPECT_EQ(drawn().find("Ball", RenderKind::Shadow), nullptr);
+}
+
+// A headless run prepares nothing for drawing, while its trails and
+// particles move on as in a window.
+TEST_F(RenderSystemTest, TheHeadlessRendererPreparesNothingButEffectsMoveOn) {
+  Engine::get().removeSubsystem(renderer_.get());
+  renderer_ = RenderSystem::createHeadless();
+  Engine::get().addSubsystem(renderer_.get());
+  EXPECT_FALSE(renderer_->preparesDraws());
+  camera("Cam");
+  box("Box")->setBlobShadow(true);
+  auto* trail = GameObject::create("Ball")->addComponent<TrailRenderer>();
+  trail->setTime(1);
+  trail->setMinVertexDistance(0.05f);
+  auto* sparks = GameObject::create("Sparks")->addComponent<ParticleEmitter>();
+  sparks->setEmit(false);
+  sparks->setEnergy(0.2f, 0.2f);
+  sparks->burst(5);
+  for (int i = 0; i < 4; ++i) {
+    trail->transform().translate({1, 0, 0}, Space::World);
+    frames();
+  }
+  EXPECT_TRUE(drawn().cameras.empty());
+  EXPECT_TRUE(drawn().draws.empty());
+  EXPECT_EQ(renderer_->stats().drawCalls, 0);
+  EXPECT_EQ(renderer_->stats().meshesDrawn, 0);
+  EXPECT_EQ(trail->points().size(), 4u);
+  frames(12);  // past the sparks' 0.2 s
+  EXPECT_EQ(sparks->particleCount(), 0);
 }
 
 }  // namespace

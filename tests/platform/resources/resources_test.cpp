@@ -87,6 +87,29 @@ TEST_F(ResourcesTest, LoadsEachBuiltInType) {
   }
 }
 
+// Headless runs load pictures by their size alone; a file that is no picture
+// is still refused, and turning pixels back on loads them in full again.
+TEST_F(ResourcesTest, TexturesWithoutPixelsKeepTheirSizeAndRefusals) {
+  auto full = Resources::load<Texture>("TEXTURES/RED");
+  testing::writeText(file("TEXTURES/NOTPNG.png"), "not a picture");
+  Resources::setTexturePixels(false);
+  auto sized = Resources::load<Texture>("TEXTURES/RED");
+  ASSERT_NE(sized, nullptr);
+  EXPECT_NE(sized, full) << "the cache kept the texture with pixels";
+  EXPECT_EQ(sized->width(), 2);
+  EXPECT_EQ(sized->height(), 3);
+  EXPECT_TRUE(sized->pixels().empty());
+  EXPECT_EQ(sized->pixel(1, 2), (std::array<uint8_t, 4>{0, 0, 0, 0}));
+  {
+    LogCapture cap;
+    EXPECT_EQ(Resources::load<Texture>("TEXTURES/NOTPNG"), nullptr);
+  }
+  Resources::setTexturePixels(true);
+  auto again = Resources::load<Texture>("TEXTURES/RED");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->pixel(1, 2), (std::array<uint8_t, 4>{255, 0, 0, 255}));
+}
+
 TEST_F(ResourcesTest, LoadsTheSystemFontWhenPresent) {
   const std::string system = defaultSystemFontPath();
   if (system.empty()) GTEST_SKIP() << "no DejaVu font installed";
