@@ -14,6 +14,7 @@
 #include "framework/game_states.h"
 #include "platform/animation/animation_clip.h"
 #include "match/challenge_objectives.h"
+#include "match/shell_match_hooks.h"
 #include "platform/physics/character_controller.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -27,6 +28,8 @@ using eng::Prefs;
 InGamecontroller::InGamecontroller() {
   // The actors find the match the way the controller finds itself.
   InGameMatch::findMatch = []() -> InGameMatch* { return InGamecontroller::SharedInstance(); };
+  // So does the shell.
+  shell_match_hooks::install();
 }
 InGamecontroller::~InGamecontroller() = default;
 

@@ -1,11 +1,11 @@
 #include "shell/framework_hooks.h"
 
 #include "framework/game_hooks.h"
-#include "match/in_gamecontroller.h"
 #include "platform/prefs/prefs_store.h"
 #include "services/ad_placement_names_video.h"
 #include "services/intestitial_ads_handler.h"
 #include "shell/game_manager.h"
+#include "shell/match_hooks.h"
 
 namespace {
 
@@ -17,24 +17,14 @@ class ShellHooks final : public GameHooks {
     if (GameManager* gm = shell()) gm->setSettingParameters();
   }
 
-  void matchFollowsScreen(GAME_STATE next) override {
-    InGamecontroller* match = InGamecontroller::SharedInstance();
-    if (!match) return;
-    if (next == GAME_STATE::BOWLER_SELECT_SCREEN)
-      match->setCurrentInGameStateTo(INGAME_STATES::BOWLER_SELECT_SCREEN);
-    else if (next == GAME_STATE::BATSMAN_SELECT_SCREEN)
-      match->setCurrentInGameStateTo(INGAME_STATES::BATSMAN_SELECT_SCREEN);
-  }
+  void matchFollowsScreen(GAME_STATE next) override { MatchHooks::get().followScreen(next); }
 
   eng::GameObject* clickSoundObject() override {
     GameManager* gm = shell();
     return gm ? &gm->gameObject() : nullptr;
   }
 
-  eng::GameObject* matchSoundObject() override {
-    InGamecontroller* match = InGamecontroller::SharedInstance();
-    return match ? &match->gameObject() : nullptr;
-  }
+  eng::GameObject* matchSoundObject() override { return MatchHooks::get().matchObject(); }
 
   bool shellPresent() override { return shell() != nullptr; }
 
