@@ -4,11 +4,9 @@
 #include <ctime>
 #include <string>
 
-#include "field/batsman_slow_animation.h"
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "framework/gui_manager.h"
-#include "match/in_gamecontroller.h"
 #include "menus/stadium_rotation.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
@@ -23,6 +21,7 @@
 #include "services/game_social_adapter.h"
 #include "shell/framework_hooks.h"
 #include "shell/game_manager.h"
+#include "shell/match_hooks.h"
 #include "shell/register_game_states.h"
 #include "shell/services_hooks.h"
 
@@ -176,13 +175,11 @@ void GameManager::setGameStateAfter(GAME_STATE state, float sec) {
 eng::Routine GameManager::StateDelay(GAME_STATE state, float sec) {
   co_await eng::WaitForSeconds{sec};
   if (state == GAME_STATE::GROUP_POINTS_TABLE) setTournamentParameters();
-  if (InGamecontroller::SharedInstance() && (isSelectScreen(GameStates::currentState) || isSelectScreen(state))) {
+  MatchHooks& match = MatchHooks::get();
+  if (match.matchRunning() && (isSelectScreen(GameStates::currentState) || isSelectScreen(state))) {
     selectBatsman = true;
     selectBowler = true;
-    InGamecontroller* match = InGamecontroller::SharedInstance();
-    if (!eng::SceneManager::isLoading() && match)
-      match->setCurrentInGameStateTo(match->showPlayerSelectScreenAtStart ? INGAME_STATES::BATSMAN_ENTERING_GROUND
-                                                                           : INGAME_STATES::SHOW_PITCH);
+    if (!eng::SceneManager::isLoading()) match.resumeAfterSelection();
   }
   if (GameStates::currentState != GAME_STATE::GAME_DECISION && !stopAllCoroutine) GameStates::SetCurrent_State_TO(state);
   if (state == GAME_STATE::MAIN_MENU) {
@@ -210,7 +207,7 @@ void GameManager::GoTOMainMenu() {
   isPop = false;
   // Only a match in progress is saved for resuming; from a front-end screen
   // there is nothing to save, and a save would offer a match that never was.
-  if (InGamecontroller::SharedInstance()) {
+  if (MatchHooks::get().matchRunning()) {
     if (isPlayingWeekly_Tournament || isPlayingIPL)
       W_SaveData();
     else
@@ -227,11 +224,12 @@ void GameManager::GoTOMainMenu() {
 }
 
 void GameManager::setTimeScale(float Value) {
-  if (!InGamecontroller::SharedInstance()) return;
+  MatchHooks& match = MatchHooks::get();
+  if (!match.matchRunning()) return;
   // The slow-motion cut-in of a lofted hit stops game time itself and lets it
   // run again at its end; until then nothing else starts it. A pause always
   // stops it, loft armed or not.
-  if (Value != 0 && Batsman_Slow_Animation::is_BatsmanSlow_Animation_Playing) return;
+  if (Value != 0 && match.slowMotionPlaying()) return;
   eng::Time::setTimeScale(Value);
   TimeScale = Value;
 }
