@@ -7,7 +7,6 @@
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "framework/gui_manager.h"
-#include "menus/stadium_rotation.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
@@ -22,6 +21,7 @@
 #include "shell/framework_hooks.h"
 #include "shell/game_manager.h"
 #include "shell/match_hooks.h"
+#include "shell/menu_scene.h"
 #include "shell/register_game_states.h"
 #include "shell/services_hooks.h"
 
@@ -48,12 +48,12 @@ bool isSelectScreen(GAME_STATE s) {
          s == GAME_STATE::BOWLER_SELECT_SCREEN;
 }
 
-// "MainMenu" loaded and unloaded tell the stadium backdrop whether the menu is up.
+// "MainMenu" loaded and unloaded tell the menus (the stadium backdrop) whether the menu is up.
 void onSceneLoaded(const std::string& name) {
-  if (name == "MainMenu") StadiumRotation::IS_MAINMENU_LOADED = true;
+  if (name == "MainMenu") menu_scene::mainMenuLoaded = true;
 }
 void onSceneUnloaded(const std::string& name) {
-  if (name == "MainMenu") StadiumRotation::IS_MAINMENU_LOADED = false;
+  if (name == "MainMenu") menu_scene::mainMenuLoaded = false;
 }
 
 }  // namespace
