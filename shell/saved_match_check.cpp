@@ -5,7 +5,6 @@
 #include <cmath>
 #include <utility>
 
-#include "match/match_value_types.h"
 #include "platform/prefs/prefs_store.h"
 #include "shell/game_manager.h"
 
@@ -121,8 +120,8 @@ std::string savedMatchProblem(const GameManager& gm, const std::string& P, int s
   int legal = 0;
   for (int i = 0; problem.empty() && i < listed; ++i) {
     const std::string key = P + "BallsTypeList.ToString()" + std::to_string(i);
-    check(key, static_cast<int>(BALL_TYPE::GOOD_BALL), static_cast<int>(BALL_TYPE::WIDE_BALL));
-    if (Prefs::getInt(key) == static_cast<int>(BALL_TYPE::GOOD_BALL)) ++legal;
+    check(key, 0, kSavedBallKinds - 1);
+    if (Prefs::getInt(key) == kSavedGoodBall) ++legal;
   }
   if (P != "H") {
     const int good = std::min(legal, 6);

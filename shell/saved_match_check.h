@@ -10,6 +10,10 @@ class GameManager;
 // Deliveries of one over, extras included: far above any over played, small
 // enough to bound every loop over the stored entries.
 constexpr int kMaxOverDeliveries = 60;
+// The delivery kinds the open over stores, 0 .. kSavedBallKinds - 1, the
+// legal ball among them kSavedGoodBall (field/ball_type.cpp holds BALL_TYPE to them).
+constexpr int kSavedBallKinds = 3;
+constexpr int kSavedGoodBall = 0;
 // Runs of one innings, and the coin balance and lifetime runs: far above what
 // the game pays, far below where sums of them could overflow.
 constexpr int kMaxInningsRuns = 100000;
