@@ -48,10 +48,13 @@ void InGamecontroller::resetFunMode() {
     gui::DrawTexture(0, 0, 960, 640, I::TEXT_HITPLAY_BG);
     gui::DrawTexture(0, 0, 960, 640, I::TEX_FUNGAME_HIGHSCORE);
     gui::DrawTexture(265, 65, 425, 158, I::TEX_FUNGAME_HIGHSCORE1);
-    centred(50, 400, 806, 50, scoreLine(CurrentMatchRuns, no_FunBallsPlayed), 32, kNewBestColor);
     const bool facebookUser = Prefs::getInt("isLoginAsFacebookUser") != 0;
+    // With the post question the score stands higher and the question between
+    // it and the buttons: at (334, 475) the question lay under YES and NO.
+    centred(50, facebookUser ? 350.0f : 400.0f, 806, 50, scoreLine(CurrentMatchRuns, no_FunBallsPlayed), 32,
+            kNewBestColor);
     if (facebookUser) {
-      gui::Label(334, 475, 600, 300, "Post your score on facebook? ", 24, white);
+      centred(180, 415, 600, 50, "Post your score on facebook? ", 24, white);
       // Kept as the game has it: this YES posts nothing and does nothing.
       gui::Button(307, 480, 152, 68, I::BTN_YES_NORMAL, I::BTN_YES_ACTIVE, false, nullptr, "");
     }

@@ -5,8 +5,9 @@
 #   match-*.png                     the quick-match set-up, toss, target, HUD and result panels (pictures_match)
 #   pause-menu.png, scoreboard-*.png, ...  the in-match screens (pictures_match_screens)
 #   spin-to-win-*.png, weekly-*.png, league-*.png  the front-end modes (pictures_frontend_modes)
-#   consent.png, main-menu.png, settings.png, play-mode-cards.png  the game itself, driven by
-#                                   input scripts (the main menu's stadium and the play-mode cards are 3D)
+#   consent.png, main-menu.png, settings.png, play-mode-cards.png, carousel-leagues.png,
+#   carousel-rounds.png, store.png, spin-to-win-machine-in-play.png  the game itself, driven by
+#                                   input scripts (the stadium, the cards and the machine are 3D)
 # The 3D pictures (ball phases, grounds, figures) are made elsewhere and left alone.
 # Every picture is taken into a scratch folder first: when a picture maker fails
 # (a window that does not open fails it) or the game saves no picture, the script
@@ -54,6 +55,14 @@ printf 'at 1 tap 480 470\nat 9 tap 888 222\n' | appshot settings 11
 # Quick Match, the team screen's continue (twice: the first tap after the menu may be refused), the ground's.
 printf 'at 1 tap 480 470\nat 9 tap 289 279\nat 10 tap 775 615\nat 11 tap 775 615\nat 12 tap 775 540\n' |
   appshot play-mode-cards 15
+# Quick Challenge: the team's continue, then the league cards; the league's continue, then its round cards.
+printf 'at 1 tap 480 470\nat 9 tap 289 360\nat 11 tap 775 565\n' | appshot carousel-leagues 14
+printf 'at 1 tap 480 470\nat 9 tap 289 360\nat 11 tap 775 565\nat 13 tap 775 564\n' | appshot carousel-rounds 16
+# The store from the main menu, its cards in 3D.
+printf 'at 1 tap 480 470\nat 9 tap 885 370\n' | appshot store 12
+# Fun N Earn, Spin To Win, the first pack, continue: the machine, then one spin and its outcome.
+printf 'at 1 tap 480 470\nat 9 tap 289 440\nat 11 tap 310 310\nat 13 tap 240 259\nat 14 tap 775 583\nat 18 tap 484 532\n' |
+  appshot spin-to-win-machine-in-play 24
 
 # Every picture was taken: into docs/screens with them (the states as a whole, so a
 # case no longer checked takes its picture with it).
@@ -65,6 +74,17 @@ cp "$tmp"/sheet/*.png "$out/"
 rm -rf "$out/states"
 cp -r "$tmp/states" "$out/states"
 
-montage -depth 8 -label '%t' -font DejaVu-Sans -pointsize 11 -geometry 240x160+4+4 -tile 8x -background '#20232a' -fill white \
-  "$out"/states/*.png "$tmp"/sheet/*.png "$out/contact-sheet.png"
-echo "$(ls "$out"/states/*.png "$tmp"/sheet/*.png | wc -l) pictures on $out/contact-sheet.png"
+# Each picture under its name, broken at underscores into lines that fit under it
+# (a long name ran into its neighbours').
+sheet=()
+for f in "$out"/states/*.png "$tmp"/sheet/*.png; do
+  label=$(basename "$f" .png | awk -v max=36 '{
+    n = split($0, part, "_"); line = part[1]; out = ""
+    for (i = 2; i <= n; i++)
+      if (length(line) + 1 + length(part[i]) > max) { out = out line "_\\n"; line = part[i] } else line = line "_" part[i]
+    print out line }')
+  sheet+=(-label "$label" "$f")
+done
+montage -depth 8 -font DejaVu-Sans -pointsize 11 -geometry 240x160+4+4 -tile 8x -background '#20232a' -fill white \
+  "${sheet[@]}" "$out/contact-sheet.png"
+echo "$((${#sheet[@]} / 3)) pictures on $out/contact-sheet.png"

@@ -705,8 +705,12 @@ void paintHudPlate(Canvas& c, const std::string& shows) {
   c.fill(roundRect(0, 0, w, h, r), vgradient(0, hex(0x10294a, 0.92f), h, hex(0x050f1e, 0.92f)));
   c.fill(outline(roundRect(1, 1, w - 2, h - 2, r), 1.2f), solid(hex(0xffc62e, 0.8f)));
   if (shows == "@scoreboard") {
+    // The bottom row as the HUD writes it: power-ups at 684, coins centred on
+    // 805 and the level at 935 (screen x; the board stands at 608), each after
+    // its icon, as on the menus' strip.
     c.fillRect(8, h * 0.45f, w - 16, 2, solid(kOrange));
-    iconCoin(c, 60, h * 0.75f, 11);
+    iconStar(c, 60, h * 0.75f, 11, hex(0x80d8ff));
+    iconCoin(c, 152, h * 0.75f, 11);
     iconStar(c, w - 40, h * 0.75f, 11, kGold);
   } else if (shows == "@powerstrip") {
     iconBat(c, 10, h * 0.1f, h * 0.8f, h * 0.8f);

@@ -87,7 +87,15 @@ TEST_F(HitAndScoreResult, FacebookYesDoesNothing) {
   match->CurrentMatchRuns = 12;
   match->no_FunBallsPlayed = 9;
   step();
-  EXPECT_TRUE(drewText(" 12 RUNS IN 9 BALLS "));
+  // The question reads between the score and the buttons, under neither.
+  const eng::DrawCommand* score = draws().findText(" 12 RUNS IN 9 BALLS ");
+  const eng::DrawCommand* question = draws().findText("Post your score on facebook? ");
+  const eng::DrawCommand* yes = draws().findTexture("BTN_YES_NORMAL");
+  const eng::DrawCommand* no = draws().findTexture("BTN_NO_NORMAL");
+  ASSERT_TRUE(score && question && yes && no);
+  EXPECT_LT(score->textBounds.yMax(), question->textBounds.y);
+  EXPECT_FALSE(question->textBounds.overlaps(yes->rect));
+  EXPECT_FALSE(question->textBounds.overlaps(no->rect));
   tap(383, 514);  // YES
   EXPECT_TRUE(match->facebookpostflag);
   tap(565, 514);  // NO closes
