@@ -11,7 +11,7 @@
 #include "framework/show_toast.h"
 #include "match/achievement.h"
 #include "match/in_gamecontroller.h"
-#include "menus/store.h"
+#include "match/store.h"
 #include "menus/sub_challenges_unlock.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/object.h"

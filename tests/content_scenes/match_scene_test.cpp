@@ -21,7 +21,7 @@
 #include "field/camera_manager.h"
 #include "field/effect_handler.h"
 #include "field/effects.h"
-#include "menus/store.h"
+#include "match/store.h"
 #include "field/fielder.h"
 #include "field/match_scene_tags.h"
 #include "field/runner.h"

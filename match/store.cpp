@@ -1,4 +1,4 @@
-#include "menus/store.h"
+#include "match/store.h"
 
 #include "platform/prefs/prefs_store.h"
 #include "shell/game_manager.h"
