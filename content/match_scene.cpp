@@ -12,7 +12,7 @@
 #include "match/achievement.h"
 #include "match/in_gamecontroller.h"
 #include "match/store.h"
-#include "menus/sub_challenges_unlock.h"
+#include "match/sub_challenges_unlock.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"

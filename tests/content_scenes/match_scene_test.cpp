@@ -33,7 +33,7 @@
 #include "field/wicket_keeper.h"
 #include "match/achievement.h"
 #include "match/in_gamecontroller.h"
-#include "menus/sub_challenges_unlock.h"
+#include "match/sub_challenges_unlock.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animation_state.h"

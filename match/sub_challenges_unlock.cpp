@@ -1,4 +1,4 @@
-#include "menus/sub_challenges_unlock.h"
+#include "match/sub_challenges_unlock.h"
 
 #include <array>
 #include <string>
@@ -43,14 +43,4 @@ void SubChallenges_Unlock::UnLock_Second(SUBCHALLENGE_TWO id) {
 bool SubChallenges_Unlock::isUnLock(SUBCHALLENGE_ONE id) {
   const std::string* key = roundKey(static_cast<int32_t>(id), &GameManager::SubChallengeOneIcons);
   return key && Prefs::getInt(*key) == 1;
-}
-
-void EnableStar::awake() {
-  for (int i = 1; i <= 15; ++i) {
-    eng::GameObject* tile = eng::GameObject::find(std::to_string(i));
-    if (!tile) continue;
-    for (int j = 1; j <= 3; ++j)
-      if (eng::Transform* star = tile->transform().find("Lock/titleStar" + std::to_string(j)))
-        star->gameObject().setActive(false);
-  }
 }
