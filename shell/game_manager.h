@@ -25,6 +25,7 @@
 #include "platform/math/vector.h"
 #include "shell/player_details.h"
 #include "shell/pop_type.h"
+#include "shell/parts/shell_object.h"
 #include "shell/spin_packs.h"
 
 namespace eng {
@@ -39,8 +40,10 @@ enum class GROUP_TABLE : int32_t { WIN, LOST, TIED, POINTS };
 // A squad: eleven records, PlayerId equal to the position.
 using Squad = std::vector<std::shared_ptr<Player_Details>>;
 
-class GameManager : public eng::Behaviour {
+class GameManager : public eng::Behaviour, public virtual ShellObject {
  public:
+  eng::Behaviour& behaviour() override { return *this; }
+
   // Fills the built-in text tables (achievements, leagues, rounds).
   GameManager();
 

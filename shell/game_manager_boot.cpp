@@ -18,10 +18,12 @@
 #include "platform/resources/resources.h"
 #include "services/analytics_check.h"
 #include "services/game_social_adapter.h"
+#include "shell/add_game_manager.h"
 #include "shell/framework_hooks.h"
 #include "shell/game_manager.h"
 #include "shell/match_hooks.h"
 #include "shell/menu_scene.h"
+#include "shell/parts/running_shell.h"
 #include "shell/register_game_states.h"
 #include "shell/services_hooks.h"
 
@@ -62,6 +64,14 @@ GameManager* GameManager::SharedInstance() {
   if (!_instance) _instance = eng::findObjectOfType<GameManager>();
   return _instance.get();
 }
+
+template <class P>
+P* runningShell() {
+  return GameManager::SharedInstance();
+}
+template ShellObject* runningShell<ShellObject>();
+
+eng::Behaviour* addGameManager(eng::GameObject& go) { return go.addComponent<GameManager>(); }
 
 void GameManager::awake() {
   framework_hooks::install();
