@@ -23,9 +23,10 @@
 #include "platform/math/color.h"
 #include "platform/math/rect.h"
 #include "platform/math/vector.h"
+#include "shell/parts/shell_core.h"
+#include "shell/parts/shell_styles.h"
 #include "shell/player_details.h"
 #include "shell/pop_type.h"
-#include "shell/parts/shell_object.h"
 #include "shell/spin_packs.h"
 
 namespace eng {
@@ -40,7 +41,9 @@ enum class GROUP_TABLE : int32_t { WIN, LOST, TIED, POINTS };
 // A squad: eleven records, PlayerId equal to the position.
 using Squad = std::vector<std::shared_ptr<Player_Details>>;
 
-class GameManager : public eng::Behaviour, public virtual ShellObject {
+class GameManager : public eng::Behaviour,
+                    public virtual ShellCore,
+                    public virtual ShellStyles {
  public:
   eng::Behaviour& behaviour() override { return *this; }
 
@@ -62,34 +65,6 @@ class GameManager : public eng::Behaviour, public virtual ShellObject {
   void update() override;             // _CurrGameState copy, settings slide
   void onDisable() override;          // nothing
   void onApplicationQuit() override;  // the quit save
-
-  // ---- Shell housekeeping -----------------------------------------------
-  GAME_STATE _CurrGameState = GAME_STATE::LOADING;
-  eng::Transform* myTransform = nullptr;
-  bool stopAllCoroutine = false;
-  float StartTime = 0;
-  float TimeScale = 1;
-  bool isLoading = false;
-  bool IngameFlag = false;
-  bool isactivated = false;
-  static inline int version = 0;
-  static inline bool issavedata = false;
-  static inline std::string temppass11;
-  bool ResetDataBase = false;
-  int UniqueSessionCount = 0;
-  std::string UniquesessionId;
-  bool issentOnceAnalyticsData = false;
-
-  // ---- Colours and styles -----------------------------------------------
-  eng::Color myBlueColor{0, 0, 0, 0};
-  eng::Color myOrangeColor{0, 0, 0, 0};
-  eng::Color myGrayColor{0, 0, 0, 0};
-  eng::Color myYellowColor{0, 0, 0, 0};
-  eng::Color EnableColor = eng::Color::white();
-  eng::Color DisableColor{0.5f, 0.6f, 0.5f, 1};
-  eng::GuiStyle myRewardStyle;
-  eng::GuiStyle t20DescriptionStyle;
-  eng::GuiStyle loginstyle;
 
   // ---- Built-in tables --------------------------------------------------
   std::vector<std::string> TEAMS;
@@ -123,9 +98,6 @@ class GameManager : public eng::Behaviour, public virtual ShellObject {
   std::array<std::string, 15> SubChallengeOneIcons, SubChallengeTwoIcons, SubChallengeThreeIcons,
       SubChallengeFourIcons, SubChallengeFiveIcons;  // round ids and unlock keys "01" .. "75"
   std::array<std::array<int, 4>, 4> GroupTable{};    // [row][GROUP_TABLE]
-  static constexpr const char* dbName = "CRICKET";
-  static constexpr const char* collectionName = "GlobalLeaderBoard";
-  static constexpr int quick_coins = 0;
 
   // ---- Profile and coins ------------------------------------------------
   int Total_Coins = 0;
@@ -380,7 +352,6 @@ class GameManager : public eng::Behaviour, public virtual ShellObject {
   eng::Routine CallAnalyticsEventOn2ndLaunch();
   eng::Routine InitializeFb(float t);
   void GoTOMainMenu();
-  void setTimeScale(float Value);
   eng::Routine WaitFortapToMainMenu();
   eng::Routine WaitFortapToInGame(float waitTime);
   static std::string ReplaceString(const std::string& p);

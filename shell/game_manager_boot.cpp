@@ -233,7 +233,7 @@ void GameManager::GoTOMainMenu() {
   eng::SceneManager::loadScene("MainMenu");
 }
 
-void GameManager::setTimeScale(float Value) {
+void ShellCore::setTimeScale(float Value) {
   MatchHooks& match = MatchHooks::get();
   if (!match.matchRunning()) return;
   // The slow-motion cut-in of a lofted hit stops game time itself and lets it

@@ -6,16 +6,17 @@ namespace game_manager_reads {
 
 namespace {
 
-// Field `f` of the running GameManager, `none` when none is up.
-template <class T>
-T read(T GameManager::*f, T none) {
+// Field `f` (of GameManager or one of its parts) of the running GameManager,
+// `none` when none is up.
+template <class C, class T>
+T read(T C::*f, T none) {
   const GameManager* gm = GameManager::SharedInstance();
   return gm ? gm->*f : none;
 }
 
 // Field `f` of the running GameManager itself; null when none is up.
-template <class T>
-const T* field(T GameManager::*f) {
+template <class C, class T>
+const T* field(T C::*f) {
   const GameManager* gm = GameManager::SharedInstance();
   return gm ? &(gm->*f) : nullptr;
 }
