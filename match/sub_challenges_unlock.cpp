@@ -12,7 +12,7 @@ namespace {
 
 // The unlock key of round `id` in one of the shell's round-key arrays; null
 // outside 0..14 or without a shell.
-const std::string* roundKey(int32_t id, std::array<std::string, 15> GameManager::*keys) {
+const std::string* roundKey(int32_t id, std::array<std::string, 15> ChallengeTables::*keys) {
   GameManager* gm = GameManager::SharedInstance();
   if (!gm || id < 0 || id >= 15) return nullptr;
   return &((*gm).*keys)[static_cast<size_t>(id)];
@@ -20,7 +20,7 @@ const std::string* roundKey(int32_t id, std::array<std::string, 15> GameManager:
 
 // Writes the key once: the list grows only when a round really opens.
 template <class Id>
-void open(Id id, std::array<std::string, 15> GameManager::*keys, std::vector<Id>& opened) {
+void open(Id id, std::array<std::string, 15> ChallengeTables::*keys, std::vector<Id>& opened) {
   const std::string* key = roundKey(static_cast<int32_t>(id), keys);
   if (!key || Prefs::getInt(*key) == 1) return;
   Prefs::setInt(*key, 1);

@@ -174,7 +174,7 @@ GameManager::GameManager() {
   fillRounds(SubChallengeFiveIcons, 5);
 }
 
-void GameManager::ResetChallengeTables() {
+void ChallengeTables::ResetChallengeTables() {
   for (size_t i = 0; i < 5; ++i) QuickChallengeIconsDetail[i] = kLeagueTitles[i];
   SubChallengeOneIconsDetail.fill("ROUND");
   fillRounds(SubChallengeOneIcons, 1);

@@ -23,11 +23,14 @@
 #include "platform/math/color.h"
 #include "platform/math/rect.h"
 #include "platform/math/vector.h"
+#include "shell/parts/achievement_tables.h"
+#include "shell/parts/challenge_tables.h"
+#include "shell/parts/match_tables.h"
 #include "shell/parts/shell_core.h"
 #include "shell/parts/shell_styles.h"
+#include "shell/parts/store_tables.h"
 #include "shell/player_details.h"
 #include "shell/pop_type.h"
-#include "shell/spin_packs.h"
 
 namespace eng {
 class GameObject;
@@ -43,7 +46,11 @@ using Squad = std::vector<std::shared_ptr<Player_Details>>;
 
 class GameManager : public eng::Behaviour,
                     public virtual ShellCore,
-                    public virtual ShellStyles {
+                    public virtual ShellStyles,
+                    public virtual MatchTables,
+                    public virtual StoreTables,
+                    public virtual AchievementTables,
+                    public virtual ChallengeTables {
  public:
   eng::Behaviour& behaviour() override { return *this; }
 
@@ -67,36 +74,6 @@ class GameManager : public eng::Behaviour,
   void onApplicationQuit() override;  // the quit save
 
   // ---- Built-in tables --------------------------------------------------
-  std::vector<std::string> TEAMS;
-  // Squad texts by team name: 11 values joined by '#'.
-  std::map<std::string, std::string> Team, BatsMan_Type, Run_Rate, Bowler_Type, Bowler_Bowling_Type;
-  // Group fixtures by team name: three opponents then their three grounds.
-  std::map<std::string, std::string> Matches;
-  std::vector<std::string> GROUND;
-  std::vector<std::string> Group_A, Group_B;
-  std::array<std::string, 8> Teams_lowerCase;  // the display names of TEAMS (shell/team_list.h)
-  std::array<int, 6> overs{3, 5, 10, 20, 50, 3000};
-  std::array<int, 6> OversLimit{1, 2, 3, 4, 10, 500};
-  std::array<int, 10> bet_QuickMatch{50, 100, 200, 300, 400, 500, 600, 700, 800, 900};
-  std::array<int, 10> BetLimit_QuickMatch{100, 200, 400, 600, 800, 1000, 1200, 1400, 1600, 1800};
-  std::array<int, 10> bet_Tournament{500, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000};
-  std::array<int, 10> BetLimit_Tournament{1000, 2000, 4000, 6000, 8000, 10000, 12000, 14000, 16000, 18000};
-  std::array<int, 6> DeductCoins = spin_packs::kCost;
-  std::array<int, 6> ballCount = spin_packs::kSpins;
-  std::array<int, 6> rewardList = spin_packs::kCoinsPerRun;
-  std::array<std::string, 7> StoreProducts{"SPRING BAT", "VAMPIRE BATSMAN",   "BAT MAD UMPIRE", "JUMP TO SEMIFINAL",
-                                           "FIRE BALL",  "SPEED BALL",        "BALL MAD UMPIRE"};
-  std::array<int, 7> StoreCoinsDetails{1500, 3500, 5000, 10000, 1500, 3500, 5000};
-  std::array<int, 7> StoreCoinsBuyValue{1500, 3500, 5000, 10000, 1500, 3500, 5000};
-  std::array<std::string, 4> StoreBuyProducts{"0.0", "0.0", "0.0", "0.0"};
-  std::array<std::string, 26> AchievementIcons, AchievementIconsDetail;    // titles (pref keys), conditions
-  std::array<std::string, 26> AchievementIcons1, AchievementIconsDetail1;  // the same with line breaks
-  std::array<std::string, 26> AchievementIds;
-  std::array<std::string, 5> QuickChallengeIconsDetail;        // league titles
-  std::array<std::string, 5> QuickChallengeIconsDetail_Prefs;  // league unlock keys
-  std::array<std::string, 15> SubChallengeOneIconsDetail;      // round captions
-  std::array<std::string, 15> SubChallengeOneIcons, SubChallengeTwoIcons, SubChallengeThreeIcons,
-      SubChallengeFourIcons, SubChallengeFiveIcons;  // round ids and unlock keys "01" .. "75"
   std::array<std::array<int, 4>, 4> GroupTable{};    // [row][GROUP_TABLE]
 
   // ---- Profile and coins ------------------------------------------------
@@ -376,9 +353,6 @@ class GameManager : public eng::Behaviour,
 
   // Built-in tables and the first-run profile.
   void setGameData();
-  // Rebuilds the league titles and the first two leagues' round tables with
-  // their built-in contents (the creation step does this on every copy).
-  void ResetChallengeTables();
 
   // Match save data. Every path here that writes ends with a flush of the store.
   void SaveData();
