@@ -27,6 +27,8 @@
 #include "shell/parts/challenge_tables.h"
 #include "shell/parts/match_tables.h"
 #include "shell/parts/shell_core.h"
+#include "shell/parts/shell_profile.h"
+#include "shell/parts/shell_settings.h"
 #include "shell/parts/shell_styles.h"
 #include "shell/parts/store_tables.h"
 #include "shell/player_details.h"
@@ -50,7 +52,9 @@ class GameManager : public eng::Behaviour,
                     public virtual MatchTables,
                     public virtual StoreTables,
                     public virtual AchievementTables,
-                    public virtual ChallengeTables {
+                    public virtual ChallengeTables,
+                    public virtual ShellProfile,
+                    public virtual ShellSettings {
  public:
   eng::Behaviour& behaviour() override { return *this; }
 
@@ -75,37 +79,6 @@ class GameManager : public eng::Behaviour,
 
   // ---- Built-in tables --------------------------------------------------
   std::array<std::array<int, 4>, 4> GroupTable{};    // [row][GROUP_TABLE]
-
-  // ---- Profile and coins ------------------------------------------------
-  int Total_Coins = 0;
-  int TotalCoinsEarned = 0;
-  int Total_Runs = 0;
-  int Total_level = 0;
-  int Match_Runs = 0;
-  int Total_PowerUp = 0;
-  int Weekly_Total_PowerUp = 0;
-  int IPL_Total_PowerUp = 0;
-  int QC_Total_PowerUp = 0;
-  int _Weekly_Tournament_TotalRuns = 0;
-  int Weekly_Tournament_TotalRuns() const { return _Weekly_Tournament_TotalRuns; }
-  void Weekly_Tournament_TotalRuns(int value) { _Weekly_Tournament_TotalRuns = value; }
-  int IPL_TotalRuns = 0;
-  std::string Bat0, Bat1, Bat2;  // "true" when owned
-  int BatPowerMultiplier = 0;
-  int BatNo = 0;
-  int StarCount = 0;
-  int CurrentCoinsEarned = 0;
-  int primaryCoins = 0, secondary1Coins = 0, secondary2Coins = 0;
-
-  // ---- Settings ---------------------------------------------------------
-  int cameraCount = 0;   // 0 front, 1 back (stored + 1)
-  int controlCount = 0;  // 0 swipe, 1 buttons, 2 joystick
-  int soundCount = 0, commentraryCount = 0;  // 1 on (stored inverted)
-  int LiveScoreCount = 0;
-  bool isBackview = false;
-  bool isButtonMode = false, isJoyStickMode = false;
-  float setX = -723;
-  int moveOut = -1;  // -1 closed and still, 0 closing, 1 opening
 
   // ---- Mode flags and match set-up --------------------------------------
   std::string DataPrefix;  // "Q", "T", "H", "QC", "W" or "IPL"
@@ -405,14 +378,6 @@ class GameManager : public eng::Behaviour,
   void settings();
   void OnSettingButtonsaveChanges();
   eng::Routine WaitFortap();
-  void setSettingParameters();
-  void SetGameLevel();
-  // The level for a run total where every total has one: as SetGameLevel's
-  // bands, with a total on a band edge counted in the lower band.
-  static int StartLevelForRuns(int runs);
-  void GetTotal_Level();
-  void GetBatIcon();
-  void GetAchievementsStar();
   void Tribute_Screen();
   void Logo_Screen();
   void Loading();
@@ -466,11 +431,8 @@ class GameManager : public eng::Behaviour,
   void Aftergamedecision();
   void QuickChallengesAftergamedecision();
   void Quick_Challenge_CoinsEarned();
-  void updateTotalcoinsEarned();
-  void updateTotalcoinsEarned(int coinsEarned);
   // Result booking (match/result_booking.cpp).
   void GetBatCoins();
-  void CalculateBatPowerMultiplier();
   void GetTotalRuns();
   static int getCoinCounter(int coinValue);
   eng::Routine WaitForSomeTimeWin();
@@ -596,7 +558,6 @@ class GameManager : public eng::Behaviour,
   void Hit_N_Score_Sub_Menu();
   void setFunModeParameters();
   void Quick_Challenge_Mode();
-  void Quick_Challenge_CoinsDeduction();
   void Terms_Quick_Challenges();
   // Store and purchase popups.
   void store();
@@ -608,7 +569,6 @@ class GameManager : public eng::Behaviour,
   void PostIPLDataToServer();
   void leaveStore();       // the store's back button: to where it was opened from
   void closeStorePopup();  // the confirmation closes and touches re-arm 0.5 s later
-  void GiveRewardsToUser(bool rewarded);
   eng::Routine waitForSomeTime_Touch();
   // Challenge ladder.
   void QuickChallenges();
@@ -636,8 +596,6 @@ class GameManager : public eng::Behaviour,
   void Spin_To_Win();
 
  private:
-  // One step of the sliding settings panel, run each frame.
-  void settingsSlideStep();
   // Fills the squad texts, fixtures, grounds and teams.
   void fillBuiltInTables();
   // Credits the league's current-match runs once (only while "IPLCoinsAdded" is 0).
@@ -649,10 +607,6 @@ class GameManager : public eng::Behaviour,
   void clearSignInFlags();
   // Behind isActiveLeaderBoard and isLoadedLiveScoreAPICallerData; nothing uses them.
   static inline bool _isActiveLeaderBoard = false, _isLoadedLiveScoreAPICallerData = false;
-  // The camera, controls, sound and commentary settings as stored.
-  void readSettingCounts();
-  // Which bats are owned, as stored.
-  void readOwnedBats();
 
   // ---- Boot screens and menus (shell/boot_screens.cpp, menus/) ----------
  public:

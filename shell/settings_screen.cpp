@@ -152,12 +152,12 @@ eng::Routine GameManager::WaitFortap() {
   leaveSettings();
 }
 
-void GameManager::setSettingParameters() {
+void ShellSettings::setSettingParameters() {
   setX = -724;
   moveOut = -1;
 }
 
-void GameManager::settingsSlideStep() {
+void ShellSettings::settingsSlideStep() {
   if (moveOut == 0) {
     setX -= 100;
     if (setX <= -724) {

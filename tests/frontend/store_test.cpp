@@ -110,7 +110,7 @@ TEST_F(StoreTest, TheCheaperBatIsRefusedOnceTheBetterIsOwned) {
 TEST_F(StoreTest, PowerUpsGoIntoTheCurrentModesPool) {
   struct Case {
     bool ipl, weekly;
-    int GameManager::*pool;
+    int ShellProfile::*pool;
     const char* key;
   };
   for (const Case& c : {Case{false, false, &GameManager::Total_PowerUp, "Total_PowerUp"},
