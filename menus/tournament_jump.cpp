@@ -3,7 +3,7 @@
 #include "platform/prefs/prefs_store.h"
 #include "shell/game_manager.h"
 
-void GameManager::setJumpToSemiFinal_From_Menu() {
+void CupState::setJumpToSemiFinal_From_Menu() {
   // Only a cup still in its group rounds jumps: a semi-final or final reached
   // is never set back.
   if (eng::Prefs::getInt("playerTournamentRoundIndex") >= 3) return;

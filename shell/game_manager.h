@@ -25,7 +25,10 @@
 #include "platform/math/vector.h"
 #include "shell/parts/achievement_tables.h"
 #include "shell/parts/challenge_tables.h"
+#include "shell/parts/cup_state.h"
+#include "shell/parts/match_setup.h"
 #include "shell/parts/match_tables.h"
+#include "shell/parts/play_modes.h"
 #include "shell/parts/shell_core.h"
 #include "shell/parts/shell_profile.h"
 #include "shell/parts/shell_settings.h"
@@ -40,9 +43,6 @@ class Transform;
 }  // namespace eng
 class ToggleAction;
 
-// The columns of the champions-cup group table.
-enum class GROUP_TABLE : int32_t { WIN, LOST, TIED, POINTS };
-
 // A squad: eleven records, PlayerId equal to the position.
 using Squad = std::vector<std::shared_ptr<Player_Details>>;
 
@@ -54,7 +54,10 @@ class GameManager : public eng::Behaviour,
                     public virtual AchievementTables,
                     public virtual ChallengeTables,
                     public virtual ShellProfile,
-                    public virtual ShellSettings {
+                    public virtual ShellSettings,
+                    public virtual PlayModes,
+                    public virtual MatchSetup,
+                    public virtual CupState {
  public:
   eng::Behaviour& behaviour() override { return *this; }
 
@@ -76,39 +79,6 @@ class GameManager : public eng::Behaviour,
   void update() override;             // _CurrGameState copy, settings slide
   void onDisable() override;          // nothing
   void onApplicationQuit() override;  // the quit save
-
-  // ---- Built-in tables --------------------------------------------------
-  std::array<std::array<int, 4>, 4> GroupTable{};    // [row][GROUP_TABLE]
-
-  // ---- Mode flags and match set-up --------------------------------------
-  std::string DataPrefix;  // "Q", "T", "H", "QC", "W" or "IPL"
-  bool isFunMode = false;
-  bool isPlayingTournament = false, isPlayingWeekly_Tournament = false, isPlayingIPL = false,
-       isPlayingQuickChallenges = false;
-  bool isQuickMatch = false, isQuickChallnege = false, isChampionsCup = false, isplaynearn = false;
-  bool isQuickmatchStart = false, isQuickChallnegeStart = false, isChampionsCupStart = false;
-  bool showstartfunmodeinfo = false;
-  bool isShowPowerTip = false;
-  int GroundIndex = 0;
-  int OverIndex = 0;
-  int BetIndex = 0;
-  int DifficultyIndex = 0;
-  int DotPos = 0;
-  int playerTeamIndex = 3;
-  int opponentTeamIndex = 4;
-  int OverLimit = 2;
-  bool isPlayerBatting = false, isBattingOnly = false, isBowlingOnly = false, isBattingBowling = false;
-  int LeagueSelectedNo = 0;
-  int helpCount = 0;
-
-  // ---- Champions cup and group stage ------------------------------------
-  int TournamentplayerTeamIndex = 0, TournamentOppenentTeamIndex = 0;
-  int playerTournamentRoundIndex = 0;
-  int playerTournamentWinCount = 0;
-  int TourGroundIndex = 0;
-  bool isPlayerInGroupA = false;
-  int playerTeamGroupIndex = 0, opponentTeamGroupindex = 0, otherGroupTeam_1 = 0, otherGroupTeam_2 = 0;
-  bool Tournament_PopUp_Flag = false, TournamentLoseFlag = false;
 
   // ---- Squads and player selection --------------------------------------
   Squad PlayerTeam, OpponentTeam;
@@ -333,9 +303,6 @@ class GameManager : public eng::Behaviour,
   void SaveInGameData();
   void OnApplicationKill();
   void beginFreshMatchSave();
-  void ResetGroupsPointTable();
-  void saveGroupTable();
-  void getGroupTableData();
   void resetnormalPrefs(const std::string& append);
   void ResetNormalMatchPrefs();
   void ResetWeeklyMatchPrefs();
@@ -477,8 +444,6 @@ class GameManager : public eng::Behaviour,
   // Champions-cup progress after a match (match/tournament_progress.cpp);
   // skipButton is declared with the menus.
   void setGroupTablePoints();
-  void updateTournamentWinCount();
-  void updateTournamentRoundIndex();
   void Tournament_Lose_PopUp();
   void FaceBook_Confirmation_PopUp();
   void setJumpToSemiFinal_from_MatchEnd();
@@ -520,7 +485,6 @@ class GameManager : public eng::Behaviour,
   int GetTournamentOpponentTeam(const std::string& Player);
   void setTournamentParameters();
   void resetTournament();
-  void setJumpToSemiFinal_From_Menu();
   void SelectFromFinalPart1();
   void selectFromFinalPart2();
   void selectFromPart1(std::vector<std::string>& Group);

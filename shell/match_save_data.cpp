@@ -185,18 +185,18 @@ void GameManager::onApplicationQuit() {
   Prefs::save();
 }
 
-void GameManager::ResetGroupsPointTable() {
+void CupState::ResetGroupsPointTable() {
   for (auto& row : GroupTable) row.fill(0);
 }
 
-void GameManager::saveGroupTable() {
+void CupState::saveGroupTable() {
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c)
       Prefs::setInt("GroupTable" + std::to_string(r) + std::to_string(c),
                     GroupTable[static_cast<size_t>(r)][static_cast<size_t>(c)]);
 }
 
-void GameManager::getGroupTableData() {
+void CupState::getGroupTableData() {
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c)
       GroupTable[static_cast<size_t>(r)][static_cast<size_t>(c)] =
