@@ -26,6 +26,7 @@
 #include "shell/parts/achievement_tables.h"
 #include "shell/parts/challenge_tables.h"
 #include "shell/parts/cup_state.h"
+#include "shell/parts/match_result.h"
 #include "shell/parts/match_setup.h"
 #include "shell/parts/match_tables.h"
 #include "shell/parts/play_modes.h"
@@ -33,6 +34,8 @@
 #include "shell/parts/shell_profile.h"
 #include "shell/parts/shell_settings.h"
 #include "shell/parts/shell_styles.h"
+#include "shell/parts/squad_state.h"
+#include "shell/parts/store_popups.h"
 #include "shell/parts/store_tables.h"
 #include "shell/player_details.h"
 #include "shell/pop_type.h"
@@ -42,9 +45,6 @@ class GameObject;
 class Transform;
 }  // namespace eng
 class ToggleAction;
-
-// A squad: eleven records, PlayerId equal to the position.
-using Squad = std::vector<std::shared_ptr<Player_Details>>;
 
 class GameManager : public eng::Behaviour,
                     public virtual ShellCore,
@@ -57,7 +57,10 @@ class GameManager : public eng::Behaviour,
                     public virtual ShellSettings,
                     public virtual PlayModes,
                     public virtual MatchSetup,
-                    public virtual CupState {
+                    public virtual CupState,
+                    public virtual SquadState,
+                    public virtual MatchResult,
+                    public virtual StorePopups {
  public:
   eng::Behaviour& behaviour() override { return *this; }
 
@@ -80,49 +83,7 @@ class GameManager : public eng::Behaviour,
   void onDisable() override;          // nothing
   void onApplicationQuit() override;  // the quit save
 
-  // ---- Squads and player selection --------------------------------------
-  Squad PlayerTeam, OpponentTeam;
-  Squad Player_Available;
-  int BatsManIndex = 2;
-  int RunnerIndex = 0;
-  int BowlerIndex = 0;
-  bool selectBatsman = true, selectOpener = true, selectBowler = true;
-  bool OverChange = false;
-  int BatsMan_Selected_plate_y = 147, Bowler_Selected_plate_y = 147;
-  int Runner_Selected_plate_y = 0;
-  Squad TempBattingTeam, TempBowlingTeam;
-  bool battingScoreBoard = true;
-  int y = 147;
-  int battingScreenCount = 1;
-  int bowlingScreenCount = 7;
-  bool _IsBattingTutorialShown = false;
-  bool ispauseClicked = false;
-
-  // ---- Match result and result screen -----------------------------------
-  bool isMatchDraw = false, isPlayerTeamWin = false;
-  int CurrentMatchRuns = 0, TargetRuns = 0, WicketCount = 0, ballsRemaining = 0;
-  bool isYouWin = false, CallWinOnce = false, showWinScreen = false, showStamp = false,
-       isResultScreenVideoShown = false, isCoinsAdded = false, ispostFb = false;
-  int count = 0;
-  bool isQuickChallengeWin = false, isGemsEarned = false;
-  int gemsRoundCount = 0;
-  std::string faceBookPostMsg;
-  bool isFBShare = false, isallowFbshare = false;
-  eng::Ref<eng::GameObject> GroundObject;
-  eng::Ref<eng::GameObject> LoseGround_Camera, YouWin_CheerGirl_Camera, TieTexture_Camera;
-
   // ---- Store, spin-to-win, popups and banners ---------------------------
-  bool store_popup = false, store_popup_success = false, store_popup_insufficient_coins = false,
-       store_popup_Not_Succesfull = false;
-  bool noADsAvailable = false;
-  // One of the store's popups (or its no-ads notice) is up.
-  bool storePopupShown() const {
-    return store_popup || store_popup_success || store_popup_insufficient_coins || store_popup_Not_Succesfull ||
-           noADsAvailable;
-  }
-  bool isStoreButtonFromPauseClicked = false;
-  bool isVunglePlayedForFreeCoins = false, isAddsFree_Clicked = false;
-  bool isTouchedorNot = false;
   std::vector<eng::Ref<ToggleAction>> buttonList;  // the six spin-pack rows
   eng::Ref<ToggleAction> toggleBtn;
   int purchasedBalls = 0, currentIndex = 0;
@@ -405,14 +366,11 @@ class GameManager : public eng::Behaviour,
   eng::Routine WaitForSomeTimeWin();
   eng::Routine WaitForYouWin(float waittime);
   void resetInGameVariables();
-  // The lifetime runs last sent to the leaderboard (-1: none yet this run).
-  long lastSubmittedTotalRuns = -1;
   // The result panel's margin text (" BY n RUNS" / " BY n WICKETS"; "" on a tie).
   std::string resultMarginText() const;
   bool resultMarginShown() const;  // quick matches and cup matches before the final
   // The "MATCH_END" event of the first win panel of a started match.
   void sendMatchEnd(int bet);
-  bool resultCoinsSoundPlayed = false;  // the win panel's coin sound has played
   void StartBatsmanSelectScreen();
   void BatsmanSelectScreen();
   void BowlerSelectScreen();
