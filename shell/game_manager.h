@@ -29,11 +29,14 @@
 #include "shell/parts/match_result.h"
 #include "shell/parts/match_setup.h"
 #include "shell/parts/match_tables.h"
+#include "shell/parts/menu_banners.h"
 #include "shell/parts/play_modes.h"
+#include "shell/parts/popup_state.h"
 #include "shell/parts/shell_core.h"
 #include "shell/parts/shell_profile.h"
 #include "shell/parts/shell_settings.h"
 #include "shell/parts/shell_styles.h"
+#include "shell/parts/spin_to_win_state.h"
 #include "shell/parts/squad_state.h"
 #include "shell/parts/store_popups.h"
 #include "shell/parts/store_tables.h"
@@ -44,7 +47,6 @@ namespace eng {
 class GameObject;
 class Transform;
 }  // namespace eng
-class ToggleAction;
 
 class GameManager : public eng::Behaviour,
                     public virtual ShellCore,
@@ -60,7 +62,10 @@ class GameManager : public eng::Behaviour,
                     public virtual CupState,
                     public virtual SquadState,
                     public virtual MatchResult,
-                    public virtual StorePopups {
+                    public virtual StorePopups,
+                    public virtual SpinToWinState,
+                    public virtual MenuBanners,
+                    public virtual PopupState {
  public:
   eng::Behaviour& behaviour() override { return *this; }
 
@@ -82,27 +87,6 @@ class GameManager : public eng::Behaviour,
   void update() override;             // _CurrGameState copy, settings slide
   void onDisable() override;          // nothing
   void onApplicationQuit() override;  // the quit save
-
-  // ---- Store, spin-to-win, popups and banners ---------------------------
-  std::vector<eng::Ref<ToggleAction>> buttonList;  // the six spin-pack rows
-  eng::Ref<ToggleAction> toggleBtn;
-  int purchasedBalls = 0, currentIndex = 0;
-  bool isgatchGame = false;
-  bool isAllowContinue = false;
-  bool isInsufficientBal = false, isInsufficientBal1 = false, isInsufficientBal2 = false,
-       isNotAllowToPlay_IPL = false;
-  bool isInsufficientBal_New = false;
-  bool reverse = false;
-  float PlateOffset = 0;
-  float PlateMovement = 62;
-  int TimeChecker = 0;
-  bool showppopupflag = false;
-  static inline POP_TYPE _currentPopUp = POP_TYPE::NONE;
-  static POP_TYPE currentPopUp() { return _currentPopUp; }
-  static void currentPopUp(POP_TYPE value) { _currentPopUp = value; }
-  static inline bool isPop = false;
-  static inline std::string pushMessage;
-  float incrementWelcomePos = 0, incPosy = 0;
 
   // ---- Challenge ladder and achievements window -------------------------
   int QC_Total_Star_First = 0, QC_Total_Star_Second = 0;
