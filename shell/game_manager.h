@@ -26,6 +26,8 @@
 #include "shell/parts/achievement_tables.h"
 #include "shell/parts/challenge_tables.h"
 #include "shell/parts/cup_state.h"
+#include "shell/parts/ladder_state.h"
+#include "shell/parts/league_state.h"
 #include "shell/parts/match_result.h"
 #include "shell/parts/match_setup.h"
 #include "shell/parts/match_tables.h"
@@ -36,6 +38,7 @@
 #include "shell/parts/shell_profile.h"
 #include "shell/parts/shell_settings.h"
 #include "shell/parts/shell_styles.h"
+#include "shell/parts/sign_in_state.h"
 #include "shell/parts/spin_to_win_state.h"
 #include "shell/parts/squad_state.h"
 #include "shell/parts/store_popups.h"
@@ -65,7 +68,10 @@ class GameManager : public eng::Behaviour,
                     public virtual StorePopups,
                     public virtual SpinToWinState,
                     public virtual MenuBanners,
-                    public virtual PopupState {
+                    public virtual PopupState,
+                    public virtual LadderState,
+                    public virtual SignInState,
+                    public virtual LeagueState {
  public:
   eng::Behaviour& behaviour() override { return *this; }
 
@@ -87,38 +93,6 @@ class GameManager : public eng::Behaviour,
   void update() override;             // _CurrGameState copy, settings slide
   void onDisable() override;          // nothing
   void onApplicationQuit() override;  // the quit save
-
-  // ---- Challenge ladder and achievements window -------------------------
-  int QC_Total_Star_First = 0, QC_Total_Star_Second = 0;
-  int QuickChallengeIconsDetail_2 = 0;
-  bool isTrophyWin_Condition = false;
-  eng::Ref<eng::GameObject> gameObject1, gameObject2, subChallange1Object, subChallange2Object, starObject;
-  int TotalStar = 0;
-  bool Achievement_Batting_Tab = true;
-  bool Achievement_Btn_Flag = true;
-
-  // ---- Sign-in, league mode and social ----------------------------------
-  bool isLoginAsFacebookUser = false;
-  static inline bool isTryToConnectServer = false;
-  static inline bool IsIPLRewarded = false, isUserAllowToLogOut = false;
-  static inline bool IsLoadIPlDataOnce = false;
-  static inline std::map<int, std::vector<std::string>> groupTeams;
-  static inline std::string GroupATeamTime, GroupBTeamTime;
-  static inline int SelectedGroup = 0;
-  static bool isActiveLeaderBoard() { return _isActiveLeaderBoard; }
-  static void isActiveLeaderBoard(bool value) { _isActiveLeaderBoard = value; }
-  static bool isLoadedLiveScoreAPICallerData() { return _isLoadedLiveScoreAPICallerData; }
-  static void isLoadedLiveScoreAPICallerData(bool value) { _isLoadedLiveScoreAPICallerData = value; }
-  float T20_FIXTURE_SCREEN_YPos = 0;
-  bool isAcceptedTerms = false;
-  bool isAcceptedTerms_T20 = true;
-  bool T20_Team_1 = false, T20_Team_2 = false, T20_Team_3 = false, T20_Team_4 = false, isonce = false;
-  bool T20_LeaderBoard_Daily_Winner = true;
-  bool FullScoreBoard_Team1 = true;
-  bool isAllowWeeklyTornament = false;
-  bool isShow_Ipl_LiveScore = false;
-  std::string lastPlayedString;
-  bool ResetIpl = false;
 
   // ---- Touch-scrolled list windows (one family per window) --------------
   eng::Rect touchZone_LiveScore_BallDetails{};
@@ -222,19 +196,6 @@ class GameManager : public eng::Behaviour,
   static std::string ReplaceString(const std::string& p);
   void GetTotalRuns_isBattingBowling();
   void TouchScroll();
-  // Nothing calls these: the league server's hooks (empty) and the fixture
-  // list's offset.
-  void CallMapRequest();
-  // Sets T20_FIXTURE_SCREEN_YPos from groupTeams; returns no step.
-  eng::Routine Loader();
-  void PushWeekly_TournamentMessage() {}
-  void GetRewardCoinsInfo() {}
-  void GetTimeTableOfIPL() {}
-  void UpdateTimeFromServer() {}
-  void PostTotalRunIplToServer() {}
-  void FindObjectByMapReduce(const std::string&, const std::string&, int) {}
-  void CallBeforeSettingT20_FIXTURE_SCREEN() {}
-  void AddPopupMessage(const std::string&, float) {}
 
   // Screen registration.
   void RegisterGameStates();
@@ -456,9 +417,9 @@ class GameManager : public eng::Behaviour,
   int TouchToRowIndex_T20_Hattrick(float touchPos_x, float touchPos_y);
   int TouchToRowIndex_T20_Season_Winner(float touchPos_x, float touchPos_y);
   int TouchToRowIndex_LiveScore_BallDetails(float touchPos_x, float touchPos_y);
-  // Waits for the league group SelectedGroup in groupTeams, at most this long
-  // (real time); LoadLeaderBoard starts it, replacing a wait still running.
-  static constexpr double kLeaderBoardWaitSeconds = 10;
+  // Waits for the league group SelectedGroup in groupTeams, at most
+  // kLeaderBoardWaitSeconds (real time); LoadLeaderBoard starts it, replacing
+  // a wait still running.
   eng::Routine WaitForT20_LeaderBoardLoad();
   // Hit-and-score menu and quick-challenge launch.
   void Hit_N_Score_Sub_Menu();
@@ -511,8 +472,6 @@ class GameManager : public eng::Behaviour,
   void resetGuestProfile();
   // The account flags every log-out writes back (shell/sign_in_flags.cpp).
   void clearSignInFlags();
-  // Behind isActiveLeaderBoard and isLoadedLiveScoreAPICallerData; nothing uses them.
-  static inline bool _isActiveLeaderBoard = false, _isLoadedLiveScoreAPICallerData = false;
 
   // ---- Boot screens and menus (shell/boot_screens.cpp, menus/) ----------
  public:

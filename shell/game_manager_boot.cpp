@@ -70,6 +70,7 @@ P* runningShell() {
   return GameManager::SharedInstance();
 }
 template ShellObject* runningShell<ShellObject>();
+template LeagueState* runningShell<LeagueState>();
 
 eng::Behaviour* addGameManager(eng::GameObject& go) { return go.addComponent<GameManager>(); }
 
