@@ -1,7 +1,7 @@
 // The player level from the lifetime runs, and the best owned bat.
 #include <array>
 
-#include "shell/game_manager.h"
+#include "shell/parts/shell_profile.h"
 
 namespace {
 
