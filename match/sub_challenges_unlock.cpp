@@ -4,7 +4,8 @@
 #include <string>
 
 #include "platform/prefs/prefs_store.h"
-#include "shell/game_manager.h"
+#include "shell/parts/challenge_tables.h"
+#include "shell/parts/running_shell.h"
 
 using eng::Prefs;
 
@@ -13,9 +14,9 @@ namespace {
 // The unlock key of round `id` in one of the shell's round-key arrays; null
 // outside 0..14 or without a shell.
 const std::string* roundKey(int32_t id, std::array<std::string, 15> ChallengeTables::*keys) {
-  GameManager* gm = GameManager::SharedInstance();
-  if (!gm || id < 0 || id >= 15) return nullptr;
-  return &((*gm).*keys)[static_cast<size_t>(id)];
+  ChallengeTables* tables = runningShell<ChallengeTables>();
+  if (!tables || id < 0 || id >= 15) return nullptr;
+  return &(tables->*keys)[static_cast<size_t>(id)];
 }
 
 // Writes the key once: the list grows only when a round really opens.
@@ -34,13 +35,13 @@ SubChallenges_Unlock* SubChallenges_Unlock::SharedInstance() {
   return _instance.get();
 }
 
-void SubChallenges_Unlock::UnLock(SUBCHALLENGE_ONE id) { open(id, &GameManager::SubChallengeOneIcons, subChallengesList); }
+void SubChallenges_Unlock::UnLock(SUBCHALLENGE_ONE id) { open(id, &ChallengeTables::SubChallengeOneIcons, subChallengesList); }
 
 void SubChallenges_Unlock::UnLock_Second(SUBCHALLENGE_TWO id) {
-  open(id, &GameManager::SubChallengeTwoIcons, subChallengesList_2);
+  open(id, &ChallengeTables::SubChallengeTwoIcons, subChallengesList_2);
 }
 
 bool SubChallenges_Unlock::isUnLock(SUBCHALLENGE_ONE id) {
-  const std::string* key = roundKey(static_cast<int32_t>(id), &GameManager::SubChallengeOneIcons);
+  const std::string* key = roundKey(static_cast<int32_t>(id), &ChallengeTables::SubChallengeOneIcons);
   return key && Prefs::getInt(*key) == 1;
 }

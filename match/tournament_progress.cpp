@@ -81,7 +81,7 @@ void GameManager::skipButton() {
   }
   if (isBattingOnly || isBowlingOnly || isBattingBowling) {
     GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
-    screens::ClearResultCopy(*this);
+    screens::ClearResultCopy(*this, *this);
     eng::SceneManager::loadScene("MainMenu");
   }
 }

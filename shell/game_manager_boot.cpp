@@ -69,8 +69,22 @@ template <class P>
 P* runningShell() {
   return GameManager::SharedInstance();
 }
-template ShellObject* runningShell<ShellObject>();
+// One line per part read from outside the parts.
+template AchievementTables* runningShell<AchievementTables>();
+template ChallengeTables* runningShell<ChallengeTables>();
 template LeagueState* runningShell<LeagueState>();
+template MatchResult* runningShell<MatchResult>();
+template MatchSetup* runningShell<MatchSetup>();
+template MatchTables* runningShell<MatchTables>();
+template PlayModes* runningShell<PlayModes>();
+template ShellCore* runningShell<ShellCore>();
+template ShellObject* runningShell<ShellObject>();
+template ShellProfile* runningShell<ShellProfile>();
+template ShellSettings* runningShell<ShellSettings>();
+template ShellStyles* runningShell<ShellStyles>();
+template SquadState* runningShell<SquadState>();
+template StorePopups* runningShell<StorePopups>();
+template StoreTables* runningShell<StoreTables>();
 
 eng::Behaviour* addGameManager(eng::GameObject& go) { return go.addComponent<GameManager>(); }
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/prefs/prefs_store.h"
-#include "shell/game_manager.h"
+#include "shell/parts/match_tables.h"
 
 using eng::Prefs;
 
@@ -21,7 +21,7 @@ using Stakes = std::array<int, 10>;
 
 // The stakes a mode's launch takes; nullptr for a mode that takes none
 // (challenges, hit-and-score, weekly, league).
-const Stakes* stakesOf(const GameManager& gm, const std::string& P) {
+const Stakes* stakesOf(const MatchTables& gm, const std::string& P) {
   if (P == "Q") return &gm.bet_QuickMatch;
   if (P == "T") return &gm.bet_Tournament;
   return nullptr;
@@ -45,7 +45,7 @@ std::string refusedNotice;  // told once, then cleared
 
 int addToTally(int64_t a, int64_t b) { return static_cast<int>(std::clamp<int64_t>(a + b, 0, kMaxTally)); }
 
-std::string savedMatchProblem(const GameManager& gm, const std::string& P, int squadSize) {
+std::string savedMatchProblem(const MatchTables& gm, const std::string& P, int squadSize) {
   std::string problem;
   auto fail = [&problem](const std::string& key, int value, const std::string& why) {
     if (problem.empty()) problem = key + " " + std::to_string(value) + " (" + why + ")";
@@ -137,7 +137,7 @@ std::string savedMatchProblem(const GameManager& gm, const std::string& P, int s
   return problem;
 }
 
-int stakeOwed(const GameManager& gm, const std::string& P) {
+int stakeOwed(const MatchTables& gm, const std::string& P) {
   const Stakes* stakes = stakesOf(gm, P);
   if (!stakes || (Prefs::getInt(P + "MatchEnd") == 1 && Prefs::getInt(P + "CoinsAdded") == 1)) return 0;
   int owed = 0;
