@@ -30,12 +30,14 @@
 #include "shell/parts/league_state.h"
 #include "shell/parts/list_windows.h"
 #include "shell/parts/match_result.h"
+#include "shell/parts/match_save_data_calls.h"
 #include "shell/parts/match_setup.h"
 #include "shell/parts/match_tables.h"
 #include "shell/parts/menu_banners.h"
 #include "shell/parts/menu_layout.h"
 #include "shell/parts/play_modes.h"
 #include "shell/parts/popup_state.h"
+#include "shell/parts/settings_screen_calls.h"
 #include "shell/parts/shell_core.h"
 #include "shell/parts/shell_profile.h"
 #include "shell/parts/shell_settings.h"
@@ -75,7 +77,9 @@ class GameManager : public eng::Behaviour,
                     public virtual SignInState,
                     public virtual LeagueState,
                     public virtual ListWindows,
-                    public virtual MenuLayout {
+                    public virtual MenuLayout,
+                    public virtual MatchSaveDataCalls,
+                    public virtual SettingsScreenCalls {
  public:
   eng::Behaviour& behaviour() override { return *this; }
 
@@ -121,14 +125,14 @@ class GameManager : public eng::Behaviour,
   void setGameData();
 
   // Match save data. Every path here that writes ends with a flush of the store.
-  void SaveData();
-  void W_SaveData();
-  void SaveInGameData();
-  void OnApplicationKill();
+  void SaveData() override;
+  void W_SaveData() override;
+  void SaveInGameData() override;
+  void OnApplicationKill() override;
   void beginFreshMatchSave();
   void resetnormalPrefs(const std::string& append);
-  void ResetNormalMatchPrefs();
-  void ResetWeeklyMatchPrefs();
+  void ResetNormalMatchPrefs() override;
+  void ResetWeeklyMatchPrefs() override;
 
   // Match resume: the popups and what their buttons run.
   void GameDataSave_Popup();
@@ -166,7 +170,7 @@ class GameManager : public eng::Behaviour,
 
   // Settings screen, player level and boot screens.
   void settings();
-  void OnSettingButtonsaveChanges();
+  void OnSettingButtonsaveChanges() override;
   eng::Routine WaitFortap();
   void Tribute_Screen();
   void Logo_Screen();
@@ -245,14 +249,9 @@ class GameManager : public eng::Behaviour,
   int TouchToRowIndex_Player(eng::Vec2 touchPos);
   int TouchToRowIndex_PlayerAfterOut(eng::Vec2 touchPos);
   int TouchToRowIndex_PlayerBowling(eng::Vec2 touchPos);
-  // Saves the match of the current mode for resuming (nothing in a quick
-  // challenge). The resume flag is set only once the save has reached the
-  // store's file; on a failed save it is cleared and the failure logged.
-  // False when nothing resumable was saved.
-  bool SaveMatchForResume();
-  // After a match save: sets the resume flag flagKey once the store's file
-  // holds everything; on a failed flush clears it and logs. True when set.
-  bool SetResumeFlagAfterSave(const std::string& flagKey);
+  // The match saves for resuming (shell/parts/match_save_data_calls.h).
+  bool SaveMatchForResume() override;
+  bool SetResumeFlagAfterSave(const std::string& flagKey) override;
   // Quick-challenge rewards and result panel (match/challenge_result.cpp).
   void Group_1_SubChallenges();
   void Group_2_SubChallenges();
