@@ -2,12 +2,14 @@
 // GameManager: the game's shell. One component on one scene object that lives
 // for the whole run and serves as the shared store of the game: the mode
 // flags, the squads, the selected indices, the coin balance, the settings and
-// the built-in tables live in its public fields, which the match, the menus
-// and the services read and write directly.
+// the built-in tables live in its parts (shell/parts/, one concern each, all
+// public virtual bases), which the match, the menus and the services read and
+// write directly; a file that reads a part and nothing else includes that
+// part and reaches it by runningShell<P>() (docs/layers.md).
 //
-// The class is declared here once; its methods are defined next to the code
-// they belong to: the shell's own in shell/, the in-match screens in match/,
-// the front-end screens and mode launchers in menus/.
+// The class is declared here once; its screen methods are defined next to
+// the code they belong to: the shell's own in shell/, the in-match screens in
+// match/, the front-end screens and mode launchers in menus/.
 #include <array>
 #include <cstdint>
 #include <map>
