@@ -37,6 +37,8 @@
 #include "shell/parts/match_tables.h"
 #include "shell/parts/menu_banners.h"
 #include "shell/parts/menu_layout.h"
+#include "shell/parts/menu_strips_calls.h"
+#include "shell/parts/message_popups_calls.h"
 #include "shell/parts/play_modes.h"
 #include "shell/parts/popup_state.h"
 #include "shell/parts/settings_screen_calls.h"
@@ -81,7 +83,9 @@ class GameManager : public eng::Behaviour,
                     public virtual ListWindows,
                     public virtual MenuLayout,
                     public virtual MatchSaveDataCalls,
-                    public virtual SettingsScreenCalls {
+                    public virtual SettingsScreenCalls,
+                    public virtual MenuStripsCalls,
+                    public virtual MessagePopupsCalls {
  public:
   eng::Behaviour& behaviour() override { return *this; }
 
@@ -184,9 +188,9 @@ class GameManager : public eng::Behaviour,
   void ChangeGoTomainMenu();
 
   // Message popups and the welcome banner.
-  void PopUpManager();
+  void PopUpManager() override;
   void GetFBData(const std::string& score1);
-  void WelcomeScreen();
+  void WelcomeScreen() override;
   void Checkconnection();
   void GetFbDataformServer();
   void GetDataFromServerForSignUpValidity();
@@ -274,18 +278,18 @@ class GameManager : public eng::Behaviour,
   // =======================================================================
   // Main menu, strips, banners and popups.
   void MainMenu();
-  void GoTO_Main_Menu_Popup();
+  void GoTO_Main_Menu_Popup() override;
   void PopUp_Insufficient_Coins();
-  void PopUp_Insufficient_Coins_Quick_Challenges();
+  void PopUp_Insufficient_Coins_Quick_Challenges() override;
   void InsufficientBal_PopUp();
-  void DrawPowerStrip();
-  void moveBanner();
-  void moveBannerForWeekly();
-  void moveBannerIPL();
+  void DrawPowerStrip() override;
+  void moveBanner() override;
+  void moveBannerForWeekly() override;
+  void moveBannerIPL() override;
   void moveBanner1();
   void moveBannerIPL_LiveScore();
   void ResetBannerFlags();
-  void resetOtherButtons(int ignoreThisNumber);
+  void resetOtherButtons(int ignoreThisNumber) override;
   void SetScroll_Position();
   eng::Routine WaitForLoadingScreen(std::string LevelName);
   void None();
