@@ -15,7 +15,7 @@
 #include "platform/core/scene.h"
 #include "platform/render/camera.h"
 #include "services/service_objects.h"
-#include "shell/game_manager.h"
+#include "shell/add_game_manager.h"
 #include "shell/start_up.h"
 
 namespace content {
@@ -55,7 +55,7 @@ void buildMainMenu(eng::Scene&) {
   eng::GameObject::create("Tutorial")->addComponent<Tutorial>();
   // The shell: boots on its first frame; a copy brought by a later load of
   // this scene destroys itself.
-  eng::GameObject::create("GameManager")->addComponent<GameManager>();
+  addGameManager(*eng::GameObject::create("GameManager"));
 }
 
 }  // namespace

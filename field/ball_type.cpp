@@ -5,6 +5,7 @@
 
 #include "framework/enum_names.h"
 #include "platform/core/log.h"
+#include "shell/saved_match_check.h"
 
 namespace {
 
@@ -14,6 +15,8 @@ constexpr const char* kBallTypeNames[] = {
 #undef X
 };
 static_assert(std::size(kBallTypeNames) == static_cast<size_t>(BALL_TYPE_COUNT));
+// A saved over's deliveries are checked by these numbers.
+static_assert(BALL_TYPE_COUNT == kSavedBallKinds && static_cast<int>(BALL_TYPE::GOOD_BALL) == kSavedGoodBall);
 
 }  // namespace
 

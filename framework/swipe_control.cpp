@@ -1,10 +1,10 @@
 #include "framework/swipe_control.h"
 
 #include "framework/game_hooks.h"
+#include "framework/swipe_paths.h"
 #include "framework/swipe_steps.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
-#include "platform/input/input.h"
 #include "platform/math/mathf.h"
 
 void SwipeControlBase::Setup() {
@@ -94,35 +94,12 @@ void SwipeControlBase::update() {
   if (!controlEnabled) return;
   touched = false;
   if (allowInput) {
-    if (eng::Input::getMouseButton(0) || eng::Input::getMouseButtonUp(0)) {
-      const eng::Vec3 mouse = eng::Input::mousePosition();
-      mapPoint({mouse.x, mouse.y});
-      const bool pressed = eng::Input::getMouseButtonDown(0);
-      if (pressed && mouseRect.contains(tPos)) mouseStartArea = 1;
-      if (mouseStartArea == 1) {
-        touched = true;
-        if (pressed) {
-          mStartPos = tPos;
-          beginDrag();
-        }
-        drag();
-        if (eng::Input::getMouseButtonUp(0)) {
-          const eng::Vec2 moved{tPos.x - mStartPos.x, tPos.y - mStartPos.y};
-          if (moved.sqrMagnitude() < kTapSquaredDistance) {
-            if (clickEdgeToSwitch) {
-              if (leftEdgeRectForClickSwitch.contains(tPos))
-                currentValue = swipe_steps::stepBack(currentValue);
-              else if (rightEdgeRectForClickSwitch.contains(tPos))
-                currentValue = swipe_steps::stepOn(currentValue, maxValue);
-            }
-          } else {
-            flickProjection(VelocityRule::Pointer);
-          }
-          mouseStartArea = 0;
-        }
-        updateHistory();
-      }
-    }
+    SwipePaths::pointerPath(
+        *this, mouseRect,
+        [this](bool back) {
+          currentValue = back ? swipe_steps::stepBack(currentValue) : swipe_steps::stepOn(currentValue, maxValue);
+        },
+        [this] { flickProjection(VelocityRule::Pointer); });
     touchPath();
   }
   const float now = static_cast<float>(eng::Time::realtimeSinceStartup());
@@ -137,22 +114,7 @@ void SwipeControlBase::onGUI() {
 }
 
 void SwipeControl1::touchPath() {
-  for (const eng::Touch& touch : eng::Input::touches()) {
-    // The latch table has five entries; other finger ids take no part.
-    if (touch.fingerId < 0 || touch.fingerId >= kFingerLatches) continue;
-    int& latch = fingerStartArea[static_cast<size_t>(touch.fingerId)];
-    mapPoint(touch.position);
-    const bool began = touch.phase == eng::TouchPhase::Began;
-    if (began && mouseRect.contains(tPos)) latch = 1;
-    if (latch == 1) {
-      touched = true;
-      if (began) beginDrag();
-      drag();
-      if (touch.phase == eng::TouchPhase::Ended) flickProjection(VelocityRule::Touch);
-      updateHistory();
-    }
-    if (touch.phase == eng::TouchPhase::Ended || touch.phase == eng::TouchPhase::Canceled) latch = 0;
-  }
+  SwipePaths::touchPath(*this, fingerStartArea, mouseRect, [this] { flickProjection(VelocityRule::Touch); });
 }
 
 SwipeControl1* SwipeControl1::SharedInstance() {

@@ -71,6 +71,8 @@ class SwipeControlBase : public eng::Behaviour {
       "You have enabled clickEdgeToSwitch, but it will not work because allowInput is disabled!";
 
  protected:
+  friend struct SwipePaths;  // the shared input paths (framework/swipe_paths.h)
+
   enum class VelocityRule { Pointer, Touch };
   // The touch path, after the pointer path; only SwipeControl1 has one.
   virtual void touchPath() {}

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "framework/swipe_control.h"
+#include "framework/swipe_paths.h"
 #include "framework/swipe_steps.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
-#include "platform/input/input.h"
 #include "platform/math/mathf.h"
 
 namespace {
@@ -97,51 +97,14 @@ void SwipeControlXY::update() {
   if (!controlEnabled) return;
   touched = false;
   if (allowInput) {
-    if (eng::Input::getMouseButton(0) || eng::Input::getMouseButtonUp(0)) {
-      const eng::Vec3 mouse = eng::Input::mousePosition();
-      mapPoint({mouse.x, mouse.y});
-      const bool pressed = eng::Input::getMouseButtonDown(0);
-      if (pressed && activeArea.contains(tPos)) mouseStartArea = 1;
-      if (mouseStartArea == 1) {
-        touched = true;
-        if (pressed) {
-          mStartPos = tPos;
-          beginDrag();
-        }
-        drag();
-        if (eng::Input::getMouseButtonUp(0)) {
-          const eng::Vec2 moved{tPos.x - mStartPos.x, tPos.y - mStartPos.y};
-          if (moved.sqrMagnitude() < SwipeControlBase::kTapSquaredDistance) {
-            if (clickEdgeToSwitch) {
-              if (leftEdgeRectForClickSwitch.contains(tPos))
-                currentValue.x = swipe_steps::stepBack(currentValue.x);
-              else if (rightEdgeRectForClickSwitch.contains(tPos))
-                currentValue.x = swipe_steps::stepOn(currentValue.x, maxValue.x);
-            }
-          } else {
-            flickProjection();
-          }
-          mouseStartArea = 0;
-        }
-        updateHistory();
-      }
-    }
-    for (const eng::Touch& touch : eng::Input::touches()) {
-      // Finger ids outside the latch table take no part.
-      if (touch.fingerId < 0 || touch.fingerId >= kFingerLatches) continue;
-      int& latch = fingerStartArea[static_cast<size_t>(touch.fingerId)];
-      mapPoint(touch.position);
-      const bool began = touch.phase == eng::TouchPhase::Began;
-      if (began && activeArea.contains(tPos)) latch = 1;
-      if (latch == 1) {
-        touched = true;
-        if (began) beginDrag();
-        drag();
-        if (touch.phase == eng::TouchPhase::Ended) flickProjection();
-        updateHistory();
-      }
-      if (touch.phase == eng::TouchPhase::Ended || touch.phase == eng::TouchPhase::Canceled) latch = 0;
-    }
+    SwipePaths::pointerPath(
+        *this, activeArea,
+        [this](bool back) {
+          currentValue.x =
+              back ? swipe_steps::stepBack(currentValue.x) : swipe_steps::stepOn(currentValue.x, maxValue.x);
+        },
+        [this] { flickProjection(); });
+    SwipePaths::touchPath(*this, fingerStartArea, activeArea, [this] { flickProjection(); });
   }
   const float now = static_cast<float>(eng::Time::realtimeSinceStartup());
   if (!touched) {

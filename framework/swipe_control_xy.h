@@ -62,6 +62,8 @@ class SwipeControlXY : public eng::Behaviour {
       "pxDistBetweenValues is zero - you won't be able to swipe with this setting...";
 
  private:
+  friend struct SwipePaths;  // the shared input paths (framework/swipe_paths.h)
+
   void mapPoint(eng::Vec2 raw);
   void beginDrag();
   void drag();

@@ -6,7 +6,7 @@
 #include "framework/swipe_scrollable_objects.h"
 #include "match/challenge_objectives.h"
 #include "match/in_gamecontroller.h"
-#include "menus/sub_challenges_unlock.h"
+#include "match/sub_challenges_unlock.h"
 #include "platform/core/log.h"
 #include "platform/prefs/prefs_store.h"
 #include "shell/game_manager.h"

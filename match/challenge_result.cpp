@@ -116,7 +116,7 @@ void GameManager::QuickChallengesAftergamedecision() {
                     nullptr, "")) {
       clearPanelFlags(*this);
       GameStates::SetCurrent_State_TO(roundList(*this));
-      screens::ClearResultCopy(*this);
+      screens::ClearResultCopy(*this, *this);
       isQuickChallengeWin = false;
       eng::SceneManager::loadScene("MainMenu");
       showStamp = false;
@@ -124,7 +124,7 @@ void GameManager::QuickChallengesAftergamedecision() {
     }
   } else if (gui::Button(728, 460, 146, 63, I::BTN_PAUSE_MAIN_MENU_NORMAL, I::BTN_PAUSE_MAIN_MENU_ACTIVE, false,
                          nullptr, "")) {
-    screens::ClearResultCopy(*this);
+    screens::ClearResultCopy(*this, *this);
     isQuickChallengeWin = false;
     clearPanelFlags(*this);
     GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);

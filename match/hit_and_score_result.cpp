@@ -9,7 +9,12 @@
 #include "match/pause_menus_steps.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/resources/texture.h"
-#include "shell/game_manager.h"
+#include "shell/parts/play_modes.h"
+#include "shell/parts/running_shell.h"
+#include "shell/parts/shell_core.h"
+#include "shell/parts/shell_profile.h"
+#include "shell/parts/shell_styles.h"
+#include "shell/parts/squad_state.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
@@ -24,11 +29,11 @@ std::string scoreLine(int runs, int balls) {
 }
 
 // The innings goes into the lifetime runs and the level, once per innings.
-void closeInnings(GameManager& gm, const InGamecontroller& match) {
-  gm.setTimeScale(1);
-  gm.Total_Runs += match.CurrentMatchRuns;
-  Prefs::setInt("Total_Runs", gm.Total_Runs);
-  gm.SetGameLevel();
+void closeInnings(ShellCore& core, ShellProfile& profile, const InGamecontroller& match) {
+  core.setTimeScale(1);
+  profile.Total_Runs += match.CurrentMatchRuns;
+  Prefs::setInt("Total_Runs", profile.Total_Runs);
+  profile.SetGameLevel();
 }
 
 void centred(float x, float y, float w, float h, const std::string& text, int size, eng::Color c) {
@@ -38,9 +43,13 @@ void centred(float x, float y, float w, float h, const std::string& text, int si
 }  // namespace
 
 void InGamecontroller::resetFunMode() {
-  GameManager* gm = GameManager::SharedInstance();
-  if (!gm) return;
-  gm->setTimeScale(0);
+  // All null together: no shell is up.
+  ShellCore* core = runningShell<ShellCore>();
+  ShellProfile* profile = runningShell<ShellProfile>();
+  const ShellStyles* styles = runningShell<ShellStyles>();
+  PlayModes* modes = runningShell<PlayModes>();
+  if (!core) return;
+  core->setTimeScale(0);
   if (Effects* effects = Effects::SharedInstance()) effects->DisplayEffect(EFFECTS::NONE);
   const eng::Color white = eng::Color::white();
 
@@ -68,7 +77,7 @@ void InGamecontroller::resetFunMode() {
   gui::DrawTexture(74, 20, 814, 525, I::TEXT_HITPLAY_BG);
   gui::DrawTexture(144, 225, 670, 72, I::TEX_HITPLAY_BACKSTRIP);
   centred(92, 100, 806, 50, scoreLine(CurrentMatchRuns, no_FunBallsPlayed), 28, fumModeColor);
-  centred(300, 40, 400, 300, "BEST SCORE", 60, gm->myOrangeColor);
+  centred(300, 40, 400, 300, "BEST SCORE", 60, styles->myOrangeColor);
   // A best needs an innings: until one is stored (it took at least a ball),
   // the innings just played is the best, not "0 RUN IN 0 BALL".
   const bool stored = no_oldFunBallPlayed > 0;
@@ -78,12 +87,12 @@ void InGamecontroller::resetFunMode() {
   // their widths: centred in boxes 95 px apart, "IN" ran into two-figure balls.
   gui::Label(195, 225, 250, 80, std::to_string(bestRuns) + (bestRuns > 1 ? " RUNS " : " RUN "), 28, white,
              eng::TextAnchor::MiddleRight);
-  centred(345, 225, 250, 80, "IN", 40, gm->myOrangeColor);
+  centred(345, 225, 250, 80, "IN", 40, styles->myOrangeColor);
   gui::Label(503, 225, 250, 80, std::to_string(bestBalls) + (bestBalls > 1 ? " BALLS " : " BALL "), 28, white,
              eng::TextAnchor::MiddleLeft);
-  const int coins = CurrentMatchRuns * gm->BatPowerMultiplier;
+  const int coins = CurrentMatchRuns * profile->BatPowerMultiplier;
   centred(240, 260, 500, 100,
-          "Coins Earned : " + std::to_string(CurrentMatchRuns) + " X " + std::to_string(gm->BatPowerMultiplier) +
+          "Coins Earned : " + std::to_string(CurrentMatchRuns) + " X " + std::to_string(profile->BatPowerMultiplier) +
               " = " + std::to_string(coins),
           26, white);
   // The innings that set the best is told so, not that it can do much better.
@@ -93,7 +102,7 @@ void InGamecontroller::resetFunMode() {
 
   if (gui::Button(291, 405, 152, 68, I::BTN_YES_NORMAL, I::BTN_YES_ACTIVE, false, nullptr, "")) {
     screens::Interstitial(AdPlacementNamesVideo::QuickChallenge);
-    closeInnings(*gm, *this);
+    closeInnings(*core, *profile, *this);
     CurrentMatchRuns = 0;
     no_FunBallsPlayed = 0;
     Prefs::setInt("FunModeCurrentMatchRunsSET", 0);
@@ -105,10 +114,10 @@ void InGamecontroller::resetFunMode() {
   if (gui::Button(535, 405, 151, 68, I::BTN_NO_NORMAL, I::BTN_NO_ACTIVE, false, nullptr, "")) {
     screens::Interstitial(AdPlacementNamesVideo::Store);
     screens::MatchEndEvent("HIT_N_SCORE", "", "", coins);
-    closeInnings(*gm, *this);
+    closeInnings(*core, *profile, *this);
     Prefs::setInt(DataPrefix + "isShowGameSaveDataPopup", 0);
-    gm->isFunMode = false;
-    gm->IngameFlag = false;
+    modes->isFunMode = false;
+    core->IngameFlag = false;
     no_FunBallsPlayed = 0;
     CurrentMatchRuns = 0;
     Prefs::setInt(StrikerOutFlag::Key(DataPrefix), 0);
@@ -121,7 +130,7 @@ void InGamecontroller::funModeTutorial() {
   gui::DrawTexture(74, 48, 814, 558, I::TEXT_HITPLAY_BG);
   gui::DrawTexture(160, 130, 670, 386, I::TEX_GUIDE_10);
   if (gui::Button(399, 486, 162, 79, I::BTN_OK_NORMAL, I::BTN_OK_ACTIVE, false, nullptr, "")) {
-    if (GameManager* gm = GameManager::SharedInstance()) gm->setTimeScale(1);
+    if (ShellCore* core = runningShell<ShellCore>()) core->setTimeScale(1);
     setCurrentInGameStateTo(INGAME_STATES::SHOW_PITCH);
   }
 }
@@ -129,25 +138,26 @@ void InGamecontroller::funModeTutorial() {
 // A guide-page viewer nothing opens: pages TEX_GUIDE_1 on, drawn at their
 // own size in the middle of the canvas.
 void InGamecontroller::PopupShowinfoFunMode() {
-  GameManager* gm = GameManager::SharedInstance();
-  if (!gm) return;
-  const int page = static_cast<int>(I::TEX_GUIDE_1) + gm->battingScreenCount;
+  ShellCore* core = runningShell<ShellCore>();
+  SquadState* squads = runningShell<SquadState>();
+  if (!core) return;
+  const int page = static_cast<int>(I::TEX_GUIDE_1) + squads->battingScreenCount;
   const auto tex = Images::getTexture(static_cast<I>(page));
   const int w = tex ? tex->width() : 0, h = tex ? tex->height() : 0;
   const float x = static_cast<float>(480 - w / 2 + 8), y = static_cast<float>(320 - h / 2);
   gui::DrawTexture(x, y, static_cast<float>(w), static_cast<float>(h), tex);
   const float buttonsY = y + static_cast<float>(h) - 88;
-  auto leave = [this, gm] {
-    gm->setTimeScale(1);
+  auto leave = [this, core] {
+    core->setTimeScale(1);
     setCurrentInGameStateTo(INGAME_STATES::SHOW_PITCH);
   };
   if (gui::Button(x - 8 + static_cast<float>(w) - 295, buttonsY, 125, 53, I::BTN_BACK_HELP_NORMAL,
                   I::BTN_BACK_HELP_ACTIVE, false, nullptr, "") &&
-      gm->battingScreenCount > 1)
-    --gm->battingScreenCount;
+      squads->battingScreenCount > 1)
+    --squads->battingScreenCount;
   if (gui::Button(x - 8 + static_cast<float>(w) - 160, buttonsY, 125, 53, I::BTN_NEXT_NORMAL, I::BTN_NEXT_ACTIVE, false,
                   nullptr, "") &&
-      ++gm->battingScreenCount > 5)
+      ++squads->battingScreenCount > 5)
     leave();
   if (gui::Button(static_cast<float>(w / 2 + 480 - 67), y, 67, 69, I::BTN_CLOSE_NORMAL, I::BTN_CLOSE_ACTIVE, false,
                   nullptr, ""))

@@ -14,19 +14,25 @@
 #include "framework/game_states.h"
 #include "platform/animation/animation_clip.h"
 #include "match/challenge_objectives.h"
+#include "match/shell_match_hooks.h"
 #include "platform/physics/character_controller.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/material.h"
 #include "platform/resources/text_asset.h"
-#include "shell/game_manager.h"
+#include "shell/parts/match_save_data_calls.h"
+#include "shell/parts/play_modes.h"
+#include "shell/parts/running_shell.h"
+#include "shell/parts/shell_core.h"
 
 using eng::Prefs;
 
 InGamecontroller::InGamecontroller() {
   // The actors find the match the way the controller finds itself.
   InGameMatch::findMatch = []() -> InGameMatch* { return InGamecontroller::SharedInstance(); };
+  // So does the shell.
+  shell_match_hooks::install();
 }
 InGamecontroller::~InGamecontroller() = default;
 
@@ -38,8 +44,9 @@ InGamecontroller* InGamecontroller::SharedInstance() {
 void InGamecontroller::setCurrentInGameStateTo(INGAME_STATES state) {
   // A fresh hit-and-score game ignores a request for the state it is in.
   if (state == currentState) {
-    const GameManager* shell = GameManager::SharedInstance();
-    if (shell && shell->isFunMode && !shell->IngameFlag) return;
+    const PlayModes* modes = runningShell<PlayModes>();
+    const ShellCore* core = runningShell<ShellCore>();
+    if (modes && modes->isFunMode && !core->IngameFlag) return;
   }
   if (!InGamecontrollerOnStateChanged.empty()) InGamecontrollerOnStateChanged.invoke(currentState, state);
   currentState = state;
@@ -144,9 +151,9 @@ void InGamecontroller::OffFielderCharacterController() {
 }
 
 void InGamecontroller::chekForTimeScale() {
-  GameManager* shell = GameManager::SharedInstance();
-  if (shell && shell->TimeScale == 1 && eng::Time::timeScale() == 0) {
-    shell->setTimeScale(1);
+  ShellCore* core = runningShell<ShellCore>();
+  if (core && core->TimeScale == 1 && eng::Time::timeScale() == 0) {
+    core->setTimeScale(1);
     GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
   }
 }
@@ -190,6 +197,6 @@ void InGamecontroller::onApplicationQuit() {
   // A decided match is booked and withdrawn: saving it again would offer it.
   if (Prefs::getInt("isLoginAsGuest") != 0 || !matchStarted || resultSaved) return;
   saveSnapshot(false);
-  if (GameManager* shell = GameManager::SharedInstance()) shell->SaveInGameData();
+  if (MatchSaveDataCalls* saves = runningShell<MatchSaveDataCalls>()) saves->SaveInGameData();
   Prefs::save();
 }

@@ -15,7 +15,7 @@
 #include "match/achievement.h"
 #include "match/challenge_objectives.h"
 #include "match/in_gamecontroller.h"
-#include "menus/store.h"
+#include "match/store.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/gui/gui_style.h"

@@ -20,6 +20,7 @@
 #include "platform/resources/text_asset.h"
 #include "platform/resources/texture.h"
 #include "shell/game_manager.h"
+#include "shell/resume_offer.h"
 #include "shell/saved_match_check.h"
 
 using eng::Prefs;
@@ -121,24 +122,11 @@ eng::Routine InGamecontroller::StartStep() {
     SC_one_Target = subChallenges_one_Target ? splitAt(Mydata, '/') : std::vector<std::string>();
   }
 
-  if (league) {
-    Prefs::setInt("IPLisShowGameSaveDataPopup", 1);
-    Prefs::setInt("GroupNormal", 0);
-  } else if (weekly) {
-    Prefs::setInt("WisShowGameSaveDataPopup", 1);
-    Prefs::setInt("GroupNormal", 0);
-  } else if (cup) {
-    Prefs::setInt("TisShowGameSaveDataPopup", 1);
-    Prefs::setInt("isPlayingTournamentSET", 1);
-    Prefs::setInt("GroupNormal", 1);
-  } else if (fun) {
-    Prefs::setInt("HisShowGameSaveDataPopup", 1);
-    Prefs::setInt("isFunModeSET", 1);
-    Prefs::setInt("GroupNormal", 1);
-  } else {
-    Prefs::setInt("QisShowGameSaveDataPopup", 1);
-    Prefs::setInt("GroupNormal", 1);
-  }
+  setResumeOffer(league ? ResumeOffer::League
+                 : weekly ? ResumeOffer::Weekly
+                 : cup    ? ResumeOffer::Cup
+                 : fun    ? ResumeOffer::HitAndScore
+                          : ResumeOffer::Quick);
 
   const std::string& p = DataPrefix;
   if (!shell || !shell->IngameFlag) {

@@ -4,7 +4,10 @@
 #include "platform/prefs/prefs_store.h"
 #include "services/analytics_check.h"
 #include "services/intestitial_ads_handler.h"
-#include "shell/game_manager.h"
+#include "platform/core/object.h"
+#include "shell/parts/match_result.h"
+#include "shell/parts/match_setup.h"
+#include "shell/parts/shell_core.h"
 
 namespace screens {
 
@@ -19,21 +22,21 @@ void CancelPendingTap() {
   tap->checkTap = false;
 }
 
-void StopShellTimers(GameManager& gm) {
-  gm.stopAllCoroutine = true;
-  gm.stopAllRoutines();
+void StopShellTimers(ShellCore& core) {
+  core.stopAllCoroutine = true;
+  core.behaviour().stopAllRoutines();
 }
 
-void ClearResultCopy(GameManager& gm) {
-  gm.CurrentMatchRuns = 0;
-  gm.TargetRuns = 0;
-  gm.WicketCount = 0;
-  gm.isBowlingOnly = false;
-  gm.isBattingBowling = false;
-  gm.isMatchDraw = false;
-  gm.isPlayerTeamWin = false;
-  gm.isPlayerBatting = false;
-  gm.isBattingOnly = false;
+void ClearResultCopy(MatchResult& result, MatchSetup& setup) {
+  result.CurrentMatchRuns = 0;
+  result.TargetRuns = 0;
+  result.WicketCount = 0;
+  setup.isBowlingOnly = false;
+  setup.isBattingBowling = false;
+  result.isMatchDraw = false;
+  result.isPlayerTeamWin = false;
+  setup.isPlayerBatting = false;
+  setup.isBattingOnly = false;
 }
 
 void MatchEndEvent(const std::string& kind, const std::string& team, const std::string& opponent, long coins) {

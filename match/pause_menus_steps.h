@@ -6,7 +6,9 @@
 
 #include "services/ad_placement_names_video.h"
 
-class GameManager;
+struct MatchResult;
+struct MatchSetup;
+struct ShellCore;
 
 namespace screens {
 
@@ -16,9 +18,9 @@ void Interstitial(AdPlacementNamesVideo placement);
 void CancelPendingTap();
 // stopAllCoroutine set and every timed step of the shell stopped, so no
 // pending delayed screen switch fires after the screen has moved on.
-void StopShellTimers(GameManager& gm);
+void StopShellTimers(ShellCore& core);
 // The shell's copy of the last match result, back to "no match".
-void ClearResultCopy(GameManager& gm);
+void ClearResultCopy(MatchResult& result, MatchSetup& setup);
 // The "MATCH_END" analytics event of a finished match, one layout for every
 // mode: its kind, the two team indices ("" where the mode has none), source
 // 1, the coins it paid and the balance of "Initial_coin". Nothing without the

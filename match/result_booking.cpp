@@ -105,7 +105,7 @@ void GameManager::bookResult() {
                  ", Total_Runs " + std::to_string(Total_Runs) + ", level " + std::to_string(Total_level));
 }
 
-void GameManager::CalculateBatPowerMultiplier() {
+void ShellProfile::CalculateBatPowerMultiplier() {
   const std::string bats[] = {Prefs::getString("Bat0"), Prefs::getString("Bat1"), Prefs::getString("Bat2")};
   for (int i = 0; i < 3; ++i)
     if (bats[i] == "true") {
@@ -188,7 +188,7 @@ void GameManager::resetInGameVariables() {
   isBowlingOnly = isBattingBowling = isMatchDraw = isPlayerTeamWin = isPlayerBatting = isBattingOnly = false;
 }
 
-void GameManager::updateTotalcoinsEarned(int coinsEarned) {
+void ShellProfile::updateTotalcoinsEarned(int coinsEarned) {
   TotalCoinsEarned += coinsEarned;
   Prefs::setInt("TotalCoinsEarned", TotalCoinsEarned);
   if (InGamecontroller* match = InGamecontroller::SharedInstance()) match->CurrentCoinsEarned = coinsEarned;

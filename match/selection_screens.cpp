@@ -124,7 +124,7 @@ bool invisibleButton(float x, float y, float w, float h) { return gui::Button(x,
 // The openers list of a side; only the player's side takes row taps.
 void openersList(GameManager& gm, const screens::Squad& squad, bool rowsTakeTaps) {
   gm.scrollPosition_Player = eng::Gui::beginScrollView(screens::kListView, gm.scrollPosition_Player, {0, 0, 80, 1336});
-  screens::BattingCards(gm, squad);
+  screens::BattingCards(gm, gm, squad);
   for (size_t i = 0; i < squad.size(); ++i) {
     const Player_Details* p = squad[i].get();
     if (!p) continue;
@@ -240,7 +240,7 @@ void GameManager::BatsmanSelectScreen() {
 void GameManager::PlayerListWindowAfterOut(int) {
   scrollPosition_PlayerAfterOut =
       eng::Gui::beginScrollView(screens::kListView, scrollPosition_PlayerAfterOut, {0, 0, 80, 1230});
-  screens::BattingCards(*this, PlayerTeam);
+  screens::BattingCards(*this, *this, PlayerTeam);
   for (size_t i = 0; i < PlayerTeam.size() && i < 11; ++i) {
     const Player_Details* p = PlayerTeam[i].get();
     if (!p) continue;
@@ -261,7 +261,7 @@ void GameManager::PlayerListWindowAfterOut(int) {
 void GameManager::OpponentListWindowAfterOut(int) {
   scrollPosition_PlayerAfterOut =
       eng::Gui::beginScrollView(screens::kListView, scrollPosition_PlayerAfterOut, {0, 0, 80, 1230});
-  screens::BattingCards(*this, OpponentTeam);
+  screens::BattingCards(*this, *this, OpponentTeam);
   for (size_t i = 0; i < OpponentTeam.size(); ++i) {
     const Player_Details* p = OpponentTeam[i].get();
     if (!p) continue;
@@ -328,7 +328,7 @@ void GameManager::BowlerSelectScreen() {
 void GameManager::PlayerBowlingListWindow(int) {
   scrollPosition_PlayerBowling =
       eng::Gui::beginScrollView(screens::kListView, scrollPosition_PlayerBowling, {0, 0, 80, 1236});
-  screens::BowlerCard(*this, PlayerTeam);
+  screens::BowlerCard(*this, *this, PlayerTeam);
   const float y0 = static_cast<float>(y);
   screens::BowlingRows(*this, PlayerTeam, y0 + 186, y0 + 161, BowlerIndex, &BowlerIndex, y0 + 163,
                        nobodyMayBowl(PlayerTeam));
@@ -338,7 +338,7 @@ void GameManager::PlayerBowlingListWindow(int) {
 void GameManager::OpponentBowlingListWindow(int) {
   scrollPosition_PlayerBowling =
       eng::Gui::beginScrollView(screens::kListView, scrollPosition_PlayerBowling, {0, 0, 80, 1236});
-  screens::BowlerCard(*this, OpponentTeam);
+  screens::BowlerCard(*this, *this, OpponentTeam);
   const float y0 = static_cast<float>(y);
   screens::BowlingRows(*this, OpponentTeam, y0 + 186, y0 + 161, -1, nullptr, 0, false);
   eng::Gui::endScrollView();

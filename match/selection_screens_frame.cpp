@@ -9,7 +9,10 @@
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs_store.h"
-#include "shell/game_manager.h"
+#include "shell/parts/list_windows.h"
+#include "shell/parts/play_modes.h"
+#include "shell/parts/shell_styles.h"
+#include "shell/parts/squad_state.h"
 #include "shell/player_details.h"
 
 using I = IMAGE_TYPE;
@@ -21,9 +24,9 @@ Player_Details* PlayerAt(const Squad& squad, int i) {
   return squad[static_cast<size_t>(i)].get();
 }
 
-bool PlayerBats(const GameManager& gm) { return eng::Prefs::getInt(gm.DataPrefix + "isPlayerBatting") == 1; }
+bool PlayerBats(const PlayModes& modes) { return eng::Prefs::getInt(modes.DataPrefix + "isPlayerBatting") == 1; }
 
-void ScoreHeader(const GameManager& gm, bool zeros) {
+void ScoreHeader(const ShellStyles& styles, bool zeros) {
   const InGamecontroller* match = zeros ? nullptr : InGamecontroller::SharedInstance();
   std::string extras = "EXTRAS : 0", overs = "OVERS : 0.0", runs = "RUNS : 0";
   if (match) {
@@ -31,9 +34,9 @@ void ScoreHeader(const GameManager& gm, bool zeros) {
     overs = "OVERS : " + std::to_string(match->NoOfOversDone) + "." + std::to_string(match->goodBallCnt);
     runs = "RUNS : " + std::to_string(match->CurrentMatchRuns);
   }
-  gui::Label(609, 41, 400, 100, extras, 18, gm.myGrayColor);
-  gui::Label(726, 41, 400, 100, overs, 18, gm.myGrayColor);
-  gui::Label(848, 41, 400, 100, runs, 18, gm.myGrayColor);
+  gui::Label(609, 41, 400, 100, extras, 18, styles.myGrayColor);
+  gui::Label(726, 41, 400, 100, overs, 18, styles.myGrayColor);
+  gui::Label(848, 41, 400, 100, runs, 18, styles.myGrayColor);
 }
 
 void TeamStrip(int teamIndex) {
@@ -42,13 +45,13 @@ void TeamStrip(int teamIndex) {
   gui::EndGroup();
 }
 
-void ListScrollReset(GameManager& gm) {
-  gm.scrollPosition_Player.y = 0;
-  gm.scrollPosition_PlayerAfterOut.y = 0;
-  gm.scrollPosition_PlayerBowling.y = 0;
-  gm.scrollPosition.y = 0;
-  gm.scrollPosition_PlayerScoreCard.y = 0;
-  gm.scrollPosition_PlayerScoreCardBowling.y = 0;
+void ListScrollReset(ListWindows& lists) {
+  lists.scrollPosition_Player.y = 0;
+  lists.scrollPosition_PlayerAfterOut.y = 0;
+  lists.scrollPosition_PlayerBowling.y = 0;
+  lists.scrollPosition.y = 0;
+  lists.scrollPosition_PlayerScoreCard.y = 0;
+  lists.scrollPosition_PlayerScoreCardBowling.y = 0;
 }
 
 void DragScroll(eng::Vec2& offset, eng::Rect& touchZone) {
@@ -86,17 +89,17 @@ std::string FloatText(float v) {
 
 bool HasBowlingKind(const Player_Details& p) { return p.BowlerBowlingType != BOWLER_TYPE::NONE; }
 
-void BattingCards(const GameManager& gm, const Squad& squad) {
+void BattingCards(const ShellStyles& styles, const SquadState& picks, const Squad& squad) {
   using A = eng::TextAnchor;
-  const eng::Color orange = gm.myOrangeColor, gray = gm.myGrayColor;
+  const eng::Color orange = styles.myOrangeColor, gray = styles.myGrayColor;
   gui::DrawTexture(20, 0, 919, 261, I::TEX_BATSMAN_SCREEN);
-  if (const Player_Details* s = PlayerAt(squad, gm.BatsManIndex)) {
+  if (const Player_Details* s = PlayerAt(squad, picks.BatsManIndex)) {
     gui::Label(55, 60, 250, 75, s->Name, 30, orange);
     gui::Label(111, 116, 600, 75, HandText(*s, true), 22, gray);
     gui::Label(111, 164, 600, 75, std::to_string(s->BatsmanRuns) + " Runs", 22, gray);
     gui::Label(111, 211, 600, 75, std::to_string(s->BallsPlayed) + " Balls", 22, gray);
   }
-  if (const Player_Details* r = PlayerAt(squad, gm.RunnerIndex)) {
+  if (const Player_Details* r = PlayerAt(squad, picks.RunnerIndex)) {
     gui::Label(626, 42, 250, 75, r->Name, 30, orange, A::MiddleRight);
     gui::Label(210, 92, 600, 75, HandText(*r, true), 22, gray, A::MiddleRight);
     gui::Label(210, 142, 600, 75, std::to_string(r->BatsmanRuns) + " Runs", 22, gray, A::MiddleRight);
@@ -106,10 +109,10 @@ void BattingCards(const GameManager& gm, const Squad& squad) {
   gui::DrawTexture(620, 285, 213, 39, I::TEX_BAT_SPRITE);
 }
 
-void BowlerCard(const GameManager& gm, const Squad& squad) {
-  const eng::Color orange = gm.myOrangeColor, gray = gm.myGrayColor;
+void BowlerCard(const ShellStyles& styles, const SquadState& picks, const Squad& squad) {
+  const eng::Color orange = styles.myOrangeColor, gray = styles.myGrayColor;
   gui::DrawTexture(20, 0, 919, 218, I::TEX_BOWLER_SCREEN);
-  if (const Player_Details* b = PlayerAt(squad, gm.BowlerIndex)) {
+  if (const Player_Details* b = PlayerAt(squad, picks.BowlerIndex)) {
     gui::Label(55, 60, 250, 75, b->Name, 30, orange);
     if (HasBowlingKind(*b) && *KindText(*b, true)) gui::Label(111, 112, 600, 75, KindText(*b, true), 20, gray);
     gui::Label(111, 162, 600, 75, std::to_string(b->BowlerRuns) + " Runs", 20, gray);
@@ -126,7 +129,7 @@ void BowlingHeader(float y) {
   gui::DrawTexture(kHeaderX, y, kHeaderW, kHeaderH, I::TEX_BALL_SPRITE);
 }
 
-void BowlingRows(const GameManager& gm, const Squad& squad, float nameY0, float colY0, int highlight, int* pick,
+void BowlingRows(const ShellStyles& styles, const Squad& squad, float nameY0, float colY0, int highlight, int* pick,
                  float buttonY0, bool allowAny) {
   using A = eng::TextAnchor;
   int k = 0;
@@ -134,7 +137,7 @@ void BowlingRows(const GameManager& gm, const Squad& squad, float nameY0, float 
     const Player_Details* p = squad[i].get();
     if (!p || !HasBowlingKind(*p)) continue;
     const float step = 80.f * static_cast<float>(k);
-    const eng::Color c = static_cast<int>(i) == highlight ? gm.myOrangeColor : gm.myGrayColor;
+    const eng::Color c = static_cast<int>(i) == highlight ? styles.myOrangeColor : styles.myGrayColor;
     gui::Label(69, nameY0 + step, 250, 75, p->Name, 22, c);
     const float y = colY0 + step;
     const float* x = bowling_columns::kX;

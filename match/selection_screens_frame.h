@@ -10,7 +10,10 @@
 #include "platform/math/rect.h"
 #include "platform/math/vector.h"
 
-class GameManager;
+struct ListWindows;
+struct PlayModes;
+struct ShellStyles;
+struct SquadState;
 class Player_Details;
 
 namespace screens {
@@ -20,15 +23,15 @@ using Squad = std::vector<std::shared_ptr<Player_Details>>;
 // The squad entry at i, or nullptr when i is outside the squad or empty.
 Player_Details* PlayerAt(const Squad& squad, int i);
 // <DataPrefix>"isPlayerBatting" is 1: the player's side bats this innings.
-bool PlayerBats(const GameManager& gm);
+bool PlayerBats(const PlayModes& modes);
 
 // "EXTRAS : n", "OVERS : o.b", "RUNS : r" of the match in play; the zero
 // texts without a match or when zeros is set.
-void ScoreHeader(const GameManager& gm, bool zeros);
+void ScoreHeader(const ShellStyles& styles, bool zeros);
 // One team's name from the 215 x 55.75 strip of the eight names.
 void TeamStrip(int teamIndex);
 // Every list offset of the shell back to its top.
-void ListScrollReset(GameManager& gm);
+void ListScrollReset(ListWindows& lists);
 // A drag of the one touch inside the list zone scrolls offset by the
 // finger's movement x frame time x 20 (the time scale is set to 1 for it).
 void DragScroll(eng::Vec2& offset, eng::Rect& touchZone);
@@ -45,9 +48,9 @@ bool HasBowlingKind(const Player_Details& p);
 
 // The striker's and the non-striker's cards, the list plate and the bat icon
 // at the top of a batting list.
-void BattingCards(const GameManager& gm, const Squad& squad);
+void BattingCards(const ShellStyles& styles, const SquadState& picks, const Squad& squad);
 // The bowler's card, the list plate and the column header of a bowling list.
-void BowlerCard(const GameManager& gm, const Squad& squad);
+void BowlerCard(const ShellStyles& styles, const SquadState& picks, const Squad& squad);
 // The bowling list's column header at y, spanning the columns of BowlingRows
 // (a narrower picture stood over the first three columns only, too small to read).
 void BowlingHeader(float y);
@@ -62,7 +65,7 @@ inline constexpr eng::Rect kListView{17, 100, 918, 409};
 // drawn orange (-1: none). A non-null pick gets an invisible row button at
 // buttonY0 + 80 k, which sets *pick to the bowler's PlayerId when the
 // bowler may bowl (or when allowAny).
-void BowlingRows(const GameManager& gm, const Squad& squad, float nameY0, float colY0, int highlight, int* pick,
+void BowlingRows(const ShellStyles& styles, const Squad& squad, float nameY0, float colY0, int highlight, int* pick,
                  float buttonY0, bool allowAny);
 
 // Row under a touch: min(trunc((640 - y + offset.y - margins) / row height),

@@ -81,7 +81,7 @@ void GameManager::skipButton() {
   }
   if (isBattingOnly || isBowlingOnly || isBattingBowling) {
     GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
-    screens::ClearResultCopy(*this);
+    screens::ClearResultCopy(*this, *this);
     eng::SceneManager::loadScene("MainMenu");
   }
 }
@@ -113,13 +113,13 @@ void GameManager::setGroupTablePoints() {
   saveGroupTable();
 }
 
-void GameManager::updateTournamentWinCount() {
+void CupState::updateTournamentWinCount() {
   playerTournamentWinCount = Prefs::getInt("playerTournamentWinCount") + 1;
   Prefs::setInt("playerTournamentWinCount", playerTournamentWinCount);
   Prefs::save();
 }
 
-void GameManager::updateTournamentRoundIndex() {
+void CupState::updateTournamentRoundIndex() {
   playerTournamentRoundIndex = Prefs::getInt("playerTournamentRoundIndex") + 1;
   Prefs::setInt("playerTournamentRoundIndex", playerTournamentRoundIndex);
   Prefs::save();

@@ -235,7 +235,7 @@ void GameManager::Complete_Previous_Quick_Challenge() {
       showppopupflag = true;
     } else if (price > 0) {
       Total_Coins -= price;
-      static constexpr std::array<std::array<std::string, 15> GameManager::*, 5> kLeagueRounds{
+      static constexpr std::array<std::array<std::string, 15> ChallengeTables::*, 5> kLeagueRounds{
           &GameManager::SubChallengeOneIcons, &GameManager::SubChallengeTwoIcons,
           &GameManager::SubChallengeThreeIcons, &GameManager::SubChallengeFourIcons,
           &GameManager::SubChallengeFiveIcons};

@@ -20,7 +20,9 @@
 #include "platform/resources/resources.h"
 #include "platform/resources/texture.h"
 #include "services/analytics_check.h"
-#include "shell/game_manager.h"
+#include "shell/parts/running_shell.h"
+#include "shell/parts/shell_core.h"
+#include "shell/parts/shell_profile.h"
 
 using eng::Prefs;
 
@@ -72,7 +74,7 @@ void GachaManager::start() {
   findParts();
   showFace(true);
   spinAgain = false;
-  if (GameManager* gm = GameManager::SharedInstance()) gm->isLoading = false;
+  if (ShellCore* core = runningShell<ShellCore>()) core->isLoading = false;
   getStartGachaSpin = 0;
   totalBalls = Prefs::getInt("totalBalls");
   rewardValue = gachaRateForSpins(totalBalls, rewardValue);
@@ -249,9 +251,9 @@ void GachaManager::payAndLeave() {
   cancelInvoke("TextureChange");
   stopAllRoutines();
   const int coins = coinsWon();
-  GameManager* gm = GameManager::SharedInstance();
-  const int balance = (gm ? gm->Total_Coins : Prefs::getInt("Initial_coin")) + coins;
-  if (gm) gm->Total_Coins = balance;
+  ShellProfile* profile = runningShell<ShellProfile>();
+  const int balance = (profile ? profile->Total_Coins : Prefs::getInt("Initial_coin")) + coins;
+  if (profile) profile->Total_Coins = balance;
   Prefs::setInt("Initial_coin", balance);
   Prefs::setInt("totalBalls", totalBalls);
   Prefs::save();

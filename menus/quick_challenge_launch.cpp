@@ -54,7 +54,7 @@ void GameManager::Quick_Challenge_Mode() {
   LoadLevel("InGame");
 }
 
-void GameManager::Quick_Challenge_CoinsDeduction() {
+void ShellProfile::Quick_Challenge_CoinsDeduction() {
   // A round costs nothing: the balance only changes when a round is bought open.
   Prefs::setInt("Initial_coin", Total_Coins);
   Total_Coins = Prefs::getInt("Initial_coin");

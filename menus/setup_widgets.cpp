@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/gui.h"
-#include "shell/game_manager.h"
+#include "shell/parts/shell_profile.h"
 
 using I = IMAGE_TYPE;
 
@@ -28,13 +28,13 @@ void stripCell(float x, float y, float w, float cell, IMAGE_TYPE strip, int cell
   gui::EndGroup();
 }
 
-void powerStrip(const GameManager& gm, int stake) {
+void powerStrip(const ShellProfile& profile, int stake) {
   const eng::Color white = eng::Color::white();
   gui::DrawTexture(498, 0, 681, 42, I::TEX_STRIP_POWERUP);
-  gui::Label(554, 9, 200, 50, std::to_string(gm.Total_Runs), 20, white);
-  gui::Label(698, 9, 200, 50, std::to_string(gm.Total_PowerUp), 20, white);
-  gui::Label(695, -2, 250, 50, std::to_string(gm.Total_Coins - stake), 20, white, eng::TextAnchor::MiddleCenter);
-  gui::Label(931, 9, 250, 50, std::to_string(gm.Total_level), 20, white);
+  gui::Label(554, 9, 200, 50, std::to_string(profile.Total_Runs), 20, white);
+  gui::Label(698, 9, 200, 50, std::to_string(profile.Total_PowerUp), 20, white);
+  gui::Label(695, -2, 250, 50, std::to_string(profile.Total_Coins - stake), 20, white, eng::TextAnchor::MiddleCenter);
+  gui::Label(931, 9, 250, 50, std::to_string(profile.Total_level), 20, white);
 }
 
 void groundPicture(int ground) {

@@ -4,7 +4,7 @@
 // off the coins.
 #include "framework/image_type.h"
 
-class GameManager;
+struct ShellProfile;
 
 namespace setup_widgets {
 
@@ -16,7 +16,7 @@ bool continueButton(float x, float y);
 void stripCell(float x, float y, float w, float cell, IMAGE_TYPE strip, int cells, int n);
 // The power strip of the set-up screens: runs, power-ups, the coins left
 // after `stake`, the level.
-void powerStrip(const GameManager& gm, int stake);
+void powerStrip(const ShellProfile& profile, int stake);
 // The ground screen's frame, picture and name of ground 0..2.
 void groundPicture(int ground);
 // An index read from the store or a scene value, 0 outside 0..size-1.

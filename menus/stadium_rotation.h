@@ -14,6 +14,7 @@
 #include "platform/core/routine.h"
 #include "platform/math/quaternion.h"
 #include "platform/math/vector.h"
+#include "shell/menu_scene.h"
 
 namespace eng {
 class BlurEffect;
@@ -27,7 +28,7 @@ class StadiumRotation : public eng::Behaviour {
   // The backdrop's ground scene is still loading.
   static inline bool IS_STADIUM_LOADING = false;
   // "MainMenu" is loaded (set and cleared by the shell's scene callbacks).
-  static inline bool IS_MAINMENU_LOADED = false;
+  static inline bool& IS_MAINMENU_LOADED = menu_scene::mainMenuLoaded;
 
   // Longest wait for a ground to load, in real seconds, before giving up.
   static constexpr double kLoadTimeout = 10.0;

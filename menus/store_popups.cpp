@@ -37,7 +37,7 @@ eng::Routine GameManager::waitForSomeTime_Touch() {
   isTouchedorNot = false;
 }
 
-void GameManager::GiveRewardsToUser(bool rewarded) {
+void ShellProfile::GiveRewardsToUser(bool rewarded) {
   if (!rewarded) return;
   Total_Coins += 100;
   Prefs::setInt("Initial_coin", Total_Coins);

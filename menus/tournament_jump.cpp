@@ -1,9 +1,9 @@
 // The champions cup's jump to the semi-final, which the main menu offers
 // while a cup is in progress and the store item is owned.
 #include "platform/prefs/prefs_store.h"
-#include "shell/game_manager.h"
+#include "shell/parts/cup_state.h"
 
-void GameManager::setJumpToSemiFinal_From_Menu() {
+void CupState::setJumpToSemiFinal_From_Menu() {
   // Only a cup still in its group rounds jumps: a semi-final or final reached
   // is never set back.
   if (eng::Prefs::getInt("playerTournamentRoundIndex") >= 3) return;

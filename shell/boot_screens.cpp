@@ -71,7 +71,7 @@ void GameManager::ChangeGoTomainMenu() {
   if (Prefs::getString("CheckFirstTimeForUser") != "yes") Prefs::setString("CheckFirstTimeForUser", "yes");
 }
 
-void GameManager::GetTotal_Level() {
+void ShellProfile::GetTotal_Level() {
   Total_Runs = Prefs::getInt("Total_Runs");
   if (Total_Runs <= 99) {
     Total_level = Prefs::getInt("Total_level");
@@ -84,7 +84,7 @@ void GameManager::GetTotal_Level() {
   Total_level = Prefs::getInt("Total_level");
 }
 
-void GameManager::GetAchievementsStar() {
+void ShellProfile::GetAchievementsStar() {
   static constexpr const char* kStars[] = {"One Star Rated", "Two Star Rated", "Three Star Rated"};
   if (StarCount >= 1 && StarCount <= 3) gui::Label(10, 20, 200, 200, kStars[StarCount - 1]);
 }

@@ -174,7 +174,7 @@ GameManager::GameManager() {
   fillRounds(SubChallengeFiveIcons, 5);
 }
 
-void GameManager::ResetChallengeTables() {
+void ChallengeTables::ResetChallengeTables() {
   for (size_t i = 0; i < 5; ++i) QuickChallengeIconsDetail[i] = kLeagueTitles[i];
   SubChallengeOneIconsDetail.fill("ROUND");
   fillRounds(SubChallengeOneIcons, 1);
@@ -204,14 +204,14 @@ void GameManager::fillBuiltInTables() {
   }
 }
 
-void GameManager::readSettingCounts() {
+void ShellSettings::readSettingCounts() {
   isBackview = cameraCount != 0;
   controlCount = Prefs::getInt("controlCount");
   soundCount = Prefs::getInt("soundON") == 0 ? 1 : 0;
   commentraryCount = Prefs::getInt("commentaryON") == 0 ? 1 : 0;
 }
 
-void GameManager::readOwnedBats() {
+void ShellProfile::readOwnedBats() {
   Bat0 = Prefs::getString("Bat0");
   Bat1 = Prefs::getString("Bat1");
   Bat2 = Prefs::getString("Bat2");

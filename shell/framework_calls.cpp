@@ -5,8 +5,8 @@
 #include "framework/gui_manager.h"
 #include "framework/i_game_loading.h"
 #include "framework/my_sound.h"
-#include "match/in_gamecontroller.h"
 #include "platform/render/camera.h"
+#include "shell/match_hooks.h"
 
 namespace framework_calls {
 
@@ -30,8 +30,7 @@ void stopMenuMusic() {
 }
 
 void stopCrowdMusic() {
-  if (InGamecontroller* match = InGamecontroller::SharedInstance())
-    MySound::StopSound(SOUND_CLIP::INGAME_CROWD_MUSIC, &match->gameObject());
+  if (eng::GameObject* match = MatchHooks::get().matchObject()) MySound::StopSound(SOUND_CLIP::INGAME_CROWD_MUSIC, match);
 }
 
 void clearBackKey() {

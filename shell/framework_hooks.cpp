@@ -1,45 +1,49 @@
 #include "shell/framework_hooks.h"
 
 #include "framework/game_hooks.h"
-#include "match/in_gamecontroller.h"
+#include "platform/core/object.h"
 #include "platform/prefs/prefs_store.h"
 #include "services/ad_placement_names_video.h"
 #include "services/intestitial_ads_handler.h"
-#include "shell/game_manager.h"
+#include "shell/match_hooks.h"
+#include "shell/parts/match_save_data_calls.h"
+#include "shell/parts/menu_strips_calls.h"
+#include "shell/parts/message_popups_calls.h"
+#include "shell/parts/play_modes.h"
+#include "shell/parts/popup_state.h"
+#include "shell/parts/running_shell.h"
+#include "shell/parts/shell_core.h"
+#include "shell/parts/shell_settings.h"
+#include "shell/parts/sign_in_state.h"
+#include "shell/parts/store_popups.h"
 
 namespace {
 
-GameManager* shell() { return GameManager::SharedInstance(); }
+// The shell's parts, each null while no shell object is up.
+template <class P>
+P* shell() {
+  return runningShell<P>();
+}
 
 class ShellHooks final : public GameHooks {
  public:
   void beforeScreenChange() override {
-    if (GameManager* gm = shell()) gm->setSettingParameters();
+    if (ShellSettings* settings = shell<ShellSettings>()) settings->setSettingParameters();
   }
 
-  void matchFollowsScreen(GAME_STATE next) override {
-    InGamecontroller* match = InGamecontroller::SharedInstance();
-    if (!match) return;
-    if (next == GAME_STATE::BOWLER_SELECT_SCREEN)
-      match->setCurrentInGameStateTo(INGAME_STATES::BOWLER_SELECT_SCREEN);
-    else if (next == GAME_STATE::BATSMAN_SELECT_SCREEN)
-      match->setCurrentInGameStateTo(INGAME_STATES::BATSMAN_SELECT_SCREEN);
-  }
+  void matchFollowsScreen(GAME_STATE next) override { MatchHooks::get().followScreen(next); }
 
   eng::GameObject* clickSoundObject() override {
-    GameManager* gm = shell();
-    return gm ? &gm->gameObject() : nullptr;
+    ShellCore* core = shell<ShellCore>();
+    return core ? &core->behaviour().gameObject() : nullptr;
   }
 
-  eng::GameObject* matchSoundObject() override {
-    InGamecontroller* match = InGamecontroller::SharedInstance();
-    return match ? &match->gameObject() : nullptr;
-  }
+  eng::GameObject* matchSoundObject() override { return MatchHooks::get().matchObject(); }
 
-  bool shellPresent() override { return shell() != nullptr; }
+  bool shellPresent() override { return shell<ShellCore>() != nullptr; }
 
   void setTimeScale(float scale) override {
-    if (GameManager* gm = shell()) gm->setTimeScale(scale);
+    if (ShellCore* core = shell<ShellCore>()) core->setTimeScale(scale);
   }
 
   void showExitAd() override {
@@ -48,58 +52,59 @@ class ShellHooks final : public GameHooks {
   }
 
   void askReturnToMainMenu() override {
-    if (GameManager* gm = shell()) gm->GoTO_Main_Menu_Popup();
-    GameManager::currentPopUp(POP_TYPE::NONE);
+    if (MenuStripsCalls* strips = shell<MenuStripsCalls>()) strips->GoTO_Main_Menu_Popup();
+    PopupState::currentPopUp(POP_TYPE::NONE);
   }
 
   void drawMessagePopUp() override {
-    GameManager* gm = shell();
-    if (GameManager::currentPopUp() == POP_TYPE::NONE || !gm) return;
-    gm->PopUpManager();
-    gm->setTimeScale(0);
+    MessagePopupsCalls* popups = shell<MessagePopupsCalls>();
+    if (PopupState::currentPopUp() == POP_TYPE::NONE || !popups) return;
+    popups->PopUpManager();
+    shell<ShellCore>()->setTimeScale(0);
   }
 
-  void exitPopupClosed() override { GameManager::isPop = false; }
+  void exitPopupClosed() override { PopupState::isPop = false; }
 
   bool onStoreScreen() override {
-    const GameManager* gm = shell();
-    return gm && gm->_CurrGameState == GAME_STATE::STORE;
+    const ShellCore* core = shell<ShellCore>();
+    return core && core->_CurrGameState == GAME_STATE::STORE;
   }
 
   bool storePopupUp() override {
-    const GameManager* gm = shell();
-    return gm && gm->storePopupShown();
+    const StorePopups* popups = shell<StorePopups>();
+    return popups && popups->storePopupShown();
   }
 
   bool loading() override {
-    const GameManager* gm = shell();
-    return gm && gm->isLoading;
+    const ShellCore* core = shell<ShellCore>();
+    return core && core->isLoading;
   }
 
   void beforeQuit(bool guest) override {
-    GameManager* gm = shell();
-    if (!gm) return;
+    ShellCore* core = shell<ShellCore>();
+    if (!core) return;
     if (guest) {
-      gm->IngameFlag = false;
-      gm->ResetNormalMatchPrefs();
-      gm->ResetWeeklyMatchPrefs();
+      core->IngameFlag = false;
+      MatchSaveDataCalls* saves = shell<MatchSaveDataCalls>();
+      saves->ResetNormalMatchPrefs();
+      saves->ResetWeeklyMatchPrefs();
     }
-    if (gm->isLoginAsFacebookUser) eng::Prefs::setString("isSucessfulLogin", "no");
+    if (shell<SignInState>()->isLoginAsFacebookUser) eng::Prefs::setString("isSucessfulLogin", "no");
   }
 
   PagingHold pagingHold() override {
-    const GameManager* gm = shell();
-    if (!gm) return PagingHold::None;
-    if (gm->isTouchedorNot) return PagingHold::TouchDebounce;
-    if (gm->store_popup || gm->store_popup_success || gm->store_popup_Not_Succesfull ||
-        gm->store_popup_insufficient_coins)
+    const StorePopups* popups = shell<StorePopups>();
+    if (!popups) return PagingHold::None;
+    if (popups->isTouchedorNot) return PagingHold::TouchDebounce;
+    if (popups->store_popup || popups->store_popup_success || popups->store_popup_Not_Succesfull ||
+        popups->store_popup_insufficient_coins)
       return PagingHold::StorePopup;
     return PagingHold::None;
   }
 
   int helpCount() override {
-    const GameManager* gm = shell();
-    return gm ? gm->helpCount : 0;
+    const PlayModes* modes = shell<PlayModes>();
+    return modes ? modes->helpCount : 0;
   }
 };
 

@@ -2,12 +2,14 @@
 // GameManager: the game's shell. One component on one scene object that lives
 // for the whole run and serves as the shared store of the game: the mode
 // flags, the squads, the selected indices, the coin balance, the settings and
-// the built-in tables live in its public fields, which the match, the menus
-// and the services read and write directly.
+// the built-in tables live in its parts (shell/parts/, one concern each, all
+// public virtual bases), which the match, the menus and the services read and
+// write directly; a file that reads a part and nothing else includes that
+// part and reaches it by runningShell<P>() (docs/layers.md).
 //
-// The class is declared here once; its methods are defined next to the code
-// they belong to: the shell's own in shell/, the in-match screens in match/,
-// the front-end screens and mode launchers in menus/.
+// The class is declared here once; its screen methods are defined next to
+// the code they belong to: the shell's own in shell/, the in-match screens in
+// match/, the front-end screens and mode launchers in menus/.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -23,24 +25,70 @@
 #include "platform/math/color.h"
 #include "platform/math/rect.h"
 #include "platform/math/vector.h"
+#include "shell/parts/achievement_tables.h"
+#include "shell/parts/challenge_tables.h"
+#include "shell/parts/cup_state.h"
+#include "shell/parts/ladder_state.h"
+#include "shell/parts/league_state.h"
+#include "shell/parts/list_windows.h"
+#include "shell/parts/match_result.h"
+#include "shell/parts/match_save_data_calls.h"
+#include "shell/parts/match_setup.h"
+#include "shell/parts/match_tables.h"
+#include "shell/parts/menu_banners.h"
+#include "shell/parts/menu_layout.h"
+#include "shell/parts/menu_strips_calls.h"
+#include "shell/parts/message_popups_calls.h"
+#include "shell/parts/play_modes.h"
+#include "shell/parts/popup_state.h"
+#include "shell/parts/settings_screen_calls.h"
+#include "shell/parts/shell_core.h"
+#include "shell/parts/shell_profile.h"
+#include "shell/parts/shell_settings.h"
+#include "shell/parts/shell_styles.h"
+#include "shell/parts/sign_in_state.h"
+#include "shell/parts/spin_to_win_state.h"
+#include "shell/parts/squad_state.h"
+#include "shell/parts/store_popups.h"
+#include "shell/parts/store_tables.h"
 #include "shell/player_details.h"
 #include "shell/pop_type.h"
-#include "shell/spin_packs.h"
 
 namespace eng {
 class GameObject;
 class Transform;
 }  // namespace eng
-class ToggleAction;
 
-// The columns of the champions-cup group table.
-enum class GROUP_TABLE : int32_t { WIN, LOST, TIED, POINTS };
-
-// A squad: eleven records, PlayerId equal to the position.
-using Squad = std::vector<std::shared_ptr<Player_Details>>;
-
-class GameManager : public eng::Behaviour {
+class GameManager : public eng::Behaviour,
+                    public virtual ShellCore,
+                    public virtual ShellStyles,
+                    public virtual MatchTables,
+                    public virtual StoreTables,
+                    public virtual AchievementTables,
+                    public virtual ChallengeTables,
+                    public virtual ShellProfile,
+                    public virtual ShellSettings,
+                    public virtual PlayModes,
+                    public virtual MatchSetup,
+                    public virtual CupState,
+                    public virtual SquadState,
+                    public virtual MatchResult,
+                    public virtual StorePopups,
+                    public virtual SpinToWinState,
+                    public virtual MenuBanners,
+                    public virtual PopupState,
+                    public virtual LadderState,
+                    public virtual SignInState,
+                    public virtual LeagueState,
+                    public virtual ListWindows,
+                    public virtual MenuLayout,
+                    public virtual MatchSaveDataCalls,
+                    public virtual SettingsScreenCalls,
+                    public virtual MenuStripsCalls,
+                    public virtual MessagePopupsCalls {
  public:
+  eng::Behaviour& behaviour() override { return *this; }
+
   // Fills the built-in text tables (achievements, leagues, rounds).
   GameManager();
 
@@ -60,313 +108,6 @@ class GameManager : public eng::Behaviour {
   void onDisable() override;          // nothing
   void onApplicationQuit() override;  // the quit save
 
-  // ---- Shell housekeeping -----------------------------------------------
-  GAME_STATE _CurrGameState = GAME_STATE::LOADING;
-  eng::Transform* myTransform = nullptr;
-  bool stopAllCoroutine = false;
-  float StartTime = 0;
-  float TimeScale = 1;
-  bool isLoading = false;
-  bool IngameFlag = false;
-  bool isactivated = false;
-  static inline int version = 0;
-  static inline bool issavedata = false;
-  static inline std::string temppass11;
-  bool ResetDataBase = false;
-  int UniqueSessionCount = 0;
-  std::string UniquesessionId;
-  bool issentOnceAnalyticsData = false;
-
-  // ---- Colours and styles -----------------------------------------------
-  eng::Color myBlueColor{0, 0, 0, 0};
-  eng::Color myOrangeColor{0, 0, 0, 0};
-  eng::Color myGrayColor{0, 0, 0, 0};
-  eng::Color myYellowColor{0, 0, 0, 0};
-  eng::Color EnableColor = eng::Color::white();
-  eng::Color DisableColor{0.5f, 0.6f, 0.5f, 1};
-  eng::GuiStyle myRewardStyle;
-  eng::GuiStyle t20DescriptionStyle;
-  eng::GuiStyle loginstyle;
-
-  // ---- Built-in tables --------------------------------------------------
-  std::vector<std::string> TEAMS;
-  // Squad texts by team name: 11 values joined by '#'.
-  std::map<std::string, std::string> Team, BatsMan_Type, Run_Rate, Bowler_Type, Bowler_Bowling_Type;
-  // Group fixtures by team name: three opponents then their three grounds.
-  std::map<std::string, std::string> Matches;
-  std::vector<std::string> GROUND;
-  std::vector<std::string> Group_A, Group_B;
-  std::array<std::string, 8> Teams_lowerCase;  // the display names of TEAMS (shell/team_list.h)
-  std::array<int, 6> overs{3, 5, 10, 20, 50, 3000};
-  std::array<int, 6> OversLimit{1, 2, 3, 4, 10, 500};
-  std::array<int, 10> bet_QuickMatch{50, 100, 200, 300, 400, 500, 600, 700, 800, 900};
-  std::array<int, 10> BetLimit_QuickMatch{100, 200, 400, 600, 800, 1000, 1200, 1400, 1600, 1800};
-  std::array<int, 10> bet_Tournament{500, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000};
-  std::array<int, 10> BetLimit_Tournament{1000, 2000, 4000, 6000, 8000, 10000, 12000, 14000, 16000, 18000};
-  std::array<int, 6> DeductCoins = spin_packs::kCost;
-  std::array<int, 6> ballCount = spin_packs::kSpins;
-  std::array<int, 6> rewardList = spin_packs::kCoinsPerRun;
-  std::array<std::string, 7> StoreProducts{"SPRING BAT", "VAMPIRE BATSMAN",   "BAT MAD UMPIRE", "JUMP TO SEMIFINAL",
-                                           "FIRE BALL",  "SPEED BALL",        "BALL MAD UMPIRE"};
-  std::array<int, 7> StoreCoinsDetails{1500, 3500, 5000, 10000, 1500, 3500, 5000};
-  std::array<int, 7> StoreCoinsBuyValue{1500, 3500, 5000, 10000, 1500, 3500, 5000};
-  std::array<std::string, 4> StoreBuyProducts{"0.0", "0.0", "0.0", "0.0"};
-  std::array<std::string, 26> AchievementIcons, AchievementIconsDetail;    // titles (pref keys), conditions
-  std::array<std::string, 26> AchievementIcons1, AchievementIconsDetail1;  // the same with line breaks
-  std::array<std::string, 26> AchievementIds;
-  std::array<std::string, 5> QuickChallengeIconsDetail;        // league titles
-  std::array<std::string, 5> QuickChallengeIconsDetail_Prefs;  // league unlock keys
-  std::array<std::string, 15> SubChallengeOneIconsDetail;      // round captions
-  std::array<std::string, 15> SubChallengeOneIcons, SubChallengeTwoIcons, SubChallengeThreeIcons,
-      SubChallengeFourIcons, SubChallengeFiveIcons;  // round ids and unlock keys "01" .. "75"
-  std::array<std::array<int, 4>, 4> GroupTable{};    // [row][GROUP_TABLE]
-  static constexpr const char* dbName = "CRICKET";
-  static constexpr const char* collectionName = "GlobalLeaderBoard";
-  static constexpr int quick_coins = 0;
-
-  // ---- Profile and coins ------------------------------------------------
-  int Total_Coins = 0;
-  int TotalCoinsEarned = 0;
-  int Total_Runs = 0;
-  int Total_level = 0;
-  int Match_Runs = 0;
-  int Total_PowerUp = 0;
-  int Weekly_Total_PowerUp = 0;
-  int IPL_Total_PowerUp = 0;
-  int QC_Total_PowerUp = 0;
-  int _Weekly_Tournament_TotalRuns = 0;
-  int Weekly_Tournament_TotalRuns() const { return _Weekly_Tournament_TotalRuns; }
-  void Weekly_Tournament_TotalRuns(int value) { _Weekly_Tournament_TotalRuns = value; }
-  int IPL_TotalRuns = 0;
-  std::string Bat0, Bat1, Bat2;  // "true" when owned
-  int BatPowerMultiplier = 0;
-  int BatNo = 0;
-  int StarCount = 0;
-  int CurrentCoinsEarned = 0;
-  int primaryCoins = 0, secondary1Coins = 0, secondary2Coins = 0;
-
-  // ---- Settings ---------------------------------------------------------
-  int cameraCount = 0;   // 0 front, 1 back (stored + 1)
-  int controlCount = 0;  // 0 swipe, 1 buttons, 2 joystick
-  int soundCount = 0, commentraryCount = 0;  // 1 on (stored inverted)
-  int LiveScoreCount = 0;
-  bool isBackview = false;
-  bool isButtonMode = false, isJoyStickMode = false;
-  float setX = -723;
-  int moveOut = -1;  // -1 closed and still, 0 closing, 1 opening
-
-  // ---- Mode flags and match set-up --------------------------------------
-  std::string DataPrefix;  // "Q", "T", "H", "QC", "W" or "IPL"
-  bool isFunMode = false;
-  bool isPlayingTournament = false, isPlayingWeekly_Tournament = false, isPlayingIPL = false,
-       isPlayingQuickChallenges = false;
-  bool isQuickMatch = false, isQuickChallnege = false, isChampionsCup = false, isplaynearn = false;
-  bool isQuickmatchStart = false, isQuickChallnegeStart = false, isChampionsCupStart = false;
-  bool showstartfunmodeinfo = false;
-  bool isShowPowerTip = false;
-  int GroundIndex = 0;
-  int OverIndex = 0;
-  int BetIndex = 0;
-  int DifficultyIndex = 0;
-  int DotPos = 0;
-  int playerTeamIndex = 3;
-  int opponentTeamIndex = 4;
-  int OverLimit = 2;
-  bool isPlayerBatting = false, isBattingOnly = false, isBowlingOnly = false, isBattingBowling = false;
-  int LeagueSelectedNo = 0;
-  int helpCount = 0;
-
-  // ---- Champions cup and group stage ------------------------------------
-  int TournamentplayerTeamIndex = 0, TournamentOppenentTeamIndex = 0;
-  int playerTournamentRoundIndex = 0;
-  int playerTournamentWinCount = 0;
-  int TourGroundIndex = 0;
-  bool isPlayerInGroupA = false;
-  int playerTeamGroupIndex = 0, opponentTeamGroupindex = 0, otherGroupTeam_1 = 0, otherGroupTeam_2 = 0;
-  bool Tournament_PopUp_Flag = false, TournamentLoseFlag = false;
-
-  // ---- Squads and player selection --------------------------------------
-  Squad PlayerTeam, OpponentTeam;
-  Squad Player_Available;
-  int BatsManIndex = 2;
-  int RunnerIndex = 0;
-  int BowlerIndex = 0;
-  bool selectBatsman = true, selectOpener = true, selectBowler = true;
-  bool OverChange = false;
-  int BatsMan_Selected_plate_y = 147, Bowler_Selected_plate_y = 147;
-  int Runner_Selected_plate_y = 0;
-  Squad TempBattingTeam, TempBowlingTeam;
-  bool battingScoreBoard = true;
-  int y = 147;
-  int battingScreenCount = 1;
-  int bowlingScreenCount = 7;
-  bool _IsBattingTutorialShown = false;
-  bool ispauseClicked = false;
-
-  // ---- Match result and result screen -----------------------------------
-  bool isMatchDraw = false, isPlayerTeamWin = false;
-  int CurrentMatchRuns = 0, TargetRuns = 0, WicketCount = 0, ballsRemaining = 0;
-  bool isYouWin = false, CallWinOnce = false, showWinScreen = false, showStamp = false,
-       isResultScreenVideoShown = false, isCoinsAdded = false, ispostFb = false;
-  int count = 0;
-  bool isQuickChallengeWin = false, isGemsEarned = false;
-  int gemsRoundCount = 0;
-  std::string faceBookPostMsg;
-  bool isFBShare = false, isallowFbshare = false;
-  eng::Ref<eng::GameObject> GroundObject;
-  eng::Ref<eng::GameObject> LoseGround_Camera, YouWin_CheerGirl_Camera, TieTexture_Camera;
-
-  // ---- Store, spin-to-win, popups and banners ---------------------------
-  bool store_popup = false, store_popup_success = false, store_popup_insufficient_coins = false,
-       store_popup_Not_Succesfull = false;
-  bool noADsAvailable = false;
-  // One of the store's popups (or its no-ads notice) is up.
-  bool storePopupShown() const {
-    return store_popup || store_popup_success || store_popup_insufficient_coins || store_popup_Not_Succesfull ||
-           noADsAvailable;
-  }
-  bool isStoreButtonFromPauseClicked = false;
-  bool isVunglePlayedForFreeCoins = false, isAddsFree_Clicked = false;
-  bool isTouchedorNot = false;
-  std::vector<eng::Ref<ToggleAction>> buttonList;  // the six spin-pack rows
-  eng::Ref<ToggleAction> toggleBtn;
-  int purchasedBalls = 0, currentIndex = 0;
-  bool isgatchGame = false;
-  bool isAllowContinue = false;
-  bool isInsufficientBal = false, isInsufficientBal1 = false, isInsufficientBal2 = false,
-       isNotAllowToPlay_IPL = false;
-  bool isInsufficientBal_New = false;
-  bool reverse = false;
-  float PlateOffset = 0;
-  float PlateMovement = 62;
-  int TimeChecker = 0;
-  bool showppopupflag = false;
-  static inline POP_TYPE _currentPopUp = POP_TYPE::NONE;
-  static POP_TYPE currentPopUp() { return _currentPopUp; }
-  static void currentPopUp(POP_TYPE value) { _currentPopUp = value; }
-  static inline bool isPop = false;
-  static inline std::string pushMessage;
-  float incrementWelcomePos = 0, incPosy = 0;
-
-  // ---- Challenge ladder and achievements window -------------------------
-  int QC_Total_Star_First = 0, QC_Total_Star_Second = 0;
-  int QuickChallengeIconsDetail_2 = 0;
-  bool isTrophyWin_Condition = false;
-  eng::Ref<eng::GameObject> gameObject1, gameObject2, subChallange1Object, subChallange2Object, starObject;
-  int TotalStar = 0;
-  bool Achievement_Batting_Tab = true;
-  bool Achievement_Btn_Flag = true;
-
-  // ---- Sign-in, league mode and social ----------------------------------
-  bool isLoginAsFacebookUser = false;
-  static inline bool isTryToConnectServer = false;
-  static inline bool IsIPLRewarded = false, isUserAllowToLogOut = false;
-  static inline bool IsLoadIPlDataOnce = false;
-  static inline std::map<int, std::vector<std::string>> groupTeams;
-  static inline std::string GroupATeamTime, GroupBTeamTime;
-  static inline int SelectedGroup = 0;
-  static bool isActiveLeaderBoard() { return _isActiveLeaderBoard; }
-  static void isActiveLeaderBoard(bool value) { _isActiveLeaderBoard = value; }
-  static bool isLoadedLiveScoreAPICallerData() { return _isLoadedLiveScoreAPICallerData; }
-  static void isLoadedLiveScoreAPICallerData(bool value) { _isLoadedLiveScoreAPICallerData = value; }
-  float T20_FIXTURE_SCREEN_YPos = 0;
-  bool isAcceptedTerms = false;
-  bool isAcceptedTerms_T20 = true;
-  bool T20_Team_1 = false, T20_Team_2 = false, T20_Team_3 = false, T20_Team_4 = false, isonce = false;
-  bool T20_LeaderBoard_Daily_Winner = true;
-  bool FullScoreBoard_Team1 = true;
-  bool isAllowWeeklyTornament = false;
-  bool isShow_Ipl_LiveScore = false;
-  std::string lastPlayedString;
-  bool ResetIpl = false;
-
-  // ---- Touch-scrolled list windows (one family per window) --------------
-  eng::Rect touchZone_LiveScore_BallDetails{};
-  static constexpr float inertiaDuration_LiveScore_BallDetails = 0.1f;
-  eng::Vec2 scrollPosition_LiveScore_BallDetails{};
-  int numRows_LiveScore_BallDetails = 0;
-  eng::Vec2 rowSize_LiveScore_BallDetails{}, windowMargin_LiveScore_BallDetails{}, listMargin_LiveScore_BallDetails{};
-  float Yposition_LiveScore_BallDetails = 850;
-
-  eng::Rect touchZone_T20_5000Runs{};
-  eng::Vec2 scrollPosition_T20_5000Runs{};
-  int numRows_T20_5000Runs = 0;
-  eng::Vec2 rowSize_T20_5000Runs{}, windowMargin_T20_5000Runs{}, listMargin_T20_5000Runs{};
-  float Yposition_T20_5000Runs = 850;
-
-  eng::Rect touchZone_T20_Hattrick{};
-  static constexpr float inertiaDuration_T20_Hattrick = 0.1f;
-  eng::Vec2 scrollPosition_T20_Hattrick{};
-  int numRows_T20_Hattrick = 0;
-  eng::Vec2 rowSize_T20_Hattrick{}, windowMargin_T20_Hattrick{}, listMargin_T20_Hattrick{};
-  float Yposition_T20_Hattrick = 850;
-
-  eng::Rect touchZone_T20_Season_Winner{};
-  static constexpr float inertiaDuration_T20_Season_Winner = 0.1f;
-  eng::Vec2 scrollPosition_T20_Season_Winner{};
-  int numRows_T20_Season_Winner = 0;
-  eng::Vec2 rowSize_T20_Season_Winner{}, windowMargin_T20_Season_Winner{}, listMargin_T20_Season_Winner{};
-  float Yposition_T20_Season_Winner = 850;
-
-  eng::Rect touchZone_PlayerScoreCard{};
-  static constexpr float inertiaDuration_PlayerScoreCard = 0.5f;
-  eng::Vec2 scrollPosition_PlayerScoreCard{};
-  int numRows_PlayerScoreCard = 0;
-  eng::Vec2 rowSize_PlayerScoreCard{}, windowMargin_PlayerScoreCard{}, listMargin_PlayerScoreCard{};
-  float Yposition_PlayerScoreCard = 850;
-  int selected_PlayerScoreCard = -1;
-  float scrollVelocity_PlayerScoreCard = 0, timeTouchPhaseEnded_PlayerScoreCard = 0;
-
-  eng::Rect touchZone_PlayerScoreCardBowling{};
-  static constexpr float inertiaDuration_PlayerScoreCardBowling = 0.5f;
-  eng::Vec2 scrollPosition_PlayerScoreCardBowling{};
-  int numRows_PlayerScoreCardBowling = 0;
-  eng::Vec2 rowSize_PlayerScoreCardBowling{}, windowMargin_PlayerScoreCardBowling{},
-      listMargin_PlayerScoreCardBowling{};
-  float Yposition_PlayerScoreCardBowling = 850;
-  int selected_PlayerScoreCardBowling = -1;
-  float scrollVelocity_PlayerScoreCardBowling = 0, timeTouchPhaseEnded_PlayerScoreCardBowling = 0;
-
-  eng::Rect touchZone_PlayerAfterOut{};
-  static constexpr float inertiaDuration_PlayerAfterOut = 0.1f;
-  eng::Vec2 scrollPosition_PlayerAfterOut{};
-  int numRows_PlayerAfterOut = 0;
-  eng::Vec2 rowSize_PlayerAfterOut{}, windowMargin_PlayerAfterOut{}, listMargin_PlayerAfterOut{};
-  float Yposition_PlayerAfterOut = 850;
-
-  eng::Rect touchZone_Player{};
-  static constexpr float inertiaDuration_Player = 0.1f;
-  eng::Vec2 scrollPosition_Player{};
-  int numRows_Player = 0;
-  eng::Vec2 rowSize_Player{}, windowMargin_Player{}, listMargin_Player{};
-  float Yposition_Player = 850;
-
-  eng::Rect touchZone_PlayerBowling{};
-  static constexpr float inertiaDuration_PlayerBowling = 0.1f;
-  eng::Vec2 scrollPosition_PlayerBowling{};
-  int numRows_PlayerBowling = 0;
-  eng::Vec2 rowSize_PlayerBowling{}, windowMargin_PlayerBowling{}, listMargin_PlayerBowling{};
-  float Yposition_PlayerBowling = 850;
-
-  // The achievements list.
-  eng::Rect touchZone{};
-  static constexpr float inertiaDuration = 0.5f;
-  eng::Vec2 scrollPosition{};
-  int numRows = 0;
-  eng::Vec2 rowSize{}, windowMargin{}, listMargin{};
-  float Yposition = 500;
-
-  eng::Vec2 scrollPosition1{};
-  eng::Vec2 scrollPosition_leaderboard{};
-
-  // ---- Layout numbers of front-end screens ------------------------------
-  float a = 0, b = 0;
-  int size = 24;
-  std::string about;
-  float xPosTeam = 0, yPosTeam = 0;
-  int TempX = 0, TempY = 0;
-  float dayindicatorx = 0;
-
   // =======================================================================
   // Shell (shell/)
   // =======================================================================
@@ -377,47 +118,27 @@ class GameManager : public eng::Behaviour {
   eng::Routine CallAnalyticsEventOn2ndLaunch();
   eng::Routine InitializeFb(float t);
   void GoTOMainMenu();
-  void setTimeScale(float Value);
   eng::Routine WaitFortapToMainMenu();
   eng::Routine WaitFortapToInGame(float waitTime);
   static std::string ReplaceString(const std::string& p);
   void GetTotalRuns_isBattingBowling();
   void TouchScroll();
-  // Nothing calls these: the league server's hooks (empty) and the fixture
-  // list's offset.
-  void CallMapRequest();
-  // Sets T20_FIXTURE_SCREEN_YPos from groupTeams; returns no step.
-  eng::Routine Loader();
-  void PushWeekly_TournamentMessage() {}
-  void GetRewardCoinsInfo() {}
-  void GetTimeTableOfIPL() {}
-  void UpdateTimeFromServer() {}
-  void PostTotalRunIplToServer() {}
-  void FindObjectByMapReduce(const std::string&, const std::string&, int) {}
-  void CallBeforeSettingT20_FIXTURE_SCREEN() {}
-  void AddPopupMessage(const std::string&, float) {}
 
   // Screen registration.
   void RegisterGameStates();
 
   // Built-in tables and the first-run profile.
   void setGameData();
-  // Rebuilds the league titles and the first two leagues' round tables with
-  // their built-in contents (the creation step does this on every copy).
-  void ResetChallengeTables();
 
   // Match save data. Every path here that writes ends with a flush of the store.
-  void SaveData();
-  void W_SaveData();
-  void SaveInGameData();
-  void OnApplicationKill();
+  void SaveData() override;
+  void W_SaveData() override;
+  void SaveInGameData() override;
+  void OnApplicationKill() override;
   void beginFreshMatchSave();
-  void ResetGroupsPointTable();
-  void saveGroupTable();
-  void getGroupTableData();
   void resetnormalPrefs(const std::string& append);
-  void ResetNormalMatchPrefs();
-  void ResetWeeklyMatchPrefs();
+  void ResetNormalMatchPrefs() override;
+  void ResetWeeklyMatchPrefs() override;
 
   // Match resume: the popups and what their buttons run.
   void GameDataSave_Popup();
@@ -455,16 +176,8 @@ class GameManager : public eng::Behaviour {
 
   // Settings screen, player level and boot screens.
   void settings();
-  void OnSettingButtonsaveChanges();
+  void OnSettingButtonsaveChanges() override;
   eng::Routine WaitFortap();
-  void setSettingParameters();
-  void SetGameLevel();
-  // The level for a run total where every total has one: as SetGameLevel's
-  // bands, with a total on a band edge counted in the lower band.
-  static int StartLevelForRuns(int runs);
-  void GetTotal_Level();
-  void GetBatIcon();
-  void GetAchievementsStar();
   void Tribute_Screen();
   void Logo_Screen();
   void Loading();
@@ -475,9 +188,9 @@ class GameManager : public eng::Behaviour {
   void ChangeGoTomainMenu();
 
   // Message popups and the welcome banner.
-  void PopUpManager();
+  void PopUpManager() override;
   void GetFBData(const std::string& score1);
-  void WelcomeScreen();
+  void WelcomeScreen() override;
   void Checkconnection();
   void GetFbDataformServer();
   void GetDataFromServerForSignUpValidity();
@@ -518,24 +231,18 @@ class GameManager : public eng::Behaviour {
   void Aftergamedecision();
   void QuickChallengesAftergamedecision();
   void Quick_Challenge_CoinsEarned();
-  void updateTotalcoinsEarned();
-  void updateTotalcoinsEarned(int coinsEarned);
   // Result booking (match/result_booking.cpp).
   void GetBatCoins();
-  void CalculateBatPowerMultiplier();
   void GetTotalRuns();
   static int getCoinCounter(int coinValue);
   eng::Routine WaitForSomeTimeWin();
   eng::Routine WaitForYouWin(float waittime);
   void resetInGameVariables();
-  // The lifetime runs last sent to the leaderboard (-1: none yet this run).
-  long lastSubmittedTotalRuns = -1;
   // The result panel's margin text (" BY n RUNS" / " BY n WICKETS"; "" on a tie).
   std::string resultMarginText() const;
   bool resultMarginShown() const;  // quick matches and cup matches before the final
   // The "MATCH_END" event of the first win panel of a started match.
   void sendMatchEnd(int bet);
-  bool resultCoinsSoundPlayed = false;  // the win panel's coin sound has played
   void StartBatsmanSelectScreen();
   void BatsmanSelectScreen();
   void BowlerSelectScreen();
@@ -548,14 +255,9 @@ class GameManager : public eng::Behaviour {
   int TouchToRowIndex_Player(eng::Vec2 touchPos);
   int TouchToRowIndex_PlayerAfterOut(eng::Vec2 touchPos);
   int TouchToRowIndex_PlayerBowling(eng::Vec2 touchPos);
-  // Saves the match of the current mode for resuming (nothing in a quick
-  // challenge). The resume flag is set only once the save has reached the
-  // store's file; on a failed save it is cleared and the failure logged.
-  // False when nothing resumable was saved.
-  bool SaveMatchForResume();
-  // After a match save: sets the resume flag flagKey once the store's file
-  // holds everything; on a failed flush clears it and logs. True when set.
-  bool SetResumeFlagAfterSave(const std::string& flagKey);
+  // The match saves for resuming (shell/parts/match_save_data_calls.h).
+  bool SaveMatchForResume() override;
+  bool SetResumeFlagAfterSave(const std::string& flagKey) override;
   // Quick-challenge rewards and result panel (match/challenge_result.cpp).
   void Group_1_SubChallenges();
   void Group_2_SubChallenges();
@@ -567,8 +269,6 @@ class GameManager : public eng::Behaviour {
   // Champions-cup progress after a match (match/tournament_progress.cpp);
   // skipButton is declared with the menus.
   void setGroupTablePoints();
-  void updateTournamentWinCount();
-  void updateTournamentRoundIndex();
   void Tournament_Lose_PopUp();
   void FaceBook_Confirmation_PopUp();
   void setJumpToSemiFinal_from_MatchEnd();
@@ -578,18 +278,18 @@ class GameManager : public eng::Behaviour {
   // =======================================================================
   // Main menu, strips, banners and popups.
   void MainMenu();
-  void GoTO_Main_Menu_Popup();
+  void GoTO_Main_Menu_Popup() override;
   void PopUp_Insufficient_Coins();
-  void PopUp_Insufficient_Coins_Quick_Challenges();
+  void PopUp_Insufficient_Coins_Quick_Challenges() override;
   void InsufficientBal_PopUp();
-  void DrawPowerStrip();
-  void moveBanner();
-  void moveBannerForWeekly();
-  void moveBannerIPL();
+  void DrawPowerStrip() override;
+  void moveBanner() override;
+  void moveBannerForWeekly() override;
+  void moveBannerIPL() override;
   void moveBanner1();
   void moveBannerIPL_LiveScore();
   void ResetBannerFlags();
-  void resetOtherButtons(int ignoreThisNumber);
+  void resetOtherButtons(int ignoreThisNumber) override;
   void SetScroll_Position();
   eng::Routine WaitForLoadingScreen(std::string LevelName);
   void None();
@@ -610,7 +310,6 @@ class GameManager : public eng::Behaviour {
   int GetTournamentOpponentTeam(const std::string& Player);
   void setTournamentParameters();
   void resetTournament();
-  void setJumpToSemiFinal_From_Menu();
   void SelectFromFinalPart1();
   void selectFromFinalPart2();
   void selectFromPart1(std::vector<std::string>& Group);
@@ -640,15 +339,14 @@ class GameManager : public eng::Behaviour {
   int TouchToRowIndex_T20_Hattrick(float touchPos_x, float touchPos_y);
   int TouchToRowIndex_T20_Season_Winner(float touchPos_x, float touchPos_y);
   int TouchToRowIndex_LiveScore_BallDetails(float touchPos_x, float touchPos_y);
-  // Waits for the league group SelectedGroup in groupTeams, at most this long
-  // (real time); LoadLeaderBoard starts it, replacing a wait still running.
-  static constexpr double kLeaderBoardWaitSeconds = 10;
+  // Waits for the league group SelectedGroup in groupTeams, at most
+  // kLeaderBoardWaitSeconds (real time); LoadLeaderBoard starts it, replacing
+  // a wait still running.
   eng::Routine WaitForT20_LeaderBoardLoad();
   // Hit-and-score menu and quick-challenge launch.
   void Hit_N_Score_Sub_Menu();
   void setFunModeParameters();
   void Quick_Challenge_Mode();
-  void Quick_Challenge_CoinsDeduction();
   void Terms_Quick_Challenges();
   // Store and purchase popups.
   void store();
@@ -660,7 +358,6 @@ class GameManager : public eng::Behaviour {
   void PostIPLDataToServer();
   void leaveStore();       // the store's back button: to where it was opened from
   void closeStorePopup();  // the confirmation closes and touches re-arm 0.5 s later
-  void GiveRewardsToUser(bool rewarded);
   eng::Routine waitForSomeTime_Touch();
   // Challenge ladder.
   void QuickChallenges();
@@ -688,8 +385,6 @@ class GameManager : public eng::Behaviour {
   void Spin_To_Win();
 
  private:
-  // One step of the sliding settings panel, run each frame.
-  void settingsSlideStep();
   // Fills the squad texts, fixtures, grounds and teams.
   void fillBuiltInTables();
   // Credits the league's current-match runs once (only while "IPLCoinsAdded" is 0).
@@ -699,12 +394,6 @@ class GameManager : public eng::Behaviour {
   void resetGuestProfile();
   // The account flags every log-out writes back (shell/sign_in_flags.cpp).
   void clearSignInFlags();
-  // Behind isActiveLeaderBoard and isLoadedLiveScoreAPICallerData; nothing uses them.
-  static inline bool _isActiveLeaderBoard = false, _isLoadedLiveScoreAPICallerData = false;
-  // The camera, controls, sound and commentary settings as stored.
-  void readSettingCounts();
-  // Which bats are owned, as stored.
-  void readOwnedBats();
 
   // ---- Boot screens and menus (shell/boot_screens.cpp, menus/) ----------
  public:

@@ -4,12 +4,9 @@
 #include <ctime>
 #include <string>
 
-#include "field/batsman_slow_animation.h"
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "framework/gui_manager.h"
-#include "match/in_gamecontroller.h"
-#include "menus/stadium_rotation.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
@@ -21,8 +18,12 @@
 #include "platform/resources/resources.h"
 #include "services/analytics_check.h"
 #include "services/game_social_adapter.h"
+#include "shell/add_game_manager.h"
 #include "shell/framework_hooks.h"
 #include "shell/game_manager.h"
+#include "shell/match_hooks.h"
+#include "shell/menu_scene.h"
+#include "shell/parts/running_shell.h"
 #include "shell/register_game_states.h"
 #include "shell/services_hooks.h"
 
@@ -49,12 +50,12 @@ bool isSelectScreen(GAME_STATE s) {
          s == GAME_STATE::BOWLER_SELECT_SCREEN;
 }
 
-// "MainMenu" loaded and unloaded tell the stadium backdrop whether the menu is up.
+// "MainMenu" loaded and unloaded tell the menus (the stadium backdrop) whether the menu is up.
 void onSceneLoaded(const std::string& name) {
-  if (name == "MainMenu") StadiumRotation::IS_MAINMENU_LOADED = true;
+  if (name == "MainMenu") menu_scene::mainMenuLoaded = true;
 }
 void onSceneUnloaded(const std::string& name) {
-  if (name == "MainMenu") StadiumRotation::IS_MAINMENU_LOADED = false;
+  if (name == "MainMenu") menu_scene::mainMenuLoaded = false;
 }
 
 }  // namespace
@@ -63,6 +64,34 @@ GameManager* GameManager::SharedInstance() {
   if (!_instance) _instance = eng::findObjectOfType<GameManager>();
   return _instance.get();
 }
+
+template <class P>
+P* runningShell() {
+  return GameManager::SharedInstance();
+}
+// One line per part read from outside the parts.
+template AchievementTables* runningShell<AchievementTables>();
+template ChallengeTables* runningShell<ChallengeTables>();
+template LeagueState* runningShell<LeagueState>();
+template MatchResult* runningShell<MatchResult>();
+template MatchSaveDataCalls* runningShell<MatchSaveDataCalls>();
+template MatchSetup* runningShell<MatchSetup>();
+template MatchTables* runningShell<MatchTables>();
+template MenuStripsCalls* runningShell<MenuStripsCalls>();
+template MessagePopupsCalls* runningShell<MessagePopupsCalls>();
+template PlayModes* runningShell<PlayModes>();
+template SettingsScreenCalls* runningShell<SettingsScreenCalls>();
+template ShellCore* runningShell<ShellCore>();
+template ShellObject* runningShell<ShellObject>();
+template ShellProfile* runningShell<ShellProfile>();
+template ShellSettings* runningShell<ShellSettings>();
+template ShellStyles* runningShell<ShellStyles>();
+template SignInState* runningShell<SignInState>();
+template SquadState* runningShell<SquadState>();
+template StorePopups* runningShell<StorePopups>();
+template StoreTables* runningShell<StoreTables>();
+
+eng::Behaviour* addGameManager(eng::GameObject& go) { return go.addComponent<GameManager>(); }
 
 void GameManager::awake() {
   framework_hooks::install();
@@ -176,13 +205,11 @@ void GameManager::setGameStateAfter(GAME_STATE state, float sec) {
 eng::Routine GameManager::StateDelay(GAME_STATE state, float sec) {
   co_await eng::WaitForSeconds{sec};
   if (state == GAME_STATE::GROUP_POINTS_TABLE) setTournamentParameters();
-  if (InGamecontroller::SharedInstance() && (isSelectScreen(GameStates::currentState) || isSelectScreen(state))) {
+  MatchHooks& match = MatchHooks::get();
+  if (match.matchRunning() && (isSelectScreen(GameStates::currentState) || isSelectScreen(state))) {
     selectBatsman = true;
     selectBowler = true;
-    InGamecontroller* match = InGamecontroller::SharedInstance();
-    if (!eng::SceneManager::isLoading() && match)
-      match->setCurrentInGameStateTo(match->showPlayerSelectScreenAtStart ? INGAME_STATES::BATSMAN_ENTERING_GROUND
-                                                                           : INGAME_STATES::SHOW_PITCH);
+    if (!eng::SceneManager::isLoading()) match.resumeAfterSelection();
   }
   if (GameStates::currentState != GAME_STATE::GAME_DECISION && !stopAllCoroutine) GameStates::SetCurrent_State_TO(state);
   if (state == GAME_STATE::MAIN_MENU) {
@@ -210,7 +237,7 @@ void GameManager::GoTOMainMenu() {
   isPop = false;
   // Only a match in progress is saved for resuming; from a front-end screen
   // there is nothing to save, and a save would offer a match that never was.
-  if (InGamecontroller::SharedInstance()) {
+  if (MatchHooks::get().matchRunning()) {
     if (isPlayingWeekly_Tournament || isPlayingIPL)
       W_SaveData();
     else
@@ -226,12 +253,13 @@ void GameManager::GoTOMainMenu() {
   eng::SceneManager::loadScene("MainMenu");
 }
 
-void GameManager::setTimeScale(float Value) {
-  if (!InGamecontroller::SharedInstance()) return;
+void ShellCore::setTimeScale(float Value) {
+  MatchHooks& match = MatchHooks::get();
+  if (!match.matchRunning()) return;
   // The slow-motion cut-in of a lofted hit stops game time itself and lets it
   // run again at its end; until then nothing else starts it. A pause always
   // stops it, loft armed or not.
-  if (Value != 0 && Batsman_Slow_Animation::is_BatsmanSlow_Animation_Playing) return;
+  if (Value != 0 && match.slowMotionPlaying()) return;
   eng::Time::setTimeScale(Value);
   TimeScale = Value;
 }

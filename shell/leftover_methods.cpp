@@ -3,18 +3,19 @@
 #include <string>
 
 #include "platform/core/log.h"
-#include "shell/game_manager.h"
+#include "shell/parts/league_state.h"
+#include "shell/parts/running_shell.h"
 
-void GameManager::CallMapRequest() {
+void LeagueState::CallMapRequest() {
   try {
-    SharedInstance();
-    SharedInstance();
+    runningShell<LeagueState>();
+    runningShell<LeagueState>();
   } catch (const std::exception& e) {
     eng::log::error(std::string("Exception occur") + e.what());
   }
 }
 
-eng::Routine GameManager::Loader() {
+eng::Routine LeagueState::Loader() {
   // The fixture list sits lower while there is at most one group to show.
   T20_FIXTURE_SCREEN_YPos = groupTeams.size() < 2 ? 34.12f : 0.f;
   return {};

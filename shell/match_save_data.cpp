@@ -6,6 +6,7 @@
 
 #include "platform/prefs/prefs_store.h"
 #include "shell/game_manager.h"
+#include "shell/resume_offer.h"
 #include "shell/saved_match_check.h"
 
 using eng::Prefs;
@@ -156,24 +157,13 @@ void GameManager::OnApplicationKill() {
   saveGroupTable();
   Prefs::save();
 
-  if (isPlayingWeekly_Tournament) {
-    Prefs::setInt("WisShowGameSaveDataPopup", 1);
-    Prefs::setInt("GroupNormal", 0);
-  } else if (isPlayingIPL) {
-    Prefs::setInt("IPLisShowGameSaveDataPopup", 1);
-    Prefs::setInt("GroupNormal", 0);
-  } else if (isPlayingTournament) {
-    Prefs::setInt("TisShowGameSaveDataPopup", 1);
-    Prefs::setInt("isPlayingTournamentSET", 1);
-    Prefs::setInt("GroupNormal", 1);
-  } else if (isFunMode) {
-    Prefs::setInt("HisShowGameSaveDataPopup", 1);
-    Prefs::setInt("isFunModeSET", 1);
-    Prefs::setInt("GroupNormal", 1);
-  } else {
-    Prefs::setInt("QisShowGameSaveDataPopup", 1);
-    Prefs::setInt("GroupNormal", 1);
-  }
+  // The weekly tournament is asked first here, the league first at the match's
+  // start; the launchers never set both.
+  setResumeOffer(isPlayingWeekly_Tournament ? ResumeOffer::Weekly
+                 : isPlayingIPL             ? ResumeOffer::League
+                 : isPlayingTournament      ? ResumeOffer::Cup
+                 : isFunMode                ? ResumeOffer::HitAndScore
+                                            : ResumeOffer::Quick);
 
   const std::string P = isPlayingIPL ? "IPL" : isPlayingWeekly_Tournament ? "W" : DataPrefix;
   Prefs::setInt(P + "isShowGameSaveDataPopup", 1);
@@ -195,18 +185,18 @@ void GameManager::onApplicationQuit() {
   Prefs::save();
 }
 
-void GameManager::ResetGroupsPointTable() {
+void CupState::ResetGroupsPointTable() {
   for (auto& row : GroupTable) row.fill(0);
 }
 
-void GameManager::saveGroupTable() {
+void CupState::saveGroupTable() {
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c)
       Prefs::setInt("GroupTable" + std::to_string(r) + std::to_string(c),
                     GroupTable[static_cast<size_t>(r)][static_cast<size_t>(c)]);
 }
 
-void GameManager::getGroupTableData() {
+void CupState::getGroupTableData() {
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c)
       GroupTable[static_cast<size_t>(r)][static_cast<size_t>(c)] =

@@ -1,7 +1,7 @@
 // The player level from the lifetime runs, and the best owned bat.
 #include <array>
 
-#include "shell/game_manager.h"
+#include "shell/parts/shell_profile.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ constexpr std::array<LevelBand, 15> kBands{{{-2147483647 - 1, 99, 1},
 
 }  // namespace
 
-void GameManager::SetGameLevel() {
+void ShellProfile::SetGameLevel() {
   for (const LevelBand& b : kBands)
     if (Total_Runs >= b.low && Total_Runs <= b.high) {
       Total_level = b.level;
@@ -37,7 +37,7 @@ void GameManager::SetGameLevel() {
   // Exactly on an edge: the level stays as it was.
 }
 
-int GameManager::StartLevelForRuns(int runs) {
+int ShellProfile::StartLevelForRuns(int runs) {
   int previous = 1;
   for (const LevelBand& b : kBands) {
     if (runs < b.low) return previous;  // on the edge below this band
@@ -47,7 +47,7 @@ int GameManager::StartLevelForRuns(int runs) {
   return previous;
 }
 
-void GameManager::GetBatIcon() {
+void ShellProfile::GetBatIcon() {
   if (Bat0 == "true") {
     BatPowerMultiplier = 2;
     BatNo = 0;

@@ -5,9 +5,8 @@
 #include <cmath>
 #include <utility>
 
-#include "match/match_value_types.h"
 #include "platform/prefs/prefs_store.h"
-#include "shell/game_manager.h"
+#include "shell/parts/match_tables.h"
 
 using eng::Prefs;
 
@@ -22,7 +21,7 @@ using Stakes = std::array<int, 10>;
 
 // The stakes a mode's launch takes; nullptr for a mode that takes none
 // (challenges, hit-and-score, weekly, league).
-const Stakes* stakesOf(const GameManager& gm, const std::string& P) {
+const Stakes* stakesOf(const MatchTables& gm, const std::string& P) {
   if (P == "Q") return &gm.bet_QuickMatch;
   if (P == "T") return &gm.bet_Tournament;
   return nullptr;
@@ -46,7 +45,7 @@ std::string refusedNotice;  // told once, then cleared
 
 int addToTally(int64_t a, int64_t b) { return static_cast<int>(std::clamp<int64_t>(a + b, 0, kMaxTally)); }
 
-std::string savedMatchProblem(const GameManager& gm, const std::string& P, int squadSize) {
+std::string savedMatchProblem(const MatchTables& gm, const std::string& P, int squadSize) {
   std::string problem;
   auto fail = [&problem](const std::string& key, int value, const std::string& why) {
     if (problem.empty()) problem = key + " " + std::to_string(value) + " (" + why + ")";
@@ -121,8 +120,8 @@ std::string savedMatchProblem(const GameManager& gm, const std::string& P, int s
   int legal = 0;
   for (int i = 0; problem.empty() && i < listed; ++i) {
     const std::string key = P + "BallsTypeList.ToString()" + std::to_string(i);
-    check(key, static_cast<int>(BALL_TYPE::GOOD_BALL), static_cast<int>(BALL_TYPE::WIDE_BALL));
-    if (Prefs::getInt(key) == static_cast<int>(BALL_TYPE::GOOD_BALL)) ++legal;
+    check(key, 0, kSavedBallKinds - 1);
+    if (Prefs::getInt(key) == kSavedGoodBall) ++legal;
   }
   if (P != "H") {
     const int good = std::min(legal, 6);
@@ -138,7 +137,7 @@ std::string savedMatchProblem(const GameManager& gm, const std::string& P, int s
   return problem;
 }
 
-int stakeOwed(const GameManager& gm, const std::string& P) {
+int stakeOwed(const MatchTables& gm, const std::string& P) {
   const Stakes* stakes = stakesOf(gm, P);
   if (!stakes || (Prefs::getInt(P + "MatchEnd") == 1 && Prefs::getInt(P + "CoinsAdded") == 1)) return 0;
   int owed = 0;

@@ -5,11 +5,15 @@
 #include <cstdint>
 #include <string>
 
-class GameManager;
+struct MatchTables;
 
 // Deliveries of one over, extras included: far above any over played, small
 // enough to bound every loop over the stored entries.
 constexpr int kMaxOverDeliveries = 60;
+// The delivery kinds the open over stores, 0 .. kSavedBallKinds - 1, the
+// legal ball among them kSavedGoodBall (field/ball_type.cpp holds BALL_TYPE to them).
+constexpr int kSavedBallKinds = 3;
+constexpr int kSavedGoodBall = 0;
 // Runs of one innings, and the coin balance and lifetime runs: far above what
 // the game pays, far below where sums of them could overflow.
 constexpr int kMaxInningsRuns = 100000;
@@ -22,13 +26,13 @@ int addToTally(int64_t a, int64_t b);
 // places and score snapshot) outside what the match can hold, alone or with
 // the values it depends on, as "QWicketCountSET 11 (0..10)"; "" when every
 // value holds. squadSize is the number of players of each rebuilt squad.
-std::string savedMatchProblem(const GameManager& gm, const std::string& P, int squadSize);
+std::string savedMatchProblem(const MatchTables& gm, const std::string& P, int squadSize);
 
 // The stake a refused saved match under P gives back: what its launch took
 // (P"BetValue", and its copy P"BetValueSET" made at the launch: the smaller
 // when both are stakes of the mode, the one that is when only one is), nothing
 // once the match was decided and booked, nor in a mode that takes no stake.
-int stakeOwed(const GameManager& gm, const std::string& P);
+int stakeOwed(const MatchTables& gm, const std::string& P);
 
 // A refused saved match, told once: the player's words the first time they
 // are asked after noteRefusedMatch, "" otherwise. The runner shows them on

@@ -1,46 +1,48 @@
 #include "shell/services_hooks.h"
 
 #include "services/service_hooks.h"
-#include "shell/game_manager.h"
+#include "shell/parts/achievement_tables.h"
+#include "shell/parts/running_shell.h"
+#include "shell/parts/shell_core.h"
+#include "shell/parts/shell_profile.h"
+#include "shell/parts/store_popups.h"
 
 namespace {
-
-GameManager* shell() { return GameManager::SharedInstance(); }
 
 class ShellServiceHooks final : public ServiceHooks {
  public:
   std::optional<int> coins() override {
-    const GameManager* gm = shell();
-    return gm ? std::optional<int>(gm->Total_Coins) : std::nullopt;
+    const ShellProfile* profile = runningShell<ShellProfile>();
+    return profile ? std::optional<int>(profile->Total_Coins) : std::nullopt;
   }
 
   void setCoins(int balance) override {
-    if (GameManager* gm = shell()) gm->Total_Coins = balance;
+    if (ShellProfile* profile = runningShell<ShellProfile>()) profile->Total_Coins = balance;
   }
 
   void purchasePopup(bool success) override {
-    GameManager* gm = shell();
-    if (!gm) return;
+    StorePopups* popups = runningShell<StorePopups>();
+    if (!popups) return;
     if (success)
-      gm->store_popup_success = true;
+      popups->store_popup_success = true;
     else
-      gm->store_popup_Not_Succesfull = true;
+      popups->store_popup_Not_Succesfull = true;
   }
 
   std::optional<int> totalRuns() override {
-    const GameManager* gm = shell();
-    return gm ? std::optional<int>(gm->Total_Runs) : std::nullopt;
+    const ShellProfile* profile = runningShell<ShellProfile>();
+    return profile ? std::optional<int>(profile->Total_Runs) : std::nullopt;
   }
 
   std::string achievementTitle(int index) override {
-    const GameManager* gm = shell();
-    if (!gm || index < 0 || static_cast<size_t>(index) >= gm->AchievementIcons.size()) return {};
-    return gm->AchievementIcons[static_cast<size_t>(index)];
+    const AchievementTables* tables = runningShell<AchievementTables>();
+    if (!tables || index < 0 || static_cast<size_t>(index) >= tables->AchievementIcons.size()) return {};
+    return tables->AchievementIcons[static_cast<size_t>(index)];
   }
 
   std::string sessionId() override {
-    const GameManager* gm = shell();
-    return gm ? gm->UniquesessionId : std::string();
+    const ShellCore* core = runningShell<ShellCore>();
+    return core ? core->UniquesessionId : std::string();
   }
 };
 

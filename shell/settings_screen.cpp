@@ -2,16 +2,15 @@
 // and cancel, and the sliding settings panel's state.
 #include <string>
 
-#include "field/camera_manager.h"
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "framework/my_sound.h"
-#include "match/in_gamecontroller.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/gui/gui.h"
 #include "platform/prefs/prefs_store.h"
 #include "shell/game_manager.h"
+#include "shell/match_hooks.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
@@ -52,12 +51,11 @@ void logLoadedLevel() {
 void stepCamera(GameManager& gm, int step) {
   gm.cameraCount = wrapStep(gm.cameraCount, step, 1);
   gm.isBackview = gm.cameraCount != 0;
-  if (CameraManager* director = CameraManager::SharedInstance(); director && !gm.isFunMode)
-    director->setCurrentCameraTypeTo(CAMERA_TYPES::SHOW_PITCH);
+  if (!gm.isFunMode) MatchHooks::get().showPitchCamera();
 }
 
 void leaveSettings() {
-  GameStates::SetCurrent_State_TO(InGamecontroller::SharedInstance() ? GAME_STATE::INGAME : GAME_STATE::MAIN_MENU);
+  GameStates::SetCurrent_State_TO(MatchHooks::get().matchRunning() ? GAME_STATE::INGAME : GAME_STATE::MAIN_MENU);
 }
 
 }  // namespace
@@ -67,9 +65,8 @@ void GameManager::settings() {
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
   gui::DrawTexture(0, 0, 960, 640, I::TEX_SETTINGS_BG);
 
-  const InGamecontroller* match = InGamecontroller::SharedInstance();
-  const bool locked = match && (!isPlayerBatting || isFunMode || match->currentState == INGAME_STATES::START_BOWLING ||
-                                match->currentState == INGAME_STATES::READY_TO_PLAY);
+  MatchHooks& match = MatchHooks::get();
+  const bool locked = match.matchRunning() && (!isPlayerBatting || isFunMode || match.bowlingStarting());
   if (locked) eng::Gui::setEnabled(false);
 
   if (leftArrow(108, 172)) stepCamera(*this, -1);
@@ -155,12 +152,12 @@ eng::Routine GameManager::WaitFortap() {
   leaveSettings();
 }
 
-void GameManager::setSettingParameters() {
+void ShellSettings::setSettingParameters() {
   setX = -724;
   moveOut = -1;
 }
 
-void GameManager::settingsSlideStep() {
+void ShellSettings::settingsSlideStep() {
   if (moveOut == 0) {
     setX -= 100;
     if (setX <= -724) {

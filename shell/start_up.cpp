@@ -5,7 +5,10 @@
 #include "platform/device/application.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/settings/settings.h"
-#include "shell/game_manager.h"
+#include "shell/parts/running_shell.h"
+#include "shell/parts/settings_screen_calls.h"
+#include "shell/parts/shell_settings.h"
+#include "shell/parts/squad_state.h"
 
 using eng::Prefs;
 
@@ -41,11 +44,14 @@ void StartUp::PrivacyButtonClicked() {
 }
 
 void TutorialCanvas::OnTutorialButtonCliked(int index) {
-  GameManager* gm = GameManager::SharedInstance();
-  if (!gm) return;
-  gm->_IsBattingTutorialShown = false;
+  // All null together: no shell is up.
+  SquadState* squads = runningShell<SquadState>();
+  ShellSettings* settings = runningShell<ShellSettings>();
+  SettingsScreenCalls* screen = runningShell<SettingsScreenCalls>();
+  if (!squads) return;
+  squads->_IsBattingTutorialShown = false;
   Prefs::setInt("ShowControlBattingTutorial", 1);
-  gm->controlCount = index;
-  gm->OnSettingButtonsaveChanges();
+  settings->controlCount = index;
+  screen->OnSettingButtonsaveChanges();
   eng::destroy(&gameObject());
 }

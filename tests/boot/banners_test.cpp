@@ -20,12 +20,12 @@ class BannersTest : public BootTest {
     gm->reverse = false;
   }
   void raiseAll() {
-    for (bool GameManager::*flag : kFlags) gm->*flag = true;
+    for (bool MenuBanners::*flag : kFlags) gm->*flag = true;
   }
   void passes(void (GameManager::*bannerStep)(), int n) {
     for (int i = 0; i < n; ++i) (gm->*bannerStep)();
   }
-  static constexpr bool GameManager::*kFlags[] = {&GameManager::isInsufficientBal, &GameManager::isInsufficientBal1,
+  static constexpr bool MenuBanners::*kFlags[] = {&GameManager::isInsufficientBal, &GameManager::isInsufficientBal1,
                                                    &GameManager::isInsufficientBal2,
                                                    &GameManager::isNotAllowToPlay_IPL};
   GameManager* gm = nullptr;
@@ -35,7 +35,7 @@ TEST_F(BannersTest, EachStepRisesHoldsSinksAndClearsOnlyItsOwnFlag) {
   struct Case {
     const char* name;
     void (GameManager::*bannerStep)();
-    bool GameManager::*flag;
+    bool MenuBanners::*flag;
   };
   const std::vector<Case> cases{
       {"moveBanner", &GameManager::moveBanner, &GameManager::isInsufficientBal},
@@ -59,7 +59,7 @@ TEST_F(BannersTest, EachStepRisesHoldsSinksAndClearsOnlyItsOwnFlag) {
     passes(c.bannerStep, 1);
     EXPECT_EQ(0.0f, gm->PlateOffset) << c.name;
     EXPECT_FALSE(gm->reverse) << c.name;
-    for (bool GameManager::*flag : kFlags) EXPECT_EQ(flag != c.flag, gm->*flag) << c.name;
+    for (bool MenuBanners::*flag : kFlags) EXPECT_EQ(flag != c.flag, gm->*flag) << c.name;
   }
 }
 
@@ -71,7 +71,7 @@ TEST_F(BannersTest, LiveScoreStepOnlyRises) {
   passes(&GameManager::moveBannerIPL_LiveScore, 40);
   EXPECT_EQ(64.0f, gm->PlateOffset) << "never turns or sinks";
   EXPECT_FALSE(gm->reverse);
-  for (bool GameManager::*flag : kFlags) EXPECT_TRUE(gm->*flag);
+  for (bool MenuBanners::*flag : kFlags) EXPECT_TRUE(gm->*flag);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST_F(SettingsScreenTest, ArrowsWrapRoundEachRow) {
   struct Case {
     const char* row;
     Point button;
-    int GameManager::*field;
+    int ShellSettings::*field;
     int start;
     std::vector<int> after;  // the field after each press
   };

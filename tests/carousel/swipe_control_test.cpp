@@ -241,10 +241,10 @@ TEST_F(SwipeControlTest, ZeroPartWidthMakesTheControlNotDraggable) {
 
 TEST_F(SwipeControlTest, StoreFlagsFreezeEvenAGlide) {
   GameManager* shell = standInShell();
-  bool GameManager::*flags[] = {&GameManager::store_popup, &GameManager::store_popup_success,
+  bool StorePopups::*flags[] = {&GameManager::store_popup, &GameManager::store_popup_success,
                                 &GameManager::store_popup_Not_Succesfull,
                                 &GameManager::store_popup_insufficient_coins};
-  for (bool GameManager::*flag : flags) {
+  for (bool StorePopups::*flag : flags) {
     auto* ctrl = makeControl<SwipeControl2>();
     settle(ctrl, 0);
     step();

@@ -5,7 +5,7 @@
 
 #include "framework/swipe_control.h"
 #include "framework/swipe_scrollable_objects.h"
-#include "menus/sub_challenges_unlock.h"
+#include "match/sub_challenges_unlock.h"
 #include "platform/core/scene.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/renderer.h"

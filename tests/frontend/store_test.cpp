@@ -8,8 +8,8 @@
 #include "framework/show_toast.h"
 #include "framework/swipe_scrollable_objects.h"
 #include "match/in_gamecontroller.h"
+#include "match/store.h"
 #include "menus/in_game_coin.h"
-#include "menus/store.h"
 #include "platform/device/phone_bridge.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/camera.h"
@@ -110,7 +110,7 @@ TEST_F(StoreTest, TheCheaperBatIsRefusedOnceTheBetterIsOwned) {
 TEST_F(StoreTest, PowerUpsGoIntoTheCurrentModesPool) {
   struct Case {
     bool ipl, weekly;
-    int GameManager::*pool;
+    int ShellProfile::*pool;
     const char* key;
   };
   for (const Case& c : {Case{false, false, &GameManager::Total_PowerUp, "Total_PowerUp"},

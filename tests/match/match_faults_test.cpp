@@ -3,7 +3,7 @@
 // the hit-and-score result is booked once.
 #include "framework/game_states.h"
 #include "framework/swipe_scrollable_objects.h"
-#include "menus/store.h"
+#include "match/store.h"
 #include "tests/match/match_fixture.h"
 
 using B = BALL_TYPE;

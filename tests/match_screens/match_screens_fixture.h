@@ -10,7 +10,7 @@
 #include "framework/game_states.h"
 #include "match/achievement.h"
 #include "match/in_gamecontroller.h"
-#include "menus/sub_challenges_unlock.h"
+#include "match/sub_challenges_unlock.h"
 #include "platform/core/random.h"
 #include "platform/net/fake_web_client.h"
 #include "platform/net/web_client.h"

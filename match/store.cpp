@@ -1,7 +1,10 @@
-#include "menus/store.h"
+#include "match/store.h"
 
 #include "platform/prefs/prefs_store.h"
-#include "shell/game_manager.h"
+#include "shell/parts/running_shell.h"
+#include "shell/parts/shell_profile.h"
+#include "shell/parts/store_popups.h"
+#include "shell/parts/store_tables.h"
 
 using eng::Prefs;
 
@@ -10,10 +13,10 @@ namespace {
 // The item's preference key, or "" for a value outside the table.
 const std::string& keyOf(STORE id) {
   static const std::string none;
-  const GameManager* gm = GameManager::SharedInstance();
+  const StoreTables* tables = runningShell<StoreTables>();
   const auto i = static_cast<size_t>(id);
-  if (!gm || i >= gm->StoreProducts.size()) return none;
-  return gm->StoreProducts[i];
+  if (!tables || i >= tables->StoreProducts.size()) return none;
+  return tables->StoreProducts[i];
 }
 
 }  // namespace
@@ -34,18 +37,21 @@ bool Store::isUnLock(STORE id) {
 }
 
 void Store::UnLock(STORE id) {
-  GameManager* gm = GameManager::SharedInstance();
+  // All three null together: no shell is up.
+  StoreTables* tables = runningShell<StoreTables>();
+  StorePopups* popups = runningShell<StorePopups>();
+  ShellProfile* profile = runningShell<ShellProfile>();
   const std::string& key = keyOf(id);
-  if (!gm || key.empty() || isUnLock(id)) return;
-  const int price = gm->StoreCoinsDetails[static_cast<size_t>(id)];
+  if (!tables || key.empty() || isUnLock(id)) return;
+  const int price = tables->StoreCoinsDetails[static_cast<size_t>(id)];
   if (Prefs::getInt("TotalCoinsEarned") < price) {
-    gm->store_popup_insufficient_coins = true;
+    popups->store_popup_insufficient_coins = true;
     return;
   }
-  gm->store_popup_success = true;
+  popups->store_popup_success = true;
   Prefs::setInt(key, 1);
   Prefs::setInt("TotalCoinsEarned", Prefs::getInt("TotalCoinsEarned") - price);
-  gm->TotalCoinsEarned = Prefs::getInt("TotalCoinsEarned");
+  profile->TotalCoinsEarned = Prefs::getInt("TotalCoinsEarned");
   addToOwnedList(id);
 }
 

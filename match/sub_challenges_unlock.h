@@ -1,7 +1,6 @@
 #pragma once
 // SubChallenges_Unlock: opens challenge rounds of the first two leagues (the
-// match calls it when a round is won) and remembers which it opened. Also
-// EnableStar, which hides the round tiles' stars when the menu scene loads.
+// match calls it when a round is won) and remembers which it opened.
 #include <cstdint>
 #include <vector>
 
@@ -30,9 +29,4 @@ class SubChallenges_Unlock : public eng::Behaviour {
   void UnLock(SUBCHALLENGE_ONE id);
   void UnLock_Second(SUBCHALLENGE_TWO id);
   static bool isUnLock(SUBCHALLENGE_ONE id);
-};
-
-class EnableStar : public eng::Behaviour {
- public:
-  void awake() override;
 };
