@@ -275,12 +275,9 @@ class DeliveryLab : public SceneTest {
     }
   }
 
-  // One delivery. `duringFlight` runs before every frame after the release
-  // (the test's batting: a swipe, nothing, ...).
-  // `watch` sees the ball's place after every frame.
-  Result bowl(const Delivery& d, bool playerBats, const std::function<void(float sinceRelease)>& duringFlight = {},
-              const std::function<void(const eng::Vec3&)>& watch = {}) {
-    Result r;
+  // The delivery set up and let go from its kind's release point, the pitch
+  // marker on its length (off by d.x, d.dz).
+  void releaseDelivery(const Delivery& d, bool playerBats) {
     const eng::Vec3 from = releasePoint(d.kind);
     readyForDelivery(d, playerBats);
     eng::Vec3 marker = indicator->BallLengthTypes[static_cast<size_t>(d.length)]->transform().position();
@@ -293,6 +290,15 @@ class DeliveryLab : public SceneTest {
     bowler->BallReleasePosition = release;
     bowler->CreateBall();
     bowler->BallReleasePosition = realHand;
+  }
+
+  // One delivery. `duringFlight` runs before every frame after the release
+  // (the test's batting: a swipe, nothing, ...).
+  // `watch` sees the ball's place after every frame.
+  Result bowl(const Delivery& d, bool playerBats, const std::function<void(float sinceRelease)>& duringFlight = {},
+              const std::function<void(const eng::Vec3&)>& watch = {}) {
+    Result r;
+    releaseDelivery(d, playerBats);
     r.releasedAt = eng::Time::time();
     if (playsOut) {
       // As after his follow-through: his fielding double takes over there.

@@ -67,17 +67,7 @@ class SwipeFrameRate : public DeliveryLab, public ::testing::WithParamInterface<
   // Frames are drawn from `frames` (the lab's own steps when the rate is 0).
   bool swipedDelivery(const Delivery& d, BATSMAN_STATES stroke, float endsAt, const FrameRate& rate,
                       std::mt19937& frames) {
-    const eng::Vec3 from = releasePoint(d.kind);
-    readyForDelivery(d, true);
-    eng::Vec3 marker = indicator->BallLengthTypes[static_cast<size_t>(d.length)]->transform().position();
-    marker.x = d.x;
-    marker.y = 0;
-    indicator->BallCursorTrans->transform().setPosition(marker);
-    release->transform().setPosition(from);
-    auto realHand = bowler->BallReleasePosition;
-    bowler->BallReleasePosition = release;
-    bowler->CreateBall();
-    bowler->BallReleasePosition = realHand;
+    releaseDelivery(d, true);
     const double released = eng::Time::realtimeSinceStartup();
 
     const float a = sectorAngle(static_cast<int>(stroke), false) * kDegToRad;
