@@ -84,7 +84,9 @@ std::string savedMatchProblem(const MatchTables& gm, const std::string& P, int s
       {"goodBallCntSET", 0, 6},
       {"BallsTypeList.Count", 0, kMaxOverDeliveries},
       {"NoOfBallsThrownSET", listed, kMaxOverDeliveries},  // every delivery listed was thrown
-      {"OverExtrasSET", 0, listed},
+      // Recounted from the list at the next ball; a closed over clears the
+      // list and leaves its count until then.
+      {"OverExtrasSET", 0, kMaxOverDeliveries},
       {"CurrentMatchRunsSET", 0, kMaxInningsRuns},
       {"TargetRunsSET", 0, kMaxInningsRuns + 1},
       {"TotalGameExtrasSET", 0, kMaxInningsRuns},

@@ -93,6 +93,25 @@ TEST_F(SavedMatchRule, TheLaunchCommitsTheStakeWithAFreshOfferedMatch) {
   EXPECT_EQ(gm->playerTeamIndex, 2);
 }
 
+// A kill just after an over with a wide in it closed finds its list cleared
+// and its extras not yet recounted: the match is resumed, not refused.
+TEST_F(SavedMatchRule, AnOverClosedWithAnExtraInItIsResumed) {
+  launchQuickMatch(0);
+  const std::pair<const char*, int> closed[] = {
+      {"QNoOfOversDoneSET", 1}, {"QNoOfBallsThrownSET", 0}, {"QgoodBallCnt", 0},   {"QgoodBallCntSET", 0},
+      {"QBallsTypeList.Count", 0}, {"QBallsTypeList.ToString()4", 2}, {"QOverExtrasSET", 1}, {"QCurrentMatchRunsSET", 3},
+  };
+  for (const auto& [key, value] : closed) Prefs::setInt(key, value);
+  Prefs::save();
+  restart();
+  gm->setGameData();
+  gm->DataPrefix = "Q";
+  eng::LogCapture cap;
+  ASSERT_TRUE(gm->GetData());
+  EXPECT_FALSE(cap.contains("cannot be read"));
+  EXPECT_EQ(Prefs::getInt("QisShowGameSaveDataPopup"), 1);
+}
+
 // The next match of a champions cup, launched after the last one was decided:
 // a resume of it must not find the last match's decision (restored, it kept
 // the umpire from moving on after the first wicket, for ever).
