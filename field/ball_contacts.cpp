@@ -279,7 +279,8 @@ void BallScript::onBoundaryZone() {
   if (!isHitToBoundaryLine && !ishitToStump && !strikerOut()) {
     const bool ballMad = igc && igc->use_Power_BallMadUmpire;
     const bool batMad = igc && igc->use_Power_BatMadUmpire;
-    const bool four = (isBallGrounded && !batMad) || ballMad;
+    // Six runs come only off the bat: byes and leg byes over the rope are four.
+    const bool four = (isBallGrounded && !batMad) || ballMad || !isHitToBat;
     auto* effects = Effects::SharedInstance();
     if (effects) effects->DisplayEffectAfter(four ? EFFECTS::EFFECT_4_RUNS : EFFECTS::EFFECT_6_RUNS, four ? 0.4f : 0.2f);
     if (funMode()) {
