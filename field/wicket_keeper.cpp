@@ -262,8 +262,13 @@ void WicketKeeper::setWicketKeeperState() {
   hit.transform = nullptr;
 
   const bool wide = ball->isWideBall;
+  const eng::Rigidbody* body = ball->body();
+  const bool dying = ball->isBallGrounded && body && !body->isKinematic() && body->velocity().magnitude() < kLooseBallSpeed;
   if (relativePosition.y >= kJumpTakeHeight && !ball->ishitToStump && !ball->isHitToBat && !ball->isHitToBody) {
     setCurrentStateTo(S::CATCH_JUMP);
+  } else if (dying) {
+    // A ball dying at his feet is gathered, whichever way it rolled: never dived for.
+    setCurrentStateTo(offsetTake(relativePosition.x, false));
   } else if (rayHit) {
     BatsmanScript* bat = BatsmanScript::SharedInstance();
     const bool leftHanded = bat && bat->batsManType == BATSMAN_TYPE::LH_BATSMAN;
