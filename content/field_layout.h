@@ -19,6 +19,10 @@ inline constexpr float kReturnCreaseX = 6.6f;
 inline constexpr float kStumpSpacing = 0.57f;  // between stump centres
 inline constexpr float kStumpHeight = 3.55f;
 inline constexpr float kBoundaryRadius = 330.0f;  // the rope, from the centre
+// The ground's gravity, units/s^2: what a lofted hit at the hitting powers
+// carries against the rope (at 9.81 three in ten of the computer's strokes
+// went for six and a side scored 12 an over).
+inline constexpr float kGravity = 14.0f;
 inline constexpr float kOutfieldRadius = 372.0f;  // grass up to the stands
 
 // The striker's stance points (objects tagged "RH_BatsMan_idle_Pos" / "LH_BatsMan_idle_Pos").
@@ -52,7 +56,7 @@ struct Spot {
 inline constexpr Spot kSpots[] = {
     {"First slip", -9.0f, 72.0f},     {"Gully", -42.0f, 62.0f},       {"Point", -150.0f, 34.0f},
     {"Cover", -172.0f, -56.0f},       {"Extra cover", -134.0f, -104.0f}, {"Mid off", -55.0f, -147.0f},
-    {"Mid on", 52.0f, -148.0f},       {"Midwicket", 155.0f, -81.0f},   {"Square leg", 60.0f, 40.0f},
+    {"Mid on", 52.0f, -148.0f},       {"Midwicket", 155.0f, -81.0f},   {"Square leg", 45.0f, 40.0f},
     {"Short fine leg", 40.0f, 110.0f}, {"Fine leg", 120.0f, 280.0f},   {"Third man", -125.0f, 285.0f},
     {"Deep point", -290.0f, 70.0f},   {"Deep cover", -240.0f, -170.0f}, {"Long off", -95.0f, -300.0f},
     {"Long on", 95.0f, -300.0f},      {"Deep midwicket", 250.0f, -165.0f}, {"Deep square leg", 295.0f, 60.0f},

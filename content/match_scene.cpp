@@ -1,5 +1,6 @@
 #include "content/match_scene.h"
 #include "content/control_chooser.h"
+#include "content/field_layout.h"
 #include "content/main_menu_3d.h"
 
 #include "content/match_scene_parts.h"
@@ -17,6 +18,7 @@
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/joystick/joystick.h"
+#include "platform/physics/physics.h"
 #include "platform/render/material.h"
 #include "platform/render/render_settings.h"
 #include "platform/resources/resources.h"
@@ -33,6 +35,7 @@ void setUpBattingJoystick(eng::Joystick& stick) {
 }
 
 void buildMatchScene(bool fun) {
+  eng::Physics::setGravity({0, -field_layout::kGravity, 0});
   eng::RenderSettings::setSkybox(eng::Resources::load<eng::Material>("SkyBox/Sunny3 Skybox"));
   eng::RenderSettings::setSunDirection({-0.35f, -0.8f, 0.45f});
 

@@ -29,7 +29,7 @@ constexpr float kCreaseEndFrom = kCreasePointFrom + 1.2f;
 
 // The wide zones (see below): from this far off the middle, the striker's
 // body (to 2.8) and the ball (0.36) clear of each other.
-constexpr float kWideFromX = 4.15f;
+constexpr float kWideFromX = 3.8f;
 constexpr float kWideWidth = 16;
 constexpr float kWideFromZ = kRhStance[2] - 1.9f;
 constexpr float kWideDepth = kStumpsZ - kWideFromZ;
@@ -62,7 +62,7 @@ void keeperZones() {
 
 // A ring of boxes `depth` deep round the field at `radius`, taller than the
 // highest hit climbs (under the scene's gravity the steepest loft off the
-// hardest stroke rises some 1100 units).
+// hardest stroke rises some 800 units).
 void ring(const char* name, std::string_view tag, float radius, float depth, bool trigger, eng::GameObject* parent) {
   const int n = 48;
   const float pi = 3.14159265f;

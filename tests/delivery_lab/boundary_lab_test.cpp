@@ -12,7 +12,8 @@ TEST_F(DeliveryLab, EveryLoftedHitIsBookedSoonAfterItLeavesTheBat) {
   // The hardest hit of the power table (49 at the speed factor, for one
   // physics step) at the stroke lofts' angles, up to the scoop's steepest.
   constexpr float kHardest = 49 * 150 * 0.02f;
-  constexpr float kBookedWithin = 5;
+  // A flat one taken by a deep fielder is booked once his take has played through.
+  constexpr float kBookedWithin = 8;
   playsOut = true;
   reload();
   Table table;
@@ -70,6 +71,31 @@ TEST_F(DeliveryLab, ASixComingDownOnAFielderOnTheRopeIsBooked) {
     drop << "falling " << offHisHead << " off his head";
     result << outcome << ", the ball at (" << p.x << ", " << p.y << ", " << p.z << ")";
     table.add(drop.str(), result.str(), outcome == "outcome=SIX runs=6" ? "" : "not booked a six");
+  }
+  EXPECT_EQ(0, table.failed()) << table.str();
+  table.report();
+}
+
+// Six runs come only off the bat: a ball that flies over the keeper, or off
+// the pad, and clears the rope before it lands is four byes or leg byes.
+TEST_F(DeliveryLab, ByesOverTheRopeAreFour) {
+  constexpr float kBookedWithin = 8;
+  playsOut = true;
+  reload();
+  Table table;
+  for (bool offThePad : {false, true}) {
+    readyForDelivery({}, false);
+    ball->openDeliveryLog();
+    ball->isHitToBody = offThePad;
+    ball->setRendererON();
+    ball->body()->setIsKinematic(false);
+    ball->transform().setPosition({0, 17, field_layout::kStumpsZ + 14});
+    // High over the keeper's head and on over the rope behind him.
+    ball->body()->setVelocity(eng::Vec3{0.2f, 0.6f, 1}.normalized() * 160);
+    const std::string line = playOut(kBookedWithin);
+    const std::string outcome = outcomeOf(line);
+    table.add(offThePad ? "off the pad" : "over the keeper", line.empty() ? "not booked" : outcome,
+              outcome == "outcome=BYES runs=4" ? "" : "not four byes");
   }
   EXPECT_EQ(0, table.failed()) << table.str();
   table.report();

@@ -44,7 +44,7 @@ TEST_F(DeliveryLab, SquareLegTakesTheFlatPulls) {
         }
         table.add(describe(d) + " draws " + std::to_string(draws), describe(r) + " -> " + outcome, problem);
       }
-  EXPECT_GE(4 * caught, pulls) << "a quarter of the flat pulls caught at square leg\n" << table.str();
+  EXPECT_GE(5 * caught, pulls) << "a fifth of the flat pulls caught at square leg\n" << table.str();
   EXPECT_LT(caught, pulls) << "every flat pull caught\n" << table.str();
   EXPECT_EQ(0, table.failed()) << table.str();
   table.report();

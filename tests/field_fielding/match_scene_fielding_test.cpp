@@ -70,10 +70,14 @@ TEST_F(MatchSceneFielding, LoftedBallToAFielderIsCaughtAndGivenOut) {
     const char* name;
     eng::Vec3 velocity;
     std::string_view catcher;  // the spot of the fielder who must take it
-  } cases[] = {
-      // Midwicket stands 40 m out in front of square: the drive comes down on him.
-      {"lofted drive", eng::Vec3{153, 0, -120}.normalized() * 95 + eng::Vec3{0, 9.5f, 0}, "Midwicket"},
-      {"flat pull off a short ball", {60, 14, 0}, "Square leg"},
+  };
+  // Each flight's climb is set by how long it stays up under the ground's gravity.
+  const float g = field_layout::kGravity;
+  const Case cases[] = {
+      // Midwicket stands 40 m out in front of square: the drive, up for
+      // nearly two seconds, comes down on him.
+      {"lofted drive", eng::Vec3{153, 0, -120}.normalized() * 95 + eng::Vec3{0, 0.97f * g, 0}, "Midwicket"},
+      {"flat pull off a short ball", {45, 1.43f * g, 0}, "Square leg"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

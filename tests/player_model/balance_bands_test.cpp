@@ -80,23 +80,11 @@ TEST(PlayerModelBands, WholeMatchesPlayAsCricketAtEachDifficulty) {
   EXPECT_LE(easy.player.wides * 100, 6 * easy.player.balls) << "wides: 1 to 6 in 100 of the computer's deliveries";
   EXPECT_GT(easy.player.byes + easy.computer.byes, 0) << "byes";
   EXPECT_GT(easy.player.legByes + easy.computer.legByes, 0) << "leg byes";
+  EXPECT_GE(easy.wins * 100, 30 * easy.matches) << "the player wins 30 to 70 % at difficulty 0";
+  EXPECT_LE(easy.wins * 100, 70 * easy.matches) << "the player wins 30 to 70 % at difficulty 0";
   const Figures& hard = f[kDifficulties - 1];
   EXPECT_LT(hard.wins, easy.wins) << "fewer wins at the top difficulty";
   EXPECT_GT(hard.computer.runsPerOver(), easy.computer.runsPerOver()) << "the computer scores more at the top difficulty";
-}
-
-// Not yet met, so left out of the run: the computer's lofts clear the rope
-// (30 sixes in 213 balls at difficulty 0) and the player, who never buys the
-// loft, wins about a quarter of his matches (docs/delivery-lab.md). Run it
-// with --gtest_also_run_disabled_tests.
-TEST(PlayerModelBands, DISABLED_ThePlayerWinsAThirdToTwoThirdsAtDifficultyZero) {
-  if (linesFolder().empty()) GTEST_SKIP() << "CTest runs this after the matches (PLAYER_MODEL_LINES names their folder)";
-  Figures f[kDifficulties];
-  std::string missing;
-  readFigures(f, missing);
-  const Figures& easy = f[0];
-  EXPECT_GE(easy.wins * 100, 30 * easy.matches) << "the player wins 30 to 70 % at difficulty 0";
-  EXPECT_LE(easy.wins * 100, 70 * easy.matches) << "the player wins 30 to 70 % at difficulty 0";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/player_model/batting_play.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -26,7 +27,7 @@ constexpr float kFielderHasIt = 10;
 // A ball coming back in this fast has been thrown: it is a fielder's.
 constexpr float kThrownIn = 20;
 // Off the middle stump at the bat, a ball this wide is well outside his reach to hit.
-constexpr float kWideOff = 4.5f;
+constexpr float kWideOff = 3.8f;
 
 float fold360(float a) {
   a = std::fmod(a, 360.0f);
@@ -93,6 +94,7 @@ double BattingPlay::gestureTime() const { return gesture_; }
 void BattingPlay::newBall(const Moment& m) {
   watch_.reset();
   decided_ = false;
+  loftLooked_ = false;
   try_ = -1;
   lead_ = m.person.uniform(kLeadFrom, kLeadTo);
   switch (control_) {
@@ -112,6 +114,7 @@ void BattingPlay::see(const Moment& m) {
     lastStep_ = step;
   }
   if (!s.playerBats() || (step != Step::START_BOWLING && step != Step::READY_TO_PLAY)) return;
+  maybeLoft(m);
   const std::optional<eng::Vec3> ball = s.ball();
   if (!ball) return;
   watch_.saw(m.now, *ball);
@@ -122,6 +125,39 @@ void BattingPlay::see(const Moment& m) {
   if (step != Step::READY_TO_PLAY) return;
   if (!decided_) playStroke(m);
   if (watch_.played()) run(m, going);
+}
+
+// The HUD's figures he reads: the number a label at this place of the
+// canvas starts with, or -1 when none is drawn there.
+namespace {
+int hudNumber(const Sight& s, float x, float y) {
+  for (const auto& c : s.screen().commands)
+    if (c.kind == eng::DrawKind::Text && std::fabs(c.local.x - x) < 2 && std::fabs(c.local.y - y) < 4 && !c.text.empty()) {
+      const std::string t = c.text.substr(c.text.find_first_not_of(' '));
+      if (t.empty() || !std::isdigit(static_cast<unsigned char>(t[0]))) return -1;
+      return std::stoi(t);
+    }
+  return -1;
+}
+}  // namespace
+
+bool BattingPlay::wantsLoft(const Moment& m) const {
+  // Chasing, the HUD shows the runs needed and the balls left.
+  const int needed = hudNumber(m.sight, 826, 56), balls = hudNumber(m.sight, 905, 56);
+  if (needed > 0 && balls > 0) return static_cast<float>(needed) * 6 / static_cast<float>(balls) > kLoftRate && m.person.chance(0.6);
+  // Batting first, he goes big now and then in the last over of three.
+  if (needed < 0) return hudNumber(m.sight, 915, 12) >= 2 && m.person.chance(0.3);
+  return false;
+}
+
+void BattingPlay::maybeLoft(const Moment& m) {
+  if (loftLooked_ || !m.hand.idle()) return;
+  const eng::DrawCommand* toggle = m.sight.picture("BTN_LOFT_NORMAL");
+  if (!toggle) return;
+  loftLooked_ = true;
+  if (!wantsLoft(m)) return;
+  m.tapOn(*toggle, 8);
+  ++lofts;
 }
 
 void BattingPlay::noteArrival(const Moment& m) {

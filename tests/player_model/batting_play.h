@@ -5,7 +5,9 @@
 // it, a shot button, or the joystick and its stroke button. He means to end
 // the stroke a lead before the ball arrives, a lead drawn from a person's
 // spread, and his finger keeps a person's error. After the stroke he runs
-// when the ball has beaten the ring and no fielder has it.
+// when the ball has beaten the ring and no fielder has it. He buys the loft
+// (the HUD's toggle, coins a ball) when the chase asks more than his ground
+// strokes give, and in the last over of a first innings.
 #include <vector>
 
 #include "tests/player_model/ball_watch.h"
@@ -21,6 +23,10 @@ class BattingPlay {
 
   std::vector<StrokeTry> strokes;
   int runCalls = 0;
+  int lofts = 0;  // balls he bought the loft for
+
+  // The run rate a chase may ask before he lofts (runs an over).
+  static constexpr float kLoftRate = 12;
 
   // The leads he goes for, seconds before the ball reaches the bat.
   static constexpr double kLeadFrom = 0.15, kLeadTo = 0.35;
@@ -31,6 +37,8 @@ class BattingPlay {
 
  private:
   void newBall(const Moment& m);
+  void maybeLoft(const Moment& m);
+  bool wantsLoft(const Moment& m) const;
   void playStroke(const Moment& m);
   void swipe(const Moment& m, int stroke, double end, bool leftHanded);
   void button(const Moment& m, float offside, float height, double end, bool leftHanded);
@@ -43,6 +51,7 @@ class BattingPlay {
   BallWatch watch_;
   INGAME_STATES lastStep_ = INGAME_STATES::NONE;
   bool decided_ = false;
+  bool loftLooked_ = false;  // he has made up his mind about this ball's loft
   double lead_ = 0, gesture_ = 0;
   int try_ = -1;  // this ball's entry in strokes
   double nextRunLook_ = 0;
