@@ -28,6 +28,7 @@
 #include "shell/parts/achievement_tables.h"
 #include "shell/parts/challenge_tables.h"
 #include "shell/parts/cup_state.h"
+#include "shell/parts/help_screens_calls.h"
 #include "shell/parts/ladder_state.h"
 #include "shell/parts/league_state.h"
 #include "shell/parts/list_windows.h"
@@ -41,10 +42,12 @@
 #include "shell/parts/message_popups_calls.h"
 #include "shell/parts/play_modes.h"
 #include "shell/parts/popup_state.h"
+#include "shell/parts/result_screens_calls.h"
 #include "shell/parts/settings_screen_calls.h"
 #include "shell/parts/shell_core.h"
 #include "shell/parts/shell_profile.h"
 #include "shell/parts/shell_settings.h"
+#include "shell/parts/shell_steps_calls.h"
 #include "shell/parts/shell_styles.h"
 #include "shell/parts/sign_in_state.h"
 #include "shell/parts/spin_to_win_state.h"
@@ -85,7 +88,10 @@ class GameManager : public eng::Behaviour,
                     public virtual MatchSaveDataCalls,
                     public virtual SettingsScreenCalls,
                     public virtual MenuStripsCalls,
-                    public virtual MessagePopupsCalls {
+                    public virtual MessagePopupsCalls,
+                    public virtual ShellStepsCalls,
+                    public virtual ResultScreensCalls,
+                    public virtual HelpScreensCalls {
  public:
   eng::Behaviour& behaviour() override { return *this; }
 
@@ -112,12 +118,12 @@ class GameManager : public eng::Behaviour,
   // Shell (shell/)
   // =======================================================================
   // Boot, timed steps and the return to the main menu.
-  void setGameStateAfter(GAME_STATE state, float sec);
+  void setGameStateAfter(GAME_STATE state, float sec) override;
   eng::Routine StateDelay(GAME_STATE state, float sec);
   eng::Routine CallAnalyticsEvent();
   eng::Routine CallAnalyticsEventOn2ndLaunch();
   eng::Routine InitializeFb(float t);
-  void GoTOMainMenu();
+  void GoTOMainMenu() override;
   eng::Routine WaitFortapToMainMenu();
   eng::Routine WaitFortapToInGame(float waitTime);
   static std::string ReplaceString(const std::string& p);
@@ -227,7 +233,7 @@ class GameManager : public eng::Behaviour,
   void InningsEnd();
   void GameDecision();
   // Books the decided match once (coins, lifetime runs, level, P"CoinsAdded").
-  void bookResult();
+  void bookResult() override;
   void Aftergamedecision();
   void QuickChallengesAftergamedecision();
   void Quick_Challenge_CoinsEarned();
@@ -375,11 +381,11 @@ class GameManager : public eng::Behaviour,
   int TouchToRowIndex(eng::Vec2 touchPos);
   // About, help and tutorials.
   void AboutUs();
-  void help();
+  void help() override;
   void GameCenter();
-  void battingTutorial();
-  void bowlingTutorial();
-  void funModeTutorial();
+  void battingTutorial() override;
+  void bowlingTutorial() override;
+  void funModeTutorial() override;
   void skipButton();
   // Spin-to-win.
   void Spin_To_Win();
