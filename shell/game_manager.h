@@ -25,24 +25,36 @@
 #include "platform/math/color.h"
 #include "platform/math/rect.h"
 #include "platform/math/vector.h"
+#include "shell/parts/about_screens.h"
 #include "shell/parts/achievement_tables.h"
+#include "shell/parts/achievements_window.h"
 #include "shell/parts/challenge_tables.h"
+#include "shell/parts/cup_setup.h"
+#include "shell/parts/cup_setup_calls.h"
 #include "shell/parts/cup_state.h"
+#include "shell/parts/help_screens.h"
 #include "shell/parts/help_screens_calls.h"
+#include "shell/parts/innings_end_panel.h"
 #include "shell/parts/ladder_state.h"
 #include "shell/parts/league_state.h"
 #include "shell/parts/list_windows.h"
+#include "shell/parts/match_launch.h"
+#include "shell/parts/match_launch_calls.h"
 #include "shell/parts/match_result.h"
 #include "shell/parts/match_save_data_calls.h"
 #include "shell/parts/match_setup.h"
 #include "shell/parts/match_tables.h"
 #include "shell/parts/menu_banners.h"
 #include "shell/parts/menu_layout.h"
+#include "shell/parts/menu_strips.h"
 #include "shell/parts/menu_strips_calls.h"
 #include "shell/parts/message_popups_calls.h"
 #include "shell/parts/play_modes.h"
+#include "shell/parts/player_select_screens.h"
 #include "shell/parts/popup_state.h"
 #include "shell/parts/result_screens_calls.h"
+#include "shell/parts/score_boards.h"
+#include "shell/parts/settings_screen.h"
 #include "shell/parts/settings_screen_calls.h"
 #include "shell/parts/shell_core.h"
 #include "shell/parts/shell_profile.h"
@@ -50,9 +62,12 @@
 #include "shell/parts/shell_steps_calls.h"
 #include "shell/parts/shell_styles.h"
 #include "shell/parts/sign_in_state.h"
+#include "shell/parts/spin_to_win_screen.h"
 #include "shell/parts/spin_to_win_state.h"
 #include "shell/parts/squad_state.h"
 #include "shell/parts/store_popups.h"
+#include "shell/parts/store_screens.h"
+#include "shell/parts/store_screens_calls.h"
 #include "shell/parts/store_tables.h"
 #include "shell/player_details.h"
 #include "shell/pop_type.h"
@@ -63,6 +78,18 @@ class Transform;
 }  // namespace eng
 
 class GameManager : public eng::Behaviour,
+                    public SettingsScreen,
+                    public MatchLaunch,
+                    public MenuStrips,
+                    public StoreScreens,
+                    public SpinToWinScreen,
+                    public PlayerSelectScreens,
+                    public HelpScreens,
+                    public CupSetup,
+                    public InningsEndPanel,
+                    public ScoreBoards,
+                    public AchievementsWindow,
+                    public AboutScreens,
                     public virtual ShellCore,
                     public virtual ShellStyles,
                     public virtual MatchTables,
@@ -91,7 +118,10 @@ class GameManager : public eng::Behaviour,
                     public virtual MessagePopupsCalls,
                     public virtual ShellStepsCalls,
                     public virtual ResultScreensCalls,
-                    public virtual HelpScreensCalls {
+                    public virtual HelpScreensCalls,
+                    public virtual MatchLaunchCalls,
+                    public virtual CupSetupCalls,
+                    public virtual StoreScreensCalls {
  public:
   eng::Behaviour& behaviour() override { return *this; }
 
@@ -181,9 +211,6 @@ class GameManager : public eng::Behaviour,
   void SureQuitNo();
 
   // Settings screen, player level and boot screens.
-  void settings();
-  void OnSettingButtonsaveChanges() override;
-  eng::Routine WaitFortap();
   void Tribute_Screen();
   void Logo_Screen();
   void Loading();
@@ -220,17 +247,6 @@ class GameManager : public eng::Behaviour,
   void Pause_Main_Menu();
   void FunModePause();
   void noAdsPopup();
-  void ScoreBoard();
-  void BatsmanScoreBoard();
-  void BowlingScoreBoard();
-  void GetTeamDetails();
-  void PlayerListWindowScoreCard(int windowID);
-  void OpponentListWindowScoreCard(int windowID);
-  void PlayerBowlingScoreBoard(int windowID);
-  void OpponentBowlingScoreBoard(int windowID);
-  int TouchToRowIndex_PlayerScoreCard(eng::Vec2 touchPos);
-  int TouchToRowIndex_PlayerScoreCardBowling(eng::Vec2 touchPos);
-  void InningsEnd();
   void GameDecision();
   // Books the decided match once (coins, lifetime runs, level, P"CoinsAdded").
   void bookResult() override;
@@ -249,18 +265,6 @@ class GameManager : public eng::Behaviour,
   bool resultMarginShown() const;  // quick matches and cup matches before the final
   // The "MATCH_END" event of the first win panel of a started match.
   void sendMatchEnd(int bet);
-  void StartBatsmanSelectScreen();
-  void BatsmanSelectScreen();
-  void BowlerSelectScreen();
-  void PlayerListWindow(int windowID);
-  void OpponentListWindow(int windowID);
-  void PlayerListWindowAfterOut(int windowID);
-  void OpponentListWindowAfterOut(int windowID);
-  void PlayerBowlingListWindow(int windowID);
-  void OpponentBowlingListWindow(int windowID);
-  int TouchToRowIndex_Player(eng::Vec2 touchPos);
-  int TouchToRowIndex_PlayerAfterOut(eng::Vec2 touchPos);
-  int TouchToRowIndex_PlayerBowling(eng::Vec2 touchPos);
   // The match saves for resuming (shell/parts/match_save_data_calls.h).
   bool SaveMatchForResume() override;
   bool SetResumeFlagAfterSave(const std::string& flagKey) override;
@@ -284,26 +288,7 @@ class GameManager : public eng::Behaviour,
   // =======================================================================
   // Main menu, strips, banners and popups.
   void MainMenu();
-  void GoTO_Main_Menu_Popup() override;
-  void PopUp_Insufficient_Coins();
-  void PopUp_Insufficient_Coins_Quick_Challenges() override;
-  void InsufficientBal_PopUp();
-  void DrawPowerStrip() override;
-  void moveBanner() override;
-  void moveBannerForWeekly() override;
-  void moveBannerIPL() override;
-  void moveBanner1();
-  void moveBannerIPL_LiveScore();
-  void ResetBannerFlags();
-  void resetOtherButtons(int ignoreThisNumber) override;
-  void SetScroll_Position();
-  eng::Routine WaitForLoadingScreen(std::string LevelName);
-  void None();
   // Match launch and set-up parameters.
-  void LoadLevel(const std::string& LevelName);
-  void BetDeduction();
-  void ResetBets();
-  Squad GetTeamInfo(int TeamIndex);
   // Quick-match set-up.
   void SelectTeam();
   void OtherSelectionGameMode();
@@ -313,13 +298,6 @@ class GameManager : public eng::Behaviour,
   // The quick-match launch for play mode 0 bowl, 1 bat and bowl, 2 bat.
   void launchQuickMatch(int playMode);
   // Champions cup.
-  int GetTournamentOpponentTeam(const std::string& Player);
-  void setTournamentParameters();
-  void resetTournament();
-  void SelectFromFinalPart1();
-  void selectFromFinalPart2();
-  void selectFromPart1(std::vector<std::string>& Group);
-  void selectFromPart2(std::vector<std::string>& Group);
   void SelectTeamTour();
   void GroupsPointTable();
   void OtherSelectionTour();
@@ -355,16 +333,6 @@ class GameManager : public eng::Behaviour,
   void Quick_Challenge_Mode();
   void Terms_Quick_Challenges();
   // Store and purchase popups.
-  void store();
-  void PopUp_Confirmation();
-  void PopUP_Success();
-  void PopUP_Not_SuccessFull();
-  void Purchase_Items();
-  void NoAds_Avaliable();
-  void PostIPLDataToServer();
-  void leaveStore();       // the store's back button: to where it was opened from
-  void closeStorePopup();  // the confirmation closes and touches re-arm 0.5 s later
-  eng::Routine waitForSomeTime_Touch();
   // Challenge ladder.
   void QuickChallenges();
   void SubChallenges_One();
@@ -376,19 +344,8 @@ class GameManager : public eng::Behaviour,
   void QuickChallengesWindow(int windowID);
   void SubChallenges_One_Window(int windowID);
   // Achievements window.
-  void Achievements();
-  void DoWindow(int windowID);
-  int TouchToRowIndex(eng::Vec2 touchPos);
   // About, help and tutorials.
-  void AboutUs();
-  void help() override;
-  void GameCenter();
-  void battingTutorial() override;
-  void bowlingTutorial() override;
-  void funModeTutorial() override;
   void skipButton();
-  // Spin-to-win.
-  void Spin_To_Win();
 
  private:
   // Fills the squad texts, fixtures, grounds and teams.

@@ -72,10 +72,12 @@ P* runningShell() {
 // One line per part read from outside the parts.
 template AchievementTables* runningShell<AchievementTables>();
 template ChallengeTables* runningShell<ChallengeTables>();
+template CupSetupCalls* runningShell<CupSetupCalls>();
 template CupState* runningShell<CupState>();
 template HelpScreensCalls* runningShell<HelpScreensCalls>();
 template LadderState* runningShell<LadderState>();
 template LeagueState* runningShell<LeagueState>();
+template MatchLaunchCalls* runningShell<MatchLaunchCalls>();
 template MatchResult* runningShell<MatchResult>();
 template MatchSaveDataCalls* runningShell<MatchSaveDataCalls>();
 template MatchSetup* runningShell<MatchSetup>();
@@ -95,6 +97,7 @@ template ShellStyles* runningShell<ShellStyles>();
 template SignInState* runningShell<SignInState>();
 template SquadState* runningShell<SquadState>();
 template StorePopups* runningShell<StorePopups>();
+template StoreScreensCalls* runningShell<StoreScreensCalls>();
 template StoreTables* runningShell<StoreTables>();
 
 eng::Behaviour* addGameManager(eng::GameObject& go) { return go.addComponent<GameManager>(); }
