@@ -28,16 +28,26 @@
 #include "shell/parts/about_screens.h"
 #include "shell/parts/achievement_tables.h"
 #include "shell/parts/achievements_window.h"
+#include "shell/parts/boot_screens.h"
+#include "shell/parts/challenge_ladder.h"
+#include "shell/parts/challenge_result_calls.h"
+#include "shell/parts/challenge_result_panel.h"
 #include "shell/parts/challenge_tables.h"
+#include "shell/parts/cup_screens.h"
 #include "shell/parts/cup_setup.h"
 #include "shell/parts/cup_setup_calls.h"
 #include "shell/parts/cup_state.h"
+#include "shell/parts/fun_mode_setup.h"
+#include "shell/parts/fun_mode_setup_calls.h"
 #include "shell/parts/help_screens.h"
 #include "shell/parts/help_screens_calls.h"
+#include "shell/parts/hit_and_score_menu.h"
 #include "shell/parts/innings_end_panel.h"
 #include "shell/parts/ladder_state.h"
+#include "shell/parts/league_screens.h"
 #include "shell/parts/league_state.h"
 #include "shell/parts/list_windows.h"
+#include "shell/parts/main_menu_screen.h"
 #include "shell/parts/match_launch.h"
 #include "shell/parts/match_launch_calls.h"
 #include "shell/parts/match_result.h"
@@ -49,9 +59,14 @@
 #include "shell/parts/menu_strips.h"
 #include "shell/parts/menu_strips_calls.h"
 #include "shell/parts/message_popups_calls.h"
+#include "shell/parts/pause_screens.h"
 #include "shell/parts/play_modes.h"
 #include "shell/parts/player_select_screens.h"
 #include "shell/parts/popup_state.h"
+#include "shell/parts/quick_challenge_launch.h"
+#include "shell/parts/quick_challenge_launch_calls.h"
+#include "shell/parts/quick_match_setup.h"
+#include "shell/parts/result_screens.h"
 #include "shell/parts/result_screens_calls.h"
 #include "shell/parts/score_boards.h"
 #include "shell/parts/settings_screen.h"
@@ -69,6 +84,9 @@
 #include "shell/parts/store_screens.h"
 #include "shell/parts/store_screens_calls.h"
 #include "shell/parts/store_tables.h"
+#include "shell/parts/tournament_progress.h"
+#include "shell/parts/tournament_progress_calls.h"
+#include "shell/parts/weekly_screens.h"
 #include "shell/player_details.h"
 #include "shell/pop_type.h"
 
@@ -78,6 +96,20 @@ class Transform;
 }  // namespace eng
 
 class GameManager : public eng::Behaviour,
+                    public ResultScreens,
+                    public ChallengeResultPanel,
+                    public PauseScreens,
+                    public BootScreens,
+                    public ChallengeLadder,
+                    public QuickChallengeLaunch,
+                    public TournamentProgress,
+                    public CupScreens,
+                    public MainMenuScreen,
+                    public HitAndScoreMenu,
+                    public WeeklyScreens,
+                    public LeagueScreens,
+                    public QuickMatchSetup,
+                    public FunModeSetup,
                     public SettingsScreen,
                     public MatchLaunch,
                     public MenuStrips,
@@ -121,7 +153,11 @@ class GameManager : public eng::Behaviour,
                     public virtual HelpScreensCalls,
                     public virtual MatchLaunchCalls,
                     public virtual CupSetupCalls,
-                    public virtual StoreScreensCalls {
+                    public virtual StoreScreensCalls,
+                    public virtual FunModeSetupCalls,
+                    public virtual QuickChallengeLaunchCalls,
+                    public virtual ChallengeResultCalls,
+                    public virtual TournamentProgressCalls {
  public:
   eng::Behaviour& behaviour() override { return *this; }
 
@@ -149,7 +185,7 @@ class GameManager : public eng::Behaviour,
   // =======================================================================
   // Boot, timed steps and the return to the main menu.
   void setGameStateAfter(GAME_STATE state, float sec) override;
-  eng::Routine StateDelay(GAME_STATE state, float sec);
+  eng::Routine StateDelay(GAME_STATE state, float sec) override;
   eng::Routine CallAnalyticsEvent();
   eng::Routine CallAnalyticsEventOn2ndLaunch();
   eng::Routine InitializeFb(float t);
@@ -210,16 +246,6 @@ class GameManager : public eng::Behaviour,
   void SureQuitYes();
   void SureQuitNo();
 
-  // Settings screen, player level and boot screens.
-  void Tribute_Screen();
-  void Logo_Screen();
-  void Loading();
-  void CelebrationScreen();
-  void SoundOnOff();
-  void MultiPlayer();
-  void LeaderBoard();
-  void ChangeGoTomainMenu();
-
   // Message popups and the welcome banner.
   void PopUpManager() override;
   void GetFBData(const std::string& score1);
@@ -239,114 +265,6 @@ class GameManager : public eng::Behaviour,
   void AutoLoadFB();
   void AutoCustomLogin();
 
-  // =======================================================================
-  // Match screens (match/)
-  // =======================================================================
-  void InGame();
-  void PauseMenu();
-  void Pause_Main_Menu();
-  void FunModePause();
-  void noAdsPopup();
-  void GameDecision();
-  // Books the decided match once (coins, lifetime runs, level, P"CoinsAdded").
-  void bookResult() override;
-  void Aftergamedecision();
-  void QuickChallengesAftergamedecision();
-  void Quick_Challenge_CoinsEarned();
-  // Result booking (match/result_booking.cpp).
-  void GetBatCoins();
-  void GetTotalRuns();
-  static int getCoinCounter(int coinValue);
-  eng::Routine WaitForSomeTimeWin();
-  eng::Routine WaitForYouWin(float waittime);
-  void resetInGameVariables();
-  // The result panel's margin text (" BY n RUNS" / " BY n WICKETS"; "" on a tie).
-  std::string resultMarginText() const;
-  bool resultMarginShown() const;  // quick matches and cup matches before the final
-  // The "MATCH_END" event of the first win panel of a started match.
-  void sendMatchEnd(int bet);
-  // The match saves for resuming (shell/parts/match_save_data_calls.h).
-  bool SaveMatchForResume() override;
-  bool SetResumeFlagAfterSave(const std::string& flagKey) override;
-  // Quick-challenge rewards and result panel (match/challenge_result.cpp).
-  void Group_1_SubChallenges();
-  void Group_2_SubChallenges();
-  void Group_3_SubChallenges();
-  void LoadAnimation();
-  void loadstamp();
-  void Load_ChallengeEffects();
-  void loadRoundGemsEarned();
-  // Champions-cup progress after a match (match/tournament_progress.cpp);
-  // skipButton is declared with the menus.
-  void setGroupTablePoints();
-  void Tournament_Lose_PopUp();
-  void FaceBook_Confirmation_PopUp();
-  void setJumpToSemiFinal_from_MatchEnd();
-
-  // =======================================================================
-  // Front-end menus and mode launchers (menus/)
-  // =======================================================================
-  // Main menu, strips, banners and popups.
-  void MainMenu();
-  // Match launch and set-up parameters.
-  // Quick-match set-up.
-  void SelectTeam();
-  void OtherSelectionGameMode();
-  void Playmode();
-  // The power strip of the set-up screens, the stake in view taken off the coins.
-  void quickMatchStrip();
-  // The quick-match launch for play mode 0 bowl, 1 bat and bowl, 2 bat.
-  void launchQuickMatch(int playMode);
-  // Champions cup.
-  void SelectTeamTour();
-  void GroupsPointTable();
-  void OtherSelectionTour();
-  void Tour_Teams_Match();
-  void Tournament_PopUp();
-  void setCupMatchSides();  // both sides of the next cup match, as two-innings keys and squads
-  // Weekly tournament and T20 league.
-  void Weekly_Tournament();
-  void Ipl_Tournament();
-  void Competition_Details_Screen();
-  void TermsCon();
-  void RewardManager();
-  void RefreshRewardManager();
-  void InitRewardApi();
-  void LoadLeaderBoard();
-  void BackToLeader();
-  void T20_LeaderBoard_5000Runs();
-  void T20_LeaderBoard_SeasonWinner();
-  void T20_Team_SelectionFlags();
-  void Runs5000_Window(int windowID);
-  void Season_Winner_Window(int windowID);
-  int TouchToRowIndex_T20_5000Runs(float touchPos_x, float touchPos_y);
-  int TouchToRowIndex_T20_Hattrick(float touchPos_x, float touchPos_y);
-  int TouchToRowIndex_T20_Season_Winner(float touchPos_x, float touchPos_y);
-  int TouchToRowIndex_LiveScore_BallDetails(float touchPos_x, float touchPos_y);
-  // Waits for the league group SelectedGroup in groupTeams, at most
-  // kLeaderBoardWaitSeconds (real time); LoadLeaderBoard starts it, replacing
-  // a wait still running.
-  eng::Routine WaitForT20_LeaderBoardLoad();
-  // Hit-and-score menu and quick-challenge launch.
-  void Hit_N_Score_Sub_Menu();
-  void setFunModeParameters();
-  void Quick_Challenge_Mode();
-  void Terms_Quick_Challenges();
-  // Store and purchase popups.
-  // Challenge ladder.
-  void QuickChallenges();
-  void SubChallenges_One();
-  void SubChallenges_Two();
-  void Complete_Previous_Quick_Challenge();
-  void CheckCoinsForQuickChallenges();
-  void Trophy_Win_Condition();
-  void SetStar(int starValue, int index);
-  void QuickChallengesWindow(int windowID);
-  void SubChallenges_One_Window(int windowID);
-  // Achievements window.
-  // About, help and tutorials.
-  void skipButton();
-
  private:
   // Fills the squad texts, fixtures, grounds and teams.
   void fillBuiltInTables();
@@ -357,9 +275,4 @@ class GameManager : public eng::Behaviour,
   void resetGuestProfile();
   // The account flags every log-out writes back (shell/sign_in_flags.cpp).
   void clearSignInFlags();
-
-  // ---- Boot screens and menus (shell/boot_screens.cpp, menus/) ----------
- public:
-  // The celebration screen's pending return to the main menu (one per visit).
-  eng::RoutineHandle celebrationDelay;
 };

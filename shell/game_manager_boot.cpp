@@ -71,9 +71,11 @@ P* runningShell() {
 }
 // One line per part read from outside the parts.
 template AchievementTables* runningShell<AchievementTables>();
+template ChallengeResultCalls* runningShell<ChallengeResultCalls>();
 template ChallengeTables* runningShell<ChallengeTables>();
 template CupSetupCalls* runningShell<CupSetupCalls>();
 template CupState* runningShell<CupState>();
+template FunModeSetupCalls* runningShell<FunModeSetupCalls>();
 template HelpScreensCalls* runningShell<HelpScreensCalls>();
 template LadderState* runningShell<LadderState>();
 template LeagueState* runningShell<LeagueState>();
@@ -86,6 +88,7 @@ template MenuStripsCalls* runningShell<MenuStripsCalls>();
 template MessagePopupsCalls* runningShell<MessagePopupsCalls>();
 template PlayModes* runningShell<PlayModes>();
 template PopupState* runningShell<PopupState>();
+template QuickChallengeLaunchCalls* runningShell<QuickChallengeLaunchCalls>();
 template ResultScreensCalls* runningShell<ResultScreensCalls>();
 template SettingsScreenCalls* runningShell<SettingsScreenCalls>();
 template ShellCore* runningShell<ShellCore>();
@@ -99,6 +102,7 @@ template SquadState* runningShell<SquadState>();
 template StorePopups* runningShell<StorePopups>();
 template StoreScreensCalls* runningShell<StoreScreensCalls>();
 template StoreTables* runningShell<StoreTables>();
+template TournamentProgressCalls* runningShell<TournamentProgressCalls>();
 
 eng::Behaviour* addGameManager(eng::GameObject& go) { return go.addComponent<GameManager>(); }
 
