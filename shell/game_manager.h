@@ -51,6 +51,7 @@
 #include "shell/parts/match_launch.h"
 #include "shell/parts/match_launch_calls.h"
 #include "shell/parts/match_result.h"
+#include "shell/parts/match_save_data.h"
 #include "shell/parts/match_save_data_calls.h"
 #include "shell/parts/match_setup.h"
 #include "shell/parts/match_tables.h"
@@ -58,6 +59,7 @@
 #include "shell/parts/menu_layout.h"
 #include "shell/parts/menu_strips.h"
 #include "shell/parts/menu_strips_calls.h"
+#include "shell/parts/message_popups.h"
 #include "shell/parts/message_popups_calls.h"
 #include "shell/parts/pause_screens.h"
 #include "shell/parts/play_modes.h"
@@ -68,6 +70,7 @@
 #include "shell/parts/quick_match_setup.h"
 #include "shell/parts/result_screens.h"
 #include "shell/parts/result_screens_calls.h"
+#include "shell/parts/resume_screens.h"
 #include "shell/parts/score_boards.h"
 #include "shell/parts/settings_screen.h"
 #include "shell/parts/settings_screen_calls.h"
@@ -76,6 +79,8 @@
 #include "shell/parts/shell_settings.h"
 #include "shell/parts/shell_steps_calls.h"
 #include "shell/parts/shell_styles.h"
+#include "shell/parts/sign_in.h"
+#include "shell/parts/sign_in_calls.h"
 #include "shell/parts/sign_in_state.h"
 #include "shell/parts/spin_to_win_screen.h"
 #include "shell/parts/spin_to_win_state.h"
@@ -96,6 +101,10 @@ class Transform;
 }  // namespace eng
 
 class GameManager : public eng::Behaviour,
+                    public ResumeScreens,
+                    public MatchSaveData,
+                    public MessagePopups,
+                    public SignIn,
                     public ResultScreens,
                     public ChallengeResultPanel,
                     public PauseScreens,
@@ -157,7 +166,8 @@ class GameManager : public eng::Behaviour,
                     public virtual FunModeSetupCalls,
                     public virtual QuickChallengeLaunchCalls,
                     public virtual ChallengeResultCalls,
-                    public virtual TournamentProgressCalls {
+                    public virtual TournamentProgressCalls,
+                    public virtual SignInCalls {
  public:
   eng::Behaviour& behaviour() override { return *this; }
 
@@ -180,9 +190,6 @@ class GameManager : public eng::Behaviour,
   void onDisable() override;          // nothing
   void onApplicationQuit() override;  // the quit save
 
-  // =======================================================================
-  // Shell (shell/)
-  // =======================================================================
   // Boot, timed steps and the return to the main menu.
   void setGameStateAfter(GAME_STATE state, float sec) override;
   eng::Routine StateDelay(GAME_STATE state, float sec) override;
@@ -202,77 +209,7 @@ class GameManager : public eng::Behaviour,
   // Built-in tables and the first-run profile.
   void setGameData();
 
-  // Match save data. Every path here that writes ends with a flush of the store.
-  void SaveData() override;
-  void W_SaveData() override;
-  void SaveInGameData() override;
-  void OnApplicationKill() override;
-  void beginFreshMatchSave();
-  void resetnormalPrefs(const std::string& append);
-  void ResetNormalMatchPrefs() override;
-  void ResetWeeklyMatchPrefs() override;
-
-  // Match resume: the popups and what their buttons run.
-  void GameDataSave_Popup();
-  void W_GameDataSave_Popup();
-  void IPL_GameDataSave_Popup();
-  void Weekly_Sure_Quit_Popup();
-  void IPL_Sure_Quit_Popup();
-  void LogOutPopUp();
-  void Sure_Quit_Popup();
-  // Resume the saved match; false (and the save treated as absent) when a
-  // stored record is missing or does not parse.
-  bool GetData();
-  bool W_GetData();
-  bool IPL_GetData();
-  void ResetMatchData();
-  void GetTotal_Runs_InGame();
-  void LoadSelectedPlayMode();
-  void LoadWeeklyTournament();
-  void LoadIPL_Tournament();
-  // What the popups' buttons do, one call per press.
-  void GameDataSaveYes();
-  void GameDataSaveNo();
-  void WeeklyResumeYes();
-  void WeeklyResumeNo();
-  void LeagueResumeYes();
-  void LeagueResumeNo();
-  void WeeklyStartNewYes();
-  void WeeklyStartNewNo();
-  void LeagueStartNewYes();
-  void LeagueStartNewNo();
-  void LogOutYes();
-  void LogOutNo();
-  void SureQuitYes();
-  void SureQuitNo();
-
-  // Message popups and the welcome banner.
-  void PopUpManager() override;
-  void GetFBData(const std::string& score1);
-  void WelcomeScreen() override;
-  void Checkconnection();
-  void GetFbDataformServer();
-  void GetDataFromServerForSignUpValidity();
-
-  // Sign-in and guest flags.
-  void settingsLogOut();
-  void MainMenuFBLogin();
-  void CustomLoginPage();
-  void UserAuthentication();
-  eng::Routine WaitForLogin();
-  eng::Routine ReloginWithFb();
-  void SetToMainmenu();
-  void AutoLoadFB();
-  void AutoCustomLogin();
-
  private:
   // Fills the squad texts, fixtures, grounds and teams.
   void fillBuiltInTables();
-  // Credits the league's current-match runs once (only while "IPLCoinsAdded" is 0).
-  void creditLeagueRuns();
-  // A guest's fresh start: 4000 coins, level 1, no runs or power-ups, out of
-  // any match; stored and flushed (shell/sign_in.cpp).
-  void resetGuestProfile();
-  // The account flags every log-out writes back (shell/sign_in_flags.cpp).
-  void clearSignInFlags();
 };

@@ -159,6 +159,12 @@ void GameManager::onDisable() {
   eng::SceneManager::sceneUnloaded().removeKey(this);
 }
 
+void GameManager::onApplicationQuit() {
+  SetGameLevel();
+  saveGroupTable();
+  Prefs::save();
+}
+
 void GameManager::start() {
   // BootSequence.
   Prefs::setInt(QuickChallengeIconsDetail_Prefs[0], 1);
