@@ -12,7 +12,7 @@
 #include "platform/core/random.h"
 #include "platform/gui/gui_style.h"
 #include "platform/joystick/joystick.h"
-#include "shell/parts/play_modes.h"
+#include "shell/game_manager_reads.h"
 #include "shell/parts/running_shell.h"
 #include "shell/parts/shell_profile.h"
 
@@ -95,10 +95,10 @@ void setJoystick(const BatsmanScript& b, bool on) {
   if (auto* stick = b.objSwipe->joystick.get()) stick->setActive(on);
 }
 
-bool canPayForLoft(const PlayModes& modes, const ShellProfile& profile) {
+bool canPayForLoft(const ShellProfile& profile) {
   return profile.Total_Coins >= kLoftPrice || profile.Total_PowerUp >= 1 ||
-         (modes.isPlayingIPL && profile.IPL_Total_PowerUp >= 1) ||
-         (modes.isPlayingWeekly_Tournament && profile.Weekly_Total_PowerUp >= 1);
+         (game_manager_reads::playingLeague() && profile.IPL_Total_PowerUp >= 1) ||
+         (game_manager_reads::playingWeeklyTournament() && profile.Weekly_Total_PowerUp >= 1);
 }
 
 }  // namespace
@@ -121,7 +121,6 @@ ShotButtonChoice press(const ShotButton& button, bool bouncer, bool funMode, int
 }  // namespace ButtonModeShotLayout
 
 void BatsmanScript::BatsManOnGUI() {
-  PlayModes* modes = runningShell<PlayModes>();
   const ShellProfile* profile = runningShell<ShellProfile>();
   auto* ctrl = batting::controller();
   bool player = batting::isPlayerBatting();
@@ -160,7 +159,7 @@ void BatsmanScript::BatsManOnGUI() {
       isPlayJoyStickShot = true;
       mayPlay = false;
     }
-    if (modes && canPayForLoft(*modes, *profile) && ctrl->showLaftButton &&
+    if (profile && canPayForLoft(*profile) && ctrl->showLaftButton &&
         gui::Button(kLoftButton.x, kLoftButton.y, kLoftButton.width, kLoftButton.height, I::BTN_LOFT_NORMAL,
                     I::BTN_LOFT_ACTIVE, false, nullptr, "") &&
         mayPlay) {
@@ -176,7 +175,7 @@ void BatsmanScript::BatsManOnGUI() {
   // 5. The shot buttons.
   bool fun = batting::isFunMode();
   auto* b = batting::ball();
-  if (!player || !(fun || batting::isButtonMode()) || (modes && modes->showstartfunmodeinfo) ||
+  if (!player || !(fun || batting::isButtonMode()) || game_manager_reads::funModeInfoShown() ||
       match == INGAME_STATES::UMPIRE_DECISION || match == INGAME_STATES::SHOW_PITCH || (b && b->isHitToBat))
     return;
   if (batsManType != BATSMAN_TYPE::RH_BATSMAN && batsManType != BATSMAN_TYPE::LH_BATSMAN) return;
