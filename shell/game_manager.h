@@ -1,15 +1,20 @@
 #pragma once
 // GameManager: the game's shell. One component on one scene object that lives
-// for the whole run and serves as the shared store of the game: the mode
-// flags, the squads, the selected indices, the coin balance, the settings and
-// the built-in tables live in its parts (shell/parts/, one concern each, all
-// public virtual bases), which the match, the menus and the services read and
-// write directly; a file that reads a part and nothing else includes that
-// part and reaches it by runningShell<P>() (docs/layers.md).
-//
-// The class is declared here once; its screen methods are defined next to
-// the code they belong to: the shell's own in shell/, the in-match screens in
-// match/, the front-end screens and mode launchers in menus/.
+// for the whole run and serves as the shared store of the game. It is made of
+// parts, all declared in shell/parts/ (docs/layers.md):
+//   - data parts (PlayModes, ShellProfile, SquadState, ...): the mode flags,
+//     the squads, the coin balance, the settings, the built-in tables, one
+//     concern each, public virtual bases, so each is one subobject;
+//   - screen parts (StoreScreens, ResultScreens, SignIn, ...): one screen
+//     family's methods each, deriving the data parts their bodies read and
+//     defined beside their screens in shell/, match/ and menus/;
+//   - calls interfaces (MatchLaunchCalls, CupSetupCalls, ...): the methods one
+//     part or file calls in another, as pure virtuals the screen parts
+//     override.
+// A file that reads a part includes that part and reaches it by
+// runningShell<P>(); this header is for the shell's own boot, its built-in
+// tables and its screen table. What is left here: the singleton, the engine
+// callbacks, the timed screen switch and the boot's own steps.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -101,17 +106,22 @@ class Transform;
 }  // namespace eng
 
 class GameManager : public eng::Behaviour,
-                    public ResumeScreens,
-                    public MatchSaveData,
-                    public MessagePopups,
+                    // Screen parts: each screen family's methods, defined beside the screens.
+                    public BootScreens,
+                    public SettingsScreen,
                     public SignIn,
+                    public MessagePopups,
+                    public MatchSaveData,
+                    public ResumeScreens,
+                    public PauseScreens,
+                    public ScoreBoards,
+                    public InningsEndPanel,
+                    public PlayerSelectScreens,
                     public ResultScreens,
                     public ChallengeResultPanel,
-                    public PauseScreens,
-                    public BootScreens,
+                    public TournamentProgress,
                     public ChallengeLadder,
                     public QuickChallengeLaunch,
-                    public TournamentProgress,
                     public CupScreens,
                     public MainMenuScreen,
                     public HitAndScoreMenu,
@@ -119,18 +129,15 @@ class GameManager : public eng::Behaviour,
                     public LeagueScreens,
                     public QuickMatchSetup,
                     public FunModeSetup,
-                    public SettingsScreen,
                     public MatchLaunch,
                     public MenuStrips,
                     public StoreScreens,
                     public SpinToWinScreen,
-                    public PlayerSelectScreens,
                     public HelpScreens,
                     public CupSetup,
-                    public InningsEndPanel,
-                    public ScoreBoards,
                     public AchievementsWindow,
                     public AboutScreens,
+                    // Data parts: the shell's state, one concern each.
                     public virtual ShellCore,
                     public virtual ShellStyles,
                     public virtual MatchTables,
@@ -153,6 +160,7 @@ class GameManager : public eng::Behaviour,
                     public virtual LeagueState,
                     public virtual ListWindows,
                     public virtual MenuLayout,
+                    // Calls interfaces: what a screen part calls in another.
                     public virtual MatchSaveDataCalls,
                     public virtual SettingsScreenCalls,
                     public virtual MenuStripsCalls,

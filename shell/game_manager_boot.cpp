@@ -71,15 +71,10 @@ P* runningShell() {
 }
 // One line per part read from outside the parts.
 template AchievementTables* runningShell<AchievementTables>();
-template ChallengeResultCalls* runningShell<ChallengeResultCalls>();
 template ChallengeTables* runningShell<ChallengeTables>();
-template CupSetupCalls* runningShell<CupSetupCalls>();
-template CupState* runningShell<CupState>();
-template FunModeSetupCalls* runningShell<FunModeSetupCalls>();
 template HelpScreensCalls* runningShell<HelpScreensCalls>();
 template LadderState* runningShell<LadderState>();
 template LeagueState* runningShell<LeagueState>();
-template MatchLaunchCalls* runningShell<MatchLaunchCalls>();
 template MatchResult* runningShell<MatchResult>();
 template MatchSaveDataCalls* runningShell<MatchSaveDataCalls>();
 template MatchSetup* runningShell<MatchSetup>();
@@ -87,12 +82,9 @@ template MatchTables* runningShell<MatchTables>();
 template MenuStripsCalls* runningShell<MenuStripsCalls>();
 template MessagePopupsCalls* runningShell<MessagePopupsCalls>();
 template PlayModes* runningShell<PlayModes>();
-template PopupState* runningShell<PopupState>();
-template QuickChallengeLaunchCalls* runningShell<QuickChallengeLaunchCalls>();
 template ResultScreensCalls* runningShell<ResultScreensCalls>();
 template SettingsScreenCalls* runningShell<SettingsScreenCalls>();
 template ShellCore* runningShell<ShellCore>();
-template ShellObject* runningShell<ShellObject>();
 template ShellProfile* runningShell<ShellProfile>();
 template ShellSettings* runningShell<ShellSettings>();
 template ShellStepsCalls* runningShell<ShellStepsCalls>();
@@ -100,9 +92,7 @@ template ShellStyles* runningShell<ShellStyles>();
 template SignInState* runningShell<SignInState>();
 template SquadState* runningShell<SquadState>();
 template StorePopups* runningShell<StorePopups>();
-template StoreScreensCalls* runningShell<StoreScreensCalls>();
 template StoreTables* runningShell<StoreTables>();
-template TournamentProgressCalls* runningShell<TournamentProgressCalls>();
 
 eng::Behaviour* addGameManager(eng::GameObject& go) { return go.addComponent<GameManager>(); }
 
