@@ -153,7 +153,7 @@ void tutorialEntry(InGamecontroller& match, int pages, const char* key, bool& fl
   LeagueState* league = runningShell<LeagueState>();
   if (pages > 0) {
     eng::Templates::instantiate("Prefabs/ImageDisplay");
-    if (core) league->isShow_Ipl_LiveScore = false;
+    if (league) league->isShow_Ipl_LiveScore = false;
     if (ImageDisplay* viewer = eng::findObjectOfType<ImageDisplay>()) viewer->totalScreens = pages;
     if (SwipeControl1* pager = SwipeControl1::SharedInstance()) pager->maxValue = pages - 1;
   }
@@ -252,7 +252,7 @@ bool InGamecontroller::runEntry(INGAME_STATES state) {
       for (eng::GameObject* figure : {TossUmpireObject.get(), TossPlayerCaptain.get(), TossOpponentCaptain.get()})
         if (figure)
           if (auto* clips = figure->getComponentInChildren<eng::Animation>()) clips->stop();
-      if (squads) league->isShow_Ipl_LiveScore = false;
+      if (league) league->isShow_Ipl_LiveScore = false;
       if (eng::Random::range(0, 100) < 60) {
         playerWinToss = true;
       } else {
@@ -317,7 +317,7 @@ bool InGamecontroller::runEntry(INGAME_STATES state) {
       WicketSequenceList.push_back(0);
       FourSequenceList.push_back(0);
       SixSequenceList.push_back(0);
-      if (squads) settings->setSettingParameters();
+      if (settings) settings->setSettingParameters();
       break;
     case S::UMPIRE_DECISION:
       _currentState = nullptr;
@@ -340,7 +340,7 @@ bool InGamecontroller::runEntry(INGAME_STATES state) {
       _instance.reset();
       stadiumTo({0, 0, 0});
       unbindBatsmen();
-      if (squads) league->isShow_Ipl_LiveScore = false;
+      if (league) league->isShow_Ipl_LiveScore = false;
       setTeamTextures();
       ActivateBatsMen();
       camera(CAMERA_TYPES::BATSMAN_ENTRING_GROUND_CAMERA);
@@ -523,7 +523,7 @@ void InGamecontroller::exitGroundEntry() {
   BatsmanScript* batsman = BatsmanScript::SharedInstance();
   if (WicketCount % 2 == 0 && Prefs::getInt("MettleCoinsEarned") == 0) interstitial("BatsmenExit2Wickets");
   installHandler(&InGamecontroller::ExitGround);
-  if (squads) league->isShow_Ipl_LiveScore = false;
+  if (league) league->isShow_Ipl_LiveScore = false;
   if (BallScript* ball = BallScript::SharedInstance()) ball->setBallVelocitToZero();
   batsmanTo(BATSMAN_STATES::EXIT_GROUND);
   camera(CAMERA_TYPES::EXIT_GROUND_CAMERA);
@@ -542,7 +542,7 @@ void InGamecontroller::exitGroundEntry() {
   } else {
     const bool duck = batsman && batsman->BatsmanObject && batsman->BatsmanObject->BatsmanRuns == 0;
     effect(duck ? EFFECTS::DUCK_ANIMATION : EFFECTS::NONE);
-    if (squads) steps->setGameStateAfter(GAME_STATE::BATSMAN_SELECT_SCREEN, 5);
+    if (steps) steps->setGameStateAfter(GAME_STATE::BATSMAN_SELECT_SCREEN, 5);
   }
   const bool goesOn = NoOfOversDone < TotalOversToPlay && WicketCount <= 9 && (!inningChange || CurrentMatchRuns < TargetRuns);
   if (!goesOn) {
@@ -558,10 +558,10 @@ void InGamecontroller::targetScreenEntry() {
   ShellProfile* profile = runningShell<ShellProfile>();
   LeagueState* shellLeague = runningShell<LeagueState>();
   installHandler(&InGamecontroller::TargetScreeen);
-  if (modes) profile->SetGameLevel();
+  if (profile) profile->SetGameLevel();
   const int level = Prefs::getInt("Total_level");
   if (level <= 15) Prefs::setInt("DifficultyIndex", DifficultyBand(level));
-  if (modes) shellLeague->isShow_Ipl_LiveScore = false;
+  if (shellLeague) shellLeague->isShow_Ipl_LiveScore = false;
   const std::string& P = DataPrefix;
   if (modes && modes->isPlayingQuickChallenges) {
     TotalOversToPlay = Prefs::getInt(P + "TotalOversToPlay");
@@ -650,7 +650,7 @@ void InGamecontroller::resetFunModeEntry() {
     Prefs::setInt(DataPrefix + "FunModeResultBooked", 1);
     Prefs::save();
   }
-  if (profile) core->setTimeScale(0);
+  if (core) core->setTimeScale(0);
   isDisplayHud = false;
 }
 

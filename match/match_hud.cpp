@@ -55,7 +55,7 @@ void InGamecontroller::UpdateState() {
   if (isDisplayHud) {
     DisplayCoins();
     DisplayHUD();
-    if (modes) profile->GetBatIcon();
+    if (profile) profile->GetBatIcon();
     if (BatsmanScript* batsman = BatsmanScript::SharedInstance()) batsman->BatsManOnGUI();
   }
   if (Effects* effects = Effects::SharedInstance(); effects && effects->showEffect) effects->EffectsGUI();

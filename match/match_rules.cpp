@@ -122,7 +122,7 @@ void InGamecontroller::closeOver() {
   RunsSequenceList.clear();
   NoOfBallsThrown = 0;
   goodBallCnt = 0;
-  if (modes) squads->OverChange = true;
+  if (squads) squads->OverChange = true;
 
   if (RunsAtStartOfOver == CurrentMatchRuns) {
     if (record) ++record->Maidens;
@@ -301,7 +301,7 @@ void InGamecontroller::decideResult(bool withGuard, bool fullRules) {
   Prefs::setInt(P + "isShowGameSaveDataPopup", 0);
   GameStates::SetCurrent_State_TO(GAME_STATE::GAME_DECISION);
   setCurrentInGameStateTo(INGAME_STATES::MATCH_END);
-  if (modes) results->bookResult();
+  if (results) results->bookResult();
   resultSaved = true;
   if (fullRules && isPlayerTeamWin) logFacadeEvent("YOUWIN");
 }

@@ -195,7 +195,7 @@ void InGamecontroller::freshStart() {
   skyBox(Prefs::getInt(p + "GroundIndex") != 0);
   if (modes && modes->isPlayingTournament) TournamentWicketCount = Prefs::getInt("TournamentWicketCount");
   TotalWicketCount = Prefs::getInt("TotalWicketCount");
-  if (modes) core->isLoading = false;
+  if (core) core->isLoading = false;
   resetGameStartVariables();
   MatchEnd = false;
   readTutorialFlags();

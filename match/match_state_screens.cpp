@@ -168,7 +168,7 @@ void InGamecontroller::TargetScreeen() {
   gui::isBackKeyPressed = false;
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
   gui::DrawTexture(187, 118, 599, 349, I::TEX_TARGET_SCREEN_BG);
-  if (modes) strips->DrawPowerStrip();
+  if (strips) strips->DrawPowerStrip();
   const auto centre = eng::TextAnchor::MiddleCenter;
   if (modes && modes->isPlayingQuickChallenges) {
     // A missing or short round list shows an empty text.
@@ -253,9 +253,9 @@ void InGamecontroller::startBall(bool armLoft) {
     showStrokeButton = settings && settings->isJoyStickMode;
   }
   moveDown = false;
-  if (settings) saves->SaveInGameData();
+  if (saves) saves->SaveInGameData();
   SaveIngameMatchPrefs();
-  if (settings) league->isShow_Ipl_LiveScore = false;
+  if (league) league->isShow_Ipl_LiveScore = false;
 }
 
 void InGamecontroller::showPitch() {
