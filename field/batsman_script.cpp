@@ -12,7 +12,9 @@
 #include "platform/physics/character_controller.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/renderer.h"
-#include "shell/game_manager.h"
+#include "shell/parts/running_shell.h"
+#include "shell/parts/shell_settings.h"
+#include "shell/parts/squad_state.h"
 #include "shell/player_details.h"
 
 namespace {
@@ -214,7 +216,7 @@ void BatsmanScript::setCurrentStateTo(BATSMAN_STATES state) {
           transform().setRotation(ctrl->ExitPosition->transform().rotation());
         }
         if (runner) runner->StartRunner();
-        if (auto* gm = GameManager::SharedInstance()) gm->selectBatsman = true;
+        if (SquadState* squads = runningShell<SquadState>()) squads->selectBatsman = true;
         break;
       case S::BATSMAN_ENTER_GROUND_TYPE_1:
       case S::BATSMAN_ENTER_GROUND_TYPE_2:
@@ -327,14 +329,14 @@ void BatsmanScript::setBatsManType(BATSMAN_TYPE type) {
 
 void BatsmanScript::setBatsManDetailsObject() {
   isBatsManOut = false;
-  auto* gm = GameManager::SharedInstance();
-  if (!gm) return;
-  const Squad& squad = batting::isPlayerBatting() ? gm->PlayerTeam : gm->OpponentTeam;
+  SquadState* squads = runningShell<SquadState>();
+  if (!squads) return;
+  const Squad& squad = batting::isPlayerBatting() ? squads->PlayerTeam : squads->OpponentTeam;
   if (!BatsmanObject) {
-    BatsmanObject = squadEntry(squad, gm->BatsManIndex, "striker");
-    RunnerObject = squadEntry(squad, gm->RunnerIndex, "non-striker");
+    BatsmanObject = squadEntry(squad, squads->BatsManIndex, "striker");
+    RunnerObject = squadEntry(squad, squads->RunnerIndex, "non-striker");
   } else {
-    if (auto striker = squadEntry(squad, gm->BatsManIndex, "striker")) BatsmanObject = striker;
+    if (auto striker = squadEntry(squad, squads->BatsManIndex, "striker")) BatsmanObject = striker;
   }
   setOutStatus();
   if (BatsmanObject) setBatsManType(BatsmanObject->batsManType);
@@ -342,9 +344,9 @@ void BatsmanScript::setBatsManDetailsObject() {
 }
 
 void BatsmanScript::setOutStatus() {
-  auto* gm = GameManager::SharedInstance();
-  if (!gm) return;
-  const Squad& squad = batting::isPlayerBatting() ? gm->PlayerTeam : gm->OpponentTeam;
+  SquadState* squads = runningShell<SquadState>();
+  if (!squads) return;
+  const Squad& squad = batting::isPlayerBatting() ? squads->PlayerTeam : squads->OpponentTeam;
   for (const auto& record : {BatsmanObject, RunnerObject}) {
     if (!record) continue;
     if (auto entry = squadEntry(squad, record->PlayerId, "player")) {
@@ -358,7 +360,7 @@ void BatsmanScript::StrikeChange() {
   isStrikeChanged = false;
   isLastBallRunComplete = false;
   std::swap(BatsmanObject, RunnerObject);
-  if (auto* gm = GameManager::SharedInstance()) std::swap(gm->BatsManIndex, gm->RunnerIndex);
+  if (SquadState* squads = runningShell<SquadState>()) std::swap(squads->BatsManIndex, squads->RunnerIndex);
 }
 
 void BatsmanScript::setCurrentStateAfter(BATSMAN_STATES state, float sec) {
@@ -381,9 +383,9 @@ void BatsmanScript::idle() {
   using S = BATSMAN_STATES;
   auto* ctrl = batting::controller();
   if (currentState == S::IDLE_TAP) {
-    auto* gm = GameManager::SharedInstance();
+    ShellSettings* settings = runningShell<ShellSettings>();
     if (batting::isFunMode() && !isBatsManOut && ctrl && ctrl->currentState == INGAME_STATES::SHOW_PITCH &&
-        ctrl->isStartPlayingFunMode && gm && gm->moveOut < 0) {
+        ctrl->isStartPlayingFunMode && settings && settings->moveOut < 0) {
       setBatsManType(batsManType);
       ctrl->setCurrentInGameStateTo(INGAME_STATES::SET_GAMEPLAY);
     }

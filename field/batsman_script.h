@@ -14,7 +14,7 @@
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
 #include "platform/math/vector.h"
-#include "shell/player_types.h"
+#include "shell/batsman_type.h"
 
 namespace eng {
 class Animation;

@@ -12,7 +12,9 @@
 #include "platform/core/random.h"
 #include "platform/gui/gui_style.h"
 #include "platform/joystick/joystick.h"
-#include "shell/game_manager.h"
+#include "shell/game_manager_reads.h"
+#include "shell/parts/running_shell.h"
+#include "shell/parts/shell_profile.h"
 
 namespace {
 
@@ -93,9 +95,10 @@ void setJoystick(const BatsmanScript& b, bool on) {
   if (auto* stick = b.objSwipe->joystick.get()) stick->setActive(on);
 }
 
-bool canPayForLoft(const GameManager& gm) {
-  return gm.Total_Coins >= kLoftPrice || gm.Total_PowerUp >= 1 || (gm.isPlayingIPL && gm.IPL_Total_PowerUp >= 1) ||
-         (gm.isPlayingWeekly_Tournament && gm.Weekly_Total_PowerUp >= 1);
+bool canPayForLoft(const ShellProfile& profile) {
+  return profile.Total_Coins >= kLoftPrice || profile.Total_PowerUp >= 1 ||
+         (game_manager_reads::playingLeague() && profile.IPL_Total_PowerUp >= 1) ||
+         (game_manager_reads::playingWeeklyTournament() && profile.Weekly_Total_PowerUp >= 1);
 }
 
 }  // namespace
@@ -118,7 +121,7 @@ ShotButtonChoice press(const ShotButton& button, bool bouncer, bool funMode, int
 }  // namespace ButtonModeShotLayout
 
 void BatsmanScript::BatsManOnGUI() {
-  auto* gm = GameManager::SharedInstance();
+  const ShellProfile* profile = runningShell<ShellProfile>();
   auto* ctrl = batting::controller();
   bool player = batting::isPlayerBatting();
   bool joystickMode = batting::isJoyStickMode();
@@ -156,7 +159,7 @@ void BatsmanScript::BatsManOnGUI() {
       isPlayJoyStickShot = true;
       mayPlay = false;
     }
-    if (gm && canPayForLoft(*gm) && ctrl->showLaftButton &&
+    if (profile && canPayForLoft(*profile) && ctrl->showLaftButton &&
         gui::Button(kLoftButton.x, kLoftButton.y, kLoftButton.width, kLoftButton.height, I::BTN_LOFT_NORMAL,
                     I::BTN_LOFT_ACTIVE, false, nullptr, "") &&
         mayPlay) {
@@ -172,7 +175,7 @@ void BatsmanScript::BatsManOnGUI() {
   // 5. The shot buttons.
   bool fun = batting::isFunMode();
   auto* b = batting::ball();
-  if (!player || !(fun || batting::isButtonMode()) || (gm && gm->showstartfunmodeinfo) ||
+  if (!player || !(fun || batting::isButtonMode()) || game_manager_reads::funModeInfoShown() ||
       match == INGAME_STATES::UMPIRE_DECISION || match == INGAME_STATES::SHOW_PITCH || (b && b->isHitToBat))
     return;
   if (batsManType != BATSMAN_TYPE::RH_BATSMAN && batsManType != BATSMAN_TYPE::LH_BATSMAN) return;

@@ -20,8 +20,11 @@
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/render/renderer.h"
-#include "shell/game_manager.h"
 #include "shell/game_manager_reads.h"
+#include "shell/parts/match_setup.h"
+#include "shell/parts/running_shell.h"
+#include "shell/parts/shell_settings.h"
+#include "shell/parts/squad_state.h"
 #include "shell/player_details.h"
 
 namespace {
@@ -35,8 +38,8 @@ using game_manager_reads::funMode;
 
 bool playerBats() {
   if (auto* igc = InGameMatch::SharedInstance()) return igc->isPlayerBatting;
-  auto* gm = GameManager::SharedInstance();
-  return gm && gm->isPlayerBatting;
+  MatchSetup* setup = runningShell<MatchSetup>();
+  return setup && setup->isPlayerBatting;
 }
 
 void setRendererOf(eng::GameObject* go, bool on) {
@@ -108,7 +111,7 @@ void BowlerScript::setCurrentStateTo(BOWLER_STATES state) {
   if (!BowlerScriptOnStateChaged.empty()) BowlerScriptOnStateChaged.invoke(currentState, state);
   currentState = state;
   auto* igc = InGameMatch::SharedInstance();
-  auto* gm = GameManager::SharedInstance();
+  ShellSettings* settings = runningShell<ShellSettings>();
   auto* batsman = BatsmanScript::SharedInstance();
 
   switch (state) {
@@ -142,7 +145,7 @@ void BowlerScript::setCurrentStateTo(BOWLER_STATES state) {
     case BOWLER_STATES::RUNCYCLE:
       _currentState = [this] { runCycle(); };
       animationSpeed = RunCycleAnimationSpeed;
-      if (!(playerBats() && gm && gm->isBackview))
+      if (!(playerBats() && settings && settings->isBackview))
         if (auto* cm = CameraManager::SharedInstance()) cm->setCurrentCameraTypeTo(CAMERA_TYPES::FOLLOW_BOWLER);
       if (igc) {
         igc->showLaftButton = true;
@@ -155,7 +158,7 @@ void BowlerScript::setCurrentStateTo(BOWLER_STATES state) {
       animationSpeed = BallThrowAnimationSpeed;
       if (igc) igc->setCurrentInGameStateTo(INGAME_STATES::READY_TO_PLAY);
       if (auto* runner = Runner::SharedInstance()) runner->setCurrentStateTo(BATSMAN_STATES::RUNNER_RUNUP);
-      if (igc) igc->showLaftButton = gm && gm->isJoyStickMode;
+      if (igc) igc->showLaftButton = settings && settings->isJoyStickMode;
       releaseBall = true;
       ThrowBall = false;  // a stale release from an interrupted delivery must not fire now
       if (batsman) batsman->isJoystickShotPlayed = false;
@@ -244,9 +247,9 @@ eng::Routine BowlerScript::waitToThrowBallRoutine(float sec) {
 
 void BowlerScript::CreateBall() {
   auto* igc = InGameMatch::SharedInstance();
-  auto* gm = GameManager::SharedInstance();
+  ShellSettings* settings = runningShell<ShellSettings>();
   const bool fun = funMode();
-  if (!fun && !(gm && gm->isButtonMode))
+  if (!fun && !(settings && settings->isButtonMode))
     if (auto* batsman = BatsmanScript::SharedInstance()) batsman->isEnableSwipeHandler = true;
   setRendererOf(BallReleasePosition.get(), false);
 
@@ -281,17 +284,17 @@ void BowlerScript::CreateBall() {
 }
 
 void BowlerScript::SetBowlerDetailsObject() {
-  auto* gm = GameManager::SharedInstance();
+  SquadState* squads = runningShell<SquadState>();
   auto* igc = InGameMatch::SharedInstance();
-  if (!gm) return;
+  if (!squads) return;
   const bool batting = playerBats();
-  const Squad& squad = batting ? gm->OpponentTeam : gm->PlayerTeam;
+  const Squad& squad = batting ? squads->OpponentTeam : squads->PlayerTeam;
   // A restored match may carry an index past the squad.
-  if (gm->BowlerIndex < 0 || gm->BowlerIndex >= static_cast<int>(squad.size()) || !squad[gm->BowlerIndex]) {
-    eng::log::warning("BowlerScript: bowler index " + std::to_string(gm->BowlerIndex) + " is not in the squad");
+  if (squads->BowlerIndex < 0 || squads->BowlerIndex >= static_cast<int>(squad.size()) || !squad[squads->BowlerIndex]) {
+    eng::log::warning("BowlerScript: bowler index " + std::to_string(squads->BowlerIndex) + " is not in the squad");
     return;
   }
-  BowlerObject = squad[gm->BowlerIndex];
+  BowlerObject = squad[squads->BowlerIndex];
   SetBowlerType(BowlerObject->BowlerBowlingType);
   if (igc) {
     igc->RunsAtStartOfOver = igc->CurrentMatchRuns;
@@ -313,7 +316,7 @@ void BowlerScript::SetBowlerDetailsObject() {
     igc->spawnFielders();
   }
   BowlerObject->goodBallsThrown = 0;
-  gm->OverChange = false;
+  squads->OverChange = false;
   setBowlerHandType(BowlerObject->BowlerHandType);
 }
 

@@ -18,7 +18,8 @@
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
 #include "platform/core/templates.h"
-#include "shell/player_types.h"
+#include "shell/bowler_hand_type.h"
+#include "shell/bowler_type.h"
 
 namespace eng {
 class Animation;

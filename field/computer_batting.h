@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "field/batsman_states.h"
-#include "shell/player_types.h"
+#include "shell/batsman_type.h"
 
 struct AIShotChoice {
   BATSMAN_STATES state = BATSMAN_STATES::NONE;

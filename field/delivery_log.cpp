@@ -1,6 +1,7 @@
 #include "field/delivery_log.h"
 
 #include "platform/core/log.h"
+#include "shell/bowler_type.h"
 
 void DeliveryLog::open(const Record& record) {
   record_ = record;

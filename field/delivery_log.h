@@ -8,12 +8,14 @@
 //             stroke=PULL contact=bat outcome=RUNS runs=2            (one line)
 //
 // A run-out off a no-ball ends "outcome=RUN_OUT runs=1 extra=NO_BALL".
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "field/ball_length_types.h"
 #include "field/batsman_states.h"
-#include "shell/player_types.h"
+
+enum class BOWLER_TYPE : int32_t;  // shell/bowler_type.h
 
 class DeliveryLog {
  public:
@@ -24,7 +26,7 @@ class DeliveryLog {
 
   struct Record {
     int over = 0, ball = 1;  // the ball being bowled: over O, ball B of it
-    BOWLER_TYPE kind = BOWLER_TYPE::FAST_BOWLER;
+    BOWLER_TYPE kind{};  // FAST_BOWLER
     BALL_LENGTH_TYPES length = BALL_LENGTH_TYPES::YORKER;
     int spin = 0;
     bool playerBats = false;

@@ -9,7 +9,7 @@
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
 #include "platform/math/vector.h"
-#include "shell/player_types.h"
+#include "shell/batsman_type.h"
 
 namespace eng {
 class Animation;

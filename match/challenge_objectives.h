@@ -6,8 +6,9 @@
 #include <array>
 #include <string>
 
-class GameManager;
+struct ChallengeTables;
 class InGamecontroller;
+struct LadderState;
 
 namespace challenge {
 
@@ -67,6 +68,6 @@ int* StarCounter(InGamecontroller& match, int round);
 // All 45 stars of the first league open the second league and its first
 // round, once: nothing is written while "SuperSlogger" is already 1. True
 // when it opened the league now.
-bool OpenSecondLeagueOnStars(GameManager& gm);
+bool OpenSecondLeagueOnStars(const ChallengeTables& tables, const LadderState& ladder);
 
 }  // namespace challenge

@@ -9,7 +9,12 @@
 #include "match/sub_challenges_unlock.h"
 #include "platform/core/log.h"
 #include "platform/prefs/prefs_store.h"
-#include "shell/game_manager.h"
+#include "shell/parts/challenge_tables.h"
+#include "shell/parts/ladder_state.h"
+#include "shell/parts/match_result.h"
+#include "shell/parts/match_setup.h"
+#include "shell/parts/running_shell.h"
+#include "shell/parts/squad_state.h"
 #include "shell/player_details.h"
 
 using eng::Prefs;
@@ -29,8 +34,8 @@ constexpr std::array<int M::*, kRounds> kStarCounters{
 int currentRound() { return SwipeScrollableObjects2::currentSelectedOption; }
 
 int currentLeague() {
-  const GameManager* gm = GameManager::SharedInstance();
-  return gm ? gm->LeagueSelectedNo : 0;
+  const MatchSetup* setup = runningShell<MatchSetup>();
+  return setup ? setup->LeagueSelectedNo : 0;
 }
 
 std::string bestStarsKey(int league, int round) {
@@ -39,7 +44,7 @@ std::string bestStarsKey(int league, int round) {
 
 // Opens a round of the league through the scene's unlock registry; without
 // one, its key is written directly (the same key the registry writes).
-void openRound(const GameManager& gm, int league, int round) {
+void openRound(const ChallengeTables& tables, int league, int round) {
   if (round < 0 || round >= kRounds) return;
   if (SubChallenges_Unlock* registry = SubChallenges_Unlock::SharedInstance()) {
     if (league == 1)
@@ -48,7 +53,7 @@ void openRound(const GameManager& gm, int league, int round) {
       registry->UnLock_Second(static_cast<SUBCHALLENGE_TWO>(round));
     return;
   }
-  const auto& keys = league == 1 ? gm.SubChallengeOneIcons : gm.SubChallengeTwoIcons;
+  const auto& keys = league == 1 ? tables.SubChallengeOneIcons : tables.SubChallengeTwoIcons;
   Prefs::setInt(keys[static_cast<size_t>(round)], 1);
 }
 
@@ -77,11 +82,11 @@ int* StarCounter(InGamecontroller& m, int round) {
   return &(m.*kStarCounters[static_cast<size_t>(round)]);
 }
 
-bool OpenSecondLeagueOnStars(GameManager& gm) {
-  const std::string& leagueKey = gm.QuickChallengeIconsDetail_Prefs[1];
-  if (gm.QC_Total_Star_First != 45 || Prefs::getInt(leagueKey) == 1) return false;
+bool OpenSecondLeagueOnStars(const ChallengeTables& tables, const LadderState& ladder) {
+  const std::string& leagueKey = tables.QuickChallengeIconsDetail_Prefs[1];
+  if (ladder.QC_Total_Star_First != 45 || Prefs::getInt(leagueKey) == 1) return false;
   Prefs::setInt(leagueKey, 1);
-  openRound(gm, 2, 0);
+  openRound(tables, 2, 0);
   return true;
 }
 
@@ -101,9 +106,9 @@ Counters Read(const InGamecontroller& m) {
     if (batsman->BatsmanObject) c.strikerRuns = batsman->BatsmanObject->BatsmanRuns;
     if (batsman->RunnerObject) c.nonStrikerRuns = batsman->RunnerObject->BatsmanRuns;
   }
-  if (const GameManager* gm = GameManager::SharedInstance())
-    for (size_t k = 0; k < c.orderRuns.size() && k < gm->PlayerTeam.size(); ++k)
-      if (gm->PlayerTeam[k]) c.orderRuns[k] = gm->PlayerTeam[k]->BatsmanRuns;
+  if (const SquadState* squads = runningShell<SquadState>())
+    for (size_t k = 0; k < c.orderRuns.size() && k < squads->PlayerTeam.size(); ++k)
+      if (squads->PlayerTeam[k]) c.orderRuns[k] = squads->PlayerTeam[k]->BatsmanRuns;
   c.oneRunEachOver = m.isSixBallOneRunEach;
   return c;
 }
@@ -138,10 +143,12 @@ void InGamecontroller::isChallengesAchieved_2() { challenge::liveCheck(*this, 2)
 void InGamecontroller::checkForQuickChallenges() {
   eng::log::error("checkForQuickChallenges");
   if (!isPlayerBatting) return;
-  GameManager* gm = GameManager::SharedInstance();
+  MatchResult* result = runningShell<MatchResult>();
+  ChallengeTables* challenges = runningShell<ChallengeTables>();
+  LadderState* ladder = runningShell<LadderState>();
   const int league = challenge::currentLeague(), round = challenge::currentRound();
   int* counter = challenge::StarCounter(*this, round);
-  if (!gm || (league != 1 && league != 2) || !counter) return;
+  if (!result || (league != 1 && league != 2) || !counter) return;
 
   const challenge::Met met =
       challenge::Evaluate(league, round, challenge::Read(*this), challenge::Latch{secondaryObj1, secondaryObj2});
@@ -151,25 +158,25 @@ void InGamecontroller::checkForQuickChallenges() {
   *counter = met.stars();
 
   if (primaryObj) {
-    gm->isGemsEarned = true;
-    challenge::openRound(*gm, league, round + 1);
+    result->isGemsEarned = true;
+    challenge::openRound(*challenges, league, round + 1);
   }
   const std::string bestKey = challenge::bestStarsKey(league, round);
   if (Prefs::getInt(bestKey) < *counter) Prefs::setInt(bestKey, *counter);
   CurrentStarCount = *counter;
-  gm->isQuickChallengeWin = primaryObj;
+  result->isQuickChallengeWin = primaryObj;
 
   if (league == 1) {
     isAllSubChallengeUnlock = true;
-    for (const std::string& key : gm->SubChallengeOneIcons)
+    for (const std::string& key : challenges->SubChallengeOneIcons)
       if (Prefs::getInt(key) != 1) {
         isAllSubChallengeUnlock = false;
         break;
       }
     if (isAllSubChallengeUnlock) {
-      challenge::openRound(*gm, 2, 0);
-      Prefs::setInt(gm->QuickChallengeIconsDetail_Prefs[1], 1);
-      gm->QuickChallengeIconsDetail_2 = Prefs::getInt(gm->QuickChallengeIconsDetail_Prefs[1]);
+      challenge::openRound(*challenges, 2, 0);
+      Prefs::setInt(challenges->QuickChallengeIconsDetail_Prefs[1], 1);
+      ladder->QuickChallengeIconsDetail_2 = Prefs::getInt(challenges->QuickChallengeIconsDetail_Prefs[1]);
     }
   }
   Prefs::save();

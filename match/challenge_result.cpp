@@ -13,7 +13,7 @@
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/prefs/prefs_store.h"
-#include "shell/game_manager.h"
+#include "shell/parts/challenge_result_panel.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
@@ -26,7 +26,7 @@ constexpr int kCoinsPerBallLeft = 10;
 
 // The band's star reward (rounds first..last, 0-based) and the coin lines of
 // the met objectives; both come from the same booking of the match.
-void bandReward(GameManager& gm, int first, int last) {
+void bandReward(ChallengeResultPanel& gm, int first, int last) {
   InGamecontroller* match = InGamecontroller::SharedInstance();
   if (!match) {
     eng::log::warning("Quick_Challenge_CoinsEarned: no match to book");
@@ -45,7 +45,7 @@ void bandReward(GameManager& gm, int first, int last) {
   if (match->secondaryObj2) gm.secondary2Coins = unit;
 }
 
-void clearPanelFlags(GameManager& gm) {
+void clearPanelFlags(ChallengeResultPanel& gm) {
   gm.isCoinsAdded = false;
   gm.CallWinOnce = false;
   gm.showWinScreen = false;
@@ -53,7 +53,7 @@ void clearPanelFlags(GameManager& gm) {
 
 void label(float x, float y, const std::string& text) { gui::Label(x, y, 500, 500, text, 20, eng::Color::white()); }
 
-GAME_STATE roundList(const GameManager& gm) {
+GAME_STATE roundList(const ChallengeResultPanel& gm) {
   switch (gm.LeagueSelectedNo) {
     case 1: {
       const InGamecontroller* match = InGamecontroller::SharedInstance();
@@ -71,7 +71,7 @@ GAME_STATE roundList(const GameManager& gm) {
 
 }  // namespace
 
-void GameManager::Quick_Challenge_CoinsEarned() {
+void ChallengeResultPanel::Quick_Challenge_CoinsEarned() {
   const int round = SwipeScrollableObjects2::currentSelectedOption;
   if (round >= 0 && round <= 2)
     Group_1_SubChallenges();
@@ -90,14 +90,14 @@ void GameManager::Quick_Challenge_CoinsEarned() {
   Total_Coins = Prefs::getInt("Initial_coin");
 }
 
-void GameManager::Group_1_SubChallenges() { bandReward(*this, 0, 2); }
-void GameManager::Group_2_SubChallenges() { bandReward(*this, 3, 8); }
-void GameManager::Group_3_SubChallenges() {
+void ChallengeResultPanel::Group_1_SubChallenges() { bandReward(*this, 0, 2); }
+void ChallengeResultPanel::Group_2_SubChallenges() { bandReward(*this, 3, 8); }
+void ChallengeResultPanel::Group_3_SubChallenges() {
   eng::log::info(" **********Group_3_SubChallengess");
   bandReward(*this, 9, 14);
 }
 
-void GameManager::QuickChallengesAftergamedecision() {
+void ChallengeResultPanel::QuickChallengesAftergamedecision() {
   screens::StopShellTimers(*this);
   gui::DrawTexture(0, 0, 960, 640, I::TEX_QUICKCHALLENGE_WIN_BG);
   label(734, 278, std::to_string(primaryCoins));
@@ -146,27 +146,27 @@ void GameManager::QuickChallengesAftergamedecision() {
     showStamp = false;
   }
   // The plane shows 3 s after the panel first does; one pending call is enough.
-  if (!isInvoking("LoadAnimation")) invoke("LoadAnimation", kPlaneDelay, [this] { LoadAnimation(); });
+  if (!behaviour().isInvoking("LoadAnimation")) behaviour().invoke("LoadAnimation", kPlaneDelay, [this] { LoadAnimation(); });
   if (showStamp) Load_ChallengeEffects();
 }
 
-void GameManager::LoadAnimation() {
+void ChallengeResultPanel::LoadAnimation() {
   ChallengesEffects* plane = ChallengesEffects::SharedInstance();
   if (!plane || plane->gameObject().activeSelf()) return;
   plane->gameObject().setActive(true);
-  invoke("loadstamp", kStampDelay, [this] { loadstamp(); });
+  behaviour().invoke("loadstamp", kStampDelay, [this] { loadstamp(); });
 }
 
-void GameManager::loadstamp() { showStamp = true; }
+void ChallengeResultPanel::loadstamp() { showStamp = true; }
 
-void GameManager::Load_ChallengeEffects() {
+void ChallengeResultPanel::Load_ChallengeEffects() {
   if (isQuickChallengeWin && showStamp)
     gui::DrawTexture(290, 165, 396, 39, I::TEX_QUICKCHALLENGE_LEVEL_COMPLETE);
   else
     gui::DrawTexture(290, 165, 344, 39, I::TEX_QUICKCHALLENGE_LEVEL_FAIL);
 }
 
-void GameManager::loadRoundGemsEarned() {
+void ChallengeResultPanel::loadRoundGemsEarned() {
   gemsRoundCount = Prefs::getInt("gemsRoundCount") + 1;
   Prefs::setInt("gemsRoundCount", gemsRoundCount);
   Prefs::save();

@@ -35,7 +35,15 @@
 #include "platform/render/renderer.h"
 #include "platform/resources/resources.h"
 #include "platform/resources/texture.h"
-#include "shell/game_manager.h"
+#include "shell/parts/league_state.h"
+#include "shell/parts/match_setup.h"
+#include "shell/parts/play_modes.h"
+#include "shell/parts/running_shell.h"
+#include "shell/parts/shell_core.h"
+#include "shell/parts/shell_profile.h"
+#include "shell/parts/shell_settings.h"
+#include "shell/parts/shell_steps_calls.h"
+#include "shell/parts/squad_state.h"
 #include "services/intestitial_ads_handler.h"
 #include "shell/player_details.h"
 
@@ -50,7 +58,7 @@ void crowdMusic(InGamecontroller& match) {
 
 void timeScaleToOne() {
   if (eng::Time::timeScale() == 1) return;
-  if (GameManager* shell = GameManager::SharedInstance()) shell->setTimeScale(1);
+  if (ShellCore* core = runningShell<ShellCore>()) core->setTimeScale(1);
 }
 
 void stadiumTo(const eng::Vec3& position) {
@@ -66,9 +74,9 @@ void interstitial(const std::string& placement) {
 }
 
 void stopShellSteps() {
-  if (GameManager* shell = GameManager::SharedInstance()) {
-    shell->stopAllCoroutine = true;
-    shell->stopAllRoutines();
+  if (ShellCore* core = runningShell<ShellCore>()) {
+    core->stopAllCoroutine = true;
+    core->behaviour().stopAllRoutines();
   }
 }
 
@@ -77,13 +85,13 @@ std::string outFlagKey(const std::string& prefix) {
 }
 
 bool funMode() {
-  const GameManager* shell = GameManager::SharedInstance();
-  return shell && shell->isFunMode;
+  const PlayModes* modes = runningShell<PlayModes>();
+  return modes && modes->isFunMode;
 }
 
 bool weeklyOrLeague() {
-  const GameManager* shell = GameManager::SharedInstance();
-  return shell && (shell->isPlayingWeekly_Tournament || shell->isPlayingIPL);
+  const PlayModes* modes = runningShell<PlayModes>();
+  return modes && (modes->isPlayingWeekly_Tournament || modes->isPlayingIPL);
 }
 
 }  // namespace match_steps
@@ -141,10 +149,11 @@ void destroyIfAlive(eng::Ref<eng::GameObject>& figure) {
 
 // The guides of states 24, 25 and 28; pages 0 when no page viewer is made.
 void tutorialEntry(InGamecontroller& match, int pages, const char* key, bool& flag, bool markerOn) {
-  GameManager* shell = GameManager::SharedInstance();
+  ShellCore* core = runningShell<ShellCore>();
+  LeagueState* league = runningShell<LeagueState>();
   if (pages > 0) {
     eng::Templates::instantiate("Prefabs/ImageDisplay");
-    if (shell) shell->isShow_Ipl_LiveScore = false;
+    if (league) league->isShow_Ipl_LiveScore = false;
     if (ImageDisplay* viewer = eng::findObjectOfType<ImageDisplay>()) viewer->totalScreens = pages;
     if (SwipeControl1* pager = SwipeControl1::SharedInstance()) pager->maxValue = pages - 1;
   }
@@ -153,7 +162,7 @@ void tutorialEntry(InGamecontroller& match, int pages, const char* key, bool& fl
   match.isDisplayHud = false;
   match.stopAllRoutines();
   pitchMarker(markerOn);
-  if (shell) shell->setTimeScale(0);
+  if (core) core->setTimeScale(0);
 }
 
 }  // namespace
@@ -163,7 +172,9 @@ void InGamecontroller::startCheerGirls() {
 }
 
 bool InGamecontroller::runEntry(INGAME_STATES state) {
-  GameManager* shell = GameManager::SharedInstance();
+  SquadState* squads = runningShell<SquadState>();
+  ShellSettings* settings = runningShell<ShellSettings>();
+  LeagueState* league = runningShell<LeagueState>();
   BatsmanScript* batsman = BatsmanScript::SharedInstance();
   const std::string& P = DataPrefix;
   switch (state) {
@@ -174,9 +185,9 @@ bool InGamecontroller::runEntry(INGAME_STATES state) {
       isDisplayHud = false;
       setTeamTextures();
       ActivateBatsMen();
-      if (shell) {
-        shell->selectBowler = true;
-        shell->selectBatsman = true;
+      if (squads) {
+        squads->selectBowler = true;
+        squads->selectBatsman = true;
       }
       autoPlayOff();
       // The actors' restart may have decided it (the umpire's idle signal
@@ -190,16 +201,16 @@ bool InGamecontroller::runEntry(INGAME_STATES state) {
       }
       const bool inPlay = WicketCount <= 9 && NoOfOversDone < TotalOversToPlay;
       // The striker's card in the batting side's squad.
-      const Squad* batting = shell ? (isPlayerBatting ? &shell->PlayerTeam : &shell->OpponentTeam) : nullptr;
-      const Player_Details* striker = batting ? screens::PlayerAt(*batting, shell->BatsManIndex) : nullptr;
+      const Squad* batting = squads ? (isPlayerBatting ? &squads->PlayerTeam : &squads->OpponentTeam) : nullptr;
+      const Player_Details* striker = batting ? screens::PlayerAt(*batting, squads->BatsManIndex) : nullptr;
       const bool strikerOut = striker && striker->isOut;
       if (inPlay && strikerOut) {
         GameStates::SetCurrent_State_TO(GAME_STATE::BATSMAN_SELECT_SCREEN);
-        if (shell && !shell->OverChange)
+        if (squads && !squads->OverChange)
           if (BowlerScript* bowler = BowlerScript::SharedInstance()) bowler->SetBowlerDetailsObject();
         break;
       }
-      if (inPlay && shell && shell->OverChange) {
+      if (inPlay && squads && squads->OverChange) {
         if (batsman) batsman->setBatsManDetailsObject();
         GameStates::SetCurrent_State_TO(GAME_STATE::BOWLER_SELECT_SCREEN);
         break;
@@ -241,7 +252,7 @@ bool InGamecontroller::runEntry(INGAME_STATES state) {
       for (eng::GameObject* figure : {TossUmpireObject.get(), TossPlayerCaptain.get(), TossOpponentCaptain.get()})
         if (figure)
           if (auto* clips = figure->getComponentInChildren<eng::Animation>()) clips->stop();
-      if (shell) shell->isShow_Ipl_LiveScore = false;
+      if (league) league->isShow_Ipl_LiveScore = false;
       if (eng::Random::range(0, 100) < 60) {
         playerWinToss = true;
       } else {
@@ -256,7 +267,7 @@ bool InGamecontroller::runEntry(INGAME_STATES state) {
       }
       isPlayerBatting = Prefs::getInt(P + "isPlayerBatting") != 0;
       if (!playerWinToss) {
-        if (shell) shell->selectBatsman = true;
+        if (squads) squads->selectBatsman = true;
         showPlayerSelectScreenAtStart = true;
         stopCoroutine = false;
         startRoutine("setCurrentInGameStateAfterDelay",
@@ -306,7 +317,7 @@ bool InGamecontroller::runEntry(INGAME_STATES state) {
       WicketSequenceList.push_back(0);
       FourSequenceList.push_back(0);
       SixSequenceList.push_back(0);
-      if (shell) shell->setSettingParameters();
+      if (settings) settings->setSettingParameters();
       break;
     case S::UMPIRE_DECISION:
       _currentState = nullptr;
@@ -329,12 +340,12 @@ bool InGamecontroller::runEntry(INGAME_STATES state) {
       _instance.reset();
       stadiumTo({0, 0, 0});
       unbindBatsmen();
-      if (shell) shell->isShow_Ipl_LiveScore = false;
+      if (league) league->isShow_Ipl_LiveScore = false;
       setTeamTextures();
       ActivateBatsMen();
       camera(CAMERA_TYPES::BATSMAN_ENTRING_GROUND_CAMERA);
       if (weeklyOrLeague()) return false;
-      if (shell) shell->selectBowler = true;
+      if (squads) squads->selectBowler = true;
       if (Prefs::getInt("commentaryON") == 0 && batsman)
         MySound::playCommentary(SOUND_CLIP::COMMENTARY_INTRO, &batsman->gameObject(), false);
       isDisplayHud = false;
@@ -372,7 +383,7 @@ bool InGamecontroller::runEntry(INGAME_STATES state) {
       destroyIfAlive(TossUmpireObject);
       destroyIfAlive(TossPlayerCaptain);
       destroyIfAlive(TossOpponentCaptain);
-      if (shell) shell->selectBatsman = true;
+      if (squads) squads->selectBatsman = true;
       showPlayerSelectScreenAtStart = true;
       GameStates::SetCurrent_State_TO(GAME_STATE::START_BATSMAN_SELECT_SCREEN);
       break;
@@ -394,7 +405,7 @@ bool InGamecontroller::runEntry(INGAME_STATES state) {
       break;
     case S::MATCH_END:
       installHandler(&InGamecontroller::matchEnd);
-      if (shell) shell->OverChange = false;
+      if (squads) squads->OverChange = false;
       stopShellSteps();
       batsmanTo(BATSMAN_STATES::IDLE_STAND);
       effect(EFFECTS::NONE);
@@ -404,17 +415,17 @@ bool InGamecontroller::runEntry(INGAME_STATES state) {
       break;
     case S::TUTORIAL_BATTING:
       installHandler(&InGamecontroller::battingTutorial);
-      if (shell) shell->battingScreenCount = 1;
+      if (squads) squads->battingScreenCount = 1;
       tutorialEntry(*this, 8, "showBattingtutorial", showBattingtutorial, false);
       break;
     case S::TUTORIAL_BOWLING:
       installHandler(&InGamecontroller::bowlingTutorial);
-      if (shell) shell->bowlingScreenCount = 6;
+      if (squads) squads->bowlingScreenCount = 6;
       tutorialEntry(*this, 5, "showBowlingTutorial", showBowlingTutorial, true);
       break;
     case S::TUTORIAL_FUNMODE:
       installHandler(&InGamecontroller::funModeTutorial);
-      if (shell) shell->battingScreenCount = 4;
+      if (squads) squads->battingScreenCount = 4;
       tutorialEntry(*this, 0, "showFunModeTutorial", showFunModeTutorial, false);
       break;
     case S::SET_FUN_MODE:
@@ -448,7 +459,7 @@ eng::Routine InGamecontroller::loadMainMenuAfterAPass() {
 }
 
 void InGamecontroller::showPitchEntry() {
-  GameManager* shell = GameManager::SharedInstance();
+  SquadState* squads = runningShell<SquadState>();
   installHandler(&InGamecontroller::showPitch);
   waittoTap = 0;
   waittoChangeSide = 0;
@@ -499,25 +510,27 @@ void InGamecontroller::showPitchEntry() {
   if (isPlayerBatting && Prefs::getInt("showBattingtutorial") != 0 && Prefs::getInt("ShowControlBattingTutorial") == 0) {
     // Without the control-choice canvas there is nothing to wait for.
     if (eng::Templates::instantiate("Prefabs/Tutorial/PfTutorial")) {
-      if (shell) shell->_IsBattingTutorialShown = true;
+      if (squads) squads->_IsBattingTutorialShown = true;
       eng::log::error("Show Tutorial");
     }
   }
 }
 
 void InGamecontroller::exitGroundEntry() {
-  GameManager* shell = GameManager::SharedInstance();
+  SquadState* squads = runningShell<SquadState>();
+  LeagueState* league = runningShell<LeagueState>();
+  ShellStepsCalls* steps = runningShell<ShellStepsCalls>();
   BatsmanScript* batsman = BatsmanScript::SharedInstance();
   if (WicketCount % 2 == 0 && Prefs::getInt("MettleCoinsEarned") == 0) interstitial("BatsmenExit2Wickets");
   installHandler(&InGamecontroller::ExitGround);
-  if (shell) shell->isShow_Ipl_LiveScore = false;
+  if (league) league->isShow_Ipl_LiveScore = false;
   if (BallScript* ball = BallScript::SharedInstance()) ball->setBallVelocitToZero();
   batsmanTo(BATSMAN_STATES::EXIT_GROUND);
   camera(CAMERA_TYPES::EXIT_GROUND_CAMERA);
   isDisplayHud = false;
   if (boundBowler()) setOverDetails();
   if (weeklyOrLeague()) {
-    if (shell) shell->selectBatsman = true;
+    if (squads) squads->selectBatsman = true;
     if (Prefs::getInt(DataPrefix + "isPlayerBatting") == 1) {
       GameStates::SetCurrent_State_TO(GAME_STATE::BATSMAN_SELECT_SCREEN);
       if (BowlerScript* bowler = BowlerScript::SharedInstance()) bowler->SetBowlerDetailsObject();
@@ -529,7 +542,7 @@ void InGamecontroller::exitGroundEntry() {
   } else {
     const bool duck = batsman && batsman->BatsmanObject && batsman->BatsmanObject->BatsmanRuns == 0;
     effect(duck ? EFFECTS::DUCK_ANIMATION : EFFECTS::NONE);
-    if (shell) shell->setGameStateAfter(GAME_STATE::BATSMAN_SELECT_SCREEN, 5);
+    if (steps) steps->setGameStateAfter(GAME_STATE::BATSMAN_SELECT_SCREEN, 5);
   }
   const bool goesOn = NoOfOversDone < TotalOversToPlay && WicketCount <= 9 && (!inningChange || CurrentMatchRuns < TargetRuns);
   if (!goesOn) {
@@ -540,18 +553,21 @@ void InGamecontroller::exitGroundEntry() {
 }
 
 void InGamecontroller::targetScreenEntry() {
-  GameManager* shell = GameManager::SharedInstance();
+  PlayModes* modes = runningShell<PlayModes>();
+  MatchSetup* setup = runningShell<MatchSetup>();
+  ShellProfile* profile = runningShell<ShellProfile>();
+  LeagueState* shellLeague = runningShell<LeagueState>();
   installHandler(&InGamecontroller::TargetScreeen);
-  if (shell) shell->SetGameLevel();
+  if (profile) profile->SetGameLevel();
   const int level = Prefs::getInt("Total_level");
   if (level <= 15) Prefs::setInt("DifficultyIndex", DifficultyBand(level));
-  if (shell) shell->isShow_Ipl_LiveScore = false;
+  if (shellLeague) shellLeague->isShow_Ipl_LiveScore = false;
   const std::string& P = DataPrefix;
-  if (shell && shell->isPlayingQuickChallenges) {
+  if (modes && modes->isPlayingQuickChallenges) {
     TotalOversToPlay = Prefs::getInt(P + "TotalOversToPlay");
     const std::vector<int>* tables[] = {&TargetRuns_QC1, &TargetRuns_QC2, &TargetRuns_QC3, &TargetRuns_QC4,
                                         &TargetRuns_QC5};
-    const int league = shell->LeagueSelectedNo;
+    const int league = setup->LeagueSelectedNo;
     if (league >= 1 && league <= 5) {
       const std::vector<int>& table = *tables[league - 1];
       const int round = SwipeScrollableObjects2::currentSelectedOption;
@@ -565,16 +581,17 @@ void InGamecontroller::targetScreenEntry() {
 }
 
 void InGamecontroller::setFunModeEntry() {
-  GameManager* shell = GameManager::SharedInstance();
+  SquadState* squads = runningShell<SquadState>();
+  ShellCore* core = runningShell<ShellCore>();
   installHandler(&InGamecontroller::SetFunMode);
   _instance.reset();
   stadiumTo({0, 0, 0});
-  if (!shell || !shell->IngameFlag) resetGameStartVariables();
+  if (!squads || !core->IngameFlag) resetGameStartVariables();
   unbindBatsmen();
-  if (shell) {
-    shell->BatsManIndex = 0;
-    shell->RunnerIndex = 1;
-    shell->BowlerIndex = 0;
+  if (squads) {
+    squads->BatsManIndex = 0;
+    squads->RunnerIndex = 1;
+    squads->BowlerIndex = 0;
   }
   setFunTeamTextures();
   ActivateBatsMen();
@@ -596,21 +613,22 @@ void InGamecontroller::setFunModeEntry() {
 }
 
 void InGamecontroller::resetFunModeEntry() {
-  GameManager* shell = GameManager::SharedInstance();
+  ShellProfile* profile = runningShell<ShellProfile>();
+  ShellCore* core = runningShell<ShellCore>();
   installHandler(&InGamecontroller::resetFunMode);
   _instance.reset();
-  if (shell) {
-    const std::string* bats[] = {&shell->Bat0, &shell->Bat1, &shell->Bat2};
+  if (profile) {
+    const std::string* bats[] = {&profile->Bat0, &profile->Bat1, &profile->Bat2};
     for (int i = 0; i < 3; ++i)
       if (*bats[i] == "true") {
-        shell->BatPowerMultiplier = 2 << i;
-        shell->BatNo = i;
+        profile->BatPowerMultiplier = 2 << i;
+        profile->BatNo = i;
       }
   }
   // One booking per finished innings: a restart on the result pays nothing again.
   if (Prefs::getInt(DataPrefix + "FunModeResultBooked") == 0) {
-    const int mult = shell ? shell->BatPowerMultiplier : 0;
-    int coins = shell ? shell->Total_Coins : Prefs::getInt("Initial_coin");
+    const int mult = profile ? profile->BatPowerMultiplier : 0;
+    int coins = profile ? profile->Total_Coins : Prefs::getInt("Initial_coin");
     if (CurrentMatchRuns > no_oldMatchRuns) {
       facebookpostflag = true;
       HitScoreDifference = CurrentMatchRuns - no_oldMatchRuns;
@@ -627,17 +645,17 @@ void InGamecontroller::resetFunModeEntry() {
     } else {
       coins += CurrentMatchRuns * mult;
     }
-    if (shell) shell->Total_Coins = coins;
+    if (profile) profile->Total_Coins = coins;
     Prefs::setInt("Initial_coin", coins);
     Prefs::setInt(DataPrefix + "FunModeResultBooked", 1);
     Prefs::save();
   }
-  if (shell) shell->setTimeScale(0);
+  if (core) core->setTimeScale(0);
   isDisplayHud = false;
 }
 
 void InGamecontroller::tournamentStartEntry(INGAME_STATES state) {
-  GameManager* shell = GameManager::SharedInstance();
+  SquadState* squads = runningShell<SquadState>();
   installHandler(state == S::SET_IPL ? &InGamecontroller::SetIPL : &InGamecontroller::SetWeekleyTournament);
   _instance.reset();
   stadiumTo({0, 0, 0});
@@ -652,7 +670,7 @@ void InGamecontroller::tournamentStartEntry(INGAME_STATES state) {
     // A weekly innings has no overs of its own: it runs open-ended, over after over.
     if (state == S::SET_WEEKELY_TOURNAMENT && TotalOversToPlay < 1) TotalOversToPlay = 3000;
   }
-  if (shell) shell->selectBatsman = true;
+  if (squads) squads->selectBatsman = true;
   bindSides();
   if (state == S::SET_IPL) Prefs::setInt("DifficultyIndex", 1);
   stopShellSteps();

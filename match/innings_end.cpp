@@ -6,7 +6,7 @@
 #include "match/in_gamecontroller.h"
 #include "match/pause_menus_steps.h"
 #include "match/selection_screens_frame.h"
-#include "shell/game_manager.h"
+#include "shell/parts/innings_end_panel.h"
 
 using I = IMAGE_TYPE;
 
@@ -34,7 +34,7 @@ std::string RequiredRate(int runs, int oversPerInnings) {
 
 }  // namespace innings_end
 
-void GameManager::InningsEnd() {
+void InningsEndPanel::InningsEnd() {
   using A = eng::TextAnchor;
   const InGamecontroller* match = InGamecontroller::SharedInstance();
   const int overs = match ? match->TotalOversToPlay : 0;

@@ -21,7 +21,15 @@
 #include "platform/gui/gui_style.h"
 #include "platform/physics/collider.h"
 #include "platform/prefs/prefs_store.h"
-#include "shell/game_manager.h"
+#include "shell/parts/challenge_tables.h"
+#include "shell/parts/ladder_state.h"
+#include "shell/parts/match_setup.h"
+#include "shell/parts/play_modes.h"
+#include "shell/parts/running_shell.h"
+#include "shell/parts/shell_core.h"
+#include "shell/parts/shell_profile.h"
+#include "shell/parts/shell_settings.h"
+#include "shell/parts/shell_styles.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
@@ -39,55 +47,64 @@ std::string num(long v) { return std::to_string(v); }
 }  // namespace
 
 void InGamecontroller::UpdateState() {
-  GameManager* shell = GameManager::SharedInstance();
+  PlayModes* modes = runningShell<PlayModes>();
+  ShellProfile* profile = runningShell<ShellProfile>();
   Prefs::save();
   if (_currentState) (this->*_currentState)();
   buildObjectiveTexts();
   if (isDisplayHud) {
     DisplayCoins();
     DisplayHUD();
-    if (shell) shell->GetBatIcon();
+    if (profile) profile->GetBatIcon();
     if (BatsmanScript* batsman = BatsmanScript::SharedInstance()) batsman->BatsManOnGUI();
   }
   if (Effects* effects = Effects::SharedInstance(); effects && effects->showEffect) effects->EffectsGUI();
-  if (!(shell && shell->isFunMode))
+  if (!(modes && modes->isFunMode))
     if (Achievement* plates = Achievement::SharedInstance(); plates && plates->showAchievement) plates->AchievementsGUI();
-  if (shell) challenge::OpenSecondLeagueOnStars(*shell);
+  const ChallengeTables* challenges = runningShell<ChallengeTables>();
+  const LadderState* ladder = runningShell<LadderState>();
+  if (challenges) challenge::OpenSecondLeagueOnStars(*challenges, *ladder);
 }
 
 void InGamecontroller::DisplayCoins() {
   if (!isLaftShot || isLaftButtonClicked) return;
   isLaftButtonClicked = true;
-  GameManager* shell = GameManager::SharedInstance();
-  if (!shell) return;
-  const bool weekly = shell->isPlayingWeekly_Tournament;
-  if (shell->IPL_Total_PowerUp > 0 || (weekly && shell->Weekly_Total_PowerUp > 0) ||
-      (!weekly && shell->Total_PowerUp > 0)) {
-    if (shell->isPlayingIPL && shell->IPL_Total_PowerUp > 0) {
-      Prefs::setInt("IPLTotal_PowerUp", --shell->IPL_Total_PowerUp);
+  PlayModes* modes = runningShell<PlayModes>();
+  ShellProfile* profile = runningShell<ShellProfile>();
+  if (!modes) return;
+  const bool weekly = modes->isPlayingWeekly_Tournament;
+  if (profile->IPL_Total_PowerUp > 0 || (weekly && profile->Weekly_Total_PowerUp > 0) ||
+      (!weekly && profile->Total_PowerUp > 0)) {
+    if (modes->isPlayingIPL && profile->IPL_Total_PowerUp > 0) {
+      Prefs::setInt("IPLTotal_PowerUp", --profile->IPL_Total_PowerUp);
       return;
     }
-    if (weekly && shell->Weekly_Total_PowerUp > 0) {
-      Prefs::setInt("WPowerUp", --shell->Weekly_Total_PowerUp);
+    if (weekly && profile->Weekly_Total_PowerUp > 0) {
+      Prefs::setInt("WPowerUp", --profile->Weekly_Total_PowerUp);
       return;
     }
-    if (shell->Total_PowerUp > 0) {
-      Prefs::setInt("Total_PowerUp", --shell->Total_PowerUp);
+    if (profile->Total_PowerUp > 0) {
+      Prefs::setInt("Total_PowerUp", --profile->Total_PowerUp);
       return;
     }
   }
-  if (shell->Total_Coins >= 50) {
-    shell->Total_Coins -= 50;
-    Prefs::setInt("Initial_coin", shell->Total_Coins);
+  if (profile->Total_Coins >= 50) {
+    profile->Total_Coins -= 50;
+    Prefs::setInt("Initial_coin", profile->Total_Coins);
   }
 }
 
 void InGamecontroller::DisplayHUD() {
-  GameManager* shell = GameManager::SharedInstance();
-  if (!shell) return;
-  const bool fun = shell->isFunMode;
-  const bool weekly = shell->isPlayingWeekly_Tournament;
-  const bool league = shell->isPlayingIPL;
+  PlayModes* modes = runningShell<PlayModes>();
+  MatchSetup* setup = runningShell<MatchSetup>();
+  ShellProfile* profile = runningShell<ShellProfile>();
+  ShellSettings* shellSettings = runningShell<ShellSettings>();
+  ShellCore* core = runningShell<ShellCore>();
+  ShellStyles* styles = runningShell<ShellStyles>();
+  if (!modes) return;
+  const bool fun = modes->isFunMode;
+  const bool weekly = modes->isPlayingWeekly_Tournament;
+  const bool league = modes->isPlayingIPL;
   const bool deciding = currentState == INGAME_STATES::UMPIRE_DECISION;
   const eng::Color white = eng::Color::white();
 
@@ -96,7 +113,7 @@ void InGamecontroller::DisplayHUD() {
     if (!pressed)
       pressed = gui::Button(26, 20, 41, 41, I::BTN_SETTING_INGAME_NORMAL, I::BTN_SETTING_INGAME_ACTIVE, true, nullptr, "");
     if (pressed && (currentState == INGAME_STATES::SHOW_PITCH || fun)) {
-      shell->setTimeScale(0);
+      core->setTimeScale(0);
       GameStates::SetCurrent_State_TO(GAME_STATE::SETTINGS);
       isInGameSettingON = true;
     }
@@ -115,25 +132,25 @@ void InGamecontroller::DisplayHUD() {
     ++waitforsometime;
     if (waitforsometime > 40) {
       showStrokeButton = true;
-      if (shell->isJoyStickMode) gui::DrawTexture(778, 560, 181, 79, I::TEX_STROKE_POWER_BG);
-      const bool affordable = (league && shell->IPL_Total_PowerUp > 0) || (weekly && shell->Weekly_Total_PowerUp > 0) ||
-                              shell->Total_Coins > 49 || shell->Total_PowerUp >= 1;
+      if (shellSettings->isJoyStickMode) gui::DrawTexture(778, 560, 181, 79, I::TEX_STROKE_POWER_BG);
+      const bool affordable = (league && profile->IPL_Total_PowerUp > 0) || (weekly && profile->Weekly_Total_PowerUp > 0) ||
+                              profile->Total_Coins > 49 || profile->Total_PowerUp >= 1;
       if (affordable) {
         gui::DrawTexture(778, 560, 181, 79, I::TEX_STROKE_POWER_BG);
-        if (shell->isShowPowerTip) gui::DrawTexture(680, 490, 250, 83, I::TEX_POWER_TIP);
-        if (!shell->isJoyStickMode)
+        if (modes->isShowPowerTip) gui::DrawTexture(680, 490, 250, 83, I::TEX_POWER_TIP);
+        if (!shellSettings->isJoyStickMode)
           isLaftShot = gui::ToggleButton(790, 552, 82, 84, I::BTN_LOFT_NORMAL, I::BTN_LOFT_ACTIVE, isLaftShot, nullptr);
       }
     }
     if (isLaftShot && !playSoundOnce) {
       playSoundOnce = true;
-      MySound::playSoundOneShot(shell->Total_PowerUp < 1 ? SOUND_CLIP::COINS_LOST : SOUND_CLIP::POWERUP_LOST);
+      MySound::playSoundOneShot(profile->Total_PowerUp < 1 ? SOUND_CLIP::COINS_LOST : SOUND_CLIP::POWERUP_LOST);
     }
   } else {
     playSoundOnce = false;
   }
 
-  if (!isPlayerBatting && showSideSelectionBtn && shell->moveOut == -1) {
+  if (!isPlayerBatting && showSideSelectionBtn && shellSettings->moveOut == -1) {
     ++waittoChangeSide;
     if (waittoChangeSide > 10)
       isLeftSideBowler = gui::ToggleButton(795, 560, 341, 80, I::BTN_RIGHT_SIDE_ACTIVE, I::BTN_LEFT_SIDE_ACTIVE,
@@ -148,26 +165,26 @@ void InGamecontroller::DisplayHUD() {
   gui::DrawTexture(608, 0, 352, 120, I::TEX_HUD_SCORE_BOARD);
   std::string team = "Score ";
   if (!weekly && !league) {
-    int index = isPlayerBatting ? shell->playerTeamIndex : shell->opponentTeamIndex;
+    int index = isPlayerBatting ? setup->playerTeamIndex : setup->opponentTeamIndex;
     if (index < 0 || index >= static_cast<int>(CountryNames.size())) {
       eng::log::warning("Team index " + num(index) + " has no country name; team 0 is shown");
       index = 0;
     }
     team = CountryNames[static_cast<size_t>(index)];
   }
-  gui::Label(640, 9, 238, 150, team, 20, shell->myOrangeColor);
+  gui::Label(640, 9, 238, 150, team, 20, styles->myOrangeColor);
   gui::Label(720, 12, 238, 90, num(CurrentMatchRuns) + "/" + num(WicketCount), 20, white);
   gui::Label(915, 12, 238, 65, num(NoOfOversDone) + "." + num(goodBallCnt), 20, white);
   gui::BeginGroup(638, 50, 22, 27, "");
-  gui::DrawTexture(-22.0f * static_cast<float>(shell->BatNo), 0, 66, 27, I::TEX_SPRITE_BAT);
+  gui::DrawTexture(-22.0f * static_cast<float>(profile->BatNo), 0, 66, 27, I::TEX_SPRITE_BAT);
   gui::EndGroup();
-  const int powerUps = league ? shell->IPL_Total_PowerUp : (weekly ? shell->Weekly_Total_PowerUp : shell->Total_PowerUp);
+  const int powerUps = league ? profile->IPL_Total_PowerUp : (weekly ? profile->Weekly_Total_PowerUp : profile->Total_PowerUp);
   gui::Label(league ? 694.0f : 684.0f, 91, 200, 50, num(powerUps), 20, white);
   // The player's own level, as the menus' strip shows it; a quick challenge
   // once showed a fixed 10 here. The league keeps its 6.
-  const std::string level = league ? "6" : num(shell->Total_level);
+  const std::string level = league ? "6" : num(profile->Total_level);
   gui::Label(935, 91, 250, 50, level, 20, white);
-  gui::Label(680, 81, 250, 50, num(shell->Total_Coins), 20, white, eng::TextAnchor::MiddleCenter);
+  gui::Label(680, 81, 250, 50, num(profile->Total_Coins), 20, white, eng::TextAnchor::MiddleCenter);
 
   if (!weekly && !league && ((inningChange && isBattingBowling) || isBattingOnly || isBowlingOnly)) {
     ballsRemaining = (TotalOversToPlay - NoOfOversDone) * 6 - goodBallCnt;

@@ -15,7 +15,14 @@
 #include "platform/core/random.h"
 #include "platform/prefs/prefs_store.h"
 #include "services/flurry_integration.h"
-#include "shell/game_manager.h"
+#include "shell/parts/match_result.h"
+#include "shell/parts/match_setup.h"
+#include "shell/parts/play_modes.h"
+#include "shell/parts/result_screens_calls.h"
+#include "shell/parts/running_shell.h"
+#include "shell/parts/shell_profile.h"
+#include "shell/parts/shell_settings.h"
+#include "shell/parts/squad_state.h"
 #include "shell/player_details.h"
 
 using eng::Prefs;
@@ -61,17 +68,18 @@ void InGamecontroller::recountOpenOver() {
 }
 
 void InGamecontroller::setOverDetails() {
-  GameManager* shell = GameManager::SharedInstance();
+  PlayModes* modes = runningShell<PlayModes>();
+  MatchSetup* setup = runningShell<MatchSetup>();
   BowlerScript* bowler = BowlerScript::SharedInstance();
   Player_Details* record = bowler ? bowler->BowlerObject.get() : nullptr;
   OverExtras = 0;
   goodBallCnt = 0;
-  const bool otherMode = shell && (shell->isFunMode || shell->isPlayingWeekly_Tournament || shell->isPlayingIPL ||
-                                   shell->isPlayingQuickChallenges);
+  const bool otherMode = modes && (modes->isFunMode || modes->isPlayingWeekly_Tournament || modes->isPlayingIPL ||
+                                   modes->isPlayingQuickChallenges);
   if (!otherMode) checkForAchievement();
-  if (shell && shell->isPlayingQuickChallenges) {
-    if (shell->LeagueSelectedNo == 1) isChallengesAchieved_1();
-    else if (shell->LeagueSelectedNo == 2) isChallengesAchieved_2();
+  if (modes && modes->isPlayingQuickChallenges) {
+    if (setup->LeagueSelectedNo == 1) isChallengesAchieved_1();
+    else if (setup->LeagueSelectedNo == 2) isChallengesAchieved_2();
   }
   if (record && bowler) record->BowlerRuns = bowler->bowlerRunsAtStartOfOver + CurrentMatchRuns - RunsAtStartOfOver;
 
@@ -93,7 +101,9 @@ void InGamecontroller::setOverDetails() {
 }
 
 void InGamecontroller::closeOver() {
-  GameManager* shell = GameManager::SharedInstance();
+  PlayModes* modes = runningShell<PlayModes>();
+  MatchSetup* setup = runningShell<MatchSetup>();
+  SquadState* squads = runningShell<SquadState>();
   BowlerScript* bowler = BowlerScript::SharedInstance();
   BatsmanScript* batsman = BatsmanScript::SharedInstance();
   Player_Details* record = bowler ? bowler->BowlerObject.get() : nullptr;
@@ -112,7 +122,7 @@ void InGamecontroller::closeOver() {
   RunsSequenceList.clear();
   NoOfBallsThrown = 0;
   goodBallCnt = 0;
-  if (shell) shell->OverChange = true;
+  if (squads) squads->OverChange = true;
 
   if (RunsAtStartOfOver == CurrentMatchRuns) {
     if (record) ++record->Maidens;
@@ -132,7 +142,7 @@ void InGamecontroller::closeOver() {
   if (record) {
     record->goodBallsThrown = 0;
     record->OverCount += 1.0f;
-    if (shell && record->OverCount == static_cast<float>(shell->OverLimit)) record->isBowlerAvailable = false;
+    if (modes && record->OverCount == static_cast<float>(setup->OverLimit)) record->isBowlerAvailable = false;
   }
   if (batsman) {
     if (batsman->isLastBallRunComplete) batsman->StrikeChange();
@@ -140,11 +150,11 @@ void InGamecontroller::closeOver() {
   }
   const bool nextBowler = NoOfOversDone < TotalOversToPlay && WicketCount <= 9 && !(batsman && batsman->isBatsManOut) &&
                           ((!inningChange && isBattingBowling) || CurrentMatchRuns <= TargetRuns);
-  if (nextBowler && shell) {
-    shell->selectBowler = true;
+  if (nextBowler && modes) {
+    squads->selectBowler = true;
     match_steps::stopShellSteps();
-    if (shell->isFunMode) {
-      shell->BowlerIndex = 0;
+    if (modes->isFunMode) {
+      squads->BowlerIndex = 0;
       if (bowler) bowler->SetBowlerDetailsObject();
     } else {
       GameStates::SetCurrent_State_TO(GAME_STATE::BOWLER_SELECT_SCREEN);
@@ -155,9 +165,10 @@ void InGamecontroller::closeOver() {
 }
 
 void InGamecontroller::CheckGameStatus() {
-  GameManager* shell = GameManager::SharedInstance();
-  if (shell && shell->isFunMode) return;
-  if (shell && shell->isPlayingWeekly_Tournament) {
+  PlayModes* modes = runningShell<PlayModes>();
+  MatchResult* result = runningShell<MatchResult>();
+  if (modes && modes->isFunMode) return;
+  if (modes && modes->isPlayingWeekly_Tournament) {
     if (WicketCount >= 10) CheckGameDecision();
     return;
   }
@@ -179,15 +190,16 @@ void InGamecontroller::CheckGameStatus() {
   if (isBattingOnly || isBowlingOnly) {
     if (!oversDone && WicketCount <= 9 && CurrentMatchRuns < TargetRuns) return;
     CheckGameDecision();
-    if (shell && shell->isPlayingQuickChallenges) {
+    if (modes && modes->isPlayingQuickChallenges) {
       Load_Star_For_Subchallenges();
-      shell->ballsRemaining = ballsRemaining - 1;
+      result->ballsRemaining = ballsRemaining - 1;
     }
   }
 }
 
 void InGamecontroller::SetInningEndVariables() {
-  GameManager* shell = GameManager::SharedInstance();
+  SquadState* squads = runningShell<SquadState>();
+  ShellSettings* settings = runningShell<ShellSettings>();
   BowlerScript* bowler = BowlerScript::SharedInstance();
   BatsmanScript* batsman = BatsmanScript::SharedInstance();
   inningChange = true;
@@ -225,9 +237,9 @@ void InGamecontroller::SetInningEndVariables() {
   isStartPlayingFunMode = false;
   isDisplayHud = false;
   Check_RAISE_TO_BAT = Check_QUICK_HITTER = Check_RUN_MACHINE = Check_MASTER_BLASTER = true;
-  if (shell) {
-    shell->selectBatsman = true;
-    shell->isBackview = isPlayerBatting && shell->cameraCount != 0;
+  if (squads) {
+    squads->selectBatsman = true;
+    settings->isBackview = isPlayerBatting && settings->cameraCount != 0;
   }
   showBowlingTutorial = Prefs::getInt("showBowlingTutorial") == 0;
   showBattingtutorial = Prefs::getInt("showBattingtutorial") == 0;
@@ -236,7 +248,10 @@ void InGamecontroller::SetInningEndVariables() {
 }
 
 void InGamecontroller::decideResult(bool withGuard, bool fullRules) {
-  GameManager* shell = GameManager::SharedInstance();
+  PlayModes* modes = runningShell<PlayModes>();
+  MatchResult* shellResult = runningShell<MatchResult>();
+  ShellProfile* profile = runningShell<ShellProfile>();
+  ResultScreensCalls* results = runningShell<ResultScreensCalls>();
   // One decision a match: the rules that clear MatchEnd to test a finished
   // chase again (the walk-off, its duck) never decide a decided match twice.
   if (resultSaved) return;
@@ -247,7 +262,7 @@ void InGamecontroller::decideResult(bool withGuard, bool fullRules) {
   // The decided score, the decision and its booking: one store transaction,
   // so a kill finds the match either offered as it was or decided and paid.
   eng::PrefsTransaction step;
-  const bool league = shell && shell->isPlayingIPL;
+  const bool league = modes && modes->isPlayingIPL;
   const bool overOrAllOut = NoOfOversDone >= TotalOversToPlay || WicketCount >= 10;
   if (isPlayerBatting) {
     if (fullRules && CurrentMatchRuns >= TargetRuns && NoOfOversDone <= TotalOversToPlay && WicketCount <= 10)
@@ -267,9 +282,9 @@ void InGamecontroller::decideResult(bool withGuard, bool fullRules) {
     isMatchDraw = false;
   }
   copyResultToShell();
-  if (shell) {
-    shell->WicketCount = WicketCount;
-    shell->CurrentCoinsEarned = CurrentCoinsEarned;
+  if (modes) {
+    shellResult->WicketCount = WicketCount;
+    profile->CurrentCoinsEarned = CurrentCoinsEarned;
   }
   const int opponentRuns = isPlayerBatting ? TargetRuns - 1 : CurrentMatchRuns;
   const int opponentWickets = isPlayerBatting ? FirstInningsWickets : WicketCount;
@@ -286,7 +301,7 @@ void InGamecontroller::decideResult(bool withGuard, bool fullRules) {
   Prefs::setInt(P + "isShowGameSaveDataPopup", 0);
   GameStates::SetCurrent_State_TO(GAME_STATE::GAME_DECISION);
   setCurrentInGameStateTo(INGAME_STATES::MATCH_END);
-  if (shell) shell->bookResult();
+  if (results) results->bookResult();
   resultSaved = true;
   if (fullRules && isPlayerTeamWin) logFacadeEvent("YOUWIN");
 }
@@ -314,7 +329,7 @@ int InGamecontroller::calculateCoinsEarned() {
     difficulty = 0;
   }
   const int coins = RunRateCoinTable[static_cast<size_t>(difficulty * 3 + band)];
-  if (GameManager* shell = GameManager::SharedInstance()) shell->updateTotalcoinsEarned(coins);
+  if (ShellProfile* profile = runningShell<ShellProfile>()) profile->updateTotalcoinsEarned(coins);
   CurrentCoinsEarned = coins;
   return coins;
 }

@@ -19,7 +19,15 @@
 #include "platform/resources/resources.h"
 #include "platform/resources/text_asset.h"
 #include "platform/resources/texture.h"
-#include "shell/game_manager.h"
+#include "shell/parts/match_result.h"
+#include "shell/parts/match_setup.h"
+#include "shell/parts/match_tables.h"
+#include "shell/parts/play_modes.h"
+#include "shell/parts/running_shell.h"
+#include "shell/parts/shell_core.h"
+#include "shell/parts/shell_profile.h"
+#include "shell/parts/shell_settings.h"
+#include "shell/parts/squad_state.h"
 #include "shell/resume_offer.h"
 #include "shell/saved_match_check.h"
 
@@ -39,13 +47,13 @@ std::vector<std::string> splitAt(const std::string& text, char sep) {
 }
 
 // GROUND[index]; an index outside the table falls back to 0.
-std::string groundName(const GameManager* shell, int index) {
-  if (!shell || shell->GROUND.empty()) return std::string();
-  if (index < 0 || index >= static_cast<int>(shell->GROUND.size())) {
+std::string groundName(const MatchTables* tables, int index) {
+  if (!tables || tables->GROUND.empty()) return std::string();
+  if (index < 0 || index >= static_cast<int>(tables->GROUND.size())) {
     eng::log::warning("Ground index " + std::to_string(index) + " outside the grounds; ground 0 is used");
     index = 0;
   }
-  return shell->GROUND[static_cast<size_t>(index)];
+  return tables->GROUND[static_cast<size_t>(index)];
 }
 
 void skyBox(bool night) {
@@ -64,7 +72,7 @@ std::shared_ptr<eng::Texture> mainOf(const std::shared_ptr<eng::Material>& m) {
 }
 
 // The controls of a match from the settings: swipe, buttons or joystick.
-void controlsFromSettings(GameManager& shell) {
+void controlsFromSettings(ShellSettings& shell) {
   shell.isBackview = shell.cameraCount != 0;
   if (shell.controlCount == 2) {
     shell.isButtonMode = false;
@@ -82,40 +90,44 @@ void controlsFromSettings(GameManager& shell) {
 
 // A team index that names a team; out of range falls back to 0.
 int InGamecontroller::validTeam(int index) {
-  const GameManager* shell = GameManager::SharedInstance();
-  const int teams = shell ? static_cast<int>(shell->TEAMS.size()) : 0;
+  const MatchTables* tables = runningShell<MatchTables>();
+  const int teams = tables ? static_cast<int>(tables->TEAMS.size()) : 0;
   if (index >= 0 && index < teams) return index;
   eng::log::warning("Team index " + std::to_string(index) + " outside the teams; team 0 is used");
   return 0;
 }
 
 void InGamecontroller::copyResultToShell() {
-  GameManager* shell = GameManager::SharedInstance();
-  if (!shell) return;
-  shell->isMatchDraw = isMatchDraw;
-  shell->isPlayerTeamWin = isPlayerTeamWin;
-  shell->isPlayerBatting = isPlayerBatting;
-  shell->isBattingOnly = isBattingOnly;
-  shell->isBowlingOnly = isBowlingOnly;
-  shell->isBattingBowling = isBattingBowling;
-  shell->CurrentMatchRuns = CurrentMatchRuns;
-  shell->TargetRuns = TargetRuns;
+  MatchSetup* setup = runningShell<MatchSetup>();
+  MatchResult* result = runningShell<MatchResult>();
+  if (!setup) return;
+  result->isMatchDraw = isMatchDraw;
+  result->isPlayerTeamWin = isPlayerTeamWin;
+  setup->isPlayerBatting = isPlayerBatting;
+  setup->isBattingOnly = isBattingOnly;
+  setup->isBowlingOnly = isBowlingOnly;
+  setup->isBattingBowling = isBattingBowling;
+  result->CurrentMatchRuns = CurrentMatchRuns;
+  result->TargetRuns = TargetRuns;
 }
 
 eng::Routine InGamecontroller::StartStep() {
-  GameManager* shell = GameManager::SharedInstance();
+  PlayModes* modes = runningShell<PlayModes>();
+  MatchSetup* setup = runningShell<MatchSetup>();
+  ShellCore* core = runningShell<ShellCore>();
+  const MatchTables* tables = runningShell<MatchTables>();
   previousAdsoverno = 0;
   _instance.reset();
   DataPrefix = Prefs::getString("DataPrefix");
   std::string append;
   loadBatsManClips();
 
-  const bool fun = shell && shell->isFunMode;
-  const bool league = shell && shell->isPlayingIPL;
-  const bool weekly = shell && shell->isPlayingWeekly_Tournament;
-  const bool cup = shell && shell->isPlayingTournament;
+  const bool fun = modes && modes->isFunMode;
+  const bool league = modes && modes->isPlayingIPL;
+  const bool weekly = modes && modes->isPlayingWeekly_Tournament;
+  const bool cup = modes && modes->isPlayingTournament;
   if (!fun) {
-    const int n = shell ? shell->LeagueSelectedNo : 0;
+    const int n = modes ? setup->LeagueSelectedNo : 0;
     if (n >= 1 && n <= 5) subChallenges_one_Target = eng::Resources::load<eng::TextAsset>("SubChallenges_" + std::to_string(n));
     // No text asset: no round texts (the target screen then shows none).
     Mydata = subChallenges_one_Target ? subChallenges_one_Target->text() : std::string();
@@ -129,13 +141,13 @@ eng::Routine InGamecontroller::StartStep() {
                           : ResumeOffer::Quick);
 
   const std::string& p = DataPrefix;
-  if (!shell || !shell->IngameFlag) {
+  if (!modes || !core->IngameFlag) {
     isBowlingOnly = Prefs::getInt(p + "isBowlingOnly") != 0;
     isBattingOnly = Prefs::getInt(p + "isBattingOnly") != 0;
     isBattingBowling = Prefs::getInt(p + "isBattingBowling") != 0;
     Prefs::setInt(p + "CoinsAdded", 0);
     isDisplayHud = false;
-    const std::string ground = groundName(shell, Prefs::getInt(p + "GroundIndex"));
+    const std::string ground = groundName(tables, Prefs::getInt(p + "GroundIndex"));
     co_await LoadStadium(ground);
     freshStart();
   } else {
@@ -143,13 +155,13 @@ eng::Routine InGamecontroller::StartStep() {
       append = p;
       Prefs::setInt("IPLisPlaying_IPLSET", 1);
       Prefs::setInt("IPLisShowGameSaveDataPopup", 1);
-      shell->isLoading = false;
+      core->isLoading = false;
       WicketSequenceList.clear();
     } else if (weekly) {
       append = "W";
       Prefs::setInt("WisPlayingWeekly_TournamentSET", 1);
       Prefs::setInt("WisShowGameSaveDataPopup", 1);
-      shell->isLoading = false;
+      core->isLoading = false;
       WicketSequenceList.clear();
     } else {
       append = p;
@@ -158,10 +170,10 @@ eng::Routine InGamecontroller::StartStep() {
     bool night = true;
     std::string ground;
     if (fun || weekly || league) {
-      ground = groundName(shell, Prefs::getInt(p + "GroundIndex"));
+      ground = groundName(tables, Prefs::getInt(p + "GroundIndex"));
     } else {
       const int index = Prefs::getInt(append + "GroundIndexSET");
-      ground = groundName(shell, index);
+      ground = groundName(tables, index);
       night = index != 0;
     }
     co_await LoadStadium(ground);
@@ -172,7 +184,8 @@ eng::Routine InGamecontroller::StartStep() {
 }
 
 void InGamecontroller::freshStart() {
-  GameManager* shell = GameManager::SharedInstance();
+  PlayModes* modes = runningShell<PlayModes>();
+  ShellCore* core = runningShell<ShellCore>();
   matchStarted = true;
   const std::string& p = DataPrefix;
   NoOfBallsThrown = 0;
@@ -180,19 +193,19 @@ void InGamecontroller::freshStart() {
   loadFielderScripts();
   readTutorialFlags();
   skyBox(Prefs::getInt(p + "GroundIndex") != 0);
-  if (shell && shell->isPlayingTournament) TournamentWicketCount = Prefs::getInt("TournamentWicketCount");
+  if (modes && modes->isPlayingTournament) TournamentWicketCount = Prefs::getInt("TournamentWicketCount");
   TotalWicketCount = Prefs::getInt("TotalWicketCount");
-  if (shell) shell->isLoading = false;
+  if (core) core->isLoading = false;
   resetGameStartVariables();
   MatchEnd = false;
   readTutorialFlags();
-  if (shell && !shell->isFunMode) shell->showstartfunmodeinfo = false;
-  if (shell && shell->isPlayingIPL) {
+  if (modes && !modes->isFunMode) modes->showstartfunmodeinfo = false;
+  if (modes && modes->isPlayingIPL) {
     Prefs::setInt("isTodayMatchLogin", 1);
     setCurrentInGameStateTo(INGAME_STATES::SET_IPL);
-  } else if (shell && shell->isPlayingWeekly_Tournament) {
+  } else if (modes && modes->isPlayingWeekly_Tournament) {
     setCurrentInGameStateTo(INGAME_STATES::SET_WEEKELY_TOURNAMENT);
-  } else if (shell && shell->isFunMode) {
+  } else if (modes && modes->isFunMode) {
     setCurrentInGameStateTo(INGAME_STATES::SET_FUN_MODE);
   } else {
     setCurrentInGameStateTo(INGAME_STATES::SHOW_ENTIRE_GROUND_VIEW);
@@ -200,10 +213,15 @@ void InGamecontroller::freshStart() {
 }
 
 void InGamecontroller::resumeStart(const std::string& a) {
-  GameManager* shell = GameManager::SharedInstance();
+  PlayModes* modes = runningShell<PlayModes>();
+  MatchSetup* setup = runningShell<MatchSetup>();
+  SquadState* squads = runningShell<SquadState>();
+  ShellProfile* profile = runningShell<ShellProfile>();
+  ShellSettings* settings = runningShell<ShellSettings>();
+  ShellCore* core = runningShell<ShellCore>();
   matchStarted = true;
   const std::string& p = DataPrefix;
-  const bool fun = shell && shell->isFunMode;
+  const bool fun = modes && modes->isFunMode;
   if (Prefs::getInt(a + "isBowlingOnlySET") != 0 || Prefs::getInt(a + "isBattingOnlySET") != 0 ||
       Prefs::getInt(a + "isBattingBowlingSET") != 0) {
     isBowlingOnly = Prefs::getInt(p + "isBowlingOnly") != 0;
@@ -230,21 +248,21 @@ void InGamecontroller::resumeStart(const std::string& a) {
   runsRequireToWin = Prefs::getInt(a + "runsRequireToWin");
   ballsRemaining = Prefs::getInt(a + "ballsRemaining");
   BatsmanScript* batsman = BatsmanScript::SharedInstance();
-  if (shell) {
-    if (!shell->isPlayingTournament) {
-      shell->playerTeamIndex = validTeam(Prefs::getInt(a + "playerTeamIndexSET"));
-      shell->opponentTeamIndex = validTeam(Prefs::getInt(a + "opponentTeamIndexSET"));
+  if (modes) {
+    if (!modes->isPlayingTournament) {
+      setup->playerTeamIndex = validTeam(Prefs::getInt(a + "playerTeamIndexSET"));
+      setup->opponentTeamIndex = validTeam(Prefs::getInt(a + "opponentTeamIndexSET"));
     }
-    shell->BatsManIndex = Prefs::getInt(a + "BatsmanIndexSET");
-    shell->RunnerIndex = Prefs::getInt(a + "RunnerIndexSET");
-    shell->BowlerIndex = Prefs::getInt(a + "BowlerIndexSET");
-    shell->SetGameLevel();
+    squads->BatsManIndex = Prefs::getInt(a + "BatsmanIndexSET");
+    squads->RunnerIndex = Prefs::getInt(a + "RunnerIndexSET");
+    squads->BowlerIndex = Prefs::getInt(a + "BowlerIndexSET");
+    profile->SetGameLevel();
   }
   if (batsman) batsman->isBatsManOut = Prefs::getInt(a + "isBatsManOutSET") != 0;
   if (Prefs::getInt(a + "TargetRunsSET") < 1) {
     const int level = Prefs::getInt("Total_level");
     if (level <= 15) Prefs::setInt("DifficultyIndex", DifficultyBand(level));
-    const int overs = shell && shell->isPlayingIPL ? 3000 : Prefs::getInt(p + "TotalOversToPlay");
+    const int overs = modes && modes->isPlayingIPL ? 3000 : Prefs::getInt(p + "TotalOversToPlay");
     TargetRuns = makeTarget(Prefs::getInt("DifficultyIndex"), overs);
     Prefs::setInt(a + "TargetRuns", TargetRuns);
     Prefs::setInt(a + "TargetRunsSET", TargetRuns);
@@ -256,10 +274,10 @@ void InGamecontroller::resumeStart(const std::string& a) {
   loadFielderScripts();
   // The snapshot keeps no cup wickets: the career key counts them, as at a
   // fresh start.
-  if (shell && shell->isPlayingTournament) TournamentWicketCount = Prefs::getInt("TournamentWicketCount");
-  if (shell) {
-    shell->isLoading = false;
-    if (!fun) shell->showstartfunmodeinfo = false;
+  if (modes && modes->isPlayingTournament) TournamentWicketCount = Prefs::getInt("TournamentWicketCount");
+  if (modes) {
+    core->isLoading = false;
+    if (!fun) modes->showstartfunmodeinfo = false;
   }
   WicketSequenceList.clear();
   FourSequenceList.clear();
@@ -267,17 +285,17 @@ void InGamecontroller::resumeStart(const std::string& a) {
   RunsSequenceList.clear();
   copyResultToShell();
   if (fun) {
-    if (shell) {
-      shell->isBackview = true;
-      shell->isButtonMode = true;
-      shell->isJoyStickMode = false;
+    if (modes) {
+      settings->isBackview = true;
+      settings->isButtonMode = true;
+      settings->isJoyStickMode = false;
     }
     no_FunBallsPlayed = Prefs::getInt("no_FunBallsPlayedSET");
     if (batsman) batsman->isBatsManOut = Prefs::getInt(p + "isBatsManOutSET") != 0;
     no_oldFunBallPlayed = Prefs::getInt("no_oldFunBallPlayedSET");
     no_oldMatchRuns = Prefs::getInt("no_oldMatchRunsSET");
-  } else if (shell) {
-    controlsFromSettings(*shell);
+  } else if (modes) {
+    controlsFromSettings(*settings);
   }
   BallsTypeList.clear();
   // Checked with the rest of the saved match before the resume; bounded here
@@ -285,7 +303,7 @@ void InGamecontroller::resumeStart(const std::string& a) {
   const int count = std::clamp(Prefs::getInt(a + "BallsTypeList.Count"), 0, kMaxOverDeliveries);
   for (int i = 0; i < count; ++i)
     BallsTypeList.push_back(ballTypeFromStored(Prefs::getInt(a + "BallsTypeList.ToString()" + std::to_string(i))));
-  if (shell && (shell->isPlayingIPL || shell->isPlayingWeekly_Tournament))
+  if (modes && (modes->isPlayingIPL || modes->isPlayingWeekly_Tournament))
     setCurrentInGameStateTo(INGAME_STATES::SAVEDATA_WEEKELY_TOURNAMENT);
   else if (fun)
     setCurrentInGameStateTo(INGAME_STATES::SET_FUN_MODE);
@@ -315,7 +333,8 @@ eng::Routine InGamecontroller::LoadStadium(std::string scenename) {
 }
 
 void InGamecontroller::resetGameStartVariables() {
-  GameManager* shell = GameManager::SharedInstance();
+  PlayModes* modes = runningShell<PlayModes>();
+  ShellSettings* settings = runningShell<ShellSettings>();
   if (BowlerScript* bowler = BowlerScript::SharedInstance()) bowler->BowlerObject.reset();
   if (BatsmanScript* batsman = BatsmanScript::SharedInstance()) {
     batsman->BatsmanObject.reset();
@@ -344,14 +363,14 @@ void InGamecontroller::resetGameStartVariables() {
   isStartPlayingFunMode = false;
   showPlayerSelectScreenAtStart = true;
   no_FunBallsPlayed = 0;
-  if (shell && shell->isFunMode) {
-    shell->isBackview = true;
-    shell->isButtonMode = true;
-    shell->isJoyStickMode = false;
+  if (modes && modes->isFunMode) {
+    settings->isBackview = true;
+    settings->isButtonMode = true;
+    settings->isJoyStickMode = false;
     no_oldFunBallPlayed = Prefs::getInt("no_oldFunBallPlayedSET");
     no_oldMatchRuns = Prefs::getInt("no_oldMatchRunsSET");
-  } else if (shell) {
-    controlsFromSettings(*shell);
+  } else if (modes) {
+    controlsFromSettings(*settings);
   }
 }
 
@@ -376,8 +395,8 @@ void InGamecontroller::loadFielderScripts() {
 }
 
 void InGamecontroller::Init() {
-  GameManager* shell = GameManager::SharedInstance();
-  if (shell && (shell->isPlayingWeekly_Tournament || shell->isPlayingIPL)) {
+  PlayModes* modes = runningShell<PlayModes>();
+  if (modes && (modes->isPlayingWeekly_Tournament || modes->isPlayingIPL)) {
     isPlayerBatting = true;
     isBattingOnly = true;
     return;
@@ -407,10 +426,11 @@ void InGamecontroller::applyKits(std::shared_ptr<eng::Texture> player, std::shar
 
 void InGamecontroller::setTeamTextures() {
   Init();
-  const GameManager* shell = GameManager::SharedInstance();
-  if (!shell || shell->TEAMS.empty()) return;
-  const std::string& player = shell->TEAMS[static_cast<size_t>(validTeam(shell->playerTeamIndex))];
-  const std::string& opponent = shell->TEAMS[static_cast<size_t>(validTeam(shell->opponentTeamIndex))];
+  const MatchSetup* setup = runningShell<MatchSetup>();
+  const MatchTables* tables = runningShell<MatchTables>();
+  if (!setup || tables->TEAMS.empty()) return;
+  const std::string& player = tables->TEAMS[static_cast<size_t>(validTeam(setup->playerTeamIndex))];
+  const std::string& opponent = tables->TEAMS[static_cast<size_t>(validTeam(setup->opponentTeamIndex))];
   const std::string root = "TEXTURES/CricketTeamTextures/";
   applyKits(texture(root + "Team/" + player), texture(root + "Props/" + player), texture(root + "Team/" + opponent),
             texture(root + "Props/" + opponent), true);

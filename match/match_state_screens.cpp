@@ -22,7 +22,18 @@
 #include "platform/input/input.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/camera.h"
-#include "shell/game_manager.h"
+#include "shell/parts/help_screens_calls.h"
+#include "shell/parts/league_state.h"
+#include "shell/parts/match_save_data_calls.h"
+#include "shell/parts/match_setup.h"
+#include "shell/parts/menu_strips_calls.h"
+#include "shell/parts/play_modes.h"
+#include "shell/parts/popup_state.h"
+#include "shell/parts/running_shell.h"
+#include "shell/parts/shell_core.h"
+#include "shell/parts/shell_settings.h"
+#include "shell/parts/shell_styles.h"
+#include "shell/parts/squad_state.h"
 #include "shell/player_details.h"
 
 using eng::Prefs;
@@ -95,38 +106,40 @@ void InGamecontroller::TossScreen() {
 }
 
 void InGamecontroller::TossResult() {
-  GameManager* shell = GameManager::SharedInstance();
+  MatchSetup* setup = runningShell<MatchSetup>();
+  ShellStyles* styles = runningShell<ShellStyles>();
+  MenuStripsCalls* strips = runningShell<MenuStripsCalls>();
   gui::isBackKeyPressed = false;
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
   gui::DrawTexture(114, 121, 752, 413, I::TEX_TOSS_SCREEN_BG);
   gui::DrawTexture(121, 29, 182, 62, I::TEX_TOSS);
-  if (!shell) return;
-  shell->DrawPowerStrip();
+  if (!setup) return;
+  strips->DrawPowerStrip();
   gui::BeginGroup(144, 200, 163, 20, "");
-  gui::DrawTexture(0, -20.0f * static_cast<float>(validTeam(shell->playerTeamIndex)), 163, 160,
+  gui::DrawTexture(0, -20.0f * static_cast<float>(validTeam(setup->playerTeamIndex)), 163, 160,
                    I::TEX_COUNTRY_NAME_CENTER_UPPERLEFT);
   gui::EndGroup();
   gui::BeginGroup(674, 200, 163, 20, "");
-  gui::DrawTexture(0, -20.0f * static_cast<float>(validTeam(shell->opponentTeamIndex)), 163, 160,
+  gui::DrawTexture(0, -20.0f * static_cast<float>(validTeam(setup->opponentTeamIndex)), 163, 160,
                    I::TEX_COUNTRY_NAME_CENTER_UPPERRIGHT);
   gui::EndGroup();
   if (!playerWinToss) {
     // The boxes are 200 wider than the layout's 300 (same centres) so that
     // the 34-point line never wraps into the lines around it.
     const auto centre = eng::TextAnchor::MiddleCenter;
-    gui::Label(265, 235, 500, 200, "You lost the toss ", 25, shell->myBlueColor, centre);
+    gui::Label(265, 235, 500, 200, "You lost the toss ", 25, styles->myBlueColor, centre);
     gui::Label(265, 270, 500, 200, opponentSelectToBat ? "YOU ARE BOWLING" : "YOU ARE BATTING", 34,
-               shell->myOrangeColor, centre);
+               styles->myOrangeColor, centre);
     gui::Label(265, 285, 500, 300, opponentSelectToBat ? "Opponent selected Batting" : "Opponent selected Bowling", 23,
-               shell->myGrayColor, centre);
+               styles->myGrayColor, centre);
     return;
   }
   gui::DrawTexture(381, 378, 221, 54, I::TEX_TOUR_OVERSSHADOW);
   gui::BeginGroup(436, 395, 117, 20, "");
   gui::DrawTexture(-117.0f * static_cast<float>(TossCount), 0, 234, 20, I::TEX_BATBOWL_SPRITE);
   gui::EndGroup();
-  gui::Label(348, 300, 500, 200, "       You won the toss", 24, shell->myBlueColor);
-  gui::Label(340, 335, 500, 200, "Select what you want to play", 24, shell->myBlueColor);
+  gui::Label(348, 300, 500, 200, "       You won the toss", 24, styles->myBlueColor);
+  gui::Label(340, 335, 500, 200, "Select what you want to play", 24, styles->myBlueColor);
   // Both arrows flip between bat and bowl.
   if (gui::Button(317, 361, 90, 90, I::BTN_BLACK_LEFTARROW_NORMAL, I::BTN_BLACK_LEFTARROW_ACTIVE, true, nullptr, "")) {
     TossCount = TossCount == 0 ? 1 : 0;
@@ -149,20 +162,22 @@ std::string InGamecontroller::targetPanelText() const {
 }
 
 void InGamecontroller::TargetScreeen() {
-  GameManager* shell = GameManager::SharedInstance();
+  PlayModes* modes = runningShell<PlayModes>();
+  ShellStyles* styles = runningShell<ShellStyles>();
+  MenuStripsCalls* strips = runningShell<MenuStripsCalls>();
   gui::isBackKeyPressed = false;
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
   gui::DrawTexture(187, 118, 599, 349, I::TEX_TARGET_SCREEN_BG);
-  if (shell) shell->DrawPowerStrip();
+  if (strips) strips->DrawPowerStrip();
   const auto centre = eng::TextAnchor::MiddleCenter;
-  if (shell && shell->isPlayingQuickChallenges) {
+  if (modes && modes->isPlayingQuickChallenges) {
     // A missing or short round list shows an empty text.
     gui::Label(280, 240, 450, 200, entryOrEmpty(SC_one_Target, SwipeScrollableObjects2::currentSelectedOption), 28,
                eng::Color::white(), centre);
   } else {
     gui::Label(265, 195, 450, 200, "SCORE", 34, eng::Color::white(), centre);
     gui::Label(280, 250, 450, 200, "from", 24, eng::Color::white(), centre);
-    gui::Label(283, 153, 450, 400, targetPanelText(), 32, shell ? shell->myOrangeColor : eng::Color::white(), centre);
+    gui::Label(283, 153, 450, 400, targetPanelText(), 32, modes ? styles->myOrangeColor : eng::Color::white(), centre);
   }
   if (continueButton()) {
     stopCoroutine = true;
@@ -186,20 +201,20 @@ void InGamecontroller::EnteringGroundState() {
   gui::isBackKeyPressed = false;
   if (!skipLarge()) return;
   match_steps::stopShellSteps();
-  if (GameManager* shell = GameManager::SharedInstance()) shell->selectBowler = true;
+  if (SquadState* squads = runningShell<SquadState>()) squads->selectBowler = true;
   GameStates::SetCurrent_State_TO(GAME_STATE::BOWLER_SELECT_SCREEN);
   MySound::StopSound(SOUND_CLIP::CROWD_MEDIUM, &gameObject());
 }
 
 void InGamecontroller::ExitGround() {
   if (!skipLarge()) return;
-  GameManager* shell = GameManager::SharedInstance();
+  SquadState* squads = runningShell<SquadState>();
   if (BatsmanScript* batsman = BatsmanScript::SharedInstance()) batsman->setCurrentStateTo(BATSMAN_STATES::IDLE_STAND);
-  if (shell) shell->selectBatsman = true;
+  if (squads) squads->selectBatsman = true;
   match_steps::stopShellSteps();
   if (!match_steps::weeklyOrLeague()) GameStates::SetCurrent_State_TO(GAME_STATE::BATSMAN_SELECT_SCREEN);
   const bool chaseDone = inningChange && CurrentMatchRuns >= TargetRuns;
-  if ((shell && shell->OverChange) || NoOfOversDone >= TotalOversToPlay || WicketCount > 9 || chaseDone) {
+  if ((squads && squads->OverChange) || NoOfOversDone >= TotalOversToPlay || WicketCount > 9 || chaseDone) {
     if (chaseDone) MatchEnd = false;
     CheckGameStatus();
   }
@@ -228,32 +243,37 @@ void InGamecontroller::dissapointMent() {
 }
 
 void InGamecontroller::startBall(bool armLoft) {
-  GameManager* shell = GameManager::SharedInstance();
+  ShellSettings* settings = runningShell<ShellSettings>();
+  LeagueState* league = runningShell<LeagueState>();
+  MatchSaveDataCalls* saves = runningShell<MatchSaveDataCalls>();
   setCurrentInGameStateTo(S::SET_GAMEPLAY);
   if (armLoft) {
     showLaftButton = true;
     waitforsometime = 0;
-    showStrokeButton = shell && shell->isJoyStickMode;
+    showStrokeButton = settings && settings->isJoyStickMode;
   }
   moveDown = false;
-  if (shell) shell->SaveInGameData();
+  if (saves) saves->SaveInGameData();
   SaveIngameMatchPrefs();
-  if (shell) shell->isShow_Ipl_LiveScore = false;
+  if (league) league->isShow_Ipl_LiveScore = false;
 }
 
 void InGamecontroller::showPitch() {
-  GameManager* shell = GameManager::SharedInstance();
-  if (!shell) return;
-  if (shell->_IsBattingTutorialShown) return;
-  shell->isShow_Ipl_LiveScore = Prefs::getInt("LiveScoreON") == 1;
+  PlayModes* modes = runningShell<PlayModes>();
+  SquadState* squads = runningShell<SquadState>();
+  ShellCore* core = runningShell<ShellCore>();
+  LeagueState* league = runningShell<LeagueState>();
+  if (!modes) return;
+  if (squads->_IsBattingTutorialShown) return;
+  league->isShow_Ipl_LiveScore = Prefs::getInt("LiveScoreON") == 1;
   effectOff();
-  const bool fun = shell->isFunMode;
+  const bool fun = modes->isFunMode;
   const bool weeklyOrLeague = match_steps::weeklyOrLeague();
   const eng::Animation* flyOver = cameraAnimation();
   if (flyOver && !flyOver->isPlaying()) {
-    if (shell->showstartfunmodeinfo) {
-      if (!GameManager::isPop) {
-        shell->setTimeScale(0);
+    if (modes->showstartfunmodeinfo) {
+      if (!PopupState::isPop) {
+        core->setTimeScale(0);
         gui::DrawTexture(115, 76, 750, 483, I::TEXT_HITPLAY_BG);
         gui::DrawTexture(212, 93, 563, 345, I::TEXT_HITPLAY);
         gui::DrawTexture(865, 76, 60, 71, I::TEX_BLACKBG_CLOSE);
@@ -261,8 +281,8 @@ void InGamecontroller::showPitch() {
                                        I::BTN_ACTIVE_HITPLAY_CLOSE_SYMBOL, true, nullptr, "");
         const bool ok = gui::Button(422, 425, 162, 79, I::BTN_OK_NORMAL, I::BTN_OK_ACTIVE, true, nullptr, "");
         if (close || ok) {
-          shell->setTimeScale(1);
-          shell->showstartfunmodeinfo = false;
+          core->setTimeScale(1);
+          modes->showstartfunmodeinfo = false;
         }
       }
     } else if (fun && showFunModeTutorial && !weeklyOrLeague) {
@@ -279,12 +299,15 @@ void InGamecontroller::showPitch() {
 }
 
 bool InGamecontroller::tapGate(bool fun) {
-  GameManager* shell = GameManager::SharedInstance();
+  PlayModes* modes = runningShell<PlayModes>();
+  ShellSettings* settings = runningShell<ShellSettings>();
+  LeagueState* league = runningShell<LeagueState>();
+  MatchSaveDataCalls* saves = runningShell<MatchSaveDataCalls>();
   ++waittoTap;
   if (waittoTap <= 10) return true;
   const eng::Rect tapToPlay{781, 560, 179, 80};
   const bool released = eng::Input::getMouseButtonUp(0);
-  const bool settingsClosed = shell->moveOut == -1;
+  const bool settingsClosed = settings->moveOut == -1;
   const bool animating = cameraAnimating();
   bool bowlingSideApplied = false;
   if (!fun && !isPlayerBatting) {
@@ -308,21 +331,21 @@ bool InGamecontroller::tapGate(bool fun) {
   }
   if (!bowlingSideApplied && !fun && gui::Contains(tapToPlay) && released && settingsClosed && !animating &&
       !CoroutineCalled) {
-    if (GameManager::isPop) return false;
+    if (PopupState::isPop) return false;
     startBall(true);
   }
   if (!animating) {
-    if (!(isStartPlayingFunMode && fun && shell->isPlayingTournament)) {
+    if (!(isStartPlayingFunMode && fun && modes->isPlayingTournament)) {
       gui::DrawTexture(781, 560, 179, 80, I::TEX_TAP_TO_PLAY);
-      if (shell->isPlayingQuickChallenges) isObjectiveAchieved = true;
+      if (modes->isPlayingQuickChallenges) isObjectiveAchieved = true;
     }
     if (fun && eng::Input::getMouseButtonDown(0) &&
         !anyTapIn({{200, 307, 110, 57}, {200, 228, 83, 66}, {0, 0, 150, 150}, {893, 533, 150, 150}, {10, 228, 83, 66},
                    {496, 155, 317, 57}})) {
       isStartPlayingFunMode = true;
-      shell->SaveInGameData();
+      saves->SaveInGameData();
       SaveIngameMatchPrefs();
-      shell->isShow_Ipl_LiveScore = false;
+      league->isShow_Ipl_LiveScore = false;
     }
     match_steps::crowdMusic(*this);
   }
@@ -330,8 +353,8 @@ bool InGamecontroller::tapGate(bool fun) {
 }
 
 std::string InGamecontroller::objectiveBannerText() const {
-  const GameManager* shell = GameManager::SharedInstance();
-  const int league = shell ? shell->LeagueSelectedNo : 0;
+  const MatchSetup* setup = runningShell<MatchSetup>();
+  const int league = setup ? setup->LeagueSelectedNo : 0;
   const int round = SwipeScrollableObjects2::currentSelectedOption;
   std::string text;
   if (league == 1) text = entryOrEmpty(ObjectiveTexts_First, round);
@@ -371,16 +394,16 @@ void InGamecontroller::moveBannerForQuickChallenge_move() {
 
 void InGamecontroller::readyToPlay() {
   readytoplayflag = true;
-  GameManager* shell = GameManager::SharedInstance();
+  PlayModes* modes = runningShell<PlayModes>();
   BatsmanScript* batsman = BatsmanScript::SharedInstance();
   const BallScript* ball = BallScript::SharedInstance();
   if (!batsman) return;
-  const bool fun = shell && shell->isFunMode;
+  const bool fun = modes && modes->isFunMode;
   if (!fun && takeRunDecision && isPlayerBatting && !(ball && ball->isBallAtWicketKeeper) && batsman->RunningRuns <= 3 &&
       !use_Power_VampireBatsMan) {
     showLaftButton = false;
     showStrokeButton = false;
-    if (shell) shell->isShowPowerTip = false;
+    if (modes) modes->isShowPowerTip = false;
     if (Batsman_Slow_Animation::is_BatsmanSlow_Animation_Playing) return;
     if (!toggleRunButton) {
       if (!gui::Button(781, 560, 179, 80, I::BTN_CANCEL_RUN_NORMAL, I::BTN_CANCEL_ACTIVE, true, nullptr, "")) return;
@@ -420,20 +443,22 @@ void InGamecontroller::setSpinDirection() {
 
 void InGamecontroller::startBowling() {
   match_steps::crowdMusic(*this);
-  const GameManager* shell = GameManager::SharedInstance();
-  if (shell && shell->isPlayingQuickChallenges) isObjectiveAchieved = false;
+  const PlayModes* modes = runningShell<PlayModes>();
+  if (modes && modes->isPlayingQuickChallenges) isObjectiveAchieved = false;
 }
 
 void InGamecontroller::battingTutorial() {
-  if (GameManager* shell = GameManager::SharedInstance()) {
-    shell->helpCount = 1;
-    shell->help();
+  PlayModes* modes = runningShell<PlayModes>();
+  if (HelpScreensCalls* helpScreens = runningShell<HelpScreensCalls>()) {
+    modes->helpCount = 1;
+    helpScreens->help();
   }
 }
 
 void InGamecontroller::bowlingTutorial() {
-  if (GameManager* shell = GameManager::SharedInstance()) {
-    shell->helpCount = 2;
-    shell->help();
+  PlayModes* modes = runningShell<PlayModes>();
+  if (HelpScreensCalls* helpScreens = runningShell<HelpScreensCalls>()) {
+    modes->helpCount = 2;
+    helpScreens->help();
   }
 }

@@ -19,7 +19,7 @@
 #include "platform/render/camera.h"
 #include "services/game_social_adapter.h"
 #include "services/gpgs_ids.h"
-#include "shell/game_manager.h"
+#include "shell/parts/pause_screens.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
@@ -28,7 +28,7 @@ namespace {
 
 // The pause menu's resume paths, both the normal menu and the hit-and-score
 // panel: the match goes on, its crowd loop with it.
-void resumeMatch(GameManager& gm, bool alwaysResumeSound) {
+void resumeMatch(PauseScreens& gm, bool alwaysResumeSound) {
   gm.setTimeScale(1);
   if (alwaysResumeSound || Prefs::getInt("soundON") == 0) {
     if (MySound* sound = MySound::SharedInstance()) sound->ResumeSound();
@@ -40,7 +40,7 @@ void resumeMatch(GameManager& gm, bool alwaysResumeSound) {
 
 bool invisibleButton(float x, float y, float w, float h) { return gui::Button(x, y, w, h, "", eng::GuiStyle::none()); }
 
-bool leagueOrWeekly(const GameManager& gm) { return gm.isPlayingIPL || gm.isPlayingWeekly_Tournament; }
+bool leagueOrWeekly(const PauseScreens& gm) { return gm.isPlayingIPL || gm.isPlayingWeekly_Tournament; }
 
 // One team name from a strip of the eight names, 20 units each.
 void teamName(float x, float y, IMAGE_TYPE strip, int teamIndex) {
@@ -63,7 +63,7 @@ void stopCrowdSounds() {
 
 // ---- The match screen ------------------------------------------------------
 
-void GameManager::InGame() {
+void PauseScreens::InGame() {
   if (_IsBattingTutorialShown) return;  // the match waits for the tutorial overlay
   setTimeScale(1);
   if (Prefs::getInt(DataPrefix + "FistSaveData") == 0) Prefs::setInt(DataPrefix + "FistSaveData", 1);
@@ -89,7 +89,7 @@ void GameManager::InGame() {
 
 // ---- Pause menu ---------------------------------------------------------------
 
-void GameManager::PauseMenu() {
+void PauseScreens::PauseMenu() {
   setTimeScale(0);
   if (MySound* sound = MySound::SharedInstance()) sound->PauseSound();
   if (isFunMode) {
@@ -151,7 +151,7 @@ void GameManager::PauseMenu() {
   }
 }
 
-void GameManager::FunModePause() {
+void PauseScreens::FunModePause() {
   gui::DrawTexture(100, 124, 759, 393, I::TEX_PAUSE_FUN_BG);
   if (gui::Button(680, 265, 70, 69, I::BTN_STORE_NORMAL, I::BTN_STORE_ACTIVE, false, nullptr, "")) {
     screens::CancelPendingTap();
@@ -178,7 +178,7 @@ void GameManager::FunModePause() {
 
 // ---- Leaving for the main menu ---------------------------------------------------
 
-void GameManager::Pause_Main_Menu() {
+void PauseScreens::Pause_Main_Menu() {
   eng::Gui::setDepth(-10);
   gui::DrawTexture(0, 0, 960, 640, I::TEX_QUIT_GAME_BG);
   if (isPlayingQuickChallenges)
@@ -214,11 +214,11 @@ void GameManager::Pause_Main_Menu() {
   }
 }
 
-void GameManager::noAdsPopup() { currentPopUp(POP_TYPE::NOADSAVAILABLE); }
+void PauseScreens::noAdsPopup() { currentPopUp(POP_TYPE::NOADSAVAILABLE); }
 
 // ---- Saving for resuming -----------------------------------------------------
 
-bool GameManager::SaveMatchForResume() {
+bool PauseScreens::SaveMatchForResume() {
   if (isPlayingQuickChallenges) return false;  // a challenge round is not resumed
   const std::string flagKey = isPlayingWeekly_Tournament ? "WisShowGameSaveDataPopup" : DataPrefix + "isShowGameSaveDataPopup";
   if (isPlayingWeekly_Tournament || isPlayingIPL)
@@ -228,7 +228,7 @@ bool GameManager::SaveMatchForResume() {
   return SetResumeFlagAfterSave(flagKey);
 }
 
-bool GameManager::SetResumeFlagAfterSave(const std::string& flagKey) {
+bool PauseScreens::SetResumeFlagAfterSave(const std::string& flagKey) {
   // The match's own save flushed the store; a second flush tells whether
   // everything reached the file (it retries what a failed one kept).
   if (!Prefs::save()) {

@@ -14,7 +14,7 @@
 #include "platform/render/camera.h"
 #include "services/game_social_adapter.h"
 #include "services/gpgs_ids.h"
-#include "shell/game_manager.h"
+#include "shell/parts/result_screens.h"
 #include "shell/saved_match_check.h"
 
 using eng::Prefs;
@@ -38,7 +38,7 @@ eng::GameObject* findOnce(eng::Ref<eng::GameObject>& kept, const char* name, boo
 
 }  // namespace
 
-void GameManager::GameDecision() {
+void ResultScreens::GameDecision() {
   if (!GroundObject) {
     GroundObject = eng::GameObject::find("BRIT OVAL PREFAB");
     if (eng::GameObject* ground = GroundObject.get()) ground->setActive(true);
@@ -72,7 +72,7 @@ void GameManager::GameDecision() {
   if (!CallWinOnce) {
     CallWinOnce = true;
     ispostFb = false;
-    startRoutine("WaitForSomeTimeWin", WaitForSomeTimeWin());
+    behaviour().startRoutine("WaitForSomeTimeWin", WaitForSomeTimeWin());
   }
   if (showWinScreen) {
     if (isPlayingQuickChallenges) QuickChallengesAftergamedecision();
@@ -86,7 +86,7 @@ void GameManager::GameDecision() {
   }
 }
 
-void GameManager::bookResult() {
+void ResultScreens::bookResult() {
   const std::string& P = DataPrefix;
   if (Prefs::getInt(P + "CoinsAdded") != 0) return;
   const int coinsBefore = Total_Coins;
@@ -115,7 +115,7 @@ void ShellProfile::CalculateBatPowerMultiplier() {
     }
 }
 
-void GameManager::GetBatCoins() {
+void ResultScreens::GetBatCoins() {
   const std::string* bats[] = {&Bat0, &Bat1, &Bat2};
   for (int i = 0; i < 3; ++i)
     if (*bats[i] == "true") {
@@ -149,7 +149,7 @@ void GameManager::GetBatCoins() {
   Total_Coins = Prefs::getInt("Initial_coin");
 }
 
-void GameManager::GetTotalRuns() {
+void ResultScreens::GetTotalRuns() {
   if (isBattingOnly) {
     Total_Runs = addToTally(Total_Runs, CurrentMatchRuns);
   } else if (isBattingBowling && !isBowlingOnly) {
@@ -159,7 +159,7 @@ void GameManager::GetTotalRuns() {
   if (Total_Runs > 5000) ++StarCount;
 }
 
-int GameManager::getCoinCounter(int coinValue) {
+int ResultScreens::getCoinCounter(int coinValue) {
   const size_t digits = std::to_string(coinValue).size();
   switch (digits) {
     case 1: return 1;
@@ -171,19 +171,19 @@ int GameManager::getCoinCounter(int coinValue) {
   }
 }
 
-eng::Routine GameManager::WaitForSomeTimeWin() {
+eng::Routine ResultScreens::WaitForSomeTimeWin() {
   co_await eng::WaitForSeconds{0};
   co_await eng::WaitForSeconds{3};
   showWinScreen = true;
   if (eng::Camera* main = eng::Camera::main()) MySound::playSound(SOUND_CLIP::COINS_COLLECT, &main->gameObject(), false);
 }
 
-eng::Routine GameManager::WaitForYouWin(float) {
+eng::Routine ResultScreens::WaitForYouWin(float) {
   co_await eng::WaitForSeconds{5};
   isYouWin = true;
 }
 
-void GameManager::resetInGameVariables() {
+void ResultScreens::resetInGameVariables() {
   CurrentMatchRuns = TargetRuns = WicketCount = 0;
   isBowlingOnly = isBattingBowling = isMatchDraw = isPlayerTeamWin = isPlayerBatting = isBattingOnly = false;
 }

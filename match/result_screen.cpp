@@ -14,7 +14,8 @@
 #include "platform/settings/settings.h"
 #include "services/ads_manager.h"
 #include "services/flurry_integration.h"
-#include "shell/game_manager.h"
+#include "shell/parts/result_screens.h"
+#include "shell/parts/running_shell.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
@@ -38,12 +39,12 @@ void profileLabels(const std::string& runs, const std::string& powerUps, const s
 
 // A quick match is told by its prefix: the main menu's mode mark is used up
 // at the first bowler selection, long before the result.
-bool GameManager::resultMarginShown() const {
+bool ResultScreens::resultMarginShown() const {
   return !isMatchDraw && !isPlayingWeekly_Tournament && !isPlayingIPL &&
          ((DataPrefix == "Q" && !isPlayingTournament) || (isPlayingTournament && playerTournamentRoundIndex <= 3));
 }
 
-std::string GameManager::resultMarginText() const {
+std::string ResultScreens::resultMarginText() const {
   if (isMatchDraw) return std::string();
   const bool won = isPlayerTeamWin;
   // A chase ends one short of the target level with the first innings, so
@@ -54,10 +55,10 @@ std::string GameManager::resultMarginText() const {
   return " BY " + num(runsMargin) + " RUNS";
 }
 
-void GameManager::Aftergamedecision() {
+void ResultScreens::Aftergamedecision() {
   const std::string& P = DataPrefix;
   stopAllCoroutine = true;
-  stopAllRoutines();
+  behaviour().stopAllRoutines();
   const bool loggedInFb = Prefs::getInt("isLoginAsFacebookUser") == 1;
   const bool win = isPlayerTeamWin && !isMatchDraw;
   float okX = 420, okY = 522;
@@ -105,7 +106,7 @@ void GameManager::Aftergamedecision() {
                     nullptr, "")) {
       if (AdsManager* ads = AdsManager::Instance())
         ads->ShowRewardedAds([](bool done) {
-          if (GameManager* shell = GameManager::SharedInstance()) shell->GiveRewardsToUser(done);
+          if (ShellProfile* profile = runningShell<ShellProfile>()) profile->GiveRewardsToUser(done);
         }, "RewardDoubler");
     }
     if (loggedInFb) {
@@ -210,7 +211,7 @@ void GameManager::Aftergamedecision() {
   if (isFBShare && isallowFbshare) FaceBook_Confirmation_PopUp();
 }
 
-void GameManager::sendMatchEnd(int bet) {
+void ResultScreens::sendMatchEnd(int bet) {
   const char* kind = nullptr;
   bool cup = false;
   if (isChampionsCupStart) {

@@ -14,7 +14,7 @@
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/math/mathf.h"
-#include "shell/game_manager.h"
+#include "shell/parts/score_boards.h"
 #include "shell/player_details.h"
 
 using I = IMAGE_TYPE;
@@ -33,7 +33,7 @@ struct CardScroll {
 
 // The finger drags the list; a quick release flings it for a quarter of a
 // second of real time, its speed falling to half, then it stops.
-void cardTouchScroll(CardScroll s, int (*rowUnder)(GameManager&, eng::Vec2), GameManager& gm) {
+void cardTouchScroll(CardScroll s, int (*rowUnder)(ScoreBoards&, eng::Vec2), ScoreBoards& gm) {
   s.touchZone = {0, 0, 920, 529};
   if (eng::Input::touchCount() == 1) {
     const eng::Touch t = eng::Input::getTouch(0);
@@ -70,11 +70,11 @@ void cardTouchScroll(CardScroll s, int (*rowUnder)(GameManager&, eng::Vec2), Gam
   if (t >= 0.5f) s.velocity = 0;
 }
 
-int battingRowUnder(GameManager& gm, eng::Vec2 p) { return gm.TouchToRowIndex_PlayerScoreCard(p); }
-int bowlingRowUnder(GameManager& gm, eng::Vec2 p) { return gm.TouchToRowIndex_PlayerScoreCardBowling(p); }
+int battingRowUnder(ScoreBoards& gm, eng::Vec2 p) { return gm.TouchToRowIndex_PlayerScoreCard(p); }
+int bowlingRowUnder(ScoreBoards& gm, eng::Vec2 p) { return gm.TouchToRowIndex_PlayerScoreCardBowling(p); }
 
 // The batting list of a side: every row of the squad, or the first eleven.
-void battingList(GameManager& gm, const screens::Squad& squad, bool playerSide) {
+void battingList(ScoreBoards& gm, const screens::Squad& squad, bool playerSide) {
   gm.scrollPosition_PlayerScoreCard =
       eng::Gui::beginScrollView({-32, 63, 967, 467}, gm.scrollPosition_PlayerScoreCard, {0, 0, 80, 971});
   gui::DrawTexture(playerSide ? 20.f : 19.f, 0, 920, 971, I::TEX_PLAYER_LIST);
@@ -101,7 +101,7 @@ void battingList(GameManager& gm, const screens::Squad& squad, bool playerSide) 
   eng::Gui::endScrollView();
 }
 
-void bowlingList(GameManager& gm, const screens::Squad& squad, bool playerSide) {
+void bowlingList(ScoreBoards& gm, const screens::Squad& squad, bool playerSide) {
   gm.scrollPosition_PlayerScoreCardBowling =
       eng::Gui::beginScrollView({-32, 63, 967, 467}, gm.scrollPosition_PlayerScoreCardBowling, {0, 0, 80, 971});
   const float y0 = static_cast<float>(gm.y);
@@ -119,7 +119,7 @@ void bowlingList(GameManager& gm, const screens::Squad& squad, bool playerSide) 
 
 }  // namespace
 
-void GameManager::ScoreBoard() {
+void ScoreBoards::ScoreBoard() {
   gui::DrawTexture(0, 0, 960, 640, I::TEX_SCOREBOARD_BG);
   if (battingScoreBoard) {
     gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
@@ -146,7 +146,7 @@ void GameManager::ScoreBoard() {
   }
 }
 
-void GameManager::BatsmanScoreBoard() {
+void ScoreBoards::BatsmanScoreBoard() {
   screens::ScoreHeader(*this, false);
   const bool playerBats = screens::PlayerBats(*this);
   gui::BeginGroup(19, 26, 920, 539, "");
@@ -162,7 +162,7 @@ void GameManager::BatsmanScoreBoard() {
                   battingRowUnder, *this);
 }
 
-void GameManager::BowlingScoreBoard() {
+void ScoreBoards::BowlingScoreBoard() {
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
   screens::ScoreHeader(*this, false);
   const bool playerBats = screens::PlayerBats(*this);
@@ -182,19 +182,19 @@ void GameManager::BowlingScoreBoard() {
                   bowlingRowUnder, *this);
 }
 
-void GameManager::GetTeamDetails() {}
+void ScoreBoards::GetTeamDetails() {}
 
-void GameManager::PlayerListWindowScoreCard(int) { battingList(*this, PlayerTeam, true); }
-void GameManager::OpponentListWindowScoreCard(int) { battingList(*this, OpponentTeam, false); }
-void GameManager::PlayerBowlingScoreBoard(int) { bowlingList(*this, PlayerTeam, true); }
-void GameManager::OpponentBowlingScoreBoard(int) { bowlingList(*this, OpponentTeam, false); }
+void ScoreBoards::PlayerListWindowScoreCard(int) { battingList(*this, PlayerTeam, true); }
+void ScoreBoards::OpponentListWindowScoreCard(int) { battingList(*this, OpponentTeam, false); }
+void ScoreBoards::PlayerBowlingScoreBoard(int) { bowlingList(*this, PlayerTeam, true); }
+void ScoreBoards::OpponentBowlingScoreBoard(int) { bowlingList(*this, OpponentTeam, false); }
 
-int GameManager::TouchToRowIndex_PlayerScoreCard(eng::Vec2 touchPos) {
+int ScoreBoards::TouchToRowIndex_PlayerScoreCard(eng::Vec2 touchPos) {
   return screens::RowIndex(touchPos, scrollPosition_PlayerScoreCard, windowMargin_PlayerScoreCard,
                            listMargin_PlayerScoreCard, rowSize_PlayerScoreCard, numRows_PlayerScoreCard);
 }
 
-int GameManager::TouchToRowIndex_PlayerScoreCardBowling(eng::Vec2 touchPos) {
+int ScoreBoards::TouchToRowIndex_PlayerScoreCardBowling(eng::Vec2 touchPos) {
   return screens::RowIndex(touchPos, scrollPosition_PlayerScoreCardBowling, windowMargin_PlayerScoreCardBowling,
                            listMargin_PlayerScoreCardBowling, rowSize_PlayerScoreCardBowling,
                            numRows_PlayerScoreCardBowling);

@@ -15,7 +15,7 @@
 #include "platform/core/random.h"
 #include "platform/gui/gui.h"
 #include "services/analytics_check.h"
-#include "shell/game_manager.h"
+#include "shell/parts/player_select_screens.h"
 #include "shell/player_details.h"
 
 using I = IMAGE_TYPE;
@@ -28,7 +28,7 @@ constexpr float kOpenersDelay = 1.2f;
 constexpr float kNextBatterDelay = 4;
 constexpr float kBowlerDelay = 4;
 
-void commonFrame(const GameManager& gm, bool zeroHeader) {
+void commonFrame(const PlayerSelectScreens& gm, bool zeroHeader) {
   gui::isBackKeyPressed = false;  // the back key does nothing here
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
   screens::ScoreHeader(gm, zeroHeader);
@@ -85,7 +85,7 @@ int uniformPick(const std::vector<int>& ids, int keep) {
 }
 
 // "MATCH_START", once per launch of a cup, challenge or quick match.
-void matchStartReport(GameManager& gm) {
+void matchStartReport(PlayerSelectScreens& gm) {
   const char* mode = nullptr;
   int a = gm.playerTeamIndex, b = gm.opponentTeamIndex;
   if (gm.isChampionsCup) {
@@ -122,7 +122,7 @@ float batterRowY(size_t i) { return 370.f + 82.f * static_cast<float>(i); }
 bool invisibleButton(float x, float y, float w, float h) { return gui::Button(x, y, w, h, "", eng::GuiStyle::none()); }
 
 // The openers list of a side; only the player's side takes row taps.
-void openersList(GameManager& gm, const screens::Squad& squad, bool rowsTakeTaps) {
+void openersList(PlayerSelectScreens& gm, const screens::Squad& squad, bool rowsTakeTaps) {
   gm.scrollPosition_Player = eng::Gui::beginScrollView(screens::kListView, gm.scrollPosition_Player, {0, 0, 80, 1336});
   screens::BattingCards(gm, gm, squad);
   for (size_t i = 0; i < squad.size(); ++i) {
@@ -147,7 +147,7 @@ void openersList(GameManager& gm, const screens::Squad& squad, bool rowsTakeTaps
 
 // ---- Openers ---------------------------------------------------------------
 
-void GameManager::StartBatsmanSelectScreen() {
+void PlayerSelectScreens::StartBatsmanSelectScreen() {
   commonFrame(*this, true);
   if (screens::PlayerBats(*this)) {
     if (selectBatsman) {
@@ -186,14 +186,14 @@ void GameManager::StartBatsmanSelectScreen() {
   screens::DragScroll(scrollPosition_Player, touchZone_Player);
 }
 
-void GameManager::PlayerListWindow(int) { openersList(*this, PlayerTeam, true); }
+void PlayerSelectScreens::PlayerListWindow(int) { openersList(*this, PlayerTeam, true); }
 
 // The computer's pair is bound at once: its list takes no taps.
-void GameManager::OpponentListWindow(int) { openersList(*this, OpponentTeam, false); }
+void PlayerSelectScreens::OpponentListWindow(int) { openersList(*this, OpponentTeam, false); }
 
 // ---- Next batter after a wicket ---------------------------------------------
 
-void GameManager::BatsmanSelectScreen() {
+void PlayerSelectScreens::BatsmanSelectScreen() {
   commonFrame(*this, false);
   if (screens::PlayerBats(*this)) {
     if (selectBatsman) {
@@ -237,7 +237,7 @@ void GameManager::BatsmanSelectScreen() {
   screens::DragScroll(scrollPosition_PlayerAfterOut, touchZone_PlayerAfterOut);
 }
 
-void GameManager::PlayerListWindowAfterOut(int) {
+void PlayerSelectScreens::PlayerListWindowAfterOut(int) {
   scrollPosition_PlayerAfterOut =
       eng::Gui::beginScrollView(screens::kListView, scrollPosition_PlayerAfterOut, {0, 0, 80, 1230});
   screens::BattingCards(*this, *this, PlayerTeam);
@@ -258,7 +258,7 @@ void GameManager::PlayerListWindowAfterOut(int) {
   eng::Gui::endScrollView();
 }
 
-void GameManager::OpponentListWindowAfterOut(int) {
+void PlayerSelectScreens::OpponentListWindowAfterOut(int) {
   scrollPosition_PlayerAfterOut =
       eng::Gui::beginScrollView(screens::kListView, scrollPosition_PlayerAfterOut, {0, 0, 80, 1230});
   screens::BattingCards(*this, *this, OpponentTeam);
@@ -275,7 +275,7 @@ void GameManager::OpponentListWindowAfterOut(int) {
 
 // ---- Bowler of the over -------------------------------------------------------
 
-void GameManager::BowlerSelectScreen() {
+void PlayerSelectScreens::BowlerSelectScreen() {
   commonFrame(*this, false);
   if (screens::PlayerBats(*this)) {
     if (selectBowler) {
@@ -325,7 +325,7 @@ void GameManager::BowlerSelectScreen() {
   screens::DragScroll(scrollPosition_PlayerBowling, touchZone_PlayerBowling);
 }
 
-void GameManager::PlayerBowlingListWindow(int) {
+void PlayerSelectScreens::PlayerBowlingListWindow(int) {
   scrollPosition_PlayerBowling =
       eng::Gui::beginScrollView(screens::kListView, scrollPosition_PlayerBowling, {0, 0, 80, 1236});
   screens::BowlerCard(*this, *this, PlayerTeam);
@@ -335,7 +335,7 @@ void GameManager::PlayerBowlingListWindow(int) {
   eng::Gui::endScrollView();
 }
 
-void GameManager::OpponentBowlingListWindow(int) {
+void PlayerSelectScreens::OpponentBowlingListWindow(int) {
   scrollPosition_PlayerBowling =
       eng::Gui::beginScrollView(screens::kListView, scrollPosition_PlayerBowling, {0, 0, 80, 1236});
   screens::BowlerCard(*this, *this, OpponentTeam);
@@ -346,17 +346,17 @@ void GameManager::OpponentBowlingListWindow(int) {
 
 // ---- Row under a touch (nothing calls these) -----------------------------------
 
-int GameManager::TouchToRowIndex_Player(eng::Vec2 touchPos) {
+int PlayerSelectScreens::TouchToRowIndex_Player(eng::Vec2 touchPos) {
   return screens::RowIndex(touchPos, scrollPosition_Player, windowMargin_Player, listMargin_Player, rowSize_Player,
                            numRows_Player);
 }
 
-int GameManager::TouchToRowIndex_PlayerAfterOut(eng::Vec2 touchPos) {
+int PlayerSelectScreens::TouchToRowIndex_PlayerAfterOut(eng::Vec2 touchPos) {
   return screens::RowIndex(touchPos, scrollPosition_PlayerAfterOut, windowMargin_PlayerAfterOut,
                            listMargin_PlayerAfterOut, rowSize_PlayerAfterOut, numRows_PlayerAfterOut);
 }
 
-int GameManager::TouchToRowIndex_PlayerBowling(eng::Vec2 touchPos) {
+int PlayerSelectScreens::TouchToRowIndex_PlayerBowling(eng::Vec2 touchPos) {
   return screens::RowIndex(touchPos, scrollPosition_PlayerBowling, windowMargin_PlayerBowling,
                            listMargin_PlayerBowling, rowSize_PlayerBowling, numRows_PlayerBowling);
 }

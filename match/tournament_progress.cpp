@@ -11,7 +11,7 @@
 #include "platform/core/transform.h"
 #include "platform/prefs/prefs_store.h"
 #include "services/flurry_integration.h"
-#include "shell/game_manager.h"
+#include "shell/parts/tournament_progress.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
@@ -29,14 +29,14 @@ void toMainMenuScene() {
 }
 
 // Adds n to a cell of the group table; a row outside the table books nothing.
-void add(GameManager& gm, int row, GROUP_TABLE column, int n) {
+void add(TournamentProgress& gm, int row, GROUP_TABLE column, int n) {
   if (row < 0 || row >= 4) return;
   gm.GroupTable[static_cast<size_t>(row)][static_cast<size_t>(column)] += n;
 }
 
 }  // namespace
 
-void GameManager::skipButton() {
+void TournamentProgress::skipButton() {
   CallWinOnce = false;
   showWinScreen = false;
   isCoinsAdded = false;
@@ -86,7 +86,7 @@ void GameManager::skipButton() {
   }
 }
 
-void GameManager::setGroupTablePoints() {
+void TournamentProgress::setGroupTablePoints() {
   const int p = playerTeamGroupIndex, o = opponentTeamGroupindex, a = otherGroupTeam_1, b = otherGroupTeam_2;
   using C = GROUP_TABLE;
   if (isPlayerTeamWin) {
@@ -125,7 +125,7 @@ void CupState::updateTournamentRoundIndex() {
   Prefs::save();
 }
 
-void GameManager::Tournament_Lose_PopUp() {
+void TournamentProgress::Tournament_Lose_PopUp() {
   gui::DrawTexture(0, 0, 960, 640, I::TEX_QUIT_GAME_BG);
   gui::Label(300, 210, 350, 150, "You Are Not Qualified For Next Round", 24, eng::Color::white(),
              eng::TextAnchor::UpperCenter);
@@ -139,7 +139,7 @@ void GameManager::Tournament_Lose_PopUp() {
 
 // Kept as the game has it: nothing sets isFBShare, so this never shows, and
 // nothing is posted anywhere.
-void GameManager::FaceBook_Confirmation_PopUp() {
+void TournamentProgress::FaceBook_Confirmation_PopUp() {
   gui::DrawTexture(0, 0, 960, 640, I::TEX_PAUSE_MENU_BG);
   gui::Label(285, 230, 385, 100, "You Have Successfully Posted Your Score On FaceBook", 24, eng::Color::white(),
              eng::TextAnchor::MiddleCenter);
@@ -149,7 +149,7 @@ void GameManager::FaceBook_Confirmation_PopUp() {
   }
 }
 
-void GameManager::setJumpToSemiFinal_from_MatchEnd() {
+void TournamentProgress::setJumpToSemiFinal_from_MatchEnd() {
   Prefs::setInt("ShowTournamentTeamSelectScreen", 1);
   playerTournamentWinCount = 3;
   playerTournamentRoundIndex = 2;

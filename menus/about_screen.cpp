@@ -10,7 +10,7 @@
 #include "platform/math/color.h"
 #include "platform/settings/settings.h"
 #include "services/intestitial_ads_handler.h"
-#include "shell/game_manager.h"
+#include "shell/parts/about_screens.h"
 
 using I = IMAGE_TYPE;
 
@@ -33,7 +33,7 @@ void aboutLine(float y, const std::string& text) {
 
 }  // namespace
 
-void GameManager::AboutUs() {
+void AboutScreens::AboutUs() {
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
   gui::DrawTexture(67, 52, 825, 546, I::TEX_HELP_ABOUTUS_BG);
   aboutLine(250, "Zephyr Innings");
@@ -49,7 +49,7 @@ void GameManager::AboutUs() {
   }
 }
 
-void GameManager::GameCenter() {
+void AboutScreens::GameCenter() {
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
   if (gui::Button(113, 530, 163, 68, I::BTN_BACK_NORMAL, I::BTN_BACK_ACTIVE, true, nullptr, ""))
     GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);

@@ -16,7 +16,7 @@
 #include "platform/render/text_mesh.h"
 #include "platform/resources/texture.h"
 #include "platform/resources/resources.h"
-#include "shell/game_manager.h"
+#include "shell/parts/achievements_window.h"
 
 using I = IMAGE_TYPE;
 
@@ -45,7 +45,7 @@ bool tabArea(const eng::Rect& r) { return eng::Gui::button(r, eng::GuiContent::n
 
 }  // namespace
 
-void GameManager::Achievements() {
+void AchievementsWindow::Achievements() {
   if (eng::GameObject* p = panel(); p && !p->activeSelf()) p->setActive(true);
   gui::DrawTexture(288, 47, 420, 40, I::TEXT_ACHIEVEMENTS);
   if (gui::Button(58, 564, 163, 68, I::BTN_BACK_NORMAL, I::BTN_BACK_ACTIVE, true, nullptr, "")) {
@@ -69,7 +69,7 @@ void GameManager::Achievements() {
   DoWindow(0);
 }
 
-void GameManager::DoWindow(int /*windowID*/) {
+void AchievementsWindow::DoWindow(int /*windowID*/) {
   if (!gameObject1) {
     eng::GameObject* p = panel();
     eng::Transform* tiles = p ? p->transform().getChild(0) : nullptr;
@@ -94,7 +94,7 @@ void GameManager::DoWindow(int /*windowID*/) {
   }
 }
 
-int GameManager::TouchToRowIndex(eng::Vec2 touchPos) {
+int AchievementsWindow::TouchToRowIndex(eng::Vec2 touchPos) {
   const float y = scrollPosition.y + (static_cast<float>(eng::Screen::height()) - touchPos.y) - windowMargin.y -
                   listMargin.y;
   const int row = rowSize.y != 0 ? static_cast<int>(y / rowSize.y) : 0;

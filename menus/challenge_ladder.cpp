@@ -17,7 +17,7 @@
 #include "platform/resources/texture.h"
 #include "services/flurry_integration.h"
 #include "services/intestitial_ads_handler.h"
-#include "shell/game_manager.h"
+#include "shell/parts/challenge_ladder.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
@@ -79,7 +79,7 @@ int roundUnlockPrice(int option) {
 
 }  // namespace
 
-void GameManager::QuickChallenges() {
+void ChallengeLadder::QuickChallenges() {
   if (eng::GameObject* p = panelOf("QuickChallenges"); p && !p->activeSelf()) {
     p->setActive(true);
     resetLeagueSwipe();
@@ -112,7 +112,7 @@ void GameManager::QuickChallenges() {
   QuickChallengesWindow(0);
 }
 
-void GameManager::QuickChallengesWindow(int /*windowID*/) {
+void ChallengeLadder::QuickChallengesWindow(int /*windowID*/) {
   eng::Transform* tiles = tilesOf("QuickChallenges", gameObject2);
   const int first = starTotal("SC_First_StarCount");
   QC_Total_Star_First = first;
@@ -133,7 +133,7 @@ void GameManager::QuickChallengesWindow(int /*windowID*/) {
   }
 }
 
-void GameManager::SubChallenges_One() {
+void ChallengeLadder::SubChallenges_One() {
   showPanel("SubChallanges1", true);
   gui::Label(243, 38, 700, 50, "RULE THE NATION LEAGUE", 45, myOrangeColor);
   if (!isTrophyWin_Condition) {
@@ -154,7 +154,7 @@ void GameManager::SubChallenges_One() {
   if (isTrophyWin_Condition) Trophy_Win_Condition();
 }
 
-void GameManager::SubChallenges_Two() {
+void ChallengeLadder::SubChallenges_Two() {
   showPanel("SubChallanges2", true);
   gui::Label(230, 38, 700, 45, "SUPER SLOGGER LEAGUE", 45, myOrangeColor);
   if (gui::Button(113, 530, 163, 68, I::BTN_BACK_NORMAL, I::BTN_BACK_ACTIVE, true, nullptr, "")) {
@@ -171,7 +171,7 @@ void GameManager::SubChallenges_Two() {
   SubChallenges_One_Window(1);
 }
 
-void GameManager::SubChallenges_One_Window(int windowID) {
+void ChallengeLadder::SubChallenges_One_Window(int windowID) {
   if (windowID != 0 && windowID != 1) return;
   const bool firstLeague = windowID == 0;
   eng::Transform* tiles = firstLeague ? tilesOf("SubChallanges1", subChallange1Object)
@@ -200,7 +200,7 @@ void GameManager::SubChallenges_One_Window(int windowID) {
   }
 }
 
-void GameManager::SetStar(int starValue, int index) {
+void ChallengeLadder::SetStar(int starValue, int index) {
   if (starValue < 1 || starValue > 3 || index < 0 || index >= kRounds) return;
   eng::Transform* tiles = LeagueSelectedNo == 1   ? tilesOf("SubChallanges1", subChallange1Object)
                           : LeagueSelectedNo == 2 ? tilesOf("SubChallanges2", subChallange2Object)
@@ -211,7 +211,7 @@ void GameManager::SetStar(int starValue, int index) {
     if (eng::Transform* star = tile->find("Lock/titleStar" + std::to_string(s))) star->gameObject().setActive(true);
 }
 
-void GameManager::Complete_Previous_Quick_Challenge() {
+void ChallengeLadder::Complete_Previous_Quick_Challenge() {
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
   if (!showppopupflag) gui::DrawTexture(110, 125, 750, 335, I::TEX_TOUR_OVERSSHADOW);
   const int option = SwipeScrollableObjects2::currentSelectedOption;
@@ -236,9 +236,9 @@ void GameManager::Complete_Previous_Quick_Challenge() {
     } else if (price > 0) {
       Total_Coins -= price;
       static constexpr std::array<std::array<std::string, 15> ChallengeTables::*, 5> kLeagueRounds{
-          &GameManager::SubChallengeOneIcons, &GameManager::SubChallengeTwoIcons,
-          &GameManager::SubChallengeThreeIcons, &GameManager::SubChallengeFourIcons,
-          &GameManager::SubChallengeFiveIcons};
+          &ChallengeTables::SubChallengeOneIcons, &ChallengeTables::SubChallengeTwoIcons,
+          &ChallengeTables::SubChallengeThreeIcons, &ChallengeTables::SubChallengeFourIcons,
+          &ChallengeTables::SubChallengeFiveIcons};
       if (LeagueSelectedNo >= 1 && LeagueSelectedNo <= 5)
         Prefs::setInt((this->*kLeagueRounds[static_cast<size_t>(LeagueSelectedNo - 1)])[static_cast<size_t>(option)],
                       1);
@@ -258,7 +258,7 @@ void GameManager::Complete_Previous_Quick_Challenge() {
   if (showppopupflag) PopUp_Insufficient_Coins_Quick_Challenges();
 }
 
-void GameManager::Trophy_Win_Condition() {
+void ChallengeLadder::Trophy_Win_Condition() {
   gui::DrawTexture(0, 0, 960, 640, I::TEX_QUICKCHALLENGE_POPUP_WIN_CONDITION_BG);
   gui::DrawTexture(629, 288, 92, 175, I::TEX_QUICKCHALLENGE_POPUP_WIN_CONDITION_TROPHY_1);
   gui::DrawTexture(260, 315, 305, 125, I::TEX_QUICKCHALLENGE_POPUP_WIN_TEXT_CONDITION);

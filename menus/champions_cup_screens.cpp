@@ -18,7 +18,7 @@
 #include "platform/core/scene.h"
 #include "platform/prefs/prefs_store.h"
 #include "services/flurry_integration.h"
-#include "shell/game_manager.h"
+#include "shell/parts/cup_screens.h"
 #include "shell/play_mode_keys.h"
 
 using eng::Prefs;
@@ -42,7 +42,7 @@ int indexIn(const std::vector<std::string>& list, const std::string& name) {
 }  // namespace
 
 // Both sides of the next cup match, as two-innings match keys and squads.
-void GameManager::setCupMatchSides() {
+void CupScreens::setCupMatchSides() {
   storePlayMode(DataPrefix, PlayMode::BattingBowling);
   playerTeamIndex = TournamentplayerTeamIndex;
   opponentTeamIndex = TournamentOppenentTeamIndex;
@@ -50,7 +50,7 @@ void GameManager::setCupMatchSides() {
   OpponentTeam = GetTeamInfo(opponentTeamIndex);
 }
 
-void GameManager::SelectTeamTour() {
+void CupScreens::SelectTeamTour() {
   TournamentplayerTeamIndex = clampIndex(TournamentplayerTeamIndex, 8);
   const bool cup = isPlayingTournament;
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
@@ -85,7 +85,7 @@ void GameManager::SelectTeamTour() {
   GameStates::SetCurrent_State_TO(GAME_STATE::QUICK_CHALLANGES);
 }
 
-void GameManager::GroupsPointTable() {
+void CupScreens::GroupsPointTable() {
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
   gui::DrawTexture(44, 141, 877, 408, I::TEX_TOURNAMENT_GROUP);
   gui::DrawTexture(251, 60, 445, 27, I::TEX_TOURNAMENT_GROUP_STANDINGS);
@@ -135,7 +135,7 @@ void GameManager::GroupsPointTable() {
   }
 }
 
-void GameManager::Tour_Teams_Match() {
+void CupScreens::Tour_Teams_Match() {
   OverIndex = clampIndex(OverIndex, 5);
   BetIndex = clampIndex(BetIndex, 10);
   // The stake never stays above what the balance covers.
@@ -184,7 +184,7 @@ void GameManager::Tour_Teams_Match() {
   }
 }
 
-void GameManager::OtherSelectionTour() {
+void CupScreens::OtherSelectionTour() {
   groundPicture(clampIndex(TourGroundIndex, 3));
   powerStrip(*this, bet_Tournament[static_cast<size_t>(clampIndex(BetIndex, 10))]);
 
@@ -218,7 +218,7 @@ void GameManager::OtherSelectionTour() {
   LoadLevel("InGame");
 }
 
-void GameManager::Tournament_PopUp() {
+void CupScreens::Tournament_PopUp() {
   gui::DrawTexture(0, 0, 960, 640, I::TEX_QUIT_GAME_BG);
   gui::Label(300, 210, 350, 250, "Do You Want To Continue With Same TEAM ? ", 34, eng::Color::white(),
              eng::TextAnchor::UpperCenter);

@@ -2,12 +2,12 @@
 // match, on ground 2, in the "FunGame" scene.
 #include "framework/game_states.h"
 #include "platform/prefs/prefs_store.h"
-#include "shell/game_manager.h"
+#include "shell/parts/fun_mode_setup.h"
 #include "shell/play_mode_keys.h"
 
 using eng::Prefs;
 
-void GameManager::setFunModeParameters() {
+void FunModeSetup::setFunModeParameters() {
   OverIndex = 0;
   playerTeamIndex = 0;
   opponentTeamIndex = 1;

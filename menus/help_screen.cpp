@@ -9,7 +9,7 @@
 #include "match/in_gamecontroller.h"
 #include "platform/core/object.h"
 #include "platform/core/templates.h"
-#include "shell/game_manager.h"
+#include "shell/parts/help_screens.h"
 
 using I = IMAGE_TYPE;
 
@@ -36,7 +36,7 @@ void guideFrame(bool batting) {
 
 }  // namespace
 
-void GameManager::help() {
+void HelpScreens::help() {
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
   gui::isBackKeyPressed = false;
   if (isFunMode) helpCount = 3;
@@ -87,7 +87,7 @@ void GameManager::help() {
     match->setCurrentInGameStateTo(INGAME_STATES::SHOW_PITCH);
 }
 
-void GameManager::battingTutorial() {
+void HelpScreens::battingTutorial() {
   guideFrame(true);
   if (!InGamecontroller::SharedInstance() &&
       gui::Button(18, 578, 130, 43, I::BTN_BACK_HELP_NORMAL, I::BTN_BACK_HELP_ACTIVE, true, nullptr, "")) {
@@ -96,7 +96,7 @@ void GameManager::battingTutorial() {
   }
 }
 
-void GameManager::bowlingTutorial() {
+void HelpScreens::bowlingTutorial() {
   guideFrame(false);
   if (!InGamecontroller::SharedInstance() &&
       gui::Button(18, 578, 130, 43, I::BTN_BACK_HELP_NORMAL, I::BTN_BACK_HELP_ACTIVE, true, nullptr, "")) {
@@ -105,7 +105,7 @@ void GameManager::bowlingTutorial() {
   }
 }
 
-void GameManager::funModeTutorial() {
+void HelpScreens::funModeTutorial() {
   gui::DrawTexture(74, 48, 814, 508, I::TEXT_HITPLAY_BG);
   gui::DrawTexture(160, 95, 670, 386, I::TEX_GUIDE_10);
 }

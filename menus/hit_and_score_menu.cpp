@@ -7,7 +7,7 @@
 #include "services/analytics_check.h"
 #include "services/flurry_integration.h"
 #include "services/intestitial_ads_handler.h"
-#include "shell/game_manager.h"
+#include "shell/parts/hit_and_score_menu.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
@@ -20,7 +20,7 @@ void interstitial(const char* placement) {
 
 }  // namespace
 
-void GameManager::Hit_N_Score_Sub_Menu() {
+void HitAndScoreMenu::Hit_N_Score_Sub_Menu() {
   gui::isBackKeyPressed = false;  // only the on-screen back button leaves
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
   gui::DrawTexture(94, 98, 776, 410, I::TEX_FUNNEARN_BG);

@@ -19,7 +19,7 @@
 #include "services/game_social_adapter.h"
 #include "services/gpgs_ids.h"
 #include "services/intestitial_ads_handler.h"
-#include "shell/game_manager.h"
+#include "shell/parts/main_menu_screen.h"
 #include "shell/play_mode_keys.h"
 
 using eng::Prefs;
@@ -66,13 +66,13 @@ void bannerPlate(float x, float plateOffset, const char* text) {
 }
 
 // The plain insufficient-balance popup (neither balance flag set).
-void openInsufficientPopup(GameManager& gm) {
+void openInsufficientPopup(MainMenuScreen& gm) {
   gm.isInsufficientBal1 = false;
   gm.isInsufficientBal2 = false;
   GameStates::SetCurrent_State_TO(GAME_STATE::INSUFFICIENT_POPUP);
 }
 
-void quickMatchPressed(GameManager& gm) {
+void quickMatchPressed(MainMenuScreen& gm) {
   gm.isQuickMatch = true;
   logAnalyticsEvent("MODE_SELECTION", "QUICK_MATCH");
   interstitial("QuickChallenge");
@@ -104,14 +104,14 @@ void quickMatchPressed(GameManager& gm) {
 // another mode's with a saved match, whose stake must stay what it was played
 // for; so the stake is reset under the challenge prefix, and the mode prefix
 // itself is left as it was (the challenge launcher sets it).
-void resetChallengeStake(GameManager& gm) {
+void resetChallengeStake(MainMenuScreen& gm) {
   const std::string held = gm.DataPrefix;
   gm.DataPrefix = "QC";
   gm.ResetBets();
   gm.DataPrefix = held;
 }
 
-void challengeModePressed(GameManager& gm) {
+void challengeModePressed(MainMenuScreen& gm) {
   gm.isQuickChallnege = true;
   logAnalyticsEvent("MODE_SELECTION", "QUICK_CHALLENGE");
   interstitial("QuickChallenge");
@@ -138,7 +138,7 @@ void challengeModePressed(GameManager& gm) {
   }
 }
 
-void championsCupPressed(GameManager& gm) {
+void championsCupPressed(MainMenuScreen& gm) {
   gm.isChampionsCup = true;
   logAnalyticsEvent("MODE_SELECTION", "CHAMPIONS_CUP");
   interstitial("GameExit");
@@ -183,7 +183,7 @@ void championsCupPressed(GameManager& gm) {
 
 }  // namespace
 
-void GameManager::MainMenu() {
+void MainMenuScreen::MainMenu() {
   if (exitPopupUp()) return;
   SetGameLevel();
   if (!GroundObject) {

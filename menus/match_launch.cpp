@@ -8,7 +8,8 @@
 #include "platform/core/scene.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/camera.h"
-#include "shell/game_manager.h"
+#include "shell/parts/match_launch.h"
+#include "shell/player_details.h"
 
 using eng::Prefs;
 
@@ -32,7 +33,7 @@ std::string entry(const std::map<std::string, std::string>& table, const std::st
 
 }  // namespace
 
-Squad GameManager::GetTeamInfo(int TeamIndex) {
+Squad MatchLaunch::GetTeamInfo(int TeamIndex) {
   Squad squad;
   if (TeamIndex < 0 || TeamIndex >= static_cast<int>(TEAMS.size())) return squad;
   const std::string& team = TEAMS[static_cast<size_t>(TeamIndex)];
@@ -60,18 +61,18 @@ Squad GameManager::GetTeamInfo(int TeamIndex) {
   return squad;
 }
 
-void GameManager::ResetBets() {
+void MatchLaunch::ResetBets() {
   OverIndex = 0;
   BetIndex = 0;
   Prefs::setInt(DataPrefix + "BetValue", isPlayingTournament ? bet_Tournament[0] : bet_QuickMatch[0]);
 }
 
-void GameManager::BetDeduction() {
+void MatchLaunch::BetDeduction() {
   Total_Coins -= Prefs::getInt(DataPrefix + "BetValue");
   Prefs::setInt("Initial_coin", Total_Coins);
 }
 
-void GameManager::LoadLevel(const std::string& LevelName) {
+void MatchLaunch::LoadLevel(const std::string& LevelName) {
   if (eng::Camera* cam = eng::Camera::main()) MySound::StopSound(SOUND_CLIP::MAIN_MENU, &cam->gameObject());
   if (GUIManager* root = GUIManager::SharedInstance()) root->SetRandomLoadingText();
   isLoading = true;

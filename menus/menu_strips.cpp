@@ -10,7 +10,8 @@
 #include "platform/core/time.h"
 #include "platform/gui/gui.h"
 #include "platform/prefs/prefs_store.h"
-#include "shell/game_manager.h"
+#include "shell/parts/menu_strips.h"
+#include "shell/parts/running_shell.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
@@ -24,7 +25,7 @@ void whiteLabel(float x, float y, float w, float h, const std::string& text, int
 
 // One pass of the banner animation shared by every banner; `flag` is the
 // banner's own flag, cleared once the plate is back below the edge.
-void bannerStep(GameManager& gm, bool& flag) {
+void bannerStep(MenuStrips& gm, bool& flag) {
   if (gm.PlateOffset <= gm.PlateMovement && !gm.reverse) {
     gm.PlateOffset += 4;
   } else {
@@ -46,7 +47,7 @@ void bannerStep(GameManager& gm, bool& flag) {
 
 }  // namespace
 
-void GameManager::DrawPowerStrip() {
+void MenuStrips::DrawPowerStrip() {
   Total_Coins = Prefs::getInt("Initial_coin");
   Total_PowerUp = Prefs::getInt("Total_PowerUp");
   Total_Runs = Prefs::getInt("Total_Runs");
@@ -56,7 +57,7 @@ void GameManager::DrawPowerStrip() {
   IPL_Total_PowerUp = Prefs::getInt("IPLTotal_PowerUp");
 
   gui::DrawTexture(498, 0, 681, 42, I::TEX_STRIP_POWERUP);
-  const GameManager* shared = SharedInstance();
+  const PlayModes* shared = runningShell<PlayModes>();
   int runs = Total_Runs, powerUps = Total_PowerUp;
   if (shared && shared->isPlayingIPL) {
     runs = Prefs::getInt("IPLCurrentMatchRunsSET");
@@ -72,23 +73,23 @@ void GameManager::DrawPowerStrip() {
   whiteLabel(931, 9, 250, 50, std::to_string(Total_level), 20, eng::TextAnchor::UpperLeft);
 }
 
-void GameManager::moveBanner() { bannerStep(*this, isInsufficientBal); }
-void GameManager::moveBannerForWeekly() { bannerStep(*this, isInsufficientBal2); }
-void GameManager::moveBannerIPL() { bannerStep(*this, isNotAllowToPlay_IPL); }
-void GameManager::moveBanner1() { bannerStep(*this, isInsufficientBal1); }
+void MenuStrips::moveBanner() { bannerStep(*this, isInsufficientBal); }
+void MenuStrips::moveBannerForWeekly() { bannerStep(*this, isInsufficientBal2); }
+void MenuStrips::moveBannerIPL() { bannerStep(*this, isNotAllowToPlay_IPL); }
+void MenuStrips::moveBanner1() { bannerStep(*this, isInsufficientBal1); }
 
 // The live-score plate has no flag of its own: it only rises, it never sinks back.
-void GameManager::moveBannerIPL_LiveScore() {
+void MenuStrips::moveBannerIPL_LiveScore() {
   if (PlateOffset <= PlateMovement && !reverse) PlateOffset += 4;
 }
 
-void GameManager::ResetBannerFlags() {
+void MenuStrips::ResetBannerFlags() {
   isInsufficientBal = false;
   isInsufficientBal1 = false;
   isInsufficientBal2 = false;
 }
 
-void GameManager::InsufficientBal_PopUp() {
+void MenuStrips::InsufficientBal_PopUp() {
   gui::DrawTexture(0, 0, 960, 640, I::TEX_FACEBOOK_BG);
   gui::DrawTexture(75, 170, 807, 352, I::TEX_POP_UP_BG);
   const char* text = isInsufficientBal1            ? "You Need To Have Mininum 500 Coins To Play Tournament "
@@ -100,7 +101,7 @@ void GameManager::InsufficientBal_PopUp() {
     GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
 }
 
-void GameManager::PopUp_Insufficient_Coins_Quick_Challenges() {
+void MenuStrips::PopUp_Insufficient_Coins_Quick_Challenges() {
   gui::isBackKeyPressed = false;
   gui::DrawTexture(0, 0, 960, 670, I::TEX_PAUSE_MENU_BG);
   // A plate of its own, so the message does not stand on the screen's rows.
@@ -112,7 +113,7 @@ void GameManager::PopUp_Insufficient_Coins_Quick_Challenges() {
   }
 }
 
-void GameManager::GoTO_Main_Menu_Popup() {
+void MenuStrips::GoTO_Main_Menu_Popup() {
   isPop = true;
   eng::Gui::setEnabled(true);
   gui::DrawTexture(0, 0, 960, 640, I::TEX_QUIT_GAME_BG);
@@ -133,9 +134,9 @@ void GameManager::GoTO_Main_Menu_Popup() {
   }
 }
 
-void GameManager::None() {}
+void MenuStrips::None() {}
 
-void GameManager::SetScroll_Position() {
+void MenuStrips::SetScroll_Position() {
   scrollPosition.y = 0;
   scrollPosition_Player.y = 0;
   scrollPosition_PlayerAfterOut.y = 0;
@@ -144,12 +145,12 @@ void GameManager::SetScroll_Position() {
   scrollPosition_PlayerScoreCardBowling.y = 0;
 }
 
-void GameManager::resetOtherButtons(int ignoreThisNumber) {
+void MenuStrips::resetOtherButtons(int ignoreThisNumber) {
   for (size_t i = 0; i < buttonList.size(); ++i)
     if (ToggleAction* row = buttonList[i].get(); row && static_cast<int>(i) != ignoreThisNumber) row->isSelected = false;
 }
 
-eng::Routine GameManager::WaitForLoadingScreen(std::string LevelName) {
+eng::Routine MenuStrips::WaitForLoadingScreen(std::string LevelName) {
   co_await eng::WaitForSeconds{1};
   eng::SceneManager::loadScene(LevelName);
 }

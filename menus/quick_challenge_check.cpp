@@ -3,9 +3,9 @@
 #include "framework/game_states.h"
 #include "framework/swipe_scrollable_objects.h"
 #include "platform/prefs/prefs_store.h"
-#include "shell/game_manager.h"
+#include "shell/parts/quick_challenge_launch.h"
 
-void GameManager::CheckCoinsForQuickChallenges() {
+void QuickChallengeLaunch::CheckCoinsForQuickChallenges() {
   const int round = SwipeScrollableObjects2::currentSelectedOption;
   if ((LeagueSelectedNo != 1 && LeagueSelectedNo != 2) || round < 0 || round >= 15) return;
   const auto& keys = LeagueSelectedNo == 1 ? SubChallengeOneIcons : SubChallengeTwoIcons;

@@ -10,13 +10,13 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/prefs/prefs_store.h"
-#include "shell/game_manager.h"
+#include "shell/parts/quick_challenge_launch.h"
 #include "shell/play_mode_keys.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
 
-void GameManager::Quick_Challenge_Mode() {
+void QuickChallengeLaunch::Quick_Challenge_Mode() {
   DataPrefix = "QC";
   GroundIndex = eng::Random::range(0, 3);
   OverIndex = 0;
@@ -60,7 +60,7 @@ void ShellProfile::Quick_Challenge_CoinsDeduction() {
   Total_Coins = Prefs::getInt("Initial_coin");
 }
 
-void GameManager::Terms_Quick_Challenges() {
+void QuickChallengeLaunch::Terms_Quick_Challenges() {
   if (gui::Button(785, 566, 163, 68, I::BTN_OK_NORMAL, I::BTN_OK_ACTIVE, true, nullptr, "")) {
     GameStates::SetCurrent_State_TO(GAME_STATE::SELECT_TEAM_TOUR);
     return;

@@ -14,7 +14,7 @@
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "services/flurry_integration.h"
-#include "shell/game_manager.h"
+#include "shell/parts/quick_match_setup.h"
 #include "shell/play_mode_keys.h"
 
 using eng::Prefs;
@@ -67,11 +67,11 @@ eng::GameObject* option(eng::GameObject* ring, int n) {
 
 }  // namespace
 
-void GameManager::quickMatchStrip() {
+void QuickMatchSetup::quickMatchStrip() {
   powerStrip(*this, bet_QuickMatch[static_cast<size_t>(clampIndex(BetIndex, 10))]);
 }
 
-void GameManager::SelectTeam() {
+void QuickMatchSetup::SelectTeam() {
   playerTeamIndex = clampIndex(playerTeamIndex, 8);
   opponentTeamIndex = clampIndex(opponentTeamIndex, 8);
   OverIndex = clampIndex(OverIndex, 5);
@@ -119,7 +119,7 @@ void GameManager::SelectTeam() {
   }
 }
 
-void GameManager::OtherSelectionGameMode() {
+void QuickMatchSetup::OtherSelectionGameMode() {
   GroundIndex = clampIndex(GroundIndex, 3);
   groundPicture(GroundIndex);
   if (leftArrow(45, 285)) GroundIndex = GroundIndex <= 0 ? 2 : GroundIndex - 1;
@@ -139,7 +139,7 @@ void GameManager::OtherSelectionGameMode() {
   }
 }
 
-void GameManager::Playmode() {
+void QuickMatchSetup::Playmode() {
   static constexpr float kDots[] = {460, 475, 490};
   for (float x : kDots) gui::DrawTexture(x, 590, 10, 10, I::TEX_HELP_DOTS_SPRITE);
   const int chosen = clampIndex(SwipeScrollableObjects::currentSelectedOption, 3);
@@ -164,7 +164,7 @@ void GameManager::Playmode() {
   launchQuickMatch(chosen);
 }
 
-void GameManager::launchQuickMatch(int playMode) {
+void QuickMatchSetup::launchQuickMatch(int playMode) {
   eng::PrefsTransaction step;  // the stake and the match offered for resume: one commit
   const std::string& P = DataPrefix;
   const size_t over = static_cast<size_t>(clampIndex(OverIndex, 5));

@@ -14,7 +14,7 @@
 #include "platform/math/color.h"
 #include "platform/prefs/prefs_store.h"
 #include "services/analytics_check.h"
-#include "shell/game_manager.h"
+#include "shell/parts/spin_to_win_screen.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
@@ -44,12 +44,12 @@ void whiteLabel(float x, float y, float w, float h, const std::string& text) {
 
 }  // namespace
 
-void makeSpinPackRows(GameManager& gm) {
+void makeSpinPackRows(SpinToWinScreen& gm) {
   for (const auto& row : gm.buttonList)
     if (row) return;
   gm.buttonList.clear();
   for (size_t i = 0; i < gm.ballCount.size(); ++i) {
-    auto* row = gm.gameObject().addComponent<ToggleAction>();
+    auto* row = gm.behaviour().gameObject().addComponent<ToggleAction>();
     if (!row) return;
     row->currentValue = std::to_string(gm.ballCount[i]);
     row->position = {215, rowY(i) - 5, 60, 31};  // around the row's tick box
@@ -57,7 +57,7 @@ void makeSpinPackRows(GameManager& gm) {
   }
 }
 
-void GameManager::Spin_To_Win() {
+void SpinToWinScreen::Spin_To_Win() {
   isgatchGame = true;
   gui::isBackKeyPressed = false;
   makeSpinPackRows(*this);

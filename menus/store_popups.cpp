@@ -9,12 +9,12 @@
 #include "framework/swipe_scrollable_objects.h"
 #include "platform/core/time.h"
 #include "platform/prefs/prefs_store.h"
-#include "shell/game_manager.h"
+#include "shell/parts/store_screens.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
 
-void GameManager::PopUp_Insufficient_Coins() {
+void StoreScreens::PopUp_Insufficient_Coins() {
   gui::isBackKeyPressed = false;
   isTouchedorNot = true;
   gui::DrawTexture(0, 0, 960, 670, I::TEX_PAUSE_MENU_BG);
@@ -28,11 +28,11 @@ void GameManager::PopUp_Insufficient_Coins() {
   if (!gui::Button(400, 370, 151, 69, I::BTN_OK_NORMAL, I::BTN_OK_ACTIVE, true, nullptr, "")) return;
   store_popup_insufficient_coins = false;
   if (eng::Time::timeScale() == 0) isTouchedorNot = false;
-  startRoutine("waitForSomeTime_Touch", waitForSomeTime_Touch());
+  behaviour().startRoutine("waitForSomeTime_Touch", waitForSomeTime_Touch());
   if (GameStates::currentState == GAME_STATE::GAME_DECISION) GameStates::SetCurrent_State_TO(GAME_STATE::STORE);
 }
 
-eng::Routine GameManager::waitForSomeTime_Touch() {
+eng::Routine StoreScreens::waitForSomeTime_Touch() {
   co_await eng::WaitForSeconds{0.5f};
   isTouchedorNot = false;
 }

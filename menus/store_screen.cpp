@@ -21,7 +21,8 @@
 #include "services/analytics_check.h"
 #include "services/flurry_integration.h"
 #include "services/iap_adapter.h"
-#include "shell/game_manager.h"
+#include "shell/parts/running_shell.h"
+#include "shell/parts/store_screens.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
@@ -43,7 +44,7 @@ void whiteLabel(float x, float y, float w, float h, const std::string& text, int
 }
 
 // A bought bat replaces the one owned; the string preferences follow.
-void ownBat(GameManager& gm, int bat) {
+void ownBat(StoreScreens& gm, int bat) {
   gm.Bat0 = bat == 0 ? "true" : "false";
   gm.Bat1 = bat == 1 ? "true" : "false";
   gm.Bat2 = bat == 2 ? "true" : "false";
@@ -52,7 +53,7 @@ void ownBat(GameManager& gm, int bat) {
   Prefs::setString("Bat2", gm.Bat2);
 }
 
-int& powerPool(GameManager& gm, const char*& key) {
+int& powerPool(StoreScreens& gm, const char*& key) {
   if (gm.isPlayingIPL) {
     key = "IPLTotal_PowerUp";
     return gm.IPL_Total_PowerUp;
@@ -79,7 +80,7 @@ void okPopup(const std::string& text, float lx, float ly, float lw, float lh, fl
 
 }  // namespace
 
-void GameManager::store() {
+void StoreScreens::store() {
   gui::DrawTexture(0, 495, 960, 135, I::TEX_STORE_BUY_COINS_FRAME_ANDROID);
   whiteLabel(200, 542, 200, 50, "1000 Coins", 22);
   whiteLabel(200, 570, 200, 50, "5000 Coins", 22);
@@ -118,7 +119,7 @@ void GameManager::store() {
   if (freeCoins && !storePopupShown()) {
     if (AdsManager* ads = AdsManager::Instance())
       ads->ShowRewardedAds([](bool rewarded) {
-        if (GameManager* gm = GameManager::SharedInstance()) gm->GiveRewardsToUser(rewarded);
+        if (ShellProfile* profile = runningShell<ShellProfile>()) profile->GiveRewardsToUser(rewarded);
       }, "FreeCoins");
   }
 
@@ -152,7 +153,7 @@ void GameManager::store() {
     store_popup = true;
 }
 
-void GameManager::leaveStore() {
+void StoreScreens::leaveStore() {
   if (isStoreButtonFromPauseClicked) {
     isStoreButtonFromPauseClicked = false;
     if (CameraManager* cameras = CameraManager::SharedInstance(); cameras && cameras->FieldViewCamera)
@@ -180,13 +181,13 @@ void GameManager::leaveStore() {
   GameStates::SetCurrent_State_TO(next);
 }
 
-void GameManager::closeStorePopup() {
+void StoreScreens::closeStorePopup() {
   store_popup = false;
-  startRoutine("waitForSomeTime_Touch", waitForSomeTime_Touch());
+  behaviour().startRoutine("waitForSomeTime_Touch", waitForSomeTime_Touch());
   if (eng::Time::timeScale() == 0) isTouchedorNot = false;
 }
 
-void GameManager::PopUp_Confirmation() {
+void StoreScreens::PopUp_Confirmation() {
   isTouchedorNot = true;
   gui::DrawTexture(0, 0, 960, 640, I::TEX_PAUSE_MENU_BG);
   gui::Label(355, 235, 250, 150, "Are You Sure You Want To Purchase ? ", 26, eng::Color::white(),
@@ -202,7 +203,7 @@ void GameManager::PopUp_Confirmation() {
   if (gui::Button(513, 353, 151, 68, I::BTN_NO_NORMAL, I::BTN_NO_ACTIVE, true, nullptr, "")) closeStorePopup();
 }
 
-void GameManager::Purchase_Items() {
+void StoreScreens::Purchase_Items() {
   const int option = SwipeScrollableObjects::currentSelectedOption;
   if (option == 0 || option == 2) {
     const bool cheap = option == 0;
@@ -238,18 +239,18 @@ void GameManager::Purchase_Items() {
   purchaseEvent("10", "1000");
 }
 
-void GameManager::PopUP_Success() {
+void StoreScreens::PopUP_Success() {
   if (isPop) return;
   okPopup("Purchased Successfull.", 375, 235, 300, 150, 415, 353, 162, 79, store_popup_success);
 }
 
-void GameManager::PopUP_Not_SuccessFull() {
+void StoreScreens::PopUP_Not_SuccessFull() {
   okPopup("Purchase Not Success.", 375, 235, 250, 150, 415, 350, 151, 68, store_popup_Not_Succesfull);
 }
 
-void GameManager::NoAds_Avaliable() {
+void StoreScreens::NoAds_Avaliable() {
   if (isPop) return;
   okPopup("No Ads Available For Now", 375, 235, 300, 150, 415, 353, 162, 79, noADsAvailable);
 }
 
-void GameManager::PostIPLDataToServer() {}
+void StoreScreens::PostIPLDataToServer() {}

@@ -16,7 +16,7 @@
 #include "platform/math/color.h"
 #include "platform/prefs/prefs_store.h"
 #include "services/flurry_integration.h"
-#include "shell/game_manager.h"
+#include "shell/parts/league_screens.h"
 #include "shell/play_mode_keys.h"
 
 using eng::Prefs;
@@ -52,7 +52,7 @@ void whiteLabel(float x, float y, float w, float h, const std::string& text) {
 
 }  // namespace
 
-void GameManager::Ipl_Tournament() {
+void LeagueScreens::Ipl_Tournament() {
   playerTeamIndex = 0;
   opponentTeamIndex = 1;
   isFunMode = false;
@@ -73,7 +73,7 @@ void GameManager::Ipl_Tournament() {
   LoadLevel("InGame");
 }
 
-void GameManager::Competition_Details_Screen() {
+void LeagueScreens::Competition_Details_Screen() {
   gui::isBackKeyPressed = false;  // only the back button leaves
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
   gui::DrawTexture(0, 42, 960, 516, I::TEX_T20_COMPETITION_DETAILS_BG);
@@ -108,7 +108,7 @@ void GameManager::Competition_Details_Screen() {
     GameStates::SetCurrent_State_TO(GameStates::previousState);
 }
 
-void GameManager::T20_LeaderBoard_5000Runs() {
+void LeagueScreens::T20_LeaderBoard_5000Runs() {
   gui::DrawTexture(70, 255, 823, 309, I::TEX_T20_LEADERBOARD_BG_5000_RUNS);
   gui::DrawTexture(545, 385, 164, 164, I::TEX_T20_LEADERBOARD_SILVER_COIN);
   gui::BeginGroup(73, 390, 262, 270, "");
@@ -118,7 +118,7 @@ void GameManager::T20_LeaderBoard_5000Runs() {
   dragScroll(touchZone_T20_5000Runs, scrollPosition_T20_5000Runs);
 }
 
-void GameManager::T20_LeaderBoard_SeasonWinner() {
+void LeagueScreens::T20_LeaderBoard_SeasonWinner() {
   gui::DrawTexture(70, 255, 823, 309, I::TEX_T20_LEADERBOARD_BG_SEASON_WINNER);
   const int current = Prefs::getInt("IPLCurrentMatchRunsSET");
   const bool played = Prefs::getString("isPlayedCurrentT20") == "yes";
@@ -131,46 +131,46 @@ void GameManager::T20_LeaderBoard_SeasonWinner() {
   dragScroll(touchZone_T20_Season_Winner, scrollPosition_T20_Season_Winner);
 }
 
-void GameManager::Runs5000_Window(int /*windowID*/) {
+void LeagueScreens::Runs5000_Window(int /*windowID*/) {
   scrollPosition_T20_5000Runs = eng::Gui::beginScrollView(eng::Rect{0, 0, 277, 170}, scrollPosition_T20_5000Runs,
                                                           eng::Rect{0, 0, 80, 360});
   eng::Gui::endScrollView();
 }
 
-void GameManager::Season_Winner_Window(int /*windowID*/) {
+void LeagueScreens::Season_Winner_Window(int /*windowID*/) {
   scrollPosition_T20_Season_Winner = eng::Gui::beginScrollView(
       eng::Rect{0, 0, 327, 170}, scrollPosition_T20_Season_Winner, eng::Rect{0, 0, 310, 360});
   eng::Gui::endScrollView();
 }
 
-int GameManager::TouchToRowIndex_T20_5000Runs(float /*touchPos_x*/, float touchPos_y) {
+int LeagueScreens::TouchToRowIndex_T20_5000Runs(float /*touchPos_x*/, float touchPos_y) {
   return rowUnderTouch(touchPos_y, scrollPosition_T20_5000Runs, windowMargin_T20_5000Runs, listMargin_T20_5000Runs,
                        rowSize_T20_5000Runs, numRows_T20_5000Runs);
 }
 
-int GameManager::TouchToRowIndex_T20_Hattrick(float /*touchPos_x*/, float touchPos_y) {
+int LeagueScreens::TouchToRowIndex_T20_Hattrick(float /*touchPos_x*/, float touchPos_y) {
   return rowUnderTouch(touchPos_y, scrollPosition_T20_Hattrick, windowMargin_T20_Hattrick, listMargin_T20_Hattrick,
                        rowSize_T20_Hattrick, numRows_T20_Hattrick);
 }
 
-int GameManager::TouchToRowIndex_T20_Season_Winner(float /*touchPos_x*/, float touchPos_y) {
+int LeagueScreens::TouchToRowIndex_T20_Season_Winner(float /*touchPos_x*/, float touchPos_y) {
   return rowUnderTouch(touchPos_y, scrollPosition_T20_Season_Winner, windowMargin_T20_Season_Winner,
                        listMargin_T20_Season_Winner, rowSize_T20_Season_Winner, numRows_T20_Season_Winner);
 }
 
-int GameManager::TouchToRowIndex_LiveScore_BallDetails(float /*touchPos_x*/, float touchPos_y) {
+int LeagueScreens::TouchToRowIndex_LiveScore_BallDetails(float /*touchPos_x*/, float touchPos_y) {
   return rowUnderTouch(touchPos_y, scrollPosition_LiveScore_BallDetails, windowMargin_LiveScore_BallDetails,
                        listMargin_LiveScore_BallDetails, rowSize_LiveScore_BallDetails,
                        numRows_LiveScore_BallDetails);
 }
 
-void GameManager::LoadLeaderBoard() {
+void LeagueScreens::LoadLeaderBoard() {
   // One wait at a time: a new request replaces the one still waiting.
-  stopRoutine(kLeaderBoardWait);
-  startRoutine(kLeaderBoardWait, WaitForT20_LeaderBoardLoad());
+  behaviour().stopRoutine(kLeaderBoardWait);
+  behaviour().startRoutine(kLeaderBoardWait, WaitForT20_LeaderBoardLoad());
 }
 
-eng::Routine GameManager::WaitForT20_LeaderBoardLoad() {
+eng::Routine LeagueScreens::WaitForT20_LeaderBoardLoad() {
   const double until = eng::Time::realtimeSinceStartup() + kLeaderBoardWaitSeconds;
   while (!groupTeams.contains(SelectedGroup)) {
     if (eng::Time::realtimeSinceStartup() >= until) {
@@ -182,6 +182,6 @@ eng::Routine GameManager::WaitForT20_LeaderBoardLoad() {
   }
 }
 
-void GameManager::BackToLeader() { GameStates::SetCurrent_State_TO(GAME_STATE::T20_LEADERBOARD); }
+void LeagueScreens::BackToLeader() { GameStates::SetCurrent_State_TO(GAME_STATE::T20_LEADERBOARD); }
 
-void GameManager::T20_Team_SelectionFlags() { T20_Team_1 = T20_Team_2 = T20_Team_3 = T20_Team_4 = false; }
+void LeagueScreens::T20_Team_SelectionFlags() { T20_Team_1 = T20_Team_2 = T20_Team_3 = T20_Team_4 = false; }

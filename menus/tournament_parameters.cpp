@@ -10,7 +10,7 @@
 #include "platform/core/random.h"
 #include "platform/prefs/prefs_store.h"
 #include "services/flurry_integration.h"
-#include "shell/game_manager.h"
+#include "shell/parts/cup_setup.h"
 
 using eng::Prefs;
 
@@ -49,7 +49,7 @@ int storedDraw(const char* key) {
 
 }  // namespace
 
-int GameManager::GetTournamentOpponentTeam(const std::string& Player) {
+int CupSetup::GetTournamentOpponentTeam(const std::string& Player) {
   const int r = playerTournamentRoundIndex;
   std::vector<std::string>& own = isPlayerInGroupA ? Group_A : Group_B;
   std::vector<std::string>& other = isPlayerInGroupA ? Group_B : Group_A;
@@ -105,7 +105,7 @@ int GameManager::GetTournamentOpponentTeam(const std::string& Player) {
   return 0;
 }
 
-void GameManager::setTournamentParameters() {
+void CupSetup::setTournamentParameters() {
   playerTournamentRoundIndex = Prefs::getInt("playerTournamentRoundIndex");
   playerTournamentWinCount = Prefs::getInt("playerTournamentWinCount");
   // The cup's side is the stored one: a side picked for challenge mode, which
@@ -137,7 +137,7 @@ void GameManager::setTournamentParameters() {
   Prefs::save();
 }
 
-void GameManager::resetTournament() {
+void CupSetup::resetTournament() {
   Prefs::setInt("TournamentplayerTeamIndex", 0);
   Prefs::setInt("ShowTournamentTeamSelectScreen", 0);
   Prefs::setInt("playerTournamentRoundIndex", 0);
@@ -149,10 +149,10 @@ void GameManager::resetTournament() {
   ResetGroupsPointTable();
 }
 
-void GameManager::selectFromPart1(std::vector<std::string>&) { Prefs::setInt("SemiFinalTeamIndex", drawHigher() ? 1 : 0); }
+void CupSetup::selectFromPart1(std::vector<std::string>&) { Prefs::setInt("SemiFinalTeamIndex", drawHigher() ? 1 : 0); }
 
-void GameManager::selectFromPart2(std::vector<std::string>&) { Prefs::setInt("SemiFinalTeamIndex", drawHigher() ? 3 : 2); }
+void CupSetup::selectFromPart2(std::vector<std::string>&) { Prefs::setInt("SemiFinalTeamIndex", drawHigher() ? 3 : 2); }
 
-void GameManager::SelectFromFinalPart1() { Prefs::setInt("FinalTeamIndex", drawHigher() ? 1 : 0); }
+void CupSetup::SelectFromFinalPart1() { Prefs::setInt("FinalTeamIndex", drawHigher() ? 1 : 0); }
 
-void GameManager::selectFromFinalPart2() { Prefs::setInt("FinalTeamIndex", drawHigher() ? 3 : 2); }
+void CupSetup::selectFromFinalPart2() { Prefs::setInt("FinalTeamIndex", drawHigher() ? 3 : 2); }

@@ -12,7 +12,7 @@
 #include "platform/math/color.h"
 #include "platform/prefs/prefs_store.h"
 #include "services/flurry_integration.h"
-#include "shell/game_manager.h"
+#include "shell/parts/weekly_screens.h"
 #include "shell/play_mode_keys.h"
 
 using eng::Prefs;
@@ -24,7 +24,7 @@ constexpr int kWeeklyFee = 5000;
 
 }  // namespace
 
-void GameManager::TermsCon() {
+void WeeklyScreens::TermsCon() {
   gui::isBackKeyPressed = false;  // only Decline leaves
   gui::DrawTexture(0, 0, 960, 640, I::BG_TERMS);
   eng::Gui::setEnabled(true);
@@ -46,7 +46,7 @@ void GameManager::TermsCon() {
   eng::Gui::setEnabled(true);
 }
 
-void GameManager::RewardManager() {
+void WeeklyScreens::RewardManager() {
   myRewardStyle.fontSize = 23;
   gui::DrawTexture(0, 0, 960, 640, I::TEX_HALLOFFAME);
   gui::Label(-92.38f, -172, 400, 400, "Score", 30, myOrangeColor, eng::TextAnchor::MiddleCenter);
@@ -88,7 +88,7 @@ void GameManager::RewardManager() {
   }
 }
 
-void GameManager::Weekly_Tournament() {
+void WeeklyScreens::Weekly_Tournament() {
   playerTeamIndex = 0;
   opponentTeamIndex = 1;
   isFunMode = isPlayingTournament = isPlayingIPL = false;
@@ -108,5 +108,5 @@ void GameManager::Weekly_Tournament() {
   logFacadeEvent(ANALYTICS_EVENTS::WEEKLY_TOURNAMENT1);
 }
 
-void GameManager::InitRewardApi() {}
-void GameManager::RefreshRewardManager() {}
+void WeeklyScreens::InitRewardApi() {}
+void WeeklyScreens::RefreshRewardManager() {}

@@ -9,23 +9,23 @@
 #include "platform/core/templates.h"
 #include "platform/core/time.h"
 #include "platform/prefs/prefs_store.h"
-#include "shell/game_manager.h"
+#include "shell/parts/boot_screens.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
 
-void GameManager::Tribute_Screen() {
+void BootScreens::Tribute_Screen() {
   gui::DrawTexture(0, 0, 960, 640, I::TEX_TRIBUTE_BG);
   isTryToConnectServer = false;
 }
 
-void GameManager::Logo_Screen() {
+void BootScreens::Logo_Screen() {
   if (isactivated) return;
   isactivated = true;
   if (eng::GameObject* splash = eng::Templates::instantiate("Prefabs/SplashSound")) eng::destroy(splash, 5);
 }
 
-void GameManager::Loading() {
+void BootScreens::Loading() {
   gui::DrawTexture(0, 0, 960, 640, I::TEX_BG_LOADING);
   if (eng::Time::time() - StartTime >= 5) {
     StartTime = eng::Time::time();
@@ -33,28 +33,28 @@ void GameManager::Loading() {
   }
 }
 
-void GameManager::SoundOnOff() {
+void BootScreens::SoundOnOff() {
   // SPLASH_SCREEN has no screen of its own, so the main menu follows.
   if (gui::Button(450, 70, 50, 30, I::BTN_PLAY_NORMAL, I::BTN_PLAY_ACTIVE, true, nullptr, ""))
     GameStates::SetCurrent_State_TO(GAME_STATE::SPLASH_SCREEN);
   if (gui::Button(570, 70, 50, 30, "On")) GameStates::SetCurrent_State_TO(GAME_STATE::SPLASH_SCREEN);
 }
 
-void GameManager::CelebrationScreen() {
+void BootScreens::CelebrationScreen() {
   gui::DrawTexture(0, 0, 960, 640, I::TEX_CELEBRATION_SCREEN);
   stopAllCoroutine = false;
   // One delayed return per visit, not one per GUI pass.
   if (celebrationDelay.done())
-    celebrationDelay = startRoutine("StateDelay", StateDelay(GAME_STATE::MAIN_MENU, 5));
+    celebrationDelay = behaviour().startRoutine("StateDelay", StateDelay(GAME_STATE::MAIN_MENU, 5));
 }
 
-void GameManager::MultiPlayer() {
+void BootScreens::MultiPlayer() {
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMING_SOON);
   if (gui::Button(113, 530, 163, 68, I::BTN_BACK_NORMAL, I::BTN_BACK_ACTIVE, false, nullptr, ""))
     GameStates::SetCurrent_State_TO(GameStates::previousState);
 }
 
-void GameManager::LeaderBoard() {
+void BootScreens::LeaderBoard() {
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
   if (gui::Button(111, 531, 163, 68, I::BTN_BACK_NORMAL, I::BTN_BACK_ACTIVE, false, nullptr, "")) {
     GameStates::SetCurrent_State_TO(GameStates::previousState);
@@ -66,7 +66,7 @@ void GameManager::LeaderBoard() {
   gui::DrawTexture(33, 187, 861, 362, I::TEX_LEADERBOARD_FRAME);
 }
 
-void GameManager::ChangeGoTomainMenu() {
+void BootScreens::ChangeGoTomainMenu() {
   GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
   if (Prefs::getString("CheckFirstTimeForUser") != "yes") Prefs::setString("CheckFirstTimeForUser", "yes");
 }

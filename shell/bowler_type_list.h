@@ -1,6 +1,6 @@
 // Bowling style, in value order; the member name is stored in saved player
 // records and the on-field ball tables are indexed by the value. Expanded by
-// shell/player_types.h with X(name); no include guard.
+// shell/bowler_type.h with X(name); no include guard.
 X(FAST_BOWLER)          // 0
 X(MEDIUM_FAST_BOWLER)   // 1
 X(SPIN_BOWLER)          // 2

@@ -5,11 +5,11 @@
 #include "platform/prefs/prefs_store.h"
 #include "services/ad_placement_names_video.h"
 #include "services/intestitial_ads_handler.h"
+#include "shell/game_manager_reads.h"
 #include "shell/match_hooks.h"
 #include "shell/parts/match_save_data_calls.h"
 #include "shell/parts/menu_strips_calls.h"
 #include "shell/parts/message_popups_calls.h"
-#include "shell/parts/play_modes.h"
 #include "shell/parts/popup_state.h"
 #include "shell/parts/running_shell.h"
 #include "shell/parts/shell_core.h"
@@ -102,10 +102,7 @@ class ShellHooks final : public GameHooks {
     return PagingHold::None;
   }
 
-  int helpCount() override {
-    const PlayModes* modes = shell<PlayModes>();
-    return modes ? modes->helpCount : 0;
-  }
+  int helpCount() override { return game_manager_reads::helpCount(); }
 };
 
 }  // namespace

@@ -1,15 +1,20 @@
 #pragma once
 // GameManager: the game's shell. One component on one scene object that lives
-// for the whole run and serves as the shared store of the game: the mode
-// flags, the squads, the selected indices, the coin balance, the settings and
-// the built-in tables live in its parts (shell/parts/, one concern each, all
-// public virtual bases), which the match, the menus and the services read and
-// write directly; a file that reads a part and nothing else includes that
-// part and reaches it by runningShell<P>() (docs/layers.md).
-//
-// The class is declared here once; its screen methods are defined next to
-// the code they belong to: the shell's own in shell/, the in-match screens in
-// match/, the front-end screens and mode launchers in menus/.
+// for the whole run and serves as the shared store of the game. It is made of
+// parts, all declared in shell/parts/ (docs/layers.md):
+//   - data parts (PlayModes, ShellProfile, SquadState, ...): the mode flags,
+//     the squads, the coin balance, the settings, the built-in tables, one
+//     concern each, public virtual bases, so each is one subobject;
+//   - screen parts (StoreScreens, ResultScreens, SignIn, ...): one screen
+//     family's methods each, deriving the data parts their bodies read and
+//     defined beside their screens in shell/, match/ and menus/;
+//   - calls interfaces (MatchLaunchCalls, CupSetupCalls, ...): the methods one
+//     part or file calls in another, as pure virtuals the screen parts
+//     override.
+// A file that reads a part includes that part and reaches it by
+// runningShell<P>(); this header is for the shell's own boot, its built-in
+// tables and its screen table. What is left here: the singleton, the engine
+// callbacks, the timed screen switch and the boot's own steps.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -25,32 +30,73 @@
 #include "platform/math/color.h"
 #include "platform/math/rect.h"
 #include "platform/math/vector.h"
+#include "shell/parts/about_screens.h"
 #include "shell/parts/achievement_tables.h"
+#include "shell/parts/achievements_window.h"
+#include "shell/parts/boot_screens.h"
+#include "shell/parts/challenge_ladder.h"
+#include "shell/parts/challenge_result_calls.h"
+#include "shell/parts/challenge_result_panel.h"
 #include "shell/parts/challenge_tables.h"
+#include "shell/parts/cup_screens.h"
+#include "shell/parts/cup_setup.h"
+#include "shell/parts/cup_setup_calls.h"
 #include "shell/parts/cup_state.h"
+#include "shell/parts/fun_mode_setup.h"
+#include "shell/parts/fun_mode_setup_calls.h"
+#include "shell/parts/help_screens.h"
+#include "shell/parts/help_screens_calls.h"
+#include "shell/parts/hit_and_score_menu.h"
+#include "shell/parts/innings_end_panel.h"
 #include "shell/parts/ladder_state.h"
+#include "shell/parts/league_screens.h"
 #include "shell/parts/league_state.h"
 #include "shell/parts/list_windows.h"
+#include "shell/parts/main_menu_screen.h"
+#include "shell/parts/match_launch.h"
+#include "shell/parts/match_launch_calls.h"
 #include "shell/parts/match_result.h"
+#include "shell/parts/match_save_data.h"
 #include "shell/parts/match_save_data_calls.h"
 #include "shell/parts/match_setup.h"
 #include "shell/parts/match_tables.h"
 #include "shell/parts/menu_banners.h"
 #include "shell/parts/menu_layout.h"
+#include "shell/parts/menu_strips.h"
 #include "shell/parts/menu_strips_calls.h"
+#include "shell/parts/message_popups.h"
 #include "shell/parts/message_popups_calls.h"
+#include "shell/parts/pause_screens.h"
 #include "shell/parts/play_modes.h"
+#include "shell/parts/player_select_screens.h"
 #include "shell/parts/popup_state.h"
+#include "shell/parts/quick_challenge_launch.h"
+#include "shell/parts/quick_challenge_launch_calls.h"
+#include "shell/parts/quick_match_setup.h"
+#include "shell/parts/result_screens.h"
+#include "shell/parts/result_screens_calls.h"
+#include "shell/parts/resume_screens.h"
+#include "shell/parts/score_boards.h"
+#include "shell/parts/settings_screen.h"
 #include "shell/parts/settings_screen_calls.h"
 #include "shell/parts/shell_core.h"
 #include "shell/parts/shell_profile.h"
 #include "shell/parts/shell_settings.h"
+#include "shell/parts/shell_steps_calls.h"
 #include "shell/parts/shell_styles.h"
+#include "shell/parts/sign_in.h"
+#include "shell/parts/sign_in_calls.h"
 #include "shell/parts/sign_in_state.h"
+#include "shell/parts/spin_to_win_screen.h"
 #include "shell/parts/spin_to_win_state.h"
 #include "shell/parts/squad_state.h"
 #include "shell/parts/store_popups.h"
+#include "shell/parts/store_screens.h"
+#include "shell/parts/store_screens_calls.h"
 #include "shell/parts/store_tables.h"
+#include "shell/parts/tournament_progress.h"
+#include "shell/parts/tournament_progress_calls.h"
+#include "shell/parts/weekly_screens.h"
 #include "shell/player_details.h"
 #include "shell/pop_type.h"
 
@@ -60,6 +106,38 @@ class Transform;
 }  // namespace eng
 
 class GameManager : public eng::Behaviour,
+                    // Screen parts: each screen family's methods, defined beside the screens.
+                    public BootScreens,
+                    public SettingsScreen,
+                    public SignIn,
+                    public MessagePopups,
+                    public MatchSaveData,
+                    public ResumeScreens,
+                    public PauseScreens,
+                    public ScoreBoards,
+                    public InningsEndPanel,
+                    public PlayerSelectScreens,
+                    public ResultScreens,
+                    public ChallengeResultPanel,
+                    public TournamentProgress,
+                    public ChallengeLadder,
+                    public QuickChallengeLaunch,
+                    public CupScreens,
+                    public MainMenuScreen,
+                    public HitAndScoreMenu,
+                    public WeeklyScreens,
+                    public LeagueScreens,
+                    public QuickMatchSetup,
+                    public FunModeSetup,
+                    public MatchLaunch,
+                    public MenuStrips,
+                    public StoreScreens,
+                    public SpinToWinScreen,
+                    public HelpScreens,
+                    public CupSetup,
+                    public AchievementsWindow,
+                    public AboutScreens,
+                    // Data parts: the shell's state, one concern each.
                     public virtual ShellCore,
                     public virtual ShellStyles,
                     public virtual MatchTables,
@@ -82,10 +160,22 @@ class GameManager : public eng::Behaviour,
                     public virtual LeagueState,
                     public virtual ListWindows,
                     public virtual MenuLayout,
+                    // Calls interfaces: what a screen part calls in another.
                     public virtual MatchSaveDataCalls,
                     public virtual SettingsScreenCalls,
                     public virtual MenuStripsCalls,
-                    public virtual MessagePopupsCalls {
+                    public virtual MessagePopupsCalls,
+                    public virtual ShellStepsCalls,
+                    public virtual ResultScreensCalls,
+                    public virtual HelpScreensCalls,
+                    public virtual MatchLaunchCalls,
+                    public virtual CupSetupCalls,
+                    public virtual StoreScreensCalls,
+                    public virtual FunModeSetupCalls,
+                    public virtual QuickChallengeLaunchCalls,
+                    public virtual ChallengeResultCalls,
+                    public virtual TournamentProgressCalls,
+                    public virtual SignInCalls {
  public:
   eng::Behaviour& behaviour() override { return *this; }
 
@@ -108,16 +198,13 @@ class GameManager : public eng::Behaviour,
   void onDisable() override;          // nothing
   void onApplicationQuit() override;  // the quit save
 
-  // =======================================================================
-  // Shell (shell/)
-  // =======================================================================
   // Boot, timed steps and the return to the main menu.
-  void setGameStateAfter(GAME_STATE state, float sec);
-  eng::Routine StateDelay(GAME_STATE state, float sec);
+  void setGameStateAfter(GAME_STATE state, float sec) override;
+  eng::Routine StateDelay(GAME_STATE state, float sec) override;
   eng::Routine CallAnalyticsEvent();
   eng::Routine CallAnalyticsEventOn2ndLaunch();
   eng::Routine InitializeFb(float t);
-  void GoTOMainMenu();
+  void GoTOMainMenu() override;
   eng::Routine WaitFortapToMainMenu();
   eng::Routine WaitFortapToInGame(float waitTime);
   static std::string ReplaceString(const std::string& p);
@@ -130,273 +217,7 @@ class GameManager : public eng::Behaviour,
   // Built-in tables and the first-run profile.
   void setGameData();
 
-  // Match save data. Every path here that writes ends with a flush of the store.
-  void SaveData() override;
-  void W_SaveData() override;
-  void SaveInGameData() override;
-  void OnApplicationKill() override;
-  void beginFreshMatchSave();
-  void resetnormalPrefs(const std::string& append);
-  void ResetNormalMatchPrefs() override;
-  void ResetWeeklyMatchPrefs() override;
-
-  // Match resume: the popups and what their buttons run.
-  void GameDataSave_Popup();
-  void W_GameDataSave_Popup();
-  void IPL_GameDataSave_Popup();
-  void Weekly_Sure_Quit_Popup();
-  void IPL_Sure_Quit_Popup();
-  void LogOutPopUp();
-  void Sure_Quit_Popup();
-  // Resume the saved match; false (and the save treated as absent) when a
-  // stored record is missing or does not parse.
-  bool GetData();
-  bool W_GetData();
-  bool IPL_GetData();
-  void ResetMatchData();
-  void GetTotal_Runs_InGame();
-  void LoadSelectedPlayMode();
-  void LoadWeeklyTournament();
-  void LoadIPL_Tournament();
-  // What the popups' buttons do, one call per press.
-  void GameDataSaveYes();
-  void GameDataSaveNo();
-  void WeeklyResumeYes();
-  void WeeklyResumeNo();
-  void LeagueResumeYes();
-  void LeagueResumeNo();
-  void WeeklyStartNewYes();
-  void WeeklyStartNewNo();
-  void LeagueStartNewYes();
-  void LeagueStartNewNo();
-  void LogOutYes();
-  void LogOutNo();
-  void SureQuitYes();
-  void SureQuitNo();
-
-  // Settings screen, player level and boot screens.
-  void settings();
-  void OnSettingButtonsaveChanges() override;
-  eng::Routine WaitFortap();
-  void Tribute_Screen();
-  void Logo_Screen();
-  void Loading();
-  void CelebrationScreen();
-  void SoundOnOff();
-  void MultiPlayer();
-  void LeaderBoard();
-  void ChangeGoTomainMenu();
-
-  // Message popups and the welcome banner.
-  void PopUpManager() override;
-  void GetFBData(const std::string& score1);
-  void WelcomeScreen() override;
-  void Checkconnection();
-  void GetFbDataformServer();
-  void GetDataFromServerForSignUpValidity();
-
-  // Sign-in and guest flags.
-  void settingsLogOut();
-  void MainMenuFBLogin();
-  void CustomLoginPage();
-  void UserAuthentication();
-  eng::Routine WaitForLogin();
-  eng::Routine ReloginWithFb();
-  void SetToMainmenu();
-  void AutoLoadFB();
-  void AutoCustomLogin();
-
-  // =======================================================================
-  // Match screens (match/)
-  // =======================================================================
-  void InGame();
-  void PauseMenu();
-  void Pause_Main_Menu();
-  void FunModePause();
-  void noAdsPopup();
-  void ScoreBoard();
-  void BatsmanScoreBoard();
-  void BowlingScoreBoard();
-  void GetTeamDetails();
-  void PlayerListWindowScoreCard(int windowID);
-  void OpponentListWindowScoreCard(int windowID);
-  void PlayerBowlingScoreBoard(int windowID);
-  void OpponentBowlingScoreBoard(int windowID);
-  int TouchToRowIndex_PlayerScoreCard(eng::Vec2 touchPos);
-  int TouchToRowIndex_PlayerScoreCardBowling(eng::Vec2 touchPos);
-  void InningsEnd();
-  void GameDecision();
-  // Books the decided match once (coins, lifetime runs, level, P"CoinsAdded").
-  void bookResult();
-  void Aftergamedecision();
-  void QuickChallengesAftergamedecision();
-  void Quick_Challenge_CoinsEarned();
-  // Result booking (match/result_booking.cpp).
-  void GetBatCoins();
-  void GetTotalRuns();
-  static int getCoinCounter(int coinValue);
-  eng::Routine WaitForSomeTimeWin();
-  eng::Routine WaitForYouWin(float waittime);
-  void resetInGameVariables();
-  // The result panel's margin text (" BY n RUNS" / " BY n WICKETS"; "" on a tie).
-  std::string resultMarginText() const;
-  bool resultMarginShown() const;  // quick matches and cup matches before the final
-  // The "MATCH_END" event of the first win panel of a started match.
-  void sendMatchEnd(int bet);
-  void StartBatsmanSelectScreen();
-  void BatsmanSelectScreen();
-  void BowlerSelectScreen();
-  void PlayerListWindow(int windowID);
-  void OpponentListWindow(int windowID);
-  void PlayerListWindowAfterOut(int windowID);
-  void OpponentListWindowAfterOut(int windowID);
-  void PlayerBowlingListWindow(int windowID);
-  void OpponentBowlingListWindow(int windowID);
-  int TouchToRowIndex_Player(eng::Vec2 touchPos);
-  int TouchToRowIndex_PlayerAfterOut(eng::Vec2 touchPos);
-  int TouchToRowIndex_PlayerBowling(eng::Vec2 touchPos);
-  // The match saves for resuming (shell/parts/match_save_data_calls.h).
-  bool SaveMatchForResume() override;
-  bool SetResumeFlagAfterSave(const std::string& flagKey) override;
-  // Quick-challenge rewards and result panel (match/challenge_result.cpp).
-  void Group_1_SubChallenges();
-  void Group_2_SubChallenges();
-  void Group_3_SubChallenges();
-  void LoadAnimation();
-  void loadstamp();
-  void Load_ChallengeEffects();
-  void loadRoundGemsEarned();
-  // Champions-cup progress after a match (match/tournament_progress.cpp);
-  // skipButton is declared with the menus.
-  void setGroupTablePoints();
-  void Tournament_Lose_PopUp();
-  void FaceBook_Confirmation_PopUp();
-  void setJumpToSemiFinal_from_MatchEnd();
-
-  // =======================================================================
-  // Front-end menus and mode launchers (menus/)
-  // =======================================================================
-  // Main menu, strips, banners and popups.
-  void MainMenu();
-  void GoTO_Main_Menu_Popup() override;
-  void PopUp_Insufficient_Coins();
-  void PopUp_Insufficient_Coins_Quick_Challenges() override;
-  void InsufficientBal_PopUp();
-  void DrawPowerStrip() override;
-  void moveBanner() override;
-  void moveBannerForWeekly() override;
-  void moveBannerIPL() override;
-  void moveBanner1();
-  void moveBannerIPL_LiveScore();
-  void ResetBannerFlags();
-  void resetOtherButtons(int ignoreThisNumber) override;
-  void SetScroll_Position();
-  eng::Routine WaitForLoadingScreen(std::string LevelName);
-  void None();
-  // Match launch and set-up parameters.
-  void LoadLevel(const std::string& LevelName);
-  void BetDeduction();
-  void ResetBets();
-  Squad GetTeamInfo(int TeamIndex);
-  // Quick-match set-up.
-  void SelectTeam();
-  void OtherSelectionGameMode();
-  void Playmode();
-  // The power strip of the set-up screens, the stake in view taken off the coins.
-  void quickMatchStrip();
-  // The quick-match launch for play mode 0 bowl, 1 bat and bowl, 2 bat.
-  void launchQuickMatch(int playMode);
-  // Champions cup.
-  int GetTournamentOpponentTeam(const std::string& Player);
-  void setTournamentParameters();
-  void resetTournament();
-  void SelectFromFinalPart1();
-  void selectFromFinalPart2();
-  void selectFromPart1(std::vector<std::string>& Group);
-  void selectFromPart2(std::vector<std::string>& Group);
-  void SelectTeamTour();
-  void GroupsPointTable();
-  void OtherSelectionTour();
-  void Tour_Teams_Match();
-  void Tournament_PopUp();
-  void setCupMatchSides();  // both sides of the next cup match, as two-innings keys and squads
-  // Weekly tournament and T20 league.
-  void Weekly_Tournament();
-  void Ipl_Tournament();
-  void Competition_Details_Screen();
-  void TermsCon();
-  void RewardManager();
-  void RefreshRewardManager();
-  void InitRewardApi();
-  void LoadLeaderBoard();
-  void BackToLeader();
-  void T20_LeaderBoard_5000Runs();
-  void T20_LeaderBoard_SeasonWinner();
-  void T20_Team_SelectionFlags();
-  void Runs5000_Window(int windowID);
-  void Season_Winner_Window(int windowID);
-  int TouchToRowIndex_T20_5000Runs(float touchPos_x, float touchPos_y);
-  int TouchToRowIndex_T20_Hattrick(float touchPos_x, float touchPos_y);
-  int TouchToRowIndex_T20_Season_Winner(float touchPos_x, float touchPos_y);
-  int TouchToRowIndex_LiveScore_BallDetails(float touchPos_x, float touchPos_y);
-  // Waits for the league group SelectedGroup in groupTeams, at most
-  // kLeaderBoardWaitSeconds (real time); LoadLeaderBoard starts it, replacing
-  // a wait still running.
-  eng::Routine WaitForT20_LeaderBoardLoad();
-  // Hit-and-score menu and quick-challenge launch.
-  void Hit_N_Score_Sub_Menu();
-  void setFunModeParameters();
-  void Quick_Challenge_Mode();
-  void Terms_Quick_Challenges();
-  // Store and purchase popups.
-  void store();
-  void PopUp_Confirmation();
-  void PopUP_Success();
-  void PopUP_Not_SuccessFull();
-  void Purchase_Items();
-  void NoAds_Avaliable();
-  void PostIPLDataToServer();
-  void leaveStore();       // the store's back button: to where it was opened from
-  void closeStorePopup();  // the confirmation closes and touches re-arm 0.5 s later
-  eng::Routine waitForSomeTime_Touch();
-  // Challenge ladder.
-  void QuickChallenges();
-  void SubChallenges_One();
-  void SubChallenges_Two();
-  void Complete_Previous_Quick_Challenge();
-  void CheckCoinsForQuickChallenges();
-  void Trophy_Win_Condition();
-  void SetStar(int starValue, int index);
-  void QuickChallengesWindow(int windowID);
-  void SubChallenges_One_Window(int windowID);
-  // Achievements window.
-  void Achievements();
-  void DoWindow(int windowID);
-  int TouchToRowIndex(eng::Vec2 touchPos);
-  // About, help and tutorials.
-  void AboutUs();
-  void help();
-  void GameCenter();
-  void battingTutorial();
-  void bowlingTutorial();
-  void funModeTutorial();
-  void skipButton();
-  // Spin-to-win.
-  void Spin_To_Win();
-
  private:
   // Fills the squad texts, fixtures, grounds and teams.
   void fillBuiltInTables();
-  // Credits the league's current-match runs once (only while "IPLCoinsAdded" is 0).
-  void creditLeagueRuns();
-  // A guest's fresh start: 4000 coins, level 1, no runs or power-ups, out of
-  // any match; stored and flushed (shell/sign_in.cpp).
-  void resetGuestProfile();
-  // The account flags every log-out writes back (shell/sign_in_flags.cpp).
-  void clearSignInFlags();
-
-  // ---- Boot screens and menus (shell/boot_screens.cpp, menus/) ----------
- public:
-  // The celebration screen's pending return to the main menu (one per visit).
-  eng::RoutineHandle celebrationDelay;
 };

@@ -72,6 +72,8 @@ P* runningShell() {
 // One line per part read from outside the parts.
 template AchievementTables* runningShell<AchievementTables>();
 template ChallengeTables* runningShell<ChallengeTables>();
+template HelpScreensCalls* runningShell<HelpScreensCalls>();
+template LadderState* runningShell<LadderState>();
 template LeagueState* runningShell<LeagueState>();
 template MatchResult* runningShell<MatchResult>();
 template MatchSaveDataCalls* runningShell<MatchSaveDataCalls>();
@@ -80,11 +82,12 @@ template MatchTables* runningShell<MatchTables>();
 template MenuStripsCalls* runningShell<MenuStripsCalls>();
 template MessagePopupsCalls* runningShell<MessagePopupsCalls>();
 template PlayModes* runningShell<PlayModes>();
+template ResultScreensCalls* runningShell<ResultScreensCalls>();
 template SettingsScreenCalls* runningShell<SettingsScreenCalls>();
 template ShellCore* runningShell<ShellCore>();
-template ShellObject* runningShell<ShellObject>();
 template ShellProfile* runningShell<ShellProfile>();
 template ShellSettings* runningShell<ShellSettings>();
+template ShellStepsCalls* runningShell<ShellStepsCalls>();
 template ShellStyles* runningShell<ShellStyles>();
 template SignInState* runningShell<SignInState>();
 template SquadState* runningShell<SquadState>();
@@ -144,6 +147,12 @@ void GameManager::onEnable() {
 void GameManager::onDisable() {
   eng::SceneManager::sceneLoaded().removeKey(this);
   eng::SceneManager::sceneUnloaded().removeKey(this);
+}
+
+void GameManager::onApplicationQuit() {
+  SetGameLevel();
+  saveGroupTable();
+  Prefs::save();
 }
 
 void GameManager::start() {

@@ -43,6 +43,8 @@ bool backview() { return read(&ShellSettings::isBackview, false); }
 bool playerBatting() { return read(&MatchSetup::isPlayerBatting, false); }
 bool playingWeeklyTournament() { return read(&PlayModes::isPlayingWeekly_Tournament, false); }
 bool playingLeague() { return read(&PlayModes::isPlayingIPL, false); }
+bool funModeInfoShown() { return read(&PlayModes::showstartfunmodeinfo, false); }
+int helpCount() { return read(&PlayModes::helpCount, 0); }
 
 bool overChange() { return read(&SquadState::OverChange, false); }
 int commentaryCount() { return read(&ShellSettings::commentraryCount, 0); }

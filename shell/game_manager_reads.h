@@ -26,6 +26,8 @@ bool backview();                 // isBackview
 bool playerBatting();            // its own isPlayerBatting
 bool playingWeeklyTournament();  // isPlayingWeekly_Tournament
 bool playingLeague();            // isPlayingIPL
+bool funModeInfoShown();         // showstartfunmodeinfo
+int helpCount();                 // helpCount (0 none)
 bool overChange();               // OverChange
 int commentaryCount();           // commentraryCount (1 on)
 int moveOut();                   // moveOut (-1 closed and still)

@@ -8,7 +8,8 @@
 #include "platform/prefs/prefs_store.h"
 #include "services/intestitial_ads_handler.h"
 #include "shell/framework_calls.h"
-#include "shell/game_manager.h"
+#include "shell/parts/resume_screens.h"
+#include "shell/player_details.h"
 #include "shell/play_mode_keys.h"
 #include "shell/saved_match_check.h"
 
@@ -45,7 +46,7 @@ struct SavedSide {
   Records records;
 };
 
-std::optional<SavedSide> readSide(GameManager& gm, int teamIndex, const std::string& prefix, const char* word) {
+std::optional<SavedSide> readSide(ResumeScreens& gm, int teamIndex, const std::string& prefix, const char* word) {
   if (teamIndex < 0 || teamIndex >= static_cast<int>(gm.TEAMS.size())) return std::nullopt;
   SavedSide side;
   side.squad = gm.GetTeamInfo(teamIndex);
@@ -57,7 +58,7 @@ std::optional<SavedSide> readSide(GameManager& gm, int teamIndex, const std::str
 
 // The saved sides on the field and the match on from where it was saved
 // (the weekly and league resumes; P is the mode's prefix).
-void enterSavedMatch(GameManager& gm, const std::string& P, const SavedSide& players, const SavedSide& opponents) {
+void enterSavedMatch(ResumeScreens& gm, const std::string& P, const SavedSide& players, const SavedSide& opponents) {
   gm.PlayerTeam = players.squad;
   gm.OpponentTeam = opponents.squad;
   gm.BatsManIndex = Prefs::getInt(P + "BatsmanIndexSET");
@@ -72,7 +73,7 @@ void enterSavedMatch(GameManager& gm, const std::string& P, const SavedSide& pla
 
 // A weekly or league save given up: its score snapshot cleared, its popup
 // and its playing flag off. The caller flushes.
-void dropSavedMatch(GameManager& gm, const char* popupKey, const char* playingKey) {
+void dropSavedMatch(ResumeScreens& gm, const char* popupKey, const char* playingKey) {
   gm.ResetWeeklyMatchPrefs();
   Prefs::setInt(popupKey, 0);
   Prefs::setInt(playingKey, 0);
@@ -81,7 +82,7 @@ void dropSavedMatch(GameManager& gm, const char* popupKey, const char* playingKe
 // A normal-mode match given up: the balance as stored, its runs credited
 // once (while the mode's "CoinsAdded" is 0), the level from them, and the
 // normal modes' saves cleared.
-void settleNormalMatch(GameManager& gm) {
+void settleNormalMatch(ResumeScreens& gm) {
   framework_calls::clearBackKey();
   gm.Total_Coins = Prefs::getInt("Initial_coin");
   if (Prefs::getInt(gm.DataPrefix + "CoinsAdded") == 0) gm.GetTotal_Runs_InGame();
@@ -91,7 +92,7 @@ void settleNormalMatch(GameManager& gm) {
 
 // Both saved sides, and every value of the saved match within what the match
 // can hold; a warning names the first value outside.
-bool savedMatchHolds(GameManager& gm, const std::string& P, const std::optional<SavedSide>& players,
+bool savedMatchHolds(ResumeScreens& gm, const std::string& P, const std::optional<SavedSide>& players,
                      const std::optional<SavedSide>& opponents) {
   if (!players || !opponents) return false;
   const std::string problem = savedMatchProblem(gm, P, static_cast<int>(players->squad.size()));
@@ -103,7 +104,7 @@ bool savedMatchHolds(GameManager& gm, const std::string& P, const std::optional<
 // A refused normal-mode match: the stake its launch took back (a match not
 // decided and booked), its runs not credited, the balance within what the
 // game can hold. Returns the stake given back.
-int returnStake(GameManager& gm, const std::string& P) {
+int returnStake(ResumeScreens& gm, const std::string& P) {
   const int stake = stakeOwed(gm, P);
   const int coins = addToTally(std::clamp(Prefs::getInt("Initial_coin"), 0, kMaxTally), stake);
   Prefs::setInt("Initial_coin", coins);
@@ -120,7 +121,7 @@ int returnStake(GameManager& gm, const std::string& P) {
 
 // ---- Normal modes (quick match, champions cup, hit-and-score, challenge) ----
 
-bool GameManager::GetData() {
+bool ResumeScreens::GetData() {
   const std::string P = DataPrefix;
   const bool tournament = Prefs::getInt("isPlayingTournamentSET") != 0 && P == "T";
   const bool fun = Prefs::getInt("isFunModeSET") != 0 && P == "H";
@@ -207,7 +208,7 @@ bool GameManager::GetData() {
   return true;
 }
 
-void GameManager::GetTotal_Runs_InGame() {
+void ResumeScreens::GetTotal_Runs_InGame() {
   const std::string& P = DataPrefix;
   // Stored runs, held within an innings' and the total within the tally.
   auto credit = [this](const std::string& key) {
@@ -230,7 +231,7 @@ void GameManager::GetTotal_Runs_InGame() {
   Prefs::setInt("Total_Runs", Total_Runs);
 }
 
-void GameManager::ResetMatchData() {
+void ResumeScreens::ResetMatchData() {
   settleNormalMatch(*this);
   Prefs::setInt(DataPrefix + "isShowGameSaveDataPopup", 0);
   if (DataPrefix == "T") {
@@ -250,7 +251,7 @@ void GameManager::ResetMatchData() {
   Prefs::save();
 }
 
-void GameManager::LoadSelectedPlayMode() {
+void ResumeScreens::LoadSelectedPlayMode() {
   if (DataPrefix == "Q" && Prefs::getInt("QuickMatchSelected") == 1) {
     isPlayingWeekly_Tournament = isInsufficientBal2 = IngameFlag = isVunglePlayedForFreeCoins = isFunMode =
         isPlayingIPL = false;
@@ -283,7 +284,7 @@ void GameManager::LoadSelectedPlayMode() {
 
 // ---- Weekly tournament and T20 league -----------------------------------
 
-bool GameManager::W_GetData() {
+bool ResumeScreens::W_GetData() {
   const std::string P = "W";
   auto players = readSide(*this, Prefs::getInt(P + "playerTeamIndexSET"), P, "player");
   auto opponents = readSide(*this, Prefs::getInt(P + "opponentTeamIndexSET"), P, "opponent");
@@ -312,7 +313,7 @@ bool GameManager::W_GetData() {
   return true;
 }
 
-bool GameManager::IPL_GetData() {
+bool ResumeScreens::IPL_GetData() {
   eng::log::info("IPL _GetData>>>");
   const std::string P = "IPL";
   auto players = readSide(*this, Prefs::getInt(P + "playerTeamIndexSET"), P, "player");
@@ -340,7 +341,7 @@ bool GameManager::IPL_GetData() {
   return true;
 }
 
-void GameManager::LoadWeeklyTournament() {
+void ResumeScreens::LoadWeeklyTournament() {
   isVunglePlayedForFreeCoins = IngameFlag = isFunMode = isPlayingTournament = isPlayingIPL = false;
   DataPrefix = "W";
   isPlayingWeekly_Tournament = true;
@@ -353,7 +354,7 @@ void GameManager::LoadWeeklyTournament() {
   }
 }
 
-void GameManager::LoadIPL_Tournament() {
+void ResumeScreens::LoadIPL_Tournament() {
   isVunglePlayedForFreeCoins = IngameFlag = isFunMode = isPlayingTournament = isPlayingWeekly_Tournament = false;
   DataPrefix = "IPL";
   Prefs::setInt("isPlayingWeekly_Tournament", 0);
@@ -361,7 +362,7 @@ void GameManager::LoadIPL_Tournament() {
   SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
 }
 
-void GameManager::creditLeagueRuns() {
+void ResumeScreens::creditLeagueRuns() {
   if (Prefs::getInt("IPLCoinsAdded") != 0) return;
   CurrentMatchRuns = std::clamp(Prefs::getInt("IPLCurrentMatchRunsSET"), 0, kMaxInningsRuns);
   IPL_TotalRuns = addToTally(Prefs::getInt("IPL_TotalRuns"), CurrentMatchRuns);
@@ -371,7 +372,7 @@ void GameManager::creditLeagueRuns() {
 
 // ---- Popup buttons -------------------------------------------------------
 
-void GameManager::GameDataSaveYes() {
+void ResumeScreens::GameDataSaveYes() {
   // The offer stays on: the restore's level load marks the match resumable
   // anyway, and a cleared flag flushed on the way (the load saves the store
   // before it marks the match) would lose the match to a kill.
@@ -380,7 +381,7 @@ void GameManager::GameDataSaveYes() {
   Prefs::save();
 }
 
-void GameManager::GameDataSaveNo() {
+void ResumeScreens::GameDataSaveNo() {
   if (auto* ads = IntestitialAdsHandler::instance()) ads->ShowInterstitialAd("HitAndScoreRestart");
   framework_calls::clearBackKey();
   ResetMatchData();
@@ -388,28 +389,28 @@ void GameManager::GameDataSaveNo() {
   Prefs::save();
 }
 
-void GameManager::WeeklyResumeYes() {
+void ResumeScreens::WeeklyResumeYes() {
   DataPrefix = "";
   W_GetData();  // the offer stays on, as above
   Prefs::save();
 }
 
-void GameManager::WeeklyResumeNo() {
+void ResumeScreens::WeeklyResumeNo() {
   framework_calls::clearBackKey();
   SetCurrent_State_TO(GAME_STATE::WEEKLY_SURE_QUIT_POPUP);
 }
 
-void GameManager::LeagueResumeYes() {
+void ResumeScreens::LeagueResumeYes() {
   IPL_GetData();  // the offer stays on, as above
   Prefs::save();
 }
 
-void GameManager::LeagueResumeNo() {
+void ResumeScreens::LeagueResumeNo() {
   framework_calls::clearBackKey();
   SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
 }
 
-void GameManager::WeeklyStartNewYes() {
+void ResumeScreens::WeeklyStartNewYes() {
   framework_calls::clearBackKey();
   GetBatIcon();
   if (Prefs::getInt(DataPrefix + "CoinsAdded") == 0) {
@@ -423,12 +424,12 @@ void GameManager::WeeklyStartNewYes() {
   Prefs::save();
 }
 
-void GameManager::WeeklyStartNewNo() {
+void ResumeScreens::WeeklyStartNewNo() {
   W_GetData();  // the offer stays on, as above
   Prefs::save();
 }
 
-void GameManager::LeagueStartNewYes() {
+void ResumeScreens::LeagueStartNewYes() {
   framework_calls::clearBackKey();
   GetBatIcon();
   creditLeagueRuns();
@@ -440,9 +441,9 @@ void GameManager::LeagueStartNewYes() {
 }
 
 // Declining a fresh league is resuming the saved one.
-void GameManager::LeagueStartNewNo() { LeagueResumeYes(); }
+void ResumeScreens::LeagueStartNewNo() { LeagueResumeYes(); }
 
-void GameManager::LogOutYes() {
+void ResumeScreens::LogOutYes() {
   framework_calls::clearBackKey();
   GetBatIcon();
   creditLeagueRuns();
@@ -459,13 +460,13 @@ void GameManager::LogOutYes() {
   Prefs::save();
 }
 
-void GameManager::LogOutNo() {
+void ResumeScreens::LogOutNo() {
   SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
   Prefs::setInt("IPLisShowGameSaveDataPopup", 0);
   Prefs::save();
 }
 
-void GameManager::SureQuitYes() {
+void ResumeScreens::SureQuitYes() {
   settleNormalMatch(*this);
   if (Prefs::getInt("isFunModeSET") == 1) {
     Prefs::setInt("FunModeCurrentMatchRunsSET", 0);
@@ -480,7 +481,7 @@ void GameManager::SureQuitYes() {
   Prefs::save();
 }
 
-void GameManager::SureQuitNo() {
+void ResumeScreens::SureQuitNo() {
   GetData();  // the offer stays on, as above
   Prefs::save();
 }

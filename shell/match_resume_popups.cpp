@@ -5,7 +5,7 @@
 #include "framework/gui.h"
 #include "platform/gui/gui.h"
 #include "shell/framework_calls.h"
-#include "shell/game_manager.h"
+#include "shell/parts/resume_screens.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ std::string playedName(const std::string& prefix) {
 
 }  // namespace
 
-void GameManager::GameDataSave_Popup() {
+void ResumeScreens::GameDataSave_Popup() {
   popupBackground();
   lastPlayedString = playedName(DataPrefix);
   IngameFlag = true;
@@ -58,7 +58,7 @@ void GameManager::GameDataSave_Popup() {
   if (noButton(420, 415)) GameDataSaveNo();
 }
 
-void GameManager::W_GameDataSave_Popup() {
+void ResumeScreens::W_GameDataSave_Popup() {
   popupBackground();
   popupLabel(285, 140, 390, 280, "Do You Want To Continue \n with previous WEEKLY Game?");
   if (yesButton(420, 345)) {
@@ -68,7 +68,7 @@ void GameManager::W_GameDataSave_Popup() {
   if (noButton(420, 415)) WeeklyResumeNo();
 }
 
-void GameManager::IPL_GameDataSave_Popup() {
+void ResumeScreens::IPL_GameDataSave_Popup() {
   popupBackground();
   framework_calls::hideBothSpinners();
   popupLabel(285, 140, 390, 280, "Do You Want To Continue \n with previous IPL  Game?");
@@ -79,7 +79,7 @@ void GameManager::IPL_GameDataSave_Popup() {
   if (noButton(420, 415)) LeagueResumeNo();
 }
 
-void GameManager::Weekly_Sure_Quit_Popup() {
+void ResumeScreens::Weekly_Sure_Quit_Popup() {
   popupBackground();
   popupLabel(285, 100, 390, 280, "You will lose all your previous data", kLongLineLabelSize);
   popupLabel(285, 160, 390, 280, "Do You Want To Start a \n\n New Match ?", kLongLineLabelSize);
@@ -90,7 +90,7 @@ void GameManager::Weekly_Sure_Quit_Popup() {
   if (noButton(486, 359)) WeeklyStartNewNo();
 }
 
-void GameManager::IPL_Sure_Quit_Popup() {
+void ResumeScreens::IPL_Sure_Quit_Popup() {
   popupBackground();
   popupLabel(285, 100, 390, 280, "You will lose all your previous data", kLongLineLabelSize);
   popupLabel(285, 160, 390, 280, "Do You Want To Start a \n\n New Match ?", kLongLineLabelSize);
@@ -101,7 +101,7 @@ void GameManager::IPL_Sure_Quit_Popup() {
   if (noButton(486, 359)) LeagueStartNewNo();
 }
 
-void GameManager::LogOutPopUp() {
+void ResumeScreens::LogOutPopUp() {
   popupBackground();
   popupLabel(285, 100, 390, 280, "You will not allow to play IPL match for today ?", kLongLineLabelSize);
   popupLabel(285, 160, 390, 280, "Do You Want To LogOut ?", kLongLineLabelSize);
@@ -112,7 +112,7 @@ void GameManager::LogOutPopUp() {
   if (noButton(486, 359)) LogOutNo();
 }
 
-void GameManager::Sure_Quit_Popup() {
+void ResumeScreens::Sure_Quit_Popup() {
   popupBackground();
   popupLabel(282, 155, 400, 245, "You will lose all your previous data ?\n\n Do You Want To Start a \n New Match ?",
              kLongLineLabelSize);

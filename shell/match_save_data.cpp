@@ -5,7 +5,8 @@
 #include <string>
 
 #include "platform/prefs/prefs_store.h"
-#include "shell/game_manager.h"
+#include "shell/parts/match_save_data.h"
+#include "shell/player_details.h"
 #include "shell/resume_offer.h"
 #include "shell/saved_match_check.h"
 
@@ -49,7 +50,7 @@ void resetScoreSnapshot(const std::string& p) {
 
 }  // namespace
 
-void GameManager::SaveData() {
+void MatchSaveData::SaveData() {
   const std::string& P = DataPrefix;
   Prefs::setInt("soundONSET", soundCount);
   Prefs::setInt("cameraCountSET", cameraCount);
@@ -80,7 +81,7 @@ void GameManager::SaveData() {
   Prefs::save();
 }
 
-void GameManager::W_SaveData() {
+void MatchSaveData::W_SaveData() {
   const bool league = isPlayingIPL;
   const std::string P = league ? "IPL" : "W";
   if (league)
@@ -113,7 +114,7 @@ void GameManager::W_SaveData() {
   Prefs::save();
 }
 
-void GameManager::SaveInGameData() {
+void MatchSaveData::SaveInGameData() {
   Total_Runs = Prefs::getInt("Total_Runs");
   Prefs::setInt("Initial_coin", Total_Coins);
   Prefs::setInt("Total_PowerUp", Total_PowerUp);
@@ -133,7 +134,7 @@ void GameManager::SaveInGameData() {
 // match is left (its decision, its booking, its score, its over), the score
 // starts at nothing with the set-up's overs, and the match is offered for
 // resume. Part of the launch's one store transaction.
-void GameManager::beginFreshMatchSave() {
+void MatchSaveData::beginFreshMatchSave() {
   const std::string& P = DataPrefix;
   if (isPlayingWeekly_Tournament || isPlayingIPL) {
     const std::string W = isPlayingIPL ? "IPL" : "W";
@@ -150,7 +151,7 @@ void GameManager::beginFreshMatchSave() {
   Prefs::setInt(P + "FistSaveData", 1);
 }
 
-void GameManager::OnApplicationKill() {
+void MatchSaveData::OnApplicationKill() {
   eng::PrefsTransaction step;  // the match's save at its launch, in one commit
   if (!IngameFlag) beginFreshMatchSave();
   SetGameLevel();
@@ -179,12 +180,6 @@ void GameManager::OnApplicationKill() {
   Prefs::save();
 }
 
-void GameManager::onApplicationQuit() {
-  SetGameLevel();
-  saveGroupTable();
-  Prefs::save();
-}
-
 void CupState::ResetGroupsPointTable() {
   for (auto& row : GroupTable) row.fill(0);
 }
@@ -203,7 +198,7 @@ void CupState::getGroupTableData() {
           Prefs::getInt("GroupTable" + std::to_string(r) + std::to_string(c));
 }
 
-void GameManager::resetnormalPrefs(const std::string& append) {
+void MatchSaveData::resetnormalPrefs(const std::string& append) {
   const std::string& P = append;
   // The normal modes also drop the save itself and the match length; only
   // they keep a match-end flag.
@@ -212,7 +207,7 @@ void GameManager::resetnormalPrefs(const std::string& append) {
   resetScoreSnapshot(P);
 }
 
-void GameManager::ResetNormalMatchPrefs() {
+void MatchSaveData::ResetNormalMatchPrefs() {
   if (Prefs::getInt("isLoginAsGuest") != 1 && IngameFlag) {
     resetnormalPrefs(DataPrefix);
   } else {
@@ -224,7 +219,7 @@ void GameManager::ResetNormalMatchPrefs() {
   Prefs::save();
 }
 
-void GameManager::ResetWeeklyMatchPrefs() {
+void MatchSaveData::ResetWeeklyMatchPrefs() {
   const std::string P = isPlayingWeekly_Tournament ? "W" : "IPL";
   if (isPlayingWeekly_Tournament) zero(P, {"CurrentMatchRuns", "CurrentMatchRunsSET"});
   // A discarded match's decision never decides the next one.

@@ -1,4 +1,4 @@
-// The game's one message box (GameManager::currentPopUp), the stored-score
+// The game's one message box (PopupState::currentPopUp), the stored-score
 // reader of a social-network player, and the welcome banner.
 #include <array>
 #include <charconv>
@@ -12,7 +12,9 @@
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs_store.h"
-#include "shell/game_manager.h"
+#include "platform/core/object.h"
+#include "shell/parts/message_popups.h"
+#include "shell/parts/running_shell.h"
 #include "shell/message_popups.h"
 
 using eng::Prefs;
@@ -21,7 +23,7 @@ using I = IMAGE_TYPE;
 namespace {
 
 struct MessageBox {
-  const char* text;  // nullptr: the text of GameManager::pushMessage
+  const char* text;  // nullptr: the text of PopupState::pushMessage
   int fontSize;
   float y;
 };
@@ -64,10 +66,10 @@ std::optional<int> parseInt(const std::string& s) {
 }
 
 void closeBox() {
-  GameManager::isTryToConnectServer = false;
-  GameManager::currentPopUp(POP_TYPE::NONE);
+  SignInState::isTryToConnectServer = false;
+  PopupState::currentPopUp(POP_TYPE::NONE);
   setSpinner(false);
-  GameManager::isPop = false;
+  PopupState::isPop = false;
 }
 
 }  // namespace
@@ -75,10 +77,10 @@ void closeBox() {
 const char* MessageBoxText(POP_TYPE kind) {
   const auto i = static_cast<size_t>(kind);
   if (i >= kMessages.size() || kind == POP_TYPE::NONE) return "";
-  return kMessages[i].text ? kMessages[i].text : GameManager::pushMessage.c_str();
+  return kMessages[i].text ? kMessages[i].text : PopupState::pushMessage.c_str();
 }
 
-void GameManager::PopUpManager() {
+void MessagePopups::PopUpManager() {
   const POP_TYPE kind = currentPopUp();
   const auto index = static_cast<size_t>(kind);
   if (kind == POP_TYPE::NONE || index >= kMessages.size()) return;
@@ -117,8 +119,8 @@ void GameManager::PopUpManager() {
   }
 }
 
-void GameManager::GetFBData(const std::string& score1) {
-  GameManager* shared = SharedInstance();
+void MessagePopups::GetFBData(const std::string& score1) {
+  const SignInState* shared = runningShell<SignInState>();
   if (!shared || !shared->isLoginAsFacebookUser) return;
   Total_Runs = 0;
   Total_Coins = 2000;
@@ -142,18 +144,18 @@ void GameManager::GetFBData(const std::string& score1) {
   SetGameLevel();
 }
 
-void GameManager::WelcomeScreen() {
+void MessagePopups::WelcomeScreen() {
   if (incPosy < 400) incPosy += 5;
   if (incrementWelcomePos < 80 || incPosy < 400) {
     incrementWelcomePos += 0.5f;
   } else {
-    GUIManager::OnWelcome.removeKey(this);
+    GUIManager::OnWelcome.removeKey(&behaviour());  // the key sign-in added it under
     incrementWelcomePos = 0;
   }
   gui::BeginGroup(59.21f, 0, incPosy, incrementWelcomePos, "");
   gui::EndGroup();
 }
 
-void GameManager::Checkconnection() {}
-void GameManager::GetFbDataformServer() {}
-void GameManager::GetDataFromServerForSignUpValidity() {}
+void MessagePopups::Checkconnection() {}
+void MessagePopups::GetFbDataformServer() {}
+void MessagePopups::GetDataFromServerForSignUpValidity() {}

@@ -12,63 +12,70 @@ namespace {
 using G = GAME_STATE;
 using GM = GameManager;
 
+// A screen's routine: its method called on the shell object, which converts
+// to the screen part that declares it.
+template <auto Method>
+void screen(GameManager& gm) {
+  (gm.*Method)();
+}
+
 // Screens of the match and of front-end modes that are not in the build yet
 // are left without a routine (nullptr); the registry then shows the main menu.
 constexpr std::array<ScreenRegistration, 54> kTable{{
-    {G::LOADING, &GM::Loading, "Loading"},
-    {G::SOUND_ONOFF, &GM::SoundOnOff, "SoundOnOff"},
-    {G::CELEBRATION_SCREEN, &GM::CelebrationScreen, "CelebrationScreen"},
-    {G::MAIN_MENU, &GM::MainMenu, "MainMenu"},
-    {G::SELECT_TEAM, &GM::SelectTeam, "SelectTeam"},
-    {G::OTHER_SELECTION, &GM::OtherSelectionGameMode, "OtherSelectionGameMode"},
-    {G::PLAY_MODE, &GM::Playmode, "Playmode"},
-    {G::GAMECENTER, &GM::GameCenter, "GameCenter"},
-    {G::ABOUT_US, &GM::AboutUs, "AboutUs"},
-    {G::HELP, &GM::help, "help"},
-    {G::INGAME, &GM::InGame, "InGame"},
-    {G::PAUSE_MENU, &GM::PauseMenu, "PauseMenu"},
-    {G::SCORE_BOARD, &GM::ScoreBoard, "ScoreBoard"},
-    {G::STORE, &GM::store, "store"},
-    {G::ACHIEVEMENTS, &GM::Achievements, "Achievements"},
-    {G::SELECT_TEAM_TOUR, &GM::SelectTeamTour, "SelectTeamTour"},
-    {G::GROUP_POINTS_TABLE, &GM::GroupsPointTable, "GroupsPointTable"},
-    {G::OTHER_SELECTIONTOUR, &GM::OtherSelectionTour, "OtherSelectionTour"},
-    {G::INNINGS_END, &GM::InningsEnd, "InningsEnd"},
-    {G::PAUSE_TO_MAIN_MENU, &GM::Pause_Main_Menu, "Pause_Main_Menu"},
-    {G::GAME_DECISION, &GM::GameDecision, "GameDecision"},
-    {G::START_BATSMAN_SELECT_SCREEN, &GM::StartBatsmanSelectScreen, "StartBatsmanSelectScreen"},
-    {G::BATSMAN_SELECT_SCREEN, &GM::BatsmanSelectScreen, "BatsmanSelectScreen"},
-    {G::BOWLER_SELECT_SCREEN, &GM::BowlerSelectScreen, "BowlerSelectScreen"},
-    {G::POPUP_CONFIRMATION, &GM::PopUp_Confirmation, "PopUp_Confirmation"},
-    {G::POPUP_SUCCESS, &GM::PopUP_Success, "PopUP_Success"},
-    {G::TOUR_TEAMS_MATCH, &GM::Tour_Teams_Match, "Tour_Teams_Match"},
-    {G::SETTINGS, &GM::settings, "settings"},
-    {G::TRIBUTE_SCREEN, &GM::Tribute_Screen, "Tribute_Screen"},
-    {G::LOGO_SCREEN, &GM::Logo_Screen, "Logo_Screen"},
-    {G::LEADERBOARD, &GM::LeaderBoard, "LeaderBoard"},
-    {G::MULTIPLAYER, &GM::MultiPlayer, "MultiPlayer"},
-    {G::MAINMENU_FBLOGIN, &GM::MainMenuFBLogin, "MainMenuFBLogin"},
-    {G::WEEKLY_TOURNAMENT, &GM::Weekly_Tournament, "Weekly_Tournament"},
-    {G::CUSTOMLOGIN, &GM::CustomLoginPage, "CustomLoginPage"},
-    {G::REWARDHALL, &GM::RewardManager, "RewardManager"},
-    {G::WEEKLY_TOURNAMENT_POPUP, &GM::W_GameDataSave_Popup, "W_GameDataSave_Popup"},
-    {G::GAMEDATASAVE_POPUP, &GM::GameDataSave_Popup, "GameDataSave_Popup"},
-    {G::TERMS, &GM::TermsCon, "TermsCon"},
-    {G::WEEKLY_SURE_QUIT_POPUP, &GM::Weekly_Sure_Quit_Popup, "Weekly_Sure_Quit_Popup"},
-    {G::COMPETITION_DETAILS_SCREEN, &GM::Competition_Details_Screen, "Competition_Details_Screen"},
-    {G::IPL, &GM::Ipl_Tournament, "Ipl_Tournament"},
-    {G::IPL_SURE_QUIT_POPUP, &GM::IPL_Sure_Quit_Popup, "IPL_Sure_Quit_Popup"},
-    {G::IPL_TOURNAMENT_POPUP, &GM::IPL_GameDataSave_Popup, "IPL_GameDataSave_Popup"},
-    {G::LOGOUT_POPUP, &GM::LogOutPopUp, "LogOutPopUp"},
-    {G::INSUFFICIENT_POPUP, &GM::InsufficientBal_PopUp, "InsufficientBal_PopUp"},
-    {G::QUICK_CHALLANGES, &GM::QuickChallenges, "QuickChallenges"},
-    {G::SUB_CHALLANGES_ONE, &GM::SubChallenges_One, "SubChallenges_One"},
-    {G::SUB_CHALLANGES_TWO, &GM::SubChallenges_Two, "SubChallenges_Two"},
-    {G::QUICK_CHALLANGES_LOAD, &GM::Quick_Challenge_Mode, "Quick_Challenge_Mode"},
-    {G::COMPLETE_PREVIOUS_QUICK_CHALLANGES, &GM::Complete_Previous_Quick_Challenge, "Complete_Previous_Quick_Challenge"},
-    {G::HIT_N_SCORE_SUB_MENU, &GM::Hit_N_Score_Sub_Menu, "Hit_N_Score_Sub_Menu"},
-    {G::SPIN_TO_WIN, &GM::Spin_To_Win, "Spin_To_Win"},
-    {G::NONE, &GM::None, "None"},
+    {G::LOADING, &screen<&GM::Loading>, "Loading"},
+    {G::SOUND_ONOFF, &screen<&GM::SoundOnOff>, "SoundOnOff"},
+    {G::CELEBRATION_SCREEN, &screen<&GM::CelebrationScreen>, "CelebrationScreen"},
+    {G::MAIN_MENU, &screen<&GM::MainMenu>, "MainMenu"},
+    {G::SELECT_TEAM, &screen<&GM::SelectTeam>, "SelectTeam"},
+    {G::OTHER_SELECTION, &screen<&GM::OtherSelectionGameMode>, "OtherSelectionGameMode"},
+    {G::PLAY_MODE, &screen<&GM::Playmode>, "Playmode"},
+    {G::GAMECENTER, &screen<&GM::GameCenter>, "GameCenter"},
+    {G::ABOUT_US, &screen<&GM::AboutUs>, "AboutUs"},
+    {G::HELP, &screen<&GM::help>, "help"},
+    {G::INGAME, &screen<&GM::InGame>, "InGame"},
+    {G::PAUSE_MENU, &screen<&GM::PauseMenu>, "PauseMenu"},
+    {G::SCORE_BOARD, &screen<&GM::ScoreBoard>, "ScoreBoard"},
+    {G::STORE, &screen<&GM::store>, "store"},
+    {G::ACHIEVEMENTS, &screen<&GM::Achievements>, "Achievements"},
+    {G::SELECT_TEAM_TOUR, &screen<&GM::SelectTeamTour>, "SelectTeamTour"},
+    {G::GROUP_POINTS_TABLE, &screen<&GM::GroupsPointTable>, "GroupsPointTable"},
+    {G::OTHER_SELECTIONTOUR, &screen<&GM::OtherSelectionTour>, "OtherSelectionTour"},
+    {G::INNINGS_END, &screen<&GM::InningsEnd>, "InningsEnd"},
+    {G::PAUSE_TO_MAIN_MENU, &screen<&GM::Pause_Main_Menu>, "Pause_Main_Menu"},
+    {G::GAME_DECISION, &screen<&GM::GameDecision>, "GameDecision"},
+    {G::START_BATSMAN_SELECT_SCREEN, &screen<&GM::StartBatsmanSelectScreen>, "StartBatsmanSelectScreen"},
+    {G::BATSMAN_SELECT_SCREEN, &screen<&GM::BatsmanSelectScreen>, "BatsmanSelectScreen"},
+    {G::BOWLER_SELECT_SCREEN, &screen<&GM::BowlerSelectScreen>, "BowlerSelectScreen"},
+    {G::POPUP_CONFIRMATION, &screen<&GM::PopUp_Confirmation>, "PopUp_Confirmation"},
+    {G::POPUP_SUCCESS, &screen<&GM::PopUP_Success>, "PopUP_Success"},
+    {G::TOUR_TEAMS_MATCH, &screen<&GM::Tour_Teams_Match>, "Tour_Teams_Match"},
+    {G::SETTINGS, &screen<&GM::settings>, "settings"},
+    {G::TRIBUTE_SCREEN, &screen<&GM::Tribute_Screen>, "Tribute_Screen"},
+    {G::LOGO_SCREEN, &screen<&GM::Logo_Screen>, "Logo_Screen"},
+    {G::LEADERBOARD, &screen<&GM::LeaderBoard>, "LeaderBoard"},
+    {G::MULTIPLAYER, &screen<&GM::MultiPlayer>, "MultiPlayer"},
+    {G::MAINMENU_FBLOGIN, &screen<&GM::MainMenuFBLogin>, "MainMenuFBLogin"},
+    {G::WEEKLY_TOURNAMENT, &screen<&GM::Weekly_Tournament>, "Weekly_Tournament"},
+    {G::CUSTOMLOGIN, &screen<&GM::CustomLoginPage>, "CustomLoginPage"},
+    {G::REWARDHALL, &screen<&GM::RewardManager>, "RewardManager"},
+    {G::WEEKLY_TOURNAMENT_POPUP, &screen<&GM::W_GameDataSave_Popup>, "W_GameDataSave_Popup"},
+    {G::GAMEDATASAVE_POPUP, &screen<&GM::GameDataSave_Popup>, "GameDataSave_Popup"},
+    {G::TERMS, &screen<&GM::TermsCon>, "TermsCon"},
+    {G::WEEKLY_SURE_QUIT_POPUP, &screen<&GM::Weekly_Sure_Quit_Popup>, "Weekly_Sure_Quit_Popup"},
+    {G::COMPETITION_DETAILS_SCREEN, &screen<&GM::Competition_Details_Screen>, "Competition_Details_Screen"},
+    {G::IPL, &screen<&GM::Ipl_Tournament>, "Ipl_Tournament"},
+    {G::IPL_SURE_QUIT_POPUP, &screen<&GM::IPL_Sure_Quit_Popup>, "IPL_Sure_Quit_Popup"},
+    {G::IPL_TOURNAMENT_POPUP, &screen<&GM::IPL_GameDataSave_Popup>, "IPL_GameDataSave_Popup"},
+    {G::LOGOUT_POPUP, &screen<&GM::LogOutPopUp>, "LogOutPopUp"},
+    {G::INSUFFICIENT_POPUP, &screen<&GM::InsufficientBal_PopUp>, "InsufficientBal_PopUp"},
+    {G::QUICK_CHALLANGES, &screen<&GM::QuickChallenges>, "QuickChallenges"},
+    {G::SUB_CHALLANGES_ONE, &screen<&GM::SubChallenges_One>, "SubChallenges_One"},
+    {G::SUB_CHALLANGES_TWO, &screen<&GM::SubChallenges_Two>, "SubChallenges_Two"},
+    {G::QUICK_CHALLANGES_LOAD, &screen<&GM::Quick_Challenge_Mode>, "Quick_Challenge_Mode"},
+    {G::COMPLETE_PREVIOUS_QUICK_CHALLANGES, &screen<&GM::Complete_Previous_Quick_Challenge>, "Complete_Previous_Quick_Challenge"},
+    {G::HIT_N_SCORE_SUB_MENU, &screen<&GM::Hit_N_Score_Sub_Menu>, "Hit_N_Score_Sub_Menu"},
+    {G::SPIN_TO_WIN, &screen<&GM::Spin_To_Win>, "Spin_To_Win"},
+    {G::NONE, &screen<&GM::None>, "None"},
 }};
 
 }  // namespace
@@ -81,7 +88,7 @@ void GameManager::RegisterGameStates() {
     if (!row.handler) continue;
     // Bound to this shell object; a handler outliving it does nothing.
     GameStates::RegisterStates(row.state, [self, h = row.handler] {
-      if (GameManager* gm = self.get()) (gm->*h)();
+      if (GameManager* gm = self.get()) h(*gm);
     });
   }
 }

@@ -11,7 +11,7 @@ class GameManager;
 
 struct ScreenRegistration {
   GAME_STATE state;
-  void (GameManager::*handler)();  // nullptr: screen not in the build yet
+  void (*handler)(GameManager&);  // nullptr: screen not in the build yet
   const char* handlerName;
 };
 

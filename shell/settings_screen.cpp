@@ -9,7 +9,7 @@
 #include "platform/core/scene.h"
 #include "platform/gui/gui.h"
 #include "platform/prefs/prefs_store.h"
-#include "shell/game_manager.h"
+#include "shell/parts/settings_screen.h"
 #include "shell/match_hooks.h"
 
 using eng::Prefs;
@@ -48,7 +48,7 @@ void logLoadedLevel() {
 // One step of the camera row. In a match the director shows the chosen view
 // at once (hit-and-score keeps its own), so the camera agrees with the
 // swipe rule and the buttons, which follow the flag.
-void stepCamera(GameManager& gm, int step) {
+void stepCamera(SettingsScreen& gm, int step) {
   gm.cameraCount = wrapStep(gm.cameraCount, step, 1);
   gm.isBackview = gm.cameraCount != 0;
   if (!gm.isFunMode) MatchHooks::get().showPitchCamera();
@@ -60,7 +60,7 @@ void leaveSettings() {
 
 }  // namespace
 
-void GameManager::settings() {
+void SettingsScreen::settings() {
   gui::isBackKeyPressed = false;
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
   gui::DrawTexture(0, 0, 960, 640, I::TEX_SETTINGS_BG);
@@ -108,7 +108,7 @@ void GameManager::settings() {
     OnSettingButtonsaveChanges();
 }
 
-void GameManager::OnSettingButtonsaveChanges() {
+void SettingsScreen::OnSettingButtonsaveChanges() {
   setTimeScale(1);
   if (MySound* sound = MySound::SharedInstance()) {
     sound->setSoundMode(soundCount == 1);
@@ -141,10 +141,10 @@ void GameManager::OnSettingButtonsaveChanges() {
   Prefs::setInt("LiveScoreON", LiveScoreCount);
   // Settings are kept at once, so a kill on the way out loses nothing.
   Prefs::save();
-  startRoutine("WaitFortap", WaitFortap());
+  behaviour().startRoutine("WaitFortap", WaitFortap());
 }
 
-eng::Routine GameManager::WaitFortap() {
+eng::Routine SettingsScreen::WaitFortap() {
   co_await eng::WaitForSeconds{0.5f};
   logLoadedLevel();
   if (Prefs::getInt("soundON") == 0)

@@ -7,7 +7,10 @@
 #include "platform/core/log.h"
 #include "platform/gui/gui.h"
 #include "platform/prefs/prefs_store.h"
-#include "shell/game_manager.h"
+#include "platform/core/object.h"
+#include "platform/core/ref.h"
+#include "shell/parts/running_shell.h"
+#include "shell/parts/sign_in.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
@@ -19,8 +22,8 @@ void setSpinner(bool on) {
 }
 
 // The flag writes of a social-network sign-in.
-void markSocialSignIn(GameManager& self) {
-  if (GameManager* shared = GameManager::SharedInstance()) shared->isLoginAsFacebookUser = true;
+void markSocialSignIn(SignIn& self) {
+  if (SignInState* shared = runningShell<SignInState>()) shared->isLoginAsFacebookUser = true;
   Prefs::setString("PrevLoginFbID", "");
   Prefs::setString("firstTimeUser", "yes");
   Prefs::setString("ServerLoginCredit", "no");
@@ -32,7 +35,7 @@ void markSocialSignIn(GameManager& self) {
 
 }  // namespace
 
-void GameManager::resetGuestProfile() {
+void SignIn::resetGuestProfile() {
   Weekly_Total_PowerUp = 0;
   IngameFlag = false;
   Total_PowerUp = 0;
@@ -46,7 +49,7 @@ void GameManager::resetGuestProfile() {
   Prefs::save();
 }
 
-void GameManager::MainMenuFBLogin() {
+void SignIn::MainMenuFBLogin() {
   gui::isBackKeyPressed = false;
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
   gui::DrawTexture(0, 0, 960, 640, I::TEX_FACEBOOK_BG);
@@ -56,7 +59,7 @@ void GameManager::MainMenuFBLogin() {
     markSocialSignIn(*this);
     Prefs::save();
     isTryToConnectServer = true;
-    startRoutine("WaitForLogin", WaitForLogin());
+    behaviour().startRoutine("WaitForLogin", WaitForLogin());
     setSpinner(true);
   }
   if (gui::Button(299, 368, 364, 51, I::BTN_GUEST_NORMAL, I::BTN_GUEST_ACTIVE, false, nullptr, "")) {
@@ -83,7 +86,7 @@ void GameManager::MainMenuFBLogin() {
   (void)gui::Button(299, 298, 362, 50, I::BTN_SERVER_LOGIN_NORMAL, I::BTN_SERVER_LOGIN_ACTIVE, false, nullptr, "");
 }
 
-void GameManager::CustomLoginPage() {
+void SignIn::CustomLoginPage() {
   gui::isBackKeyPressed = false;
   loginstyle.fontSize = 40;
   loginstyle.normal.textColor = eng::Color::white();
@@ -115,31 +118,33 @@ void GameManager::CustomLoginPage() {
   }
 }
 
-void GameManager::UserAuthentication() { setSpinner(true); }
+void SignIn::UserAuthentication() { setSpinner(true); }
 
-eng::Routine GameManager::WaitForLogin() {
+eng::Routine SignIn::WaitForLogin() {
   co_await eng::WaitForSeconds{35};
   setSpinner(false);
   isTryToConnectServer = false;
 }
 
-eng::Routine GameManager::ReloginWithFb() {
+eng::Routine SignIn::ReloginWithFb() {
   co_await eng::WaitForSeconds{10};
   markSocialSignIn(*this);
   setSpinner(true);
 }
 
-void GameManager::SetToMainmenu() {
+void SignIn::SetToMainmenu() {
   isTryToConnectServer = false;
-  GUIManager::OnWelcome.removeKey(this);
-  GUIManager::OnWelcome.add([self = eng::Ref<GameManager>(this)] {
-    if (GameManager* gm = self.get()) gm->WelcomeScreen();
-  }, this);
+  // Keyed by the shell object, as the banner removes itself by it.
+  eng::Behaviour* shell = &behaviour();
+  GUIManager::OnWelcome.removeKey(shell);
+  GUIManager::OnWelcome.add([self = eng::Ref<eng::Behaviour>(shell), banner = static_cast<MessagePopupsCalls*>(this)] {
+    if (self.get()) banner->WelcomeScreen();
+  }, shell);
   GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
   SetGameLevel();
   Prefs::setString("ServerLoginCredit", "yes");
   Prefs::setString("CheckFirstTimeForUser", "yes");
 }
 
-void GameManager::AutoLoadFB() {}
-void GameManager::AutoCustomLogin() {}
+void SignIn::AutoLoadFB() {}
+void SignIn::AutoCustomLogin() {}

@@ -1,11 +1,11 @@
 // The log-out reset of the sign-in flags.
 #include "platform/prefs/prefs_store.h"
 #include "shell/framework_calls.h"
-#include "shell/game_manager.h"
+#include "shell/parts/sign_in.h"
 
 using eng::Prefs;
 
-void GameManager::clearSignInFlags() {
+void SignIn::clearSignInFlags() {
   Prefs::setInt("isLoginAsFacebookUser", 0);
   Prefs::setString("NewFacebookUser", "yes");
   Prefs::setString("isSucessfulLogin", "no");
@@ -14,7 +14,7 @@ void GameManager::clearSignInFlags() {
   Prefs::setString("PrevLoginFbID", "0");
 }
 
-void GameManager::settingsLogOut() {
+void SignIn::settingsLogOut() {
   // A signed-in player leaving during today's league match.
   const bool leavingLeagueMatch =
       Prefs::getInt("isTodayMatchLogin") == 1 && Prefs::getInt("isLoginAsGuest") == 0 && isPlayingIPL;

@@ -10,20 +10,10 @@ namespace eng {
 
 enum CollisionFlags : unsigned { kCollidedNone = 0, kCollidedSides = 1, kCollidedAbove = 2, kCollidedBelow = 4 };
 
-class CharacterController : public Collider {
+class CharacterController : public CapsuleShape {
  public:
-  CharacterController() : Collider(Shape::Controller) {}
+  CharacterController() : CapsuleShape(Shape::Controller) {}
 
-  float radius() const { return radius_; }
-  void setRadius(float r) {
-    radius_ = r;
-    changed();
-  }
-  float height() const { return height_; }
-  void setHeight(float h) {
-    height_ = h;
-    changed();
-  }
   // Gap kept between the capsule and what it slides along.
   float skinWidth() const { return skinWidth_; }
   void setSkinWidth(float s) { skinWidth_ = s < 0 ? 0 : s; }
@@ -39,8 +29,6 @@ class CharacterController : public Collider {
 
  private:
   friend class PhysicsWorld;
-  float radius_ = 0.5f;
-  float height_ = 2.0f;
   float skinWidth_ = 0.01f;
   unsigned lastFlags_ = kCollidedNone;
   Vec3 velocity_;

@@ -102,10 +102,10 @@ class SphereCollider : public Collider {
   float radius_ = 0.5f;
 };
 
-// Direction: the local axis the capsule runs along (0 = x, 1 = y, 2 = z).
-class CapsuleCollider : public Collider {
+// The radius and height of a capsule, shared by the capsule collider and the
+// character controller (two separate kinds: looking one up never finds the other).
+class CapsuleShape : public Collider {
  public:
-  CapsuleCollider() : Collider(Shape::Capsule) {}
   float radius() const { return radius_; }
   void setRadius(float r) {
     radius_ = r;
@@ -117,6 +117,19 @@ class CapsuleCollider : public Collider {
     height_ = h;
     changed();
   }
+
+ protected:
+  explicit CapsuleShape(Shape shape) : Collider(shape) {}
+
+ private:
+  float radius_ = 0.5f;
+  float height_ = 2.0f;
+};
+
+// Direction: the local axis the capsule runs along (0 = x, 1 = y, 2 = z).
+class CapsuleCollider : public CapsuleShape {
+ public:
+  CapsuleCollider() : CapsuleShape(Shape::Capsule) {}
   int direction() const { return direction_; }
   void setDirection(int axis) {
     direction_ = (axis >= 0 && axis <= 2) ? axis : 1;
@@ -124,8 +137,6 @@ class CapsuleCollider : public Collider {
   }
 
  private:
-  float radius_ = 0.5f;
-  float height_ = 2.0f;
   int direction_ = 1;
 };
 

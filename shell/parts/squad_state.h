@@ -1,13 +1,7 @@
 #pragma once
 // SquadState: the two squads of the match and the selection screens' state:
 // who bats, runs and bowls, the plates' positions, the score cards' pages.
-#include <memory>
-#include <vector>
-
-class Player_Details;
-
-// A squad: eleven records, PlayerId equal to the position.
-using Squad = std::vector<std::shared_ptr<Player_Details>>;
+#include "shell/parts/squad.h"
 
 struct SquadState {
   Squad PlayerTeam, OpponentTeam;

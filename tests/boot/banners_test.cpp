@@ -22,7 +22,7 @@ class BannersTest : public BootTest {
   void raiseAll() {
     for (bool MenuBanners::*flag : kFlags) gm->*flag = true;
   }
-  void passes(void (GameManager::*bannerStep)(), int n) {
+  void passes(void (MenuStrips::*bannerStep)(), int n) {
     for (int i = 0; i < n; ++i) (gm->*bannerStep)();
   }
   static constexpr bool MenuBanners::*kFlags[] = {&GameManager::isInsufficientBal, &GameManager::isInsufficientBal1,
@@ -34,7 +34,7 @@ class BannersTest : public BootTest {
 TEST_F(BannersTest, EachStepRisesHoldsSinksAndClearsOnlyItsOwnFlag) {
   struct Case {
     const char* name;
-    void (GameManager::*bannerStep)();
+    void (MenuStrips::*bannerStep)();
     bool MenuBanners::*flag;
   };
   const std::vector<Case> cases{

@@ -216,13 +216,13 @@ TEST_F(ChallengeBooking, LiveCheckUsesTheRecountedBalls) {
 TEST_F(ChallengeBooking, FortyFiveStarsOpenLeagueTwoOnce) {
   Prefs::setInt("SuperSlogger", 0);
   gm->QC_Total_Star_First = 44;
-  EXPECT_FALSE(challenge::OpenSecondLeagueOnStars(*gm));
+  EXPECT_FALSE(challenge::OpenSecondLeagueOnStars(*gm, *gm));
   EXPECT_EQ(Prefs::getInt("SuperSlogger"), 0);
   gm->QC_Total_Star_First = 45;
-  EXPECT_TRUE(challenge::OpenSecondLeagueOnStars(*gm));
+  EXPECT_TRUE(challenge::OpenSecondLeagueOnStars(*gm, *gm));
   EXPECT_EQ(Prefs::getInt("16"), 1);
   Prefs::setInt("16", 0);  // were it written again, the round key would come back
-  for (int pass = 0; pass < 10; ++pass) EXPECT_FALSE(challenge::OpenSecondLeagueOnStars(*gm));
+  for (int pass = 0; pass < 10; ++pass) EXPECT_FALSE(challenge::OpenSecondLeagueOnStars(*gm, *gm));
   EXPECT_EQ(Prefs::getInt("16"), 0);
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+// A player's bowling arm. Member names are data (saved records store them), so the enum comes
+// from one list file (bowler_hand_type_list.h) and has a name table (shell/player_types.cpp).
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+enum class BOWLER_HAND_TYPE : int32_t {
+#define X(name) name,
+#include "shell/bowler_hand_type_list.h"
+#undef X
+};
+
+inline constexpr int32_t BOWLER_HAND_TYPE_COUNT = 0
+#define X(name) +1
+#include "shell/bowler_hand_type_list.h"
+#undef X
+    ;
+
+// The member name; "" for a value outside the enum.
+const char* toString(BOWLER_HAND_TYPE value);
+// The member spelled exactly like name; nullopt for anything else.
+std::optional<BOWLER_HAND_TYPE> parseBOWLER_HAND_TYPE(std::string_view name);
