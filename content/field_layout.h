@@ -24,6 +24,11 @@ inline constexpr float kBoundaryRadius = 330.0f;  // the rope, from the centre
 // went for six and a side scored 12 an over).
 inline constexpr float kGravity = 14.0f;
 inline constexpr float kOutfieldRadius = 372.0f;  // grass up to the stands
+// A delivery passing farther than this off the middle, beside the striker,
+// is wide: the striker's body (to 2.8) and the ball (0.36) clear of each other.
+inline constexpr float kWideLineX = 3.8f;
+// The keeper's jump take reaches this high; a ball over it runs on for byes.
+inline constexpr float kKeeperJumpReach = 16.0f;
 
 // The striker's stance points (objects tagged "RH_BatsMan_idle_Pos" / "LH_BatsMan_idle_Pos").
 inline constexpr float kRhStance[3] = {1.7f, 0, 45.5f};

@@ -230,7 +230,8 @@ void buildActors(MatchSceneRefs& r, bool fun) {
     // to the striker's off side), a jump take up to 3 m (balls above 13 are
     // jumped for), so the steepest bouncers pass over him. What passes
     // outside it runs on for byes.
-    parts::boxZone("Wk_Body", std::string(MatchSceneTags::Wk_Body), {0, 8, 0.5f}, {28, 16, 3}, f.root);
+    parts::boxZone("Wk_Body", std::string(MatchSceneTags::Wk_Body), {0, kKeeperJumpReach / 2, 0.5f},
+                   {28, kKeeperJumpReach, 3}, f.root);
     r.keeperGloves = parts::sphereZone("WK_catchPos", std::string(MatchSceneTags::WK_catchPos), {0, 3, 2}, 1.6f, f.root);
     auto* wk = f.root->addComponent<WicketKeeper>();
     wk->animationClip = keeperClips;

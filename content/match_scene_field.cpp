@@ -27,9 +27,8 @@ namespace {
 constexpr float kCreasePointFrom = kRunStartZ + 1.3f;
 constexpr float kCreaseEndFrom = kCreasePointFrom + 1.2f;
 
-// The wide zones (see below): from this far off the middle, the striker's
-// body (to 2.8) and the ball (0.36) clear of each other.
-constexpr float kWideFromX = 3.8f;
+// The wide zones (see below), from the wide line outward.
+constexpr float kWideFromX = kWideLineX;
 constexpr float kWideWidth = 16;
 constexpr float kWideFromZ = kRhStance[2] - 1.9f;
 constexpr float kWideDepth = kStumpsZ - kWideFromZ;

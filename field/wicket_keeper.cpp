@@ -45,6 +45,12 @@ constexpr float kLooseBallSpeed = 3;     // a grounded ball slower than this is 
 constexpr float kLooseBallReach = 8;     // ... and one this near him he steps up to
 constexpr float kStepUpSpeed = 10;
 
+// A ball rolling out along the ground, slower than kLooseBallSpeed.
+bool dying(const BallScript& ball) {
+  const eng::Rigidbody* body = ball.body();
+  return ball.isBallGrounded && body && !body->isKinematic() && body->velocity().magnitude() < kLooseBallSpeed;
+}
+
 // Which take a zone collider named `name` gives; nullopt for a name outside the table.
 std::optional<WICKET_KEEPER_STATES> zoneTake(const std::string& name, float x, bool wide) {
   using S = WICKET_KEEPER_STATES;
@@ -262,11 +268,9 @@ void WicketKeeper::setWicketKeeperState() {
   hit.transform = nullptr;
 
   const bool wide = ball->isWideBall;
-  const eng::Rigidbody* body = ball->body();
-  const bool dying = ball->isBallGrounded && body && !body->isKinematic() && body->velocity().magnitude() < kLooseBallSpeed;
   if (relativePosition.y >= kJumpTakeHeight && !ball->ishitToStump && !ball->isHitToBat && !ball->isHitToBody) {
     setCurrentStateTo(S::CATCH_JUMP);
-  } else if (dying) {
+  } else if (dying(*ball)) {
     // A ball dying at his feet is gathered, whichever way it rolled: never dived for.
     setCurrentStateTo(offsetTake(relativePosition.x, false));
   } else if (rayHit) {
@@ -323,10 +327,8 @@ void WicketKeeper::idle() {
 
 bool WicketKeeper::stepUpToLooseBall(BallScript& ball) {
   if (ball.isBallAtWicketKeeper || ball.isBallThrownAtWeeketKeeper || ball.isBallInFielderHand || ball.ishitToStump ||
-      ball.isHitToBoundaryLine || !ball.isBallGrounded || Fielder::fieldingActivated)
+      ball.isHitToBoundaryLine || Fielder::fieldingActivated || !dying(ball))
     return false;
-  const eng::Rigidbody* body = ball.body();
-  if (!body || body->isKinematic() || body->velocity().magnitude() >= kLooseBallSpeed) return false;
   const eng::Vec3 at = ground(ball.transform().position());
   if (eng::Vec3::distance(ground(transform().position()), at) > kLooseBallReach) return false;
   // Only behind the stumps, on his side of them: in front lies the striker's

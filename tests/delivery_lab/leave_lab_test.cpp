@@ -12,7 +12,7 @@ namespace {
 // What a keeper standing at his spot could take as the ball passes him: a
 // dive to either side, a take jumping with the gloves above his head.
 constexpr float kKeeperSideReach = 13;
-constexpr float kKeeperHeightReach = 16;
+constexpr float kKeeperHeightReach = field_layout::kKeeperJumpReach;
 
 // Every delivery of the matrix left alone by a striker of one hand; where
 // each ball passes the keeper's spot tells whether he could have reached it.

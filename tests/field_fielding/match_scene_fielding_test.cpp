@@ -77,7 +77,7 @@ TEST_F(MatchSceneFielding, LoftedBallToAFielderIsCaughtAndGivenOut) {
       // Midwicket stands 40 m out in front of square: the drive, up for
       // nearly two seconds, comes down on him.
       {"lofted drive", eng::Vec3{153, 0, -120}.normalized() * 95 + eng::Vec3{0, 0.97f * g, 0}, "Midwicket"},
-      {"flat pull off a short ball", {45, 1.43f * g, 0}, "Square leg"},
+      {"flat pull off a short ball", {60, 1.43f * g, 0}, "Square leg"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "content/field_layout.h"
 #include "field/batsman_states.h"
 
 namespace player_model {
@@ -26,8 +27,21 @@ constexpr double kFirstLook = 0.12;
 constexpr float kFielderHasIt = 10;
 // A ball coming back in this fast has been thrown: it is a fielder's.
 constexpr float kThrownIn = 20;
-// Off the middle stump at the bat, a ball this wide is well outside his reach to hit.
-constexpr float kWideOff = 3.8f;
+// Off the middle stump at the bat, a ball outside the wide line (painted on
+// the pitch) he mostly leaves.
+constexpr float kWideOff = field_layout::kWideLineX;
+
+// The HUD's figures he reads: the number a label at this place of the
+// canvas starts with, or -1 when none is drawn there.
+int hudNumber(const Sight& s, float x, float y) {
+  for (const auto& c : s.screen().commands)
+    if (c.kind == eng::DrawKind::Text && std::fabs(c.local.x - x) < 2 && std::fabs(c.local.y - y) < 4 && !c.text.empty()) {
+      const std::string t = c.text.substr(c.text.find_first_not_of(' '));
+      if (t.empty() || !std::isdigit(static_cast<unsigned char>(t[0]))) return -1;
+      return std::stoi(t);
+    }
+  return -1;
+}
 
 float fold360(float a) {
   a = std::fmod(a, 360.0f);
@@ -127,20 +141,6 @@ void BattingPlay::see(const Moment& m) {
   if (watch_.played()) run(m, going);
 }
 
-// The HUD's figures he reads: the number a label at this place of the
-// canvas starts with, or -1 when none is drawn there.
-namespace {
-int hudNumber(const Sight& s, float x, float y) {
-  for (const auto& c : s.screen().commands)
-    if (c.kind == eng::DrawKind::Text && std::fabs(c.local.x - x) < 2 && std::fabs(c.local.y - y) < 4 && !c.text.empty()) {
-      const std::string t = c.text.substr(c.text.find_first_not_of(' '));
-      if (t.empty() || !std::isdigit(static_cast<unsigned char>(t[0]))) return -1;
-      return std::stoi(t);
-    }
-  return -1;
-}
-}  // namespace
-
 bool BattingPlay::wantsLoft(const Moment& m) const {
   // Chasing, the HUD shows the runs needed and the balls left.
   const int needed = hudNumber(m.sight, 826, 56), balls = hudNumber(m.sight, 905, 56);
@@ -157,7 +157,6 @@ void BattingPlay::maybeLoft(const Moment& m) {
   loftLooked_ = true;
   if (!wantsLoft(m)) return;
   m.tapOn(*toggle, 8);
-  ++lofts;
 }
 
 void BattingPlay::noteArrival(const Moment& m) {

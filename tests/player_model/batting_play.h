@@ -23,7 +23,6 @@ class BattingPlay {
 
   std::vector<StrokeTry> strokes;
   int runCalls = 0;
-  int lofts = 0;  // balls he bought the loft for
 
   // The run rate a chase may ask before he lofts (runs an over).
   static constexpr float kLoftRate = 12;
