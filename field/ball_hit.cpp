@@ -20,11 +20,10 @@
 #include "platform/core/transform.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prefs/prefs_store.h"
-#include "shell/game_manager_reads.h"
+#include "shell/game_manager.h"
 
 namespace {
 
-using game_manager_reads::funMode;
 
 // The normalised time of the striker's current clip (the controller's clip
 // of his state, else the clip named after the state); -1 when the clip or
@@ -60,6 +59,7 @@ float draw(PowerBand band) { return static_cast<float>(eng::Random::range(band.l
 }  // namespace
 
 void BallScript::onBatZone() {
+  const GameManager* gm = GameManager::SharedInstance();
   auto* batsman = BatsmanScript::SharedInstance();
   if (!batsman) return;
   const float t = strikerClipTime(*batsman);
@@ -71,7 +71,7 @@ void BallScript::onBatZone() {
   if (!isHitToBat && !ishitToStump) {
     setRendererOff();
     setBallVelocitToZero();
-    if (funMode())
+    if ((gm && gm->isFunMode))
       setShortPercentFoFunMode();
     else
       setShortPercentForNormalMode();
@@ -119,8 +119,9 @@ void BallScript::setShortPercentForNormalMode() {
 void BallScript::setShortPercentFoFunMode() { shotPowerPercent = kFunModePower; }
 
 void BallScript::SetBatsmanSlowMotionShot() {
+  const GameManager* gm = GameManager::SharedInstance();
   auto* igc = InGameMatch::SharedInstance();
-  if (funMode() || !igc || !igc->isLaftShot) return;
+  if ((gm && gm->isFunMode) || !igc || !igc->isLaftShot) return;
   if (eng::Random::range(0, 100) >= kSlowMotionChance) return;
   // Time stops only for a cut-in that ends by itself.
   if (!Batsman_Slow_Animation::canPlay()) return;

@@ -11,15 +11,15 @@
 #include "match/achievement.h"
 #include "match/in_gamecontroller.h"
 #include "match/match_entry_steps.h"
+#include "match/result_screens.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/prefs/prefs_store.h"
 #include "services/flurry_integration.h"
+#include "shell/game_manager.h"
 #include "shell/parts/match_result.h"
 #include "shell/parts/match_setup.h"
 #include "shell/parts/play_modes.h"
-#include "shell/parts/result_screens_calls.h"
-#include "shell/parts/running_shell.h"
 #include "shell/parts/shell_profile.h"
 #include "shell/parts/shell_settings.h"
 #include "shell/parts/squad_state.h"
@@ -68,8 +68,8 @@ void InGamecontroller::recountOpenOver() {
 }
 
 void InGamecontroller::setOverDetails() {
-  PlayModes* modes = runningShell<PlayModes>();
-  MatchSetup* setup = runningShell<MatchSetup>();
+  PlayModes* modes = GameManager::SharedInstance();
+  MatchSetup* setup = GameManager::SharedInstance();
   BowlerScript* bowler = BowlerScript::SharedInstance();
   Player_Details* record = bowler ? bowler->BowlerObject.get() : nullptr;
   OverExtras = 0;
@@ -101,9 +101,9 @@ void InGamecontroller::setOverDetails() {
 }
 
 void InGamecontroller::closeOver() {
-  PlayModes* modes = runningShell<PlayModes>();
-  MatchSetup* setup = runningShell<MatchSetup>();
-  SquadState* squads = runningShell<SquadState>();
+  PlayModes* modes = GameManager::SharedInstance();
+  MatchSetup* setup = GameManager::SharedInstance();
+  SquadState* squads = GameManager::SharedInstance();
   BowlerScript* bowler = BowlerScript::SharedInstance();
   BatsmanScript* batsman = BatsmanScript::SharedInstance();
   Player_Details* record = bowler ? bowler->BowlerObject.get() : nullptr;
@@ -165,8 +165,8 @@ void InGamecontroller::closeOver() {
 }
 
 void InGamecontroller::CheckGameStatus() {
-  PlayModes* modes = runningShell<PlayModes>();
-  MatchResult* result = runningShell<MatchResult>();
+  PlayModes* modes = GameManager::SharedInstance();
+  MatchResult* result = GameManager::SharedInstance();
   if (modes && modes->isFunMode) return;
   if (modes && modes->isPlayingWeekly_Tournament) {
     if (WicketCount >= 10) CheckGameDecision();
@@ -198,8 +198,8 @@ void InGamecontroller::CheckGameStatus() {
 }
 
 void InGamecontroller::SetInningEndVariables() {
-  SquadState* squads = runningShell<SquadState>();
-  ShellSettings* settings = runningShell<ShellSettings>();
+  SquadState* squads = GameManager::SharedInstance();
+  ShellSettings* settings = GameManager::SharedInstance();
   BowlerScript* bowler = BowlerScript::SharedInstance();
   BatsmanScript* batsman = BatsmanScript::SharedInstance();
   inningChange = true;
@@ -248,10 +248,10 @@ void InGamecontroller::SetInningEndVariables() {
 }
 
 void InGamecontroller::decideResult(bool withGuard, bool fullRules) {
-  PlayModes* modes = runningShell<PlayModes>();
-  MatchResult* shellResult = runningShell<MatchResult>();
-  ShellProfile* profile = runningShell<ShellProfile>();
-  ResultScreensCalls* results = runningShell<ResultScreensCalls>();
+  PlayModes* modes = GameManager::SharedInstance();
+  MatchResult* shellResult = GameManager::SharedInstance();
+  ShellProfile* profile = GameManager::SharedInstance();
+  GameManager* results = GameManager::SharedInstance();
   // One decision a match: the rules that clear MatchEnd to test a finished
   // chase again (the walk-off, its duck) never decide a decided match twice.
   if (resultSaved) return;
@@ -301,7 +301,7 @@ void InGamecontroller::decideResult(bool withGuard, bool fullRules) {
   Prefs::setInt(P + "isShowGameSaveDataPopup", 0);
   GameStates::SetCurrent_State_TO(GAME_STATE::GAME_DECISION);
   setCurrentInGameStateTo(INGAME_STATES::MATCH_END);
-  if (results) results->bookResult();
+  if (results) ResultScreens(*results).bookResult();
   resultSaved = true;
   if (fullRules && isPlayerTeamWin) logFacadeEvent("YOUWIN");
 }
@@ -329,7 +329,7 @@ int InGamecontroller::calculateCoinsEarned() {
     difficulty = 0;
   }
   const int coins = RunRateCoinTable[static_cast<size_t>(difficulty * 3 + band)];
-  if (ShellProfile* profile = runningShell<ShellProfile>()) profile->updateTotalcoinsEarned(coins);
+  if (GameManager* gm = GameManager::SharedInstance()) ResultScreens(*gm).updateTotalcoinsEarned(coins);
   CurrentCoinsEarned = coins;
   return coins;
 }

@@ -10,6 +10,7 @@
 #include "match/in_gamecontroller.h"
 #include "match/store.h"
 #include "menus/in_game_coin.h"
+#include "menus/store_screens.h"
 #include "platform/device/phone_bridge.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/camera.h"
@@ -94,10 +95,10 @@ TEST_F(StoreTest, BatsAreBoughtOnceEachAndNeverBelowTheBetterOne) {
 TEST_F(StoreTest, TheCheaperBatIsRefusedOnceTheBetterIsOwned) {
   coins(30000);
   SwipeScrollableObjects::currentSelectedOption = 2;
-  gm->Purchase_Items();
+  StoreScreens(*gm).Purchase_Items();
   ASSERT_EQ("true", gm->Bat2);
   SwipeScrollableObjects::currentSelectedOption = 0;
-  gm->Purchase_Items();
+  StoreScreens(*gm).Purchase_Items();
   EXPECT_TRUE(gm->store_popup_insufficient_coins);
   EXPECT_EQ(20000, gm->Total_Coins);
   EXPECT_EQ("true", gm->Bat2);
@@ -121,9 +122,9 @@ TEST_F(StoreTest, PowerUpsGoIntoTheCurrentModesPool) {
     const int before = gm->*c.pool;
     coins(2500);
     SwipeScrollableObjects::currentSelectedOption = 1;
-    gm->Purchase_Items();
-    gm->Purchase_Items();
-    gm->Purchase_Items();  // the third is short of coins
+    StoreScreens(*gm).Purchase_Items();
+    StoreScreens(*gm).Purchase_Items();
+    StoreScreens(*gm).Purchase_Items();  // the third is short of coins
     EXPECT_EQ(before + 50, gm->*c.pool) << c.key;
     EXPECT_EQ(before + 50, Prefs::getInt(c.key)) << c.key;
     EXPECT_EQ(500, gm->Total_Coins) << c.key;
@@ -209,10 +210,10 @@ TEST_F(StoreTest, FreeCoinsInAMatchWithNoVideoReadyShowTheToast) {
 TEST_F(StoreTest, RewardedCoinsAreBookedOnlyForAWatchedVideo) {
   eng::GameObject::create("Toast")->addComponent<ShowToast>();
   coins(10);
-  gm->GiveRewardsToUser(false);
+  Store::GiveRewardsToUser(*gm, false);
   EXPECT_EQ(10, gm->Total_Coins);
   EXPECT_FALSE(eng::PhoneBridge::currentToast());
-  gm->GiveRewardsToUser(true);
+  Store::GiveRewardsToUser(*gm, true);
   EXPECT_EQ(110, gm->Total_Coins);
   EXPECT_EQ(110, Prefs::getInt("Initial_coin"));
   ASSERT_TRUE(eng::PhoneBridge::currentToast()) << "the player is told what the video earned";

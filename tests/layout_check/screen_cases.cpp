@@ -8,11 +8,13 @@
 #include "framework/gui.h"
 #include "framework/swipe_control.h"
 #include "framework/swipe_scrollable_objects.h"
+#include "match/result_screens.h"
 #include "menus/gacha_manager.h"
 #include "menus/gacha_outcome_table.h"
-#include "platform/joystick/joystick.h"
+#include "menus/menu_strips.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
+#include "platform/joystick/joystick.h"
 #include "platform/prefs/prefs_store.h"
 #include "shell/register_game_states.h"
 
@@ -42,7 +44,7 @@ void result(F& f, bool won, bool tie) {
   f.gm->WicketCount = 4;
   f.gm->BatPowerMultiplier = 2;
   f.gm->count = 100000;
-  f.overBackdrop([&f] { f.gm->Aftergamedecision(); });
+  f.overBackdrop([&f] { ResultScreens(*f.gm).Aftergamedecision(); });
 }
 
 void inMatchSettings(F& f, bool batting) {
@@ -206,7 +208,7 @@ std::vector<ScreenCase> makeCases() {
                      f.open(G::MAIN_MENU);
                      f.pressBack();
                    }});
-  cases.push_back({"RETURN_QUESTION", "", [](F& f) { f.overBackdrop([&f] { f.gm->GoTO_Main_Menu_Popup(); }); }});
+  cases.push_back({"RETURN_QUESTION", "", [](F& f) { f.overBackdrop([&f] { MenuStrips(*f.gm).GoTO_Main_Menu_Popup(); }); }});
   cases.push_back({"SELECT_TEAM", "top stake", [](F& f) {
                      f.gm->Total_Coins = 100000;
                      f.gm->BetIndex = 9;

@@ -6,7 +6,9 @@
 #include "field/bowler_script.h"
 #include "framework/game_states.h"
 #include "platform/prefs/prefs_store.h"
+#include "shell/match_launch.h"
 #include "shell/player_details.h"
+#include "shell/resume_screens.h"
 #include "tests/match/match_fixture.h"
 
 using B = BALL_TYPE;
@@ -42,8 +44,8 @@ class KilledBetweenBalls : public MatchTest {
     Prefs::setInt("QisPlayerBatting", playerBats ? 1 : 0);
     Prefs::setInt("QTotalOversToPlay", overs);
     Prefs::setInt("QBetValue", 50);  // the launch's stake
-    shell->PlayerTeam = shell->GetTeamInfo(0);
-    shell->OpponentTeam = shell->GetTeamInfo(1);
+    shell->PlayerTeam = MatchLaunch(*shell).GetTeamInfo(0);
+    shell->OpponentTeam = MatchLaunch(*shell).GetTeamInfo(1);
     match->setEnabled(false);
     match->isBattingBowling = true;
     match->isPlayerBatting = playerBats;
@@ -89,7 +91,7 @@ class KilledBetweenBalls : public MatchTest {
     shell = bootShell();
     shell->DataPrefix = "Q";
     Prefs::setString("DataPrefix", "Q");
-    EXPECT_TRUE(shell->GetData());
+    EXPECT_TRUE(ResumeScreens(*shell).GetData());
     auto* resumed = eng::GameObject::create("InGamecontroller")->addComponent<InGamecontroller>();
     resumed->setEnabled(false);
     resumed->DataPrefix = "Q";
