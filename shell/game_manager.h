@@ -38,7 +38,6 @@
 #include "shell/parts/squad_state.h"
 #include "shell/parts/store_popups.h"
 #include "shell/parts/store_tables.h"
-#include "shell/player_details.h"
 
 // The shell's state: plain data, one struct per concern, under the names the
 // game has always used. No two of them share a field name.

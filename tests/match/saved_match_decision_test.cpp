@@ -12,6 +12,7 @@
 #include "platform/core/object.h"
 #include "shell/match_launch.h"
 #include "shell/match_save_data.h"
+#include "shell/player_details.h"
 #include "tests/match/match_fixture.h"
 #include "tests/shell/flush_watch.h"
 

@@ -12,6 +12,7 @@
 #include "services/intestitial_ads_handler.h"
 #include "shell/match_launch.h"
 #include "shell/match_save_data.h"
+#include "shell/player_details.h"
 #include "shell/resume_screens.h"
 #include "shell_fixture.h"
 

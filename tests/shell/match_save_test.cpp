@@ -6,6 +6,7 @@
 
 #include "shell/match_launch.h"
 #include "shell/match_save_data.h"
+#include "shell/player_details.h"
 #include "shell_fixture.h"
 
 using eng::Prefs;
