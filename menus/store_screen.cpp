@@ -163,7 +163,7 @@ void StoreScreens::leaveStore() {
   if (eng::Transform* items = carousel()) items->gameObject().setActive(false);
 
   // Back to where the store was opened from. Where that is nowhere (a store
-  // opened over a result, a league of no number), the main menu: staying
+  // opened over a result, a league past the third), the main menu: staying
   // would leave no way off the store, since the back key presses BACK too.
   const GAME_STATE previous = GameStates::previousState;
   const int round = SwipeScrollableObjects2::currentSelectedOption;

@@ -144,7 +144,7 @@ TEST_F(StoreTest, PowerUpsGoIntoTheCurrentModesPool) {
 
 // Back by where the store was opened from. A league without a screen of its
 // own goes to the registry's main menu. With nowhere to go back to (a league
-// of no number, a store opened over a result) it goes to the main menu too:
+// past the third, a store opened over a result) it goes to the main menu too:
 // the back key presses the store's BACK, so a store that stayed would have
 // no way off it.
 TEST_F(StoreTest, BackLeadsWhereTheStoreWasOpenedFrom) {
@@ -165,7 +165,7 @@ TEST_F(StoreTest, BackLeadsWhereTheStoreWasOpenedFrom) {
       {G::GAME_DECISION, 3, false, false, 1, G::SUB_CHALLANGES_ONE},
       {G::GAME_DECISION, 3, false, false, 2, G::SUB_CHALLANGES_TWO},
       {G::GAME_DECISION, 3, false, false, 3, G::MAIN_MENU},      // SUB_CHALLANGES_THREE has no screen
-      {G::SUB_CHALLANGES_ONE, 3, false, false, 4, G::MAIN_MENU},  // a league of no screen
+      {G::SUB_CHALLANGES_ONE, 3, false, false, 4, G::MAIN_MENU},  // a league past the third
       {G::GAME_DECISION, 0, false, false, 0, G::MAIN_MENU},       // opened over a result
       {G::GAME_DECISION, -1, false, false, 0, G::MAIN_MENU},
       {G::SPIN_TO_WIN, -1, false, false, 0, G::SPIN_TO_WIN},
