@@ -1,6 +1,5 @@
 #include "match/store.h"
 
-#include "framework/show_toast.h"
 #include "platform/prefs/prefs_store.h"
 #include "shell/game_manager.h"
 #include "shell/parts/shell_profile.h"
@@ -72,6 +71,4 @@ void Store::GiveRewardsToUser(GameManager& gm, bool rewarded) {
   gm.Total_Coins += 100;
   Prefs::setInt("Initial_coin", gm.Total_Coins);
   Prefs::save();  // the reward the player saw is kept, whatever happens next
-  // Say what the video earned: the balance alone changes by too little to notice.
-  if (ShowToast* toast = ShowToast::Instance()) toast->ShowToastOnUiThread("You got 100 free coins!");
 }

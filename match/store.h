@@ -26,8 +26,8 @@ class Store : public eng::Behaviour {
   void UnLock(STORE id);
   // One use of the item consumed.
   static void Lock(STORE id);
-  // The rewarded video's coins: 100 more, stored and flushed at once, and a
-  // toast saying so; nothing when the video was not watched to its end.
+  // The rewarded video's coins: 100 more, stored and flushed at once; nothing
+  // when the video was not watched to its end.
   static void GiveRewardsToUser(GameManager& gm, bool rewarded);
 
  private:

@@ -19,10 +19,7 @@ void StoreScreens::PopUp_Insufficient_Coins() {
   gui::DrawTexture(0, 0, 960, 670, I::TEX_PAUSE_MENU_BG);
   const int option = SwipeScrollableObjects::currentSelectedOption;
   const bool owned = (Prefs::getInt("Coins5000") == 1 && option == 0) || (Prefs::getInt("Coins10000") == 1 && option == 2);
-  const bool betterOwned = option == 0 && gm.Bat2 == "true";
-  const char* text = owned         ? "You have already purchased this "
-                     : betterOwned ? "You already own a better bat "
-                                   : "Insufficient Coins !\n\n Buy or Win more Coins ! ";
+  const char* text = owned ? "You have already purchased this " : "Insufficient Coins !\n\n Buy or Win more Coins ! ";
   gui::Label(305, 270, 600, 150, text, 26, eng::Color::white());
   if (!gui::Button(400, 370, 151, 69, I::BTN_OK_NORMAL, I::BTN_OK_ACTIVE, true, nullptr, "")) return;
   gm.store_popup_insufficient_coins = false;

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/game_states.h"
 #include "field/ingame_states.h"
+#include "framework/game_states.h"
 #include "tests/boot/boot_fixture.h"
 #include "tests/boot/runner_frame.h"
 
@@ -31,6 +31,7 @@ struct MatchRun {
   std::string stuck;  // where the match stopped, when it did
   std::vector<BallRecord> balls;
   std::vector<std::string> screens;  // every screen switch, in order
+  std::vector<int> highestOvers;     // the completed-over count each innings reached
   double gameSeconds = 0;
 };
 
