@@ -20,6 +20,7 @@
 #include "platform/core/transform.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prefs/prefs_store.h"
+#include "shell/difficulty.h"
 #include "shell/game_manager.h"
 
 namespace {
@@ -44,11 +45,11 @@ float strikerClipTime(BatsmanScript& batsman) {
 struct PowerBand {
   int lo, hi;
 };
-constexpr PowerBand kPowerTable[3][3] = {
-    {{40, 60}, {40, 50}, {30, 40}},
-    {{40, 55}, {35, 45}, {35, 45}},
-    {{40, 50}, {30, 40}, {40, 50}},
-};
+constexpr auto kPowerTable = byDifficulty<std::array<PowerBand, 3>>({
+    {{{40, 60}, {40, 50}, {30, 40}}},
+    {{{40, 55}, {35, 45}, {35, 45}}},
+    {{{40, 50}, {30, 40}, {40, 50}}},
+});
 constexpr PowerBand kScoopLofted{35, 40};
 constexpr PowerBand kScoop{20, 35};
 constexpr float kFunModePower = 80;
@@ -106,9 +107,9 @@ void BallScript::OnBatHit() {
 void BallScript::setShortPercentForNormalMode() {
   auto* igc = InGameMatch::SharedInstance();
   const bool lofted = igc && igc->isLaftShot;
-  const int difficulty = eng::Prefs::getInt("DifficultyIndex");
-  if (difficulty >= 0 && difficulty <= 2) {
-    const auto& row = kPowerTable[difficulty];
+  // A difficulty outside the levels keeps the power the last hit had.
+  if (const auto difficulty = difficultyOf(eng::Prefs::getInt("DifficultyIndex"))) {
+    const auto& row = kPowerTable[*difficulty];
     const bool playerBats = igc && igc->isPlayerBatting;
     shotPowerPercent = draw(playerBats ? (lofted ? row[0] : row[1]) : row[2]);
   }

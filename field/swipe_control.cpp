@@ -15,6 +15,7 @@
 #include "platform/joystick/joystick.h"
 #include "platform/math/quaternion.h"
 #include "platform/prefs/prefs_store.h"
+#include "shell/difficulty.h"
 #include "shell/game_manager.h"
 
 namespace {
@@ -164,8 +165,11 @@ eng::Vec3 SwipeControl::getSwipeDirection() {
   if (!batting::isPlayerBatting()) {
     setSwipeDirection();
     int r = draw0To99();
-    int index = eng::Prefs::getInt("DifficultyIndex");
-    if ((index == 2 && r <= 60) || (index == 1 && r <= 40) || (index == 0 && r <= 30)) setLaftPower();
+    // The computer lofts on a draw up to its level's figure; never at a
+    // difficulty outside the levels.
+    static constexpr auto kLoftUpTo = byDifficulty<int>({30, 40, 60});
+    const auto difficulty = difficultyOf(eng::Prefs::getInt("DifficultyIndex"));
+    if (difficulty && r <= kLoftUpTo[*difficulty]) setLaftPower();
   } else if ((gm && gm->isFunMode)) {
     setButtonSwipeDirection();
     if (draw0To99() <= 19) {
