@@ -518,7 +518,7 @@ void InGamecontroller::showPitchEntry() {
 void InGamecontroller::exitGroundEntry() {
   SquadState* squads = GameManager::SharedInstance();
   LeagueState* league = GameManager::SharedInstance();
-  GameManager* steps = GameManager::SharedInstance();
+  GameManager* shell = GameManager::SharedInstance();
   BatsmanScript* batsman = BatsmanScript::SharedInstance();
   if (WicketCount % 2 == 0 && Prefs::getInt("MettleCoinsEarned") == 0) interstitial("BatsmenExit2Wickets");
   installHandler(&InGamecontroller::ExitGround);
@@ -541,7 +541,7 @@ void InGamecontroller::exitGroundEntry() {
   } else {
     const bool duck = batsman && batsman->BatsmanObject && batsman->BatsmanObject->BatsmanRuns == 0;
     effect(duck ? EFFECTS::DUCK_ANIMATION : EFFECTS::NONE);
-    if (steps) steps->setGameStateAfter(GAME_STATE::BATSMAN_SELECT_SCREEN, 5);
+    if (shell) shell->setGameStateAfter(GAME_STATE::BATSMAN_SELECT_SCREEN, 5);
   }
   const bool goesOn = NoOfOversDone < TotalOversToPlay && WicketCount <= 9 && (!inningChange || CurrentMatchRuns < TargetRuns);
   if (!goesOn) {

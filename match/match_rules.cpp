@@ -260,7 +260,7 @@ void InGamecontroller::decideResult(bool withGuard, bool fullRules) {
   PlayModes* modes = GameManager::SharedInstance();
   MatchResult* shellResult = GameManager::SharedInstance();
   ShellProfile* profile = GameManager::SharedInstance();
-  GameManager* results = GameManager::SharedInstance();
+  GameManager* shell = GameManager::SharedInstance();
   // One decision a match: the rules that clear MatchEnd to test a finished
   // chase again (the walk-off, its duck) never decide a decided match twice.
   if (resultSaved) return;
@@ -310,7 +310,7 @@ void InGamecontroller::decideResult(bool withGuard, bool fullRules) {
   Prefs::setInt(P + "isShowGameSaveDataPopup", 0);
   GameStates::SetCurrent_State_TO(GAME_STATE::GAME_DECISION);
   setCurrentInGameStateTo(INGAME_STATES::MATCH_END);
-  if (results) ResultScreens(*results).bookResult();
+  if (shell) ResultScreens(*shell).bookResult();
   resultSaved = true;
   if (fullRules && isPlayerTeamWin) logFacadeEvent("YOUWIN");
 }

@@ -107,13 +107,13 @@ void InGamecontroller::TossScreen() {
 void InGamecontroller::TossResult() {
   MatchSetup* setup = GameManager::SharedInstance();
   ShellStyles* styles = GameManager::SharedInstance();
-  GameManager* strips = GameManager::SharedInstance();
+  GameManager* shell = GameManager::SharedInstance();
   gui::isBackKeyPressed = false;
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
   gui::DrawTexture(114, 121, 752, 413, I::TEX_TOSS_SCREEN_BG);
   gui::DrawTexture(121, 29, 182, 62, I::TEX_TOSS);
   if (!setup) return;
-  MenuHooks::get().DrawPowerStrip(*strips);
+  MenuHooks::get().DrawPowerStrip(*shell);
   gui::BeginGroup(144, 200, 163, 20, "");
   gui::DrawTexture(0, -20.0f * static_cast<float>(validTeam(setup->playerTeamIndex)), 163, 160,
                    I::TEX_COUNTRY_NAME_CENTER_UPPERLEFT);
@@ -163,11 +163,11 @@ std::string InGamecontroller::targetPanelText() const {
 void InGamecontroller::TargetScreeen() {
   PlayModes* modes = GameManager::SharedInstance();
   ShellStyles* styles = GameManager::SharedInstance();
-  GameManager* strips = GameManager::SharedInstance();
+  GameManager* shell = GameManager::SharedInstance();
   gui::isBackKeyPressed = false;
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
   gui::DrawTexture(187, 118, 599, 349, I::TEX_TARGET_SCREEN_BG);
-  if (strips) MenuHooks::get().DrawPowerStrip(*strips);
+  if (shell) MenuHooks::get().DrawPowerStrip(*shell);
   const auto centre = eng::TextAnchor::MiddleCenter;
   if (modes && modes->isPlayingQuickChallenges) {
     // A missing or short round list shows an empty text.
@@ -244,7 +244,7 @@ void InGamecontroller::dissapointMent() {
 void InGamecontroller::startBall(bool armLoft) {
   ShellSettings* settings = GameManager::SharedInstance();
   LeagueState* league = GameManager::SharedInstance();
-  GameManager* saves = GameManager::SharedInstance();
+  GameManager* shell = GameManager::SharedInstance();
   setCurrentInGameStateTo(S::SET_GAMEPLAY);
   if (armLoft) {
     showLaftButton = true;
@@ -252,7 +252,7 @@ void InGamecontroller::startBall(bool armLoft) {
     showStrokeButton = settings && settings->isJoyStickMode;
   }
   moveDown = false;
-  if (saves) MatchSaveData(*saves).SaveInGameData();
+  if (shell) MatchSaveData(*shell).SaveInGameData();
   SaveIngameMatchPrefs();
   if (league) league->isShow_Ipl_LiveScore = false;
 }
@@ -301,7 +301,7 @@ bool InGamecontroller::tapGate(bool fun) {
   PlayModes* modes = GameManager::SharedInstance();
   ShellSettings* settings = GameManager::SharedInstance();
   LeagueState* league = GameManager::SharedInstance();
-  GameManager* saves = GameManager::SharedInstance();
+  GameManager* shell = GameManager::SharedInstance();
   ++waittoTap;
   if (waittoTap <= 10) return true;
   const eng::Rect tapToPlay{781, 560, 179, 80};
@@ -342,7 +342,7 @@ bool InGamecontroller::tapGate(bool fun) {
         !anyTapIn({{200, 307, 110, 57}, {200, 228, 83, 66}, {0, 0, 150, 150}, {893, 533, 150, 150}, {10, 228, 83, 66},
                    {496, 155, 317, 57}})) {
       isStartPlayingFunMode = true;
-      MatchSaveData(*saves).SaveInGameData();
+      MatchSaveData(*shell).SaveInGameData();
       SaveIngameMatchPrefs();
       league->isShow_Ipl_LiveScore = false;
     }
@@ -448,16 +448,16 @@ void InGamecontroller::startBowling() {
 
 void InGamecontroller::battingTutorial() {
   PlayModes* modes = GameManager::SharedInstance();
-  if (GameManager* helpScreens = GameManager::SharedInstance()) {
+  if (GameManager* shell = GameManager::SharedInstance()) {
     modes->helpCount = 1;
-    MenuHooks::get().help(*helpScreens);
+    MenuHooks::get().help(*shell);
   }
 }
 
 void InGamecontroller::bowlingTutorial() {
   PlayModes* modes = GameManager::SharedInstance();
-  if (GameManager* helpScreens = GameManager::SharedInstance()) {
+  if (GameManager* shell = GameManager::SharedInstance()) {
     modes->helpCount = 2;
-    MenuHooks::get().help(*helpScreens);
+    MenuHooks::get().help(*shell);
   }
 }

@@ -54,8 +54,8 @@ void InGamecontroller::saveSnapshot(bool closeOver) {
   // sends a dismissed batsman off. Not once the match is decided, nor in the
   // weekly and league modes, whose save offers the match again.
   const PlayModes* modes = GameManager::SharedInstance();
-  GameManager* saves = GameManager::SharedInstance();
-  if (closeOver && modes && !MatchEnd && !modes->isPlayingWeekly_Tournament && !modes->isPlayingIPL) MatchSaveData(*saves).SaveData();
+  GameManager* shell = GameManager::SharedInstance();
+  if (closeOver && modes && !MatchEnd && !modes->isPlayingWeekly_Tournament && !modes->isPlayingIPL) MatchSaveData(*shell).SaveData();
   // On the disk at once: the match's GUI pass, which otherwise flushes the
   // store, does not run on the screens between balls (innings end, the
   // choosers), and a kill there would play the last ball again.
