@@ -9,6 +9,7 @@
 #include "content/ground_looks.h"
 #include "content/match_scene_parts.h"
 #include "content/scene_parts.h"
+#include "content/walk_in_path.h"
 #include "field/camera_manager.h"
 #include "field/clip_timings.h"
 #include "field/match_scene_tags.h"
@@ -82,7 +83,10 @@ void buildCameras(MatchSceneRefs& r) {
   cm->WK_LH_StumpingCamera = parts::camera("WK_LH_StumpingCamera", {16, 7, kStumpsZ - 8}, {0, 3, kStumpsZ + 2}, 40);
   cm->DissapointCamera = parts::camera("DissapointCamera", {-8, 7, kStumpsZ - 10}, {kRhStance[0], 6, kRhStance[2]}, 35);
   cm->ExitCamera = parts::camera("ExitCamera", {-14, 8, kStumpsZ - 14}, {kRhStance[0], 5, kRhStance[2] + 4}, 40);
-  cm->BatsmanEnteringCamera = cutScene("BatsmanEnteringCamera", kCameraBatsmanEntering, {-30, 10, 120}, {-45, 5, 160});
+  const walk_in_path::CameraPose entering = walk_in_path::cameraAt(0);
+  cm->BatsmanEnteringCamera = cutScene("BatsmanEnteringCamera", kCameraBatsmanEntering,
+                                       {entering.from.x, entering.from.y, entering.from.z},
+                                       {entering.to.x, entering.to.y, entering.to.z});
   cm->CheerGirlsCamera = cutScene("CheerGirlsCamera", kCameraCheerGirls, {-160, 14, -215}, {-205, 6, -268});
   cm->BowlerReturnBackCamera = cutScene("BowlerReturnBackCamera", kCameraBowlerReturnBack, {28, 14, -20}, {0, 5, -55});
   cm->TossCamera = parts::camera("TossCamera", {0, 9, 26}, {0, 6, 0}, 40);

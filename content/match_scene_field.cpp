@@ -8,6 +8,7 @@
 #include "content/match_scene_parts.h"
 #include "content/match_templates.h"
 #include "content/scene_parts.h"
+#include "content/walk_in_path.h"
 #include "field/match_scene_tags.h"
 #include "platform/core/object.h"
 #include "platform/core/templates.h"
@@ -168,7 +169,8 @@ void buildField(MatchSceneRefs& r, bool fun) {
 
   // Where the out batsman walks off and the new ones walk in.
   parts::empty("ExitPosition", nullptr, {kRhStance[0] + 2, 0, kRhStance[2] + 2}, {0, 70, 0});  // walks off square
-  parts::empty("BatsManEnterPosition", nullptr, {-20, 0, kStumpsZ + 30}, {0, 145, 0});
+  const walk_in_path::Point walkIn = walk_in_path::start();
+  parts::empty("BatsManEnterPosition", nullptr, {walkIn.x, walkIn.y, walkIn.z}, {0, walk_in_path::kYaw, 0});
   parts::empty("RunnerEnterPosition", nullptr, {-20, 0, -kStumpsZ - 30}, {0, 35, 0});
   parts::empty(s(T::FireBallHitPoint), nullptr, {0, 0.5f, kStumpsZ - 20});
   r.swipeMarker = parts::empty("Swipe", nullptr, {0, 0, kStumpsZ - 5});

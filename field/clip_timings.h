@@ -310,7 +310,8 @@ inline constexpr float kGroundViewLength = 8.0f;
 inline constexpr ClipSpec kCameraFasterClip = {"Camera_FastBowlerRunUp", 4.60f, Wrap::Once};
 inline constexpr ClipSpec kCameraSpinnerClip = {"Camera_SpinBowlerRunUp", 3.20f, Wrap::Once};
 inline constexpr ClipSpec kCameraBackViewClip = {"Camera_BackView", 2.00f, Wrap::Once};
-inline constexpr ClipSpec kCameraBatsmanEntering = {"Camera_BatsmanEntering", 4.00f, Wrap::Once};
+// Longer than the walk-in clip: it holds on the new striker once he stands.
+inline constexpr ClipSpec kCameraBatsmanEntering = {"Camera_BatsmanEntering", 4.50f, Wrap::Once};
 inline constexpr ClipSpec kCameraBowlerReturnBack = {"Camera_BowlerReturnBack", 3.00f, Wrap::Once};
 inline constexpr ClipSpec kCameraCheerGirls = {"Camera_CheerGirls", 4.00f, Wrap::Once};
 

@@ -8,6 +8,7 @@
 #include "content/field_layout.h"
 #include "content/ground_looks.h"
 #include "content/prop_rig.h"
+#include "content/walk_in_path.h"
 
 namespace assetgen {
 
@@ -33,6 +34,25 @@ ClipDoc cameraMove(const ClipSpec& spec, std::initializer_list<std::pair<V3, V3>
   for (const auto& [from, to] : path) {
     const float f = n > 1 ? static_cast<float>(i++) / (n - 1) : 0;
     const V3 e = look(from, to);
+    t.position.push_back({f, from.x, from.y, from.z});
+    t.euler.push_back({f, e.x, e.y, e.z});
+  }
+  c.tracks.push_back(t);
+  return c;
+}
+
+// The walk-in, the camera keyed on the batsman's path.
+ClipDoc enteringCamera() {
+  ClipDoc c = clipFrom(kCameraBatsmanEntering);
+  Track t;
+  // Keys along his walk, then one holding on him standing.
+  constexpr int kWalkKeys = 6;
+  for (int i = 0; i <= kWalkKeys; ++i) {
+    const float seconds = i < kWalkKeys ? walk_in_path::kSeconds * i / (kWalkKeys - 1) : kCameraBatsmanEntering.length;
+    const float f = seconds / kCameraBatsmanEntering.length;
+    const walk_in_path::CameraPose pose = walk_in_path::cameraAt(seconds);
+    const V3 from{pose.from.x, pose.from.y, pose.from.z};
+    const V3 e = look(from, {pose.to.x, pose.to.y, pose.to.z});
     t.position.push_back({f, from.x, from.y, from.z});
     t.euler.push_back({f, e.x, e.y, e.z});
   }
@@ -211,8 +231,7 @@ std::vector<ClipDoc> propClips() {
   out.push_back(cameraMove(kCameraFasterClip, {{{0, 34, -190}, striker}, {{0, 30, -165}, striker}, {{0, 26, -135}, striker}}));
   out.push_back(cameraMove(kCameraSpinnerClip, {{{0, 30, -150}, striker}, {{0, 26, -128}, striker}}));
   out.push_back(cameraMove(kCameraBackViewClip, {{{-0.02f, 22, 78}, pitchMid}, {{-0.02f, 14.5f, 51.5f}, {-0.02f, 0, -19.6f}}}));
-  out.push_back(cameraMove(kCameraBatsmanEntering,
-                           {{{-30, 10, 120}, {-45, 5, 160}}, {{-22, 9, 95}, {-30, 5, 125}}, {{-14, 8, 75}, {-18, 5, 90}}}));
+  out.push_back(enteringCamera());
   out.push_back(cameraMove(kCameraBowlerReturnBack,
                            {{{28, 14, -20}, {0, 5, -55}}, {{22, 12, -45}, {0, 5, -80}}, {{16, 11, -70}, {0, 5, -110}}}));
   out.push_back(cameraMove(kCameraCheerGirls,

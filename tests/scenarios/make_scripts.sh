@@ -11,11 +11,13 @@
 #   850  45  the innings-end continue
 #   330 420  stops the speed meter; a stroke button when the player bats
 #   700 545  continue (toss choice, target); clear of the loft button, which costs coins
-# Usage: make_scripts.sh (rewrites bowl_only.txt, bat_only.txt, bat_and_bowl.txt)
+# Usage: make_scripts.sh (rewrites bowl_only.txt, bat_only.txt, bat_and_bowl.txt,
+# bowl_short.txt and bat_and_bowl_no_skip.txt)
 set -euo pipefail
 cd "$(dirname "$0")"
 end=1500  # seconds of game time the round goes on for
 drag=""  # a press, drag and release before the length tap (set for bowl_short)
+skip=1  # the skip tap in each round (left out of bat_and_bowl_no_skip: the cut scenes end by themselves)
 write() {  # name seed mode-swipe...
   local name=$1 seed=$2
   shift 2
@@ -32,7 +34,7 @@ write() {  # name seed mode-swipe...
     local t=18
     while [ "$t" -lt "$end" ]; do
       echo "at $t tap 900 600"
-      echo "at $t.25 tap 140 590"
+      if [ -n "$skip" ]; then echo "at $t.25 tap 140 590"; fi
       if [ -n "$drag" ]; then  # the marker dragged toward the bowler, to the end of its band
         echo "at $t.3 press 480 330"
         echo "at $t.35 move 480 480"
@@ -55,3 +57,5 @@ write bat_and_bowl 3
 write bat_only 5 "at 13 swipe 730 300 230 300 0.4"
 # Bowling only, every ball dragged as short as the marker goes.
 drag=1 write bowl_short 3 "at 13 swipe 230 300 730 300 0.4"
+# Both innings with no skip tap: the fly-over and the walk-ins play out.
+skip="" write bat_and_bowl_no_skip 3

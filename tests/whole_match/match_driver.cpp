@@ -169,7 +169,7 @@ void WholeMatchTest::act(InGamecontroller& match) {
       break;
     case S::SHOW_ENTIRE_GROUND_VIEW:
     case S::BATSMAN_ENTERING_GROUND:
-      press(73, 563, 150, 68);  // skip
+      if (tapSkip) press(73, 563, 150, 68);  // skip
       break;
     case S::TOSS_RESULT:
       if (match.playerWinToss) press(670, 530, 211, 68);  // bat first

@@ -54,6 +54,9 @@ class WholeMatchTest : public BootTest {
   // Called before each quarter-second step while the ball is live
   // (READY_TO_PLAY) and the player bats: a test may press or swipe.
   std::function<void(InGamecontroller&)> whileBatting;
+  // Whether the driver taps SKIP on the fly-over and the walk-in, or leaves
+  // them to end by themselves.
+  bool tapSkip = true;
 
   void press(float x, float y, float w, float h) { tap(x + w / 2, y + h / 2); }
   // A drag from one point to another over `frames` frames.
