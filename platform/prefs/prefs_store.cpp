@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <cstring>
 #include <exception>
 #include <filesystem>
-#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -93,6 +93,11 @@ uint64_t rowHash(std::string_view key, const std::variant<int32_t, float, std::s
 bool exists(const std::string& path) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool isRegularFile(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 // A new profile being made, with what SQLite may have left of it.
@@ -198,7 +203,7 @@ bool PrefsStore::open(const std::string& path) {
     // A new profile left beside the one it replaces: a start was killed
     // while it put it in place (the old one gone aside), or before that (the
     // old one still there, and it goes again below).
-    if (exists(freshProfilePath(path))) {
+    if (isRegularFile(freshProfilePath(path))) {
       if (!exists(path))
         putFreshProfileInPlace(path);
       else
