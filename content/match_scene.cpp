@@ -1,4 +1,7 @@
 #include "content/match_scene.h"
+
+#include <optional>
+
 #include "content/control_chooser.h"
 #include "content/field_layout.h"
 #include "content/main_menu_3d.h"
@@ -23,6 +26,7 @@
 #include "platform/render/render_settings.h"
 #include "platform/resources/resources.h"
 #include "platform/resources/texture.h"
+#include "services/service_objects.h"
 
 namespace content {
 
@@ -56,6 +60,11 @@ void buildMatchScene(bool fun) {
   parts::empty("Store")->addComponent<Store>();  // the HUD's power-up buttons ask it every pass
   // The store opened from the pause menu tells "NO ADS AVAILABLE" through it.
   parts::empty("Toast")->addComponent<ShowToast>();
+  // The banner network's bridge, counting this match's completed overs.
+  addMatchServiceObjects([]() -> std::optional<int> {
+    const InGamecontroller* match = InGamecontroller::SharedInstance();
+    return match ? std::optional<int>(match->NoOfOversDone) : std::nullopt;
+  });
 
   // The on-screen joystick of the joystick batting control.
   r.joystick = parts::empty("Controllers_MJ");

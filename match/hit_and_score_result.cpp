@@ -95,9 +95,7 @@ void InGamecontroller::resetFunMode() {
           "Coins Earned : " + std::to_string(CurrentMatchRuns) + " X " + std::to_string(profile->BatPowerMultiplier) +
               " = " + std::to_string(coins),
           26, white);
-  // The innings that set the best is told so, not that it can do much better.
-  const bool newBest = CurrentMatchRuns > 0 && CurrentMatchRuns == bestRuns && no_FunBallsPlayed == bestBalls;
-  centred(240, 290, 500, 100, newBest ? "That Is Your New Best !" : "You Can Do Much Better", 26, white);
+  centred(240, 290, 500, 100, "You Can Do Much Better", 26, white);
   centred(240, 340, 500, 100, "Try Again ?", 26, white);
 
   if (gui::Button(291, 405, 152, 68, I::BTN_YES_NORMAL, I::BTN_YES_ACTIVE, false, nullptr, "")) {

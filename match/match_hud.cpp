@@ -180,9 +180,7 @@ void InGamecontroller::DisplayHUD() {
   gui::EndGroup();
   const int powerUps = league ? profile->IPL_Total_PowerUp : (weekly ? profile->Weekly_Total_PowerUp : profile->Total_PowerUp);
   gui::Label(league ? 694.0f : 684.0f, 91, 200, 50, num(powerUps), 20, white);
-  // The player's own level, as the menus' strip shows it; a quick challenge
-  // once showed a fixed 10 here. The league keeps its 6.
-  const std::string level = league ? "6" : num(profile->Total_level);
+  const std::string level = league ? "6" : (modes->isPlayingQuickChallenges ? "10" : num(profile->Total_level));
   gui::Label(935, 91, 250, 50, level, 20, white);
   gui::Label(680, 81, 250, 50, num(profile->Total_Coins), 20, white, eng::TextAnchor::MiddleCenter);
 

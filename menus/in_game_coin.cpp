@@ -9,8 +9,9 @@ void InGameCoin::start() {
 }
 
 void InGameCoin::UpdateTotalCoinsTexture() {
-  // The balance the player owns lives under "Initial_coin".
-  const int coins = eng::Prefs::getInt("Initial_coin");
+  // "totalCoins", not the balance ("Initial_coin"): nothing writes it, so the
+  // digits read zero.
+  const int coins = eng::Prefs::getInt("totalCoins");
   const std::string text = coins > 0 ? std::to_string(coins) : "000000";
   for (size_t i = 0; i < 7; ++i) {
     const char digit = i < text.size() ? text[text.size() - 1 - i] : '0';

@@ -1,5 +1,5 @@
 #pragma once
-// InGameCoin: the coin balance shown as seven digit pictures, rightmost
+// InGameCoin: the int "totalCoins" shown as seven digit pictures, rightmost
 // place first, refreshed 0.2 s after start and then every 1.5 s.
 #include <array>
 #include <memory>

@@ -69,8 +69,8 @@ void MenuStrips::DrawPowerStrip() {
   whiteLabel(554, 9, 200, 50, std::to_string(runs), 20, eng::TextAnchor::UpperLeft);
   whiteLabel(698, 9, 200, 50, std::to_string(powerUps), 20, eng::TextAnchor::UpperLeft);
   whiteLabel(695, -2, 250, 50, std::to_string(Total_Coins), 20);
-  // The player's own level in every mode (a quick challenge once showed a fixed 10).
-  whiteLabel(931, 9, 250, 50, std::to_string(Total_level), 20, eng::TextAnchor::UpperLeft);
+  whiteLabel(931, 9, 250, 50, std::to_string(isPlayingQuickChallenges ? 10 : Total_level), 20,
+             eng::TextAnchor::UpperLeft);
 }
 
 void MenuStrips::moveBanner() { bannerStep(*this, isInsufficientBal); }

@@ -63,8 +63,6 @@ void SpinToWinScreen::Spin_To_Win() {
   makeSpinPackRows(*this);
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
   gui::DrawTexture(108, 108, 760, 434, I::TEX_SPINTOWIN_BG);
-  // The coins to buy with, as the store shows them.
-  DrawPowerStrip();
 
   // The coins popup is modal: nothing under it takes a tap.
   const bool modal = showppopupflag;

@@ -5,7 +5,6 @@
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "framework/image_type.h"
-#include "framework/show_toast.h"
 #include "framework/swipe_scrollable_objects.h"
 #include "platform/core/time.h"
 #include "platform/prefs/prefs_store.h"
@@ -20,10 +19,7 @@ void StoreScreens::PopUp_Insufficient_Coins() {
   gui::DrawTexture(0, 0, 960, 670, I::TEX_PAUSE_MENU_BG);
   const int option = SwipeScrollableObjects::currentSelectedOption;
   const bool owned = (Prefs::getInt("Coins5000") == 1 && option == 0) || (Prefs::getInt("Coins10000") == 1 && option == 2);
-  const bool betterOwned = option == 0 && Bat2 == "true";
-  const char* text = owned         ? "You have already purchased this "
-                     : betterOwned ? "You already own a better bat "
-                                   : "Insufficient Coins !\n\n Buy or Win more Coins ! ";
+  const char* text = owned ? "You have already purchased this " : "Insufficient Coins !\n\n Buy or Win more Coins ! ";
   gui::Label(305, 270, 600, 150, text, 26, eng::Color::white());
   if (!gui::Button(400, 370, 151, 69, I::BTN_OK_NORMAL, I::BTN_OK_ACTIVE, true, nullptr, "")) return;
   store_popup_insufficient_coins = false;
@@ -42,6 +38,4 @@ void ShellProfile::GiveRewardsToUser(bool rewarded) {
   Total_Coins += 100;
   Prefs::setInt("Initial_coin", Total_Coins);
   Prefs::save();  // the reward the player saw is kept, whatever happens next
-  // Say what the video earned: the balance alone changes by too little to notice.
-  if (ShowToast* toast = ShowToast::Instance()) toast->ShowToastOnUiThread("You got 100 free coins!");
 }

@@ -162,8 +162,9 @@ void StoreScreens::leaveStore() {
   eng::log::info("AS Caled");
   if (eng::Transform* items = carousel()) items->gameObject().setActive(false);
 
-  // Where no row of the table leads anywhere (a store opened over a result,
-  // a league without a screen of its own), the main menu is the way back.
+  // Back to where the store was opened from. Where that is nowhere (a store
+  // opened over a result, a league past the third), the main menu: staying
+  // would leave no way off the store, since the back key presses BACK too.
   const GAME_STATE previous = GameStates::previousState;
   const int round = SwipeScrollableObjects2::currentSelectedOption;
   GAME_STATE next = GAME_STATE::MAIN_MENU;
@@ -175,6 +176,7 @@ void StoreScreens::leaveStore() {
     else if (isPlayingTournament) next = GAME_STATE::MAIN_MENU;
     else if (LeagueSelectedNo == 1) next = GAME_STATE::SUB_CHALLANGES_ONE;
     else if (LeagueSelectedNo == 2) next = GAME_STATE::SUB_CHALLANGES_TWO;
+    else if (LeagueSelectedNo == 3) next = GAME_STATE::SUB_CHALLANGES_THREE;  // no screen: the registry's main menu
   } else if (previous != GAME_STATE::GAME_DECISION) {
     next = previous;
   }
@@ -209,9 +211,8 @@ void StoreScreens::Purchase_Items() {
     const bool cheap = option == 0;
     const int price = cheap ? 5000 : 10000;
     const char* onceKey = cheap ? "Coins5000" : "Coins10000";
-    // A bat is bought once, and never below the better one already owned.
-    const bool betterOwned = cheap && Bat2 == "true";
-    if (Total_Coins < price || Prefs::getInt(onceKey) != 0 || betterOwned) {
+    // Each bat is bought once; the bat bought replaces the one owned.
+    if (Total_Coins < price || Prefs::getInt(onceKey) != 0) {
       store_popup_insufficient_coins = true;
       return;
     }

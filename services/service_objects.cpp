@@ -1,5 +1,7 @@
 #include "services/service_objects.h"
 
+#include <utility>
+
 #include "platform/core/object.h"
 #include "platform/net/reachability_checker.h"
 #include "services/admob_adapter.h"
@@ -44,4 +46,7 @@ void addServiceObjects() {
   GameObject::create("AdmobAdapter")->addComponent<AdmobAdapter>();
 }
 
-void addMatchServiceObjects() { eng::GameObject::create("BuzzcityPlugin")->addComponent<BuzzcityPlugin>(); }
+void addMatchServiceObjects(std::function<std::optional<int>()> completedOvers) {
+  BuzzcityPlugin::NoOfOversDoneSource = std::move(completedOvers);
+  eng::GameObject::create("BuzzcityPlugin")->addComponent<BuzzcityPlugin>();
+}

@@ -1,8 +1,8 @@
-// The store: buying the carousel items with coins (each bat once and never
-// below a better one, power-ups into the mode's pool, refusals when coins
-// are short), the popups, the way back by where it was opened from, the
-// rewarded coins (and the toast when no video is ready, in a match too), the
-// owned-item registry and the coin counter.
+// The store: buying the carousel items with coins (each bat once, the bat
+// bought replacing the one owned, power-ups into the mode's pool, refusals
+// when coins are short), the popups, the way back by where it was opened
+// from, the rewarded coins (and the toast when no video is ready, in a match
+// too), the owned-item registry and the coin counter.
 #include "content/match_scene.h"
 #include "field/camera_manager.h"
 #include "framework/show_toast.h"
@@ -15,6 +15,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "services/ads_manager.h"
+#include "services/ads_network_priority.h"
 #include "tests/boot/boot_fixture.h"
 
 namespace store_test {
@@ -59,7 +60,7 @@ class StoreTest : public BootTest {
   GameManager* gm = nullptr;
 };
 
-TEST_F(StoreTest, BatsAreBoughtOnceEachAndNeverBelowTheBetterOne) {
+TEST_F(StoreTest, BatsAreBoughtOnceEach) {
   GameStates::SetCurrent_State_TO(G::MAIN_MENU);
   GameStates::SetCurrent_State_TO(G::STORE);
   step();
@@ -91,20 +92,29 @@ TEST_F(StoreTest, BatsAreBoughtOnceEachAndNeverBelowTheBetterOne) {
   EXPECT_EQ("false", Prefs::getString("Bat1"));
 }
 
-TEST_F(StoreTest, TheCheaperBatIsRefusedOnceTheBetterIsOwned) {
-  coins(30000);
-  SwipeScrollableObjects::currentSelectedOption = 2;
-  gm->Purchase_Items();
-  ASSERT_EQ("true", gm->Bat2);
-  SwipeScrollableObjects::currentSelectedOption = 0;
-  gm->Purchase_Items();
-  EXPECT_TRUE(gm->store_popup_insufficient_coins);
-  EXPECT_EQ(20000, gm->Total_Coins);
-  EXPECT_EQ("true", gm->Bat2);
-  EXPECT_EQ(0, Prefs::getInt("Coins5000"));
+// The cheaper bat bought after the better one replaces it; with both bought
+// once neither can be bought again.
+TEST_F(StoreTest, TheCheaperBatBoughtAfterTheBetterReplacesIt) {
+  GameStates::SetCurrent_State_TO(G::MAIN_MENU);
   GameStates::SetCurrent_State_TO(G::STORE);
   step();
-  EXPECT_TRUE(drewText("You already own a better bat "));
+  coins(30000);
+  buy(2);
+  ASSERT_EQ("true", Prefs::getString("Bat2"));
+  buy(0);
+  EXPECT_FALSE(gm->store_popup_insufficient_coins);
+  EXPECT_EQ(15000, gm->Total_Coins);
+  EXPECT_EQ(15000, Prefs::getInt("Initial_coin"));
+  EXPECT_EQ("true", Prefs::getString("Bat1"));
+  EXPECT_EQ("false", Prefs::getString("Bat2"));
+  EXPECT_EQ("false", Prefs::getString("Bat0"));
+  for (int option : {2, 0}) {
+    buy(option);
+    EXPECT_TRUE(drewText("You have already purchased this ")) << option;
+    EXPECT_EQ(15000, gm->Total_Coins) << option;
+    tap(kOk.x, kOk.y);
+  }
+  EXPECT_EQ("true", Prefs::getString("Bat1"));
 }
 
 TEST_F(StoreTest, PowerUpsGoIntoTheCurrentModesPool) {
@@ -132,7 +142,12 @@ TEST_F(StoreTest, PowerUpsGoIntoTheCurrentModesPool) {
   }
 }
 
-TEST_F(StoreTest, BackLeadsWhereTheStoreWasOpenedFromAndElseToTheMainMenu) {
+// Back by where the store was opened from. A league without a screen of its
+// own goes to the registry's main menu. With nowhere to go back to (a league
+// past the third, a store opened over a result) it goes to the main menu too:
+// the back key presses the store's BACK, so a store that stayed would have
+// no way off it.
+TEST_F(StoreTest, BackLeadsWhereTheStoreWasOpenedFrom) {
   GameStates::RegisterStates(G::SPIN_TO_WIN, [] {});
   GameStates::RegisterStates(G::SUB_CHALLANGES_ONE, [] {});
   GameStates::RegisterStates(G::SUB_CHALLANGES_TWO, [] {});
@@ -149,21 +164,27 @@ TEST_F(StoreTest, BackLeadsWhereTheStoreWasOpenedFromAndElseToTheMainMenu) {
       {G::GAME_DECISION, 0, false, true, 0, G::MAIN_MENU},
       {G::GAME_DECISION, 3, false, false, 1, G::SUB_CHALLANGES_ONE},
       {G::GAME_DECISION, 3, false, false, 2, G::SUB_CHALLANGES_TWO},
-      {G::GAME_DECISION, 3, false, false, 3, G::MAIN_MENU},  // league 3 has no screen
-      {G::GAME_DECISION, 0, false, false, 0, G::MAIN_MENU},  // opened over a result
+      {G::GAME_DECISION, 3, false, false, 3, G::MAIN_MENU},      // SUB_CHALLANGES_THREE has no screen
+      {G::SUB_CHALLANGES_ONE, 3, false, false, 4, G::MAIN_MENU},  // a league past the third
+      {G::GAME_DECISION, 0, false, false, 0, G::MAIN_MENU},       // opened over a result
       {G::GAME_DECISION, -1, false, false, 0, G::MAIN_MENU},
       {G::SPIN_TO_WIN, -1, false, false, 0, G::SPIN_TO_WIN},
   };
-  for (const Case& c : cases) {
-    GameStates::SetCurrent_State_TO(c.from);
-    GameStates::SetCurrent_State_TO(G::STORE);
-    SwipeScrollableObjects2::currentSelectedOption = c.round;
-    gm->isgatchGame = c.gacha;
-    gm->isPlayingTournament = c.tournament;
-    gm->LeagueSelectedNo = c.league;
-    step();
-    tap(kBack.x, kBack.y);
-    EXPECT_EQ(c.expected, GameStates::currentState) << toString(c.from) << " round " << c.round << " league " << c.league;
+  for (bool backKey : {false, true}) {
+    for (const Case& c : cases) {
+      GameStates::SetCurrent_State_TO(c.from);
+      GameStates::SetCurrent_State_TO(G::STORE);
+      SwipeScrollableObjects2::currentSelectedOption = c.round;
+      gm->isgatchGame = c.gacha;
+      gm->isPlayingTournament = c.tournament;
+      gm->LeagueSelectedNo = c.league;
+      step();
+      if (backKey) pressBack();
+      else tap(kBack.x, kBack.y);
+      step();
+      EXPECT_EQ(c.expected, GameStates::currentState)
+          << (backKey ? "back key, " : "BACK, ") << toString(c.from) << " round " << c.round << " league " << c.league;
+    }
   }
 }
 
@@ -206,17 +227,38 @@ TEST_F(StoreTest, FreeCoinsInAMatchWithNoVideoReadyShowTheToast) {
   }
 }
 
+// A network client with a video always ready, watched to the end.
+class WatchedVideo : public eng::Behaviour, public IAdNetworksBaseClass {
+ public:
+  std::vector<std::string> placements;
+  AdsNetworkPriority GetIdentifierForAdsNetwork() override { return AdsNetworkPriority::SUPERSONIC; }
+  void InitMethod() override {}
+  void ShowMethod(std::function<void(bool)> done, const std::string& placement) override {
+    placements.push_back(placement);
+    done(true);
+  }
+  bool DoesAdsMeetConfig() override { return true; }
+};
+
+// FREE shows a video for "FreeCoins"; a watched one pays exactly 100 coins,
+// stored at once, and nothing is said; an unwatched one pays nothing.
 TEST_F(StoreTest, RewardedCoinsAreBookedOnlyForAWatchedVideo) {
   eng::GameObject::create("Toast")->addComponent<ShowToast>();
+  auto* ads = eng::GameObject::create("AdsManager")->addComponent<AdsManager>();
+  auto* video = eng::GameObject::create("Video")->addComponent<WatchedVideo>();
+  ads->aAdsNetworkList = {video};
   coins(10);
   gm->GiveRewardsToUser(false);
   EXPECT_EQ(10, gm->Total_Coins);
-  EXPECT_FALSE(eng::PhoneBridge::currentToast());
-  gm->GiveRewardsToUser(true);
+
+  GameStates::SetCurrent_State_TO(G::MAIN_MENU);
+  GameStates::SetCurrent_State_TO(G::STORE);
+  step();
+  tap(kFree.x, kFree.y);
+  EXPECT_EQ(std::vector<std::string>{"FreeCoins"}, video->placements);
   EXPECT_EQ(110, gm->Total_Coins);
   EXPECT_EQ(110, Prefs::getInt("Initial_coin"));
-  ASSERT_TRUE(eng::PhoneBridge::currentToast()) << "the player is told what the video earned";
-  EXPECT_EQ("You got 100 free coins!", eng::PhoneBridge::currentToast()->text);
+  EXPECT_TRUE(eng::PhoneBridge::toasts().empty()) << "the coins come without a word";
 }
 
 TEST_F(StoreTest, RegistryListsOwnedItemsAndBuysWithTheSecondBalance) {
@@ -243,19 +285,22 @@ TEST_F(StoreTest, RegistryListsOwnedItemsAndBuysWithTheSecondBalance) {
   EXPECT_FALSE(Store::isUnLock(STORE::FIRE_BALL));
 }
 
-// The strip's star is the player's level, in a quick challenge too.
-TEST_F(StoreTest, TheStripShowsThePlayersLevelInEveryMode) {
+// The strip's star reads 10 in a quick challenge whatever the level is, and
+// the player's level otherwise.
+TEST_F(StoreTest, TheStripsStarReadsTenInAQuickChallenge) {
   gm->Total_level = 3;
   for (bool challenge : {false, true}) {
     gm->isPlayingQuickChallenges = challenge;
     GameStates::SetCurrent_State_TO(G::STORE);
     step();
-    EXPECT_TRUE(drewText("3")) << challenge;
-    EXPECT_FALSE(drewText("10")) << challenge;
+    EXPECT_EQ(drewText("3"), !challenge) << challenge;
+    EXPECT_EQ(drewText("10"), challenge) << challenge;
   }
 }
 
-TEST_F(StoreTest, CoinCounterShowsTheBalanceDigitByDigit) {
+// The counter shows "totalCoins" digit by digit, which nothing in the game
+// writes: whatever the balance, it reads zero.
+TEST_F(StoreTest, CoinCounterShowsItsKeyDigitByDigit) {
   auto* counter = eng::GameObject::create("Coins")->addComponent<InGameCoin>();
   for (size_t i = 0; i < 10; ++i) {
     counter->numbers[i] = eng::Texture::create(std::to_string(i), 1, 1, std::vector<uint8_t>(4, 255));
@@ -265,6 +310,9 @@ TEST_F(StoreTest, CoinCounterShowsTheBalanceDigitByDigit) {
   }
   coins(40210);
   seconds(0.3);
+  for (size_t i = 0; i < 7; ++i) EXPECT_EQ("0", counter->NumOfCoins[i]) << i;
+  Prefs::setInt("totalCoins", 40210);
+  seconds(1.5);
   EXPECT_EQ("0", counter->NumOfCoins[0]);
   EXPECT_EQ("1", counter->NumOfCoins[1]);
   EXPECT_EQ("4", counter->NumOfCoins[4]);

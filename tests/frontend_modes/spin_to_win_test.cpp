@@ -71,9 +71,11 @@ TEST_F(PurchaseScreenTest, RowsHoldThePackSpinsAndOneTickAtATime) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(std::to_string(gm->ballCount[static_cast<size_t>(i)]), row(i).currentValue);
   EXPECT_TRUE(drewText("Runs x 200 Coins"));
   EXPECT_TRUE(gm->isgatchGame);  // the store's back returns here
+  // The screen is its two pictures and the rows: no power strip over them.
   coins(4321);
   step();
-  EXPECT_TRUE(drewText("4321")) << "the balance to buy with";
+  EXPECT_FALSE(drewTexture("TEX_STRIP_POWERUP"));
+  EXPECT_FALSE(drewText("4321"));
 
   tap(rowToggle(0).x, rowToggle(0).y);
   tap(rowToggle(3).x, rowToggle(3).y);

@@ -92,15 +92,18 @@ TEST_F(MatchFaults, StoredIndicesOutsideTheirTablesFallBackToZero) {
   EXPECT_TRUE(drewText("IND"));
 }
 
-// The score board's star is the player's level, in a quick challenge too.
-TEST_F(MatchFaults, TheHudStarIsThePlayersLevelInAQuickChallenge) {
+// The score board's star reads 10 in a quick challenge whatever the level
+// is, and the player's level otherwise.
+TEST_F(MatchFaults, TheHudStarReadsTenInAQuickChallenge) {
   shell->Total_level = 7;
-  shell->isPlayingQuickChallenges = true;
   match->isDisplayHud = true;
   addGui([&] { match->DisplayHUD(); });
-  step();
-  EXPECT_TRUE(drewText("7"));
-  EXPECT_FALSE(drewText("10"));
+  for (bool challenge : {false, true}) {
+    shell->isPlayingQuickChallenges = challenge;
+    step();
+    EXPECT_EQ(drewText("7"), !challenge) << challenge;
+    EXPECT_EQ(drewText("10"), challenge) << challenge;
+  }
 }
 
 TEST_F(MatchFaults, TheHitAndScoreResultIsBookedOnceAlsoAfterARestart) {

@@ -41,21 +41,20 @@ TEST_F(HitAndScoreResult, NewBestThenResult) {
   EXPECT_EQ(eng::Time::timeScale(), 0);
 }
 
-// The best under "BEST SCORE" and the line under the coins, by what is
-// stored: no best yet shows the innings just played; the innings that set
-// the best is told so; "IN" stays clear of the runs and balls either side.
+// The best under "BEST SCORE" by what is stored: no best yet shows the
+// innings just played; "IN" stays clear of the runs and balls either side.
+// The line under the coins is the same whatever was played, a new best too.
 TEST_F(HitAndScoreResult, TheBestLineReadsWhatWasPlayed) {
   struct Case {
     const char* name;
     int runs, balls, bestRuns, bestBalls;
     const char* shownRuns;
     const char* shownBalls;
-    const char* verdict;
   } cases[] = {
-      {"a first innings of no runs", 0, 4, 0, 0, "0 RUN ", "4 BALLS ", "You Can Do Much Better"},
-      {"a new best", 37, 22, 37, 22, "37 RUNS ", "22 BALLS ", "That Is Your New Best !"},
-      {"short of the best", 12, 11, 37, 22, "37 RUNS ", "22 BALLS ", "You Can Do Much Better"},
-      {"a long best", 5, 3, 148, 111, "148 RUNS ", "111 BALLS ", "You Can Do Much Better"},
+      {"a first innings of no runs", 0, 4, 0, 0, "0 RUN ", "4 BALLS "},
+      {"a new best", 37, 22, 37, 22, "37 RUNS ", "22 BALLS "},
+      {"short of the best", 12, 11, 37, 22, "37 RUNS ", "22 BALLS "},
+      {"a long best", 5, 3, 148, 111, "148 RUNS ", "111 BALLS "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -70,7 +69,7 @@ TEST_F(HitAndScoreResult, TheBestLineReadsWhatWasPlayed) {
     ASSERT_TRUE(runs && in && balls);
     EXPECT_LT(runs->textBounds.x + runs->textBounds.width, in->textBounds.x);
     EXPECT_LT(in->textBounds.x + in->textBounds.width, balls->textBounds.x);
-    EXPECT_TRUE(drewText(c.verdict));
+    EXPECT_TRUE(drewText("You Can Do Much Better"));
   }
 }
 

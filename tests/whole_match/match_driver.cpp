@@ -9,6 +9,7 @@
 #include "platform/physics/rigidbody.h"
 #include "field/umpire.h"
 #include "field/wicket_keeper.h"
+#include <algorithm>
 #include <cstdio>
 
 #include "framework/swipe_scrollable_objects.h"
@@ -28,6 +29,11 @@ void WholeMatchTest::SetUp() {
   runner_->attach();
   InGamecontroller::InGamecontrollerOnStateChanged.add(
       [this](S, S next) {
+        if (const InGamecontroller* m = InGamecontroller::SharedInstance()) {
+          const size_t innings = m->inningChange ? 1 : 0;
+          if (run_.highestOvers.size() <= innings) run_.highestOvers.resize(innings + 1, 0);
+          run_.highestOvers[innings] = std::max(run_.highestOvers[innings], m->NoOfOversDone);
+        }
         if (inBall_) ball_.road.push_back(next);
         if (next == S::SET_GAMEPLAY && !inBall_) {
           inBall_ = true;

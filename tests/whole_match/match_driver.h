@@ -31,6 +31,7 @@ struct MatchRun {
   std::string stuck;  // where the match stopped, when it did
   std::vector<BallRecord> balls;
   std::vector<std::string> screens;  // every screen switch, in order
+  std::vector<int> highestOvers;     // the completed-over count each innings reached
   double gameSeconds = 0;
 };
 

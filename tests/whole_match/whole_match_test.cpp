@@ -1,9 +1,11 @@
 // Whole 3-over quick matches in the real match scene, ball by ball, in each
 // play mode, from the main menu to the result screen: every delivery comes
 // back to SHOW_PITCH within a bound of game time, over after over, through
-// the innings change to the decision, and the result is booked in the store.
+// the innings change to the decision, and the result is booked in the store;
+// the banner network's bridge calls at the third completed over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -161,6 +163,15 @@ TEST_P(WholeQuickMatch, EveryBallComesBackToThePitchAndTheResultIsBooked) {
   EXPECT_EQ(eng::Prefs::getInt("Initial_coin"), b.coinsAfter);
   EXPECT_EQ(eng::Prefs::getInt("Total_Runs"), b.totalRuns);
   EXPECT_GE(b.level, 1);
+
+  // The banner network's bridge in the match scene calls "CallAds" when the
+  // completed overs reach a multiple of 3 above its last call: in a 3-over
+  // match once, when the first innings to complete its overs does so.
+  std::string overs;
+  for (int n : run.highestOvers) overs += std::to_string(n) + " ";
+  SCOPED_TRACE("completed overs by innings: " + overs);
+  const bool threeOvers = std::any_of(run.highestOvers.begin(), run.highestOvers.end(), [](int n) { return n >= kOvers; });
+  EXPECT_EQ(log.count("activity call CallAds"), threeOvers ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, WholeQuickMatch,
