@@ -25,6 +25,7 @@
 #include "shell/menu_scene.h"
 #include "shell/parts/running_shell.h"
 #include "shell/register_game_states.h"
+#include "shell/saved_match_check.h"
 #include "shell/services_hooks.h"
 
 using eng::Prefs;
@@ -173,6 +174,8 @@ void GameManager::start() {
   t20DescriptionStyle.font = eng::Resources::load<eng::Font>("Font/Graduate-Regular");
 
   setGameData();
+  // A staked match its offer no longer shows is refused and told, not lost.
+  refuseMatchesWithoutOffer(*this);
   StartTime = eng::Time::time();
   RegisterGameStates();
   if (GameSocialAdapter* social = GameSocialAdapter::Instance()) social->Login(false, false);

@@ -41,7 +41,10 @@ class KilledBetweenBalls : public MatchTest {
     Prefs::setInt("QisBattingBowling", 1);
     Prefs::setInt("QisPlayerBatting", playerBats ? 1 : 0);
     Prefs::setInt("QTotalOversToPlay", overs);
-    Prefs::setInt("QBetValue", 50);  // the launch's stake
+    Prefs::setInt("QBetValue", 50);  // the launch's stake, its copy and its offer
+    Prefs::setInt("QBetValueSET", 50);
+    Prefs::setInt("QisShowGameSaveDataPopup", 1);
+    Prefs::setInt("QFistSaveData", 1);
     shell->PlayerTeam = shell->GetTeamInfo(0);
     shell->OpponentTeam = shell->GetTeamInfo(1);
     match->setEnabled(false);

@@ -35,7 +35,8 @@ class KillAndResume : public MatchTest {
     Prefs::setInt("QisPlayerBatting", 1);
     Prefs::setInt("QTotalOversToPlay", 5);
     Prefs::setInt("QTargetRuns", 200);
-    Prefs::setInt("QBetValue", 50);  // the launch's stake
+    Prefs::setInt("QBetValue", 50);  // the launch's stake, and its copy
+    Prefs::setInt("QBetValueSET", 50);
     shell->PlayerTeam = shell->GetTeamInfo(0);
     shell->OpponentTeam = shell->GetTeamInfo(1);
     match->setEnabled(false);

@@ -173,7 +173,8 @@ TEST_F(CupProgress, AResumedCupMatchWorksOutItsRowsAgainAfterARestart) {
   gm->opponentTeamIndex = gm->TournamentOppenentTeamIndex;
   gm->PlayerTeam = gm->GetTeamInfo(INDIA);
   gm->OpponentTeam = gm->GetTeamInfo(gm->opponentTeamIndex);
-  Prefs::setInt("TBetValue", 500);  // the launch's stake
+  Prefs::setInt("TBetValue", 500);        // the launch's stake
+  Prefs::setInt("TTotalOversToPlay", 3);  // and the set-up's overs
   gm->OnApplicationKill();
   step();
 
