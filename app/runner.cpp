@@ -142,7 +142,10 @@ int run(const Options& options) {
   eng::SceneManager::loadScene(first);
   // A profile that could not be read, or cannot be saved, is never a silent loss.
   ProfileNotice notice;
-  if (eng::prefs().openProblem() != eng::PrefsStore::OpenProblem::None) notice.show(eng::prefs().problemMessage());
+  if (eng::prefs().openProblem() != eng::PrefsStore::OpenProblem::None) {
+    notice.show(eng::prefs().problemMessage());
+    eng::prefs().problemTold();  // a kill before this tells it again at the next start
+  }
 
   bool screenshotTaken = options.screenshotAt < 0;
   uint64_t last = SDL_GetPerformanceCounter();

@@ -131,9 +131,11 @@ void GUIManager::PopUp_Exit() {
   if (gui::Button(420, 345, 152, 68, IMAGE_TYPE::BTN_YES_NORMAL, IMAGE_TYPE::BTN_YES_NORMAL, false, nullptr, "")) {
     const bool guest = Prefs::getInt("isLoginAsGuest") == 1;
     if (guest) {
-      // A guest's saved matches go with the guest.
+      // A guest's saved matches go with the guest: both offer flags off, so
+      // the next start finds no match rather than a damaged offer.
       for (const char* key : {"QisShowGameSaveDataPopup", "TisShowGameSaveDataPopup", "HisShowGameSaveDataPopup",
-                              "isPlayingTournamentSET", "isFunModeSET"})
+                              "QFistSaveData", "TFistSaveData", "HFistSaveData", "isPlayingTournamentSET",
+                              "isFunModeSET"})
         Prefs::setInt(key, 0);
     }
     GameHooks::get().beforeQuit(guest);

@@ -26,6 +26,7 @@
 #include "shell/match_save_data.h"
 #include "shell/menu_scene.h"
 #include "shell/register_game_states.h"
+#include "shell/saved_match_check.h"
 #include "shell/services_hooks.h"
 
 using eng::Prefs;
@@ -145,6 +146,8 @@ void GameManager::start() {
   t20DescriptionStyle.font = eng::Resources::load<eng::Font>("Font/Graduate-Regular");
 
   setGameData();
+  // A staked match its offer no longer shows is refused and told, not lost.
+  refuseMatchesWithoutOffer(*this);
   StartTime = eng::Time::time();
   RegisterGameStates();
   if (GameSocialAdapter* social = GameSocialAdapter::Instance()) social->Login(false, false);

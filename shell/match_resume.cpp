@@ -123,7 +123,47 @@ int returnStake(GameManager& gm, const std::string& P) {
   return stake;
 }
 
+// A refused normal-mode match under P, inside the caller's store
+// transaction: the stake back, the player told, the offer withdrawn. The
+// caller then clears the mode's save and sets P"CoinsAdded" back to 0.
+void refuseNormalMatch(GameManager& gm, const std::string& P) {
+  eng::log::warning("Saved match under \"" + P + "\" cannot be read; starting the mode anew");
+  const int stake = returnStake(gm, P);
+  eng::log::info("Stake given back: " + std::to_string(stake));
+  noteRefusedMatch(P, stake);
+  Prefs::setInt(P + "isShowGameSaveDataPopup", 0);
+  Prefs::setInt(P + "FistSaveData", 0);
+}
+
 }  // namespace
+
+void refuseMatchesWithoutOffer(GameManager& gm) {
+  for (const char* mode : {"Q", "T"}) {
+    const std::string P = mode;
+    if (!savedMatchOfferDamaged(P)) continue;
+    eng::log::warning("Saved match under \"" + P + "\": its resume offer is damaged (" + P +
+                      "isShowGameSaveDataPopup " + std::to_string(Prefs::getInt(P + "isShowGameSaveDataPopup")) +
+                      ", " + P + "FistSaveData " + std::to_string(Prefs::getInt(P + "FistSaveData")) + ")");
+    eng::PrefsTransaction step;  // as a refusal on the offer's yes: one commit
+    refuseNormalMatch(gm, P);
+    // This mode's save alone goes, as the resume clears it: the match's
+    // prefix, in a match.
+    const std::string heldPrefix = gm.DataPrefix;
+    const bool heldInGame = gm.IngameFlag;
+    gm.DataPrefix = P;
+    gm.IngameFlag = true;
+    gm.SetGameLevel();
+    MatchSaveData(gm).ResetNormalMatchPrefs();
+    gm.DataPrefix = heldPrefix;
+    gm.IngameFlag = heldInGame;
+    if (P == "T") {
+      Prefs::setInt("isPlayingTournamentSET", 0);
+      Prefs::setInt("ShowTournamentTeamSelectScreen", 0);
+      gm.TournamentplayerTeamIndex = 0;
+    }
+    Prefs::setInt(P + "CoinsAdded", 0);
+  }
+}
 
 // ---- Normal modes (quick match, champions cup, hit-and-score, challenge) ----
 
@@ -148,13 +188,8 @@ bool ResumeScreens::GetData() {
   auto players = readSide(gm, playerIndex, P, "player");
   auto opponents = readSide(gm, opponentIndex, P, "opponent");
   if (!savedMatchHolds(gm, P, players, opponents)) {
-    eng::log::warning("Saved match under \"" + P + "\" cannot be read; starting the mode anew");
     eng::PrefsTransaction step;  // refused, stake back and the mode anew: one commit
-    const int stake = returnStake(gm, P);
-    eng::log::info("Stake given back: " + std::to_string(stake));
-    noteRefusedMatch(P, stake);
-    Prefs::setInt(P + "isShowGameSaveDataPopup", 0);
-    Prefs::setInt(P + "FistSaveData", 0);
+    refuseNormalMatch(gm, P);
     ResetMatchData();
     Prefs::setInt(P + "CoinsAdded", 0);
     return false;

@@ -23,19 +23,32 @@ constexpr int kMaxTally = 1000000000;
 int addToTally(int64_t a, int64_t b);
 
 // The first value of the saved match under prefix P (both halves: squad
-// places and score snapshot) outside what the match can hold, alone or with
-// the values it depends on, as "QWicketCountSET 11 (0..10)"; "" when every
-// value holds. squadSize is the number of players of each rebuilt squad.
+// places and score snapshot) outside what the rules of its mode can produce,
+// alone or with the values it depends on, as "QWicketCountSET 11 (0..10)";
+// "" when every value holds. A key of another type, or missing from a save
+// its launch writes whole (quick match, cup, challenge), is such a value.
+// squadSize is the number of players of each rebuilt squad.
 std::string savedMatchProblem(const MatchTables& gm, const std::string& P, int squadSize);
 
 // The stake a refused saved match under P gives back: what its launch took
 // (P"BetValue", and its copy P"BetValueSET" made at the launch: the smaller
 // when both are stakes of the mode, the one that is when only one is), nothing
-// once the match was decided and booked, nor in a mode that takes no stake.
+// once the match was decided and booked on a finished score, nor in a mode
+// that takes no stake.
 int stakeOwed(const MatchTables& gm, const std::string& P);
 
 // A refused saved match, told once: the player's words the first time they
-// are asked after noteRefusedMatch, "" otherwise. The runner shows them on
-// the profile's notice card.
+// are asked after noteRefusedMatch (every match refused since), "" otherwise.
+// The runner shows them on the profile's notice card.
 void noteRefusedMatch(const std::string& P, int stakeBack);
 std::string takeRefusedMatchNotice();
+
+// Whether the resume offer of mode P is damaged: its two flags neither both
+// on (offered) nor both off (no match), on a match staked and not settled.
+bool savedMatchOfferDamaged(const std::string& P);
+
+class GameManager;
+// At start: a staked match (quick match, cup) whose resume offer is damaged
+// is refused as an unreadable one is, its stake back and the player told,
+// never left in the store unoffered.
+void refuseMatchesWithoutOffer(GameManager& gm);

@@ -65,7 +65,46 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
+std::string folderOf(const std::string& path) {
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  return folder.empty() ? "." : folder;
+}
+
+// Syncs the folder of path; errno on failure, 0 also where folders cannot be
+// synced (EINVAL).
+int syncFolder(const std::string& path) {
+  const std::string folder = folderOf(path);
+  int dir = -1;
+  const int err = step(WriteStep::SyncFolder, folder, [&] {
+    dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return dir >= 0 && ::fsync(dir) == 0;
+  });
+  if (dir >= 0) ::close(dir);
+  return err == EINVAL ? 0 : err;
+}
+
+// renameat2 without replacing; where the file system has no such rename, the
+// name is checked first.
+int renameNoReplace(int fromDir, const char* from, int toDir, const char* to) {
+  int rc = ::renameat2(fromDir, from, toDir, to, RENAME_NOREPLACE);
+  if (rc != 0 && errno == EINVAL) {
+    struct stat there {};
+    if (::fstatat(toDir, to, &there, AT_SYMLINK_NOFOLLOW) == 0) {
+      errno = EEXIST;
+      return -1;
+    }
+    rc = ::renameat(fromDir, from, toDir, to);
+  }
+  return rc;
+}
+
 }  // namespace
+
+bool renameWithoutReplacing(const std::string& from, const std::string& to) {
+  return renameNoReplace(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str()) == 0;
+}
+
+bool syncFolderOf(const std::string& path) { return syncFolder(path) == 0; }
 
 void setWriteFaultForTests(std::function<int(WriteStep, const std::string&)> f) {
   std::lock_guard lock(faultMutex());
@@ -110,15 +149,8 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
   }
   // The rename is durable only once the folder is synced; the new file is in
   // place either way, so a failure here is logged but not a lost save.
-  std::string folder = std::filesystem::path(path).parent_path().string();
-  if (folder.empty()) folder = ".";
-  int dir = -1;
-  const int syncErr = step(WriteStep::SyncFolder, folder, [&] {
-    dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    return dir >= 0 && ::fsync(dir) == 0;
-  });
-  if (dir >= 0) ::close(dir);
-  if (syncErr && syncErr != EINVAL)
+  const int syncErr = syncFolder(path);
+  if (syncErr)
     log::warning(std::string(what) + ": could not sync the folder of " + path + " (" + std::strerror(syncErr) +
                  "); the file may not survive a power loss");
   return true;
@@ -184,7 +216,8 @@ FileRead readFileBounded(const std::string& path, size_t maxBytes) {
   return r;
 }
 
-std::string moveAside(const std::string& path, std::string_view label) {
+std::string moveAside(const std::string& path, std::string_view label,
+                      const std::function<bool(const std::string& target)>& beforeRename) {
   // Renamed within its own folder, through a handle on that folder; the file
   // is held by a handle that does not follow a link, and the name must still
   // be that very file at the rename. So a device, a FIFO, a folder or a link
@@ -222,16 +255,12 @@ std::string moveAside(const std::string& path, std::string_view label) {
     const std::string tail = n == 0 ? suffix : suffix + "-" + std::to_string(n);
     const std::string target = name + tail;
     struct stat there {};
+    if (::fstatat(dir, target.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0) continue;
+    if (beforeRename && !beforeRename(path + tail)) return refuse("its replacement could not be made");
     if (::fstatat(dir, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 || there.st_dev != held.st_dev ||
         there.st_ino != held.st_ino)
       return refuse("the file changed while it was being moved, left in place");
-    int rc = ::renameat2(dir, name.c_str(), dir, target.c_str(), RENAME_NOREPLACE);
-    if (rc != 0 && errno == EINVAL) {
-      // A file system without no-replace renames: the name is checked first.
-      if (::fstatat(dir, target.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0) continue;
-      rc = ::renameat(dir, name.c_str(), dir, target.c_str());
-    }
-    if (rc == 0) return path + tail;
+    if (renameNoReplace(dir, name.c_str(), dir, target.c_str()) == 0) return path + tail;
     if (errno != EEXIST) return refuse(std::strerror(errno));
   }
   return refuse("too many earlier copies");

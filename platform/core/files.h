@@ -34,8 +34,19 @@ FileRead readFileBounded(const std::string& path, size_t maxBytes);
 // that name is taken), within its own folder. Only a regular file is moved:
 // a link (never its target), a device, a FIFO or a folder at the path is left
 // in place, and so is a file put there while the move was under way. Returns
-// the new path, or "" when nothing was moved (logged).
-std::string moveAside(const std::string& path, std::string_view label);
+// the new path, or "" when nothing was moved (logged). beforeRename, when
+// given, hears each path the file is about to take, right before the rename
+// is tried; false from it leaves the file where it is.
+std::string moveAside(const std::string& path, std::string_view label,
+                      const std::function<bool(const std::string& target)>& beforeRename = {});
+
+// Renames from to to, never replacing an existing to; false (errno set) otherwise.
+bool renameWithoutReplacing(const std::string& from, const std::string& to);
+
+// Syncs the folder that holds path, so a rename in it survives a power loss.
+// False when the folder cannot be synced (a file system that cannot sync
+// folders counts as synced).
+bool syncFolderOf(const std::string& path);
 
 // Test seam: called before each step of an atomic write; a non-zero errno
 // makes that step fail as the system would (ENOSPC for a full disk).

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <limits>
+#include <optional>
 
 #include "platform/core/files.h"
 #include "platform/core/log.h"
@@ -41,6 +43,113 @@ const char* const kSchema =
     " text_value TEXT"
     ") WITHOUT ROWID";
 
+// What the store keeps about its rows, beside them: "checksum", the sum of
+// every row's hash, written in the same commit as the rows; "kept_as", in a
+// profile started in place of an unreadable one, where that one was kept,
+// until the player is told.
+const char* const kMetaSchema =
+    "CREATE TABLE IF NOT EXISTS prefs_meta("
+    " name TEXT PRIMARY KEY NOT NULL,"
+    " value"
+    ") WITHOUT ROWID";
+
+std::function<void(const char*)>& switchStepHook() {
+  static std::function<void(const char*)> hook;
+  return hook;
+}
+
+void switchStep(const char* step) {
+  if (switchStepHook()) switchStepHook()(step);
+}
+
+// One row's hash: FNV-1a over the key's length and bytes, the type and the
+// value's bytes (little-endian), then mixed (splitmix64's finaliser) so that
+// a sum of many rows still changes with any bit of any one of them.
+uint64_t rowHash(std::string_view key, const std::variant<int32_t, float, std::string>& value) {
+  uint64_t h = 0xcbf29ce484222325ull;
+  auto byte = [&h](unsigned char b) { h = (h ^ b) * 0x100000001b3ull; };
+  auto word = [&byte](uint64_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) byte(static_cast<unsigned char>(v >> (8 * i)));
+  };
+  word(key.size(), 8);
+  for (char c : key) byte(static_cast<unsigned char>(c));
+  byte(static_cast<unsigned char>(value.index()));
+  if (const int32_t* i = std::get_if<int32_t>(&value)) {
+    word(static_cast<uint32_t>(*i), 4);
+  } else if (const float* f = std::get_if<float>(&value)) {
+    word(std::bit_cast<uint32_t>(*f), 4);
+  } else {
+    const std::string& text = std::get<std::string>(value);
+    word(text.size(), 8);
+    for (char c : text) byte(static_cast<unsigned char>(c));
+  }
+  h ^= h >> 30;
+  h *= 0xbf58476d1ce4e5b9ull;
+  h ^= h >> 27;
+  h *= 0x94d049bb133111ebull;
+  return h ^ (h >> 31);
+}
+
+bool exists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool isRegularFile(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// A new profile being made, with what SQLite may have left of it.
+void removeFreshProfile(const std::string& fresh) {
+  for (const char* side : {"", "-journal", "-wal", "-shm"}) ::unlink((fresh + side).c_str());
+}
+
+// An empty profile at fresh that notes where the unreadable one goes
+// (keptAs); complete and synced before that one is moved.
+bool writeFreshProfile(const std::string& fresh, const std::string& keptAs) {
+  removeFreshProfile(fresh);  // a start killed while it made one: it holds nothing
+  sqlite3* db = nullptr;
+  sqlite3_stmt* note = nullptr;
+  auto exec = [&db](const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
+  // A rollback journal with FULL syncs the file at the commit and leaves it whole, alone.
+  bool ok = sqlite3_open_v2(fresh.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                            nullptr) == SQLITE_OK &&
+            exec("PRAGMA synchronous=FULL") && exec("BEGIN IMMEDIATE") && exec(kSchema) && exec(kMetaSchema) &&
+            exec("INSERT INTO prefs_meta(name, value) VALUES('checksum', 0)") &&
+            sqlite3_prepare_v2(db, "INSERT INTO prefs_meta(name, value) VALUES('kept_as', ?1)", -1, &note, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_bind_text(note, 1, keptAs.data(), static_cast<int>(keptAs.size()), SQLITE_STATIC) == SQLITE_OK &&
+            sqlite3_step(note) == SQLITE_DONE;
+  sqlite3_finalize(note);
+  ok = ok && exec("COMMIT");
+  if (!ok) log::error("prefs: a new profile could not be made at " + fresh + " (" +
+                      (db ? sqlite3_errmsg(db) : "no handle") + ")");
+  sqlite3_close_v2(db);
+  if (!ok) {
+    removeFreshProfile(fresh);
+    return false;
+  }
+  switchStep("made");
+  return true;
+}
+
+// The new profile takes the place of the one moved aside (in this start, or
+// in one killed on the way). The old one's log files go aside first: a log
+// left beside the new profile would be read into it.
+bool putFreshProfileInPlace(const std::string& path) {
+  for (const char* side : {"-wal", "-shm"})
+    if (exists(path + side) && moveAside(path + side, "unreadable").empty()) return false;
+  switchStep("log moved aside");
+  if (!renameWithoutReplacing(PrefsStore::freshProfilePath(path), path)) {
+    log::error("prefs: the new profile could not be put in place of " + path + " (" + std::strerror(errno) + ")");
+    return false;
+  }
+  syncFolderOf(path);
+  switchStep("in place");
+  return true;
+}
+
 bool sameValue(const std::variant<int32_t, float, std::string>& a,
                const std::variant<int32_t, float, std::string>& b) {
   if (a.index() != b.index()) return false;
@@ -68,39 +177,64 @@ void finalize(sqlite3_stmt*& stmt) {
 
 PrefsStore::~PrefsStore() { close(); }
 
+void PrefsStore::setSwitchStepHookForTests(std::function<void(const char* step)> hook) {
+  switchStepHook() = std::move(hook);
+}
+
+std::string PrefsStore::startNewProfile(const std::string& path) {
+  const std::string fresh = freshProfilePath(path);
+  const std::string kept =
+      moveAside(path, "unreadable", [&fresh](const std::string& target) { return writeFreshProfile(fresh, target); });
+  if (kept.empty()) {
+    removeFreshProfile(fresh);
+    return "";
+  }
+  switchStep("moved aside");
+  return putFreshProfileInPlace(path) ? kept : "";
+}
+
 bool PrefsStore::open(const std::string& path) {
   try {
     if (db_) close();
     path_ = path;
     problem_ = OpenProblem::None;
     keptAs_.clear();
-    Rows loaded;
+    dropKeptNote_ = false;
+    // A new profile left beside the one it replaces: a start was killed
+    // while it put it in place (the old one gone aside), or before that (the
+    // old one still there, and it goes again below).
+    if (isRegularFile(freshProfilePath(path))) {
+      if (!exists(path))
+        putFreshProfileInPlace(path);
+      else
+        removeFreshProfile(freshProfilePath(path));
+    }
+    Loaded loaded;
     std::string why;
     Failure f = tryOpen(path, loaded, why);
     if (f == Failure::Unusable) {
       log::error("prefs: " + path + " is not a usable profile (" + why + ")");
       // Kept for the player (or support) rather than overwritten; its
-      // companion files go with it, so the new profile starts clean.
-      keptAs_ = moveAside(path, "unreadable");
-      if (!keptAs_.empty()) {
-        for (const char* side : {"-wal", "-shm"})
-          if (::access((path + side).c_str(), F_OK) == 0) moveAside(path + side, "unreadable");
-        log::error("prefs: the old profile was kept as " + keptAs_ + "; a new profile is started");
-        loaded.clear();
+      // companion files go with it, so the new profile starts clean. The new
+      // one is made beside it first and says where it went, so a kill at any
+      // step leaves the old file kept and a whole profile (or none) to open.
+      const std::string kept = startNewProfile(path);
+      if (!kept.empty()) {
+        log::error("prefs: the old profile was kept as " + kept + "; a new profile is started");
+        loaded = {};
         f = tryOpen(path, loaded, why);
-        if (f == Failure::None) problem_ = OpenProblem::MovedAside;
       }
     }
     // Not writable (read-only, or a full disk that cannot take its log
     // files): the profile is still loaded, so nothing the player earned is hidden.
     if (f == Failure::ReadOnly || (f == Failure::Other && ::access(path.c_str(), F_OK) == 0)) {
       closeDatabase();
-      loaded.clear();
+      loaded = {};
       if (loadReadOnly(path, loaded)) {
         problem_ = OpenProblem::ReadOnly;
         log::error("prefs: " + path + " can be read but not written (" + why +
                    "); the profile is loaded, progress will not be saved");
-        adopt(std::move(loaded));
+        adopt(std::move(loaded.rows));
         return false;
       }
       f = Failure::Other;
@@ -111,7 +245,12 @@ bool PrefsStore::open(const std::string& path) {
       log::error("prefs: cannot use " + path + " (" + why + "); keeping preferences in memory only");
       return false;
     }
-    adopt(std::move(loaded));
+    adopt(std::move(loaded.rows));
+    // A profile started in place of an unreadable one, the player not yet told.
+    if (!loaded.keptAs.empty()) {
+      problem_ = OpenProblem::MovedAside;
+      keptAs_ = loaded.keptAs;
+    }
     saveFailing_ = false;
     log::info("prefs: opened " + path + " (" + std::to_string(values_.size()) + " keys)");
     return true;
@@ -124,6 +263,13 @@ bool PrefsStore::open(const std::string& path) {
 }
 
 void PrefsStore::adopt(Rows loaded) {
+  committed_.clear();
+  checksum_ = 0;
+  for (const auto& [key, value] : loaded) {
+    const uint64_t h = rowHash(key, value);
+    committed_.emplace(key, h);
+    checksum_ += h;
+  }
   // Changes made before opening (or left by a failed save) win over the file.
   if (clearAll_) loaded.clear();
   for (const std::string& key : changed_) {
@@ -136,14 +282,13 @@ void PrefsStore::adopt(Rows loaded) {
   values_ = std::move(loaded);
 }
 
-PrefsStore::Failure PrefsStore::tryOpen(const std::string& path, Rows& out, std::string& why) {
-  Failure f = openDatabase(path, why);
-  if (f == Failure::None) f = loadRows(out, why);
+PrefsStore::Failure PrefsStore::tryOpen(const std::string& path, Loaded& out, std::string& why) {
+  Failure f = openDatabase(path, out, why);
   if (f != Failure::None) closeDatabase();
   return f;
 }
 
-PrefsStore::Failure PrefsStore::openDatabase(const std::string& path, std::string& why) {
+PrefsStore::Failure PrefsStore::openDatabase(const std::string& path, Loaded& out, std::string& why) {
   auto fail = [&](Failure kind, const char* what) {
     const int code = db_ ? sqlite3_errcode(db_) & 0xff : SQLITE_CANTOPEN;
     why = std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : "no handle");
@@ -214,6 +359,18 @@ PrefsStore::Failure PrefsStore::openDatabase(const std::string& path, std::strin
                                          -1, &stmt, nullptr) == SQLITE_OK;
     sqlite3_finalize(stmt);
     if (!ours) return fail(Failure::Unusable, "layout");
+    // Cut short within a page: the store only ever writes whole pages.
+    stmt = nullptr;
+    sqlite3_int64 page = 0;
+    if (sqlite3_prepare_v2(db_, "PRAGMA page_size", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+      page = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    if (page > 0 && st.st_size % page != 0) {
+      why = "cut short: " + std::to_string(st.st_size) + " bytes, not whole pages of " + std::to_string(page);
+      return Failure::Unusable;
+    }
+    // The rows, held to their checksum, while the file is still as found.
+    if (const Failure f = loadRows(out, why); f != Failure::None) return f;
   }
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
@@ -232,7 +389,9 @@ PrefsStore::Failure PrefsStore::openDatabase(const std::string& path, std::strin
   if (sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK)
     return fail(Failure::Other, "pragma");
 
-  if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return fail(Failure::Other, "schema");
+  if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK ||
+      sqlite3_exec(db_, kMetaSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
+    return fail(Failure::Other, "schema");
   sqlite3_wal_hook(
       db_,
       [](void* self, sqlite3*, const char*, int pages) {
@@ -252,6 +411,8 @@ PrefsStore::Failure PrefsStore::openDatabase(const std::string& path, std::strin
        "INSERT OR REPLACE INTO prefs(key, type, int_value, float_value, text_value) VALUES(?1, ?2, ?3, ?4, ?5)"},
       {&delete_, "DELETE FROM prefs WHERE key = ?1"},
       {&deleteAll_, "DELETE FROM prefs"},
+      {&putChecksum_, "INSERT OR REPLACE INTO prefs_meta(name, value) VALUES('checksum', ?1)"},
+      {&deleteNote_, "DELETE FROM prefs_meta WHERE name = 'kept_as'"},
   };
   for (const Prep& p : preps)
     if (sqlite3_prepare_v3(db_, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.out, nullptr) != SQLITE_OK)
@@ -260,7 +421,8 @@ PrefsStore::Failure PrefsStore::openDatabase(const std::string& path, std::strin
   return Failure::None;
 }
 
-PrefsStore::Failure PrefsStore::loadRows(Rows& out, std::string& why) {
+PrefsStore::Failure PrefsStore::loadRows(Loaded& loaded, std::string& why) {
+  Rows& out = loaded.rows;
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(db_, "SELECT key, type, int_value, float_value, text_value FROM prefs", -1, &stmt,
                          nullptr) != SQLITE_OK) {
@@ -300,16 +462,49 @@ PrefsStore::Failure PrefsStore::loadRows(Rows& out, std::string& why) {
     }
   }
   sqlite3_finalize(stmt);
-  if (rc != SQLITE_DONE) {
+  auto readFailure = [&](int code) {
     why = std::string("read: ") + sqlite3_errmsg(db_);
-    const int code = rc & 0xff;
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB ? Failure::Unusable : Failure::Other;
+    return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB ? Failure::Unusable : Failure::Other;
+  };
+  if (rc != SQLITE_DONE) return readFailure(rc);
+  // The checksum, where the file has one (a profile saved before the store
+  // kept one has none, and gets it at its next save).
+  std::optional<uint64_t> checksum;
+  stmt = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT name, value FROM prefs_meta", -1, &stmt, nullptr) == SQLITE_OK) {
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+      const std::string_view name(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
+                                  static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
+      if (name == "checksum") {
+        if (sqlite3_column_type(stmt, 1) != SQLITE_INTEGER) {
+          sqlite3_finalize(stmt);
+          why = "its checksum is not a number";
+          return Failure::Unusable;
+        }
+        checksum = std::bit_cast<uint64_t>(sqlite3_column_int64(stmt, 1));
+      } else if (name == "kept_as") {
+        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+        loaded.keptAs.assign(t ? t : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 1)));
+      }
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) return readFailure(rc);
+  } else {
+    sqlite3_finalize(stmt);
+  }
+  if (checksum) {
+    uint64_t sum = 0;
+    for (const auto& [key, value] : out) sum += rowHash(key, value);
+    if (*checksum != sum) {
+      why = "the stored rows do not match their checksum";
+      return Failure::Unusable;
+    }
   }
   if (skipped) log::warning("prefs: skipped " + std::to_string(skipped) + " unreadable rows in " + path_);
   return Failure::None;
 }
 
-bool PrefsStore::loadReadOnly(const std::string& path, Rows& out) {
+bool PrefsStore::loadReadOnly(const std::string& path, Loaded& out) {
   // Read-only first (sees a log left by a killed run when its files are
   // there); then as an immutable file, which needs no lock files at all.
   std::string uri = "file:";
@@ -323,11 +518,11 @@ bool PrefsStore::loadReadOnly(const std::string& path, Rows& out) {
       uri += c;
     }
   }
+  std::string why;
   for (const std::string& name : {uri, uri + "?immutable=1"}) {
     if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
                         nullptr) == SQLITE_OK) {
-      Rows rows;
-      std::string why;
+      Loaded rows;
       if (loadRows(rows, why) == Failure::None) {
         closeDatabase();
         out = std::move(rows);
@@ -336,6 +531,8 @@ bool PrefsStore::loadReadOnly(const std::string& path, Rows& out) {
     }
     closeDatabase();
   }
+  // Never used damaged: it cannot be moved aside from here, so it is not loaded.
+  if (!why.empty()) log::error("prefs: " + path + " cannot be loaded (" + why + ")");
   return false;
 }
 
@@ -379,6 +576,12 @@ std::string PrefsStore::problemMessage() const {
   return "";
 }
 
+void PrefsStore::problemTold() {
+  if (problem_ != OpenProblem::MovedAside || !db_) return;
+  dropKeptNote_ = true;
+  dirty_ = true;
+}
+
 void PrefsStore::close() {
   if (!db_) return;
   if (!save()) log::error("prefs: unsaved changes at close of " + path_);
@@ -386,7 +589,8 @@ void PrefsStore::close() {
 }
 
 void PrefsStore::closeDatabase() {
-  for (sqlite3_stmt** s : {&begin_, &commit_, &rollback_, &upsert_, &delete_, &deleteAll_}) finalize(*s);
+  for (sqlite3_stmt** s : {&begin_, &commit_, &rollback_, &upsert_, &delete_, &deleteAll_, &putChecksum_, &deleteNote_})
+    finalize(*s);
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
 }
@@ -499,6 +703,7 @@ bool PrefsStore::save() {
   saveProblemTold_ = false;
   changed_.clear();
   clearAll_ = false;
+  dropKeptNote_ = false;
   dirty_ = false;
   return true;
 }
@@ -507,8 +712,16 @@ bool PrefsStore::writeChanges() {
   if (run(begin_) != SQLITE_DONE) return false;
   const sqlite3_int64 before = sqlite3_total_changes64(db_);
   if (clearAll_ && run(deleteAll_) != SQLITE_DONE) return false;
+  // The checksum moves by the rows written: each one's old hash out, its new one in.
+  uint64_t sum = clearAll_ ? 0 : checksum_;
+  written_.clear();
   for (const std::string& key : changed_) {
     auto it = values_.find(key);
+    if (!clearAll_)
+      if (auto old = committed_.find(key); old != committed_.end()) sum -= old->second;
+    const uint64_t h = it == values_.end() ? 0 : rowHash(key, it->second);
+    sum += h;
+    written_.push_back({&key, it != values_.end(), h});
     int rc;
     if (it == values_.end()) {
       sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -533,8 +746,19 @@ bool PrefsStore::writeChanges() {
     if (rc != SQLITE_DONE) return false;
   }
   const sqlite3_int64 writes = sqlite3_total_changes64(db_) - before;
+  sqlite3_bind_int64(putChecksum_, 1, std::bit_cast<sqlite3_int64>(sum));
+  if (run(putChecksum_) != SQLITE_DONE) return false;
+  if (dropKeptNote_ && run(deleteNote_) != SQLITE_DONE) return false;
   if (run(commit_) != SQLITE_DONE) return false;
   lastSaveWrites_ = writes;
+  if (clearAll_) committed_.clear();
+  for (const Written& w : written_) {
+    if (w.present)
+      committed_.insert_or_assign(*w.key, w.hash);
+    else
+      committed_.erase(*w.key);
+  }
+  checksum_ = sum;
   return true;
 }
 

@@ -21,9 +21,11 @@ namespace eng {
 // succeeds; if the file cannot be opened it keeps working in memory.
 //
 // A file that is not a usable profile (random bytes, cut short, damaged
-// pages, another table layout) is moved aside as
-// "<file>.unreadable-YYYYMMDD-HHMMSS" and a new profile is started in its
-// place. A profile that can be read but not written (a read-only file or
+// pages, rows that do not match their checksum, another table layout) is
+// moved aside as "<file>.unreadable-YYYYMMDD-HHMMSS" and a new profile is
+// started in its place; the new profile notes where the old one went until
+// the player is told (problemTold()), so a kill before that tells it at the
+// next start. A profile that can be read but not written (a read-only file or
 // folder) is loaded and kept in memory: progress is not saved. Either way
 // problemMessage() tells the player.
 class PrefsStore {
@@ -53,6 +55,15 @@ class PrefsStore {
   const std::string& keptAs() const { return keptAs_; }
   // The words for the player ("" when there was no problem).
   std::string problemMessage() const;
+  // The player has been told of the profile kept aside: the new profile's
+  // note of it goes with the next save. Until then every open tells it again.
+  void problemTold();
+  // Where a new profile is made before it takes the place of an unreadable one.
+  static std::string freshProfilePath(const std::string& path) { return path + ".new"; }
+  // Test seam: hears each step of putting a new profile in place of an
+  // unreadable one ("made", "moved aside", "log moved aside", "in place"),
+  // right after it; a test's child process ends there to act a kill.
+  static void setSwitchStepHookForTests(std::function<void(const char* step)> hook);
 
   // A key holding another type reads as the default.
   int32_t getInt(std::string_view key, int32_t def = 0) const;
@@ -103,20 +114,38 @@ class PrefsStore {
   // Why a file could not be used: its content, or the right to write it.
   enum class Failure { None, Unusable, ReadOnly, NotAFile, Other };
   using Rows = std::unordered_map<std::string, Value, KeyHash, KeyEq>;
-  Failure openDatabase(const std::string& path, std::string& why);
-  Failure loadRows(Rows& out, std::string& why);
-  Failure tryOpen(const std::string& path, Rows& out, std::string& why);
-  bool loadReadOnly(const std::string& path, Rows& out);
+  // What a file holds: its rows, and the note of an old profile kept aside.
+  struct Loaded {
+    Rows rows;
+    std::string keptAs;
+  };
+  Failure openDatabase(const std::string& path, Loaded& out, std::string& why);
+  Failure loadRows(Loaded& out, std::string& why);
+  Failure tryOpen(const std::string& path, Loaded& out, std::string& why);
+  bool loadReadOnly(const std::string& path, Loaded& out);
+  std::string startNewProfile(const std::string& path);
   void adopt(Rows loaded);
   bool writeChanges();
   void boundLog(int walPages);
   void closeDatabase();
 
   std::unordered_map<std::string, Value, KeyHash, KeyEq> values_;
+  // Each row's hash as the file holds it, and their sum: the checksum a
+  // commit writes with the rows, updated by the rows it writes.
+  std::unordered_map<std::string, uint64_t, KeyHash, KeyEq> committed_;
+  uint64_t checksum_ = 0;
+  // The rows a commit writes, applied to committed_ once it is in the file.
+  struct Written {
+    const std::string* key;
+    bool present;
+    uint64_t hash;
+  };
+  std::vector<Written> written_;
+  bool dropKeptNote_ = false;  // the player was told: the note goes at the next save
   // Keys set or deleted since the last save; a deleted key is absent from values_.
   std::unordered_set<std::string, KeyHash, KeyEq> changed_;
   bool clearAll_ = false;  // deleteAll() since the last save
-  bool dirty_ = false;     // clearAll_ || !changed_.empty(), checked first by save()
+  bool dirty_ = false;     // anything for the next commit, checked first by save()
   // Why saves are failing, as the player is told it.
   enum class SaveProblem { None, NoSpace, Locked, NotWritten };
   bool saveFailing_ = false;  // last save failed; suppresses repeated logs
@@ -137,6 +166,8 @@ class PrefsStore {
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* deleteAll_ = nullptr;
+  sqlite3_stmt* putChecksum_ = nullptr;
+  sqlite3_stmt* deleteNote_ = nullptr;
 };
 
 // One store transaction for a step of several writes and saves: every save()

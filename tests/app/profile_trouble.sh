@@ -29,6 +29,9 @@ for kind in random truncated; do
   [ "$(sqlite3 "$d/prefs.sqlite" "pragma integrity_check")" = "ok" ] || { echo "$kind: new profile damaged"; exit 1; }
   [ "$(sqlite3 "$d/prefs.sqlite" "select int_value from prefs where key='consent'")" = "1" ] ||
     { echo "$kind: the new profile was not saved"; exit 1; }
+  # Told once: the next start says nothing more of it.
+  "$bin" --headless --seconds 4 --data-dir "$d" 2> "$d/log2"
+  if grep -q "Shown to the player: Your saved progress" "$d/log2"; then echo "$kind: told again"; exit 1; fi
 done
 
 # A save that fails for any reason is told once: here a FIFO in place of the

@@ -126,7 +126,8 @@ TEST_F(GuiManagerTest, ExitPopupYesDiscardsAGuestsSavedMatchesAndQuits) {
   showScreen(GAME_STATE::MAIN_MENU);
   Prefs::setInt("isLoginAsGuest", 1);
   const char* keys[] = {"QisShowGameSaveDataPopup", "TisShowGameSaveDataPopup", "HisShowGameSaveDataPopup",
-                        "isPlayingTournamentSET", "isFunModeSET"};
+                        "QFistSaveData",            "TFistSaveData",            "HFistSaveData",
+                        "isPlayingTournamentSET",   "isFunModeSET"};
   for (const char* k : keys) Prefs::setInt(k, 1);
   Prefs::setString("isSucessfulLogin", "yes");
 

@@ -6,6 +6,7 @@
 
 #include "platform/prefs/prefs_store.h"
 #include "tests/boot/boot_fixture.h"
+#include "tests/shell/flush_watch.h"
 
 namespace champions_cup_test {
 
@@ -152,6 +153,27 @@ TEST_F(ChampionsCupTest, LaunchTakesTheStakeOnceAndIsRefusedBelowIt) {
   EXPECT_EQ(1000, Prefs::getInt("TBetValue"));
   EXPECT_EQ(1, Prefs::getInt("ShowTournamentTeamSelectScreen"));
   EXPECT_EQ(0, Prefs::getInt("JUMP TO SEMIFINAL")) << "the jump is given up";
+}
+
+// The launch is one commit, as the quick match's: a kill right after it finds
+// the stake taken with the match offered for resume, never the stake alone.
+TEST_F(ChampionsCupTest, TheLaunchCommitsTheStakeWithAFreshOfferedMatch) {
+  GameStates::SetCurrent_State_TO(G::OTHER_SELECTIONTOUR);
+  coins(1500);
+  gm->BetIndex = 1;
+  Prefs::save();
+  step();
+  CommitLog commits;
+  tap(kLaunch.x, kLaunch.y);
+  ASSERT_EQ(G::INGAME, GameStates::currentState);
+  ASSERT_EQ(commits.count(), 1u);
+  for (const char* key :
+       {"Initial_coin", "TBetValue", "TBetValueSET", "TisShowGameSaveDataPopup", "TFistSaveData", "TTotalOversToPlaySET"})
+    EXPECT_TRUE(commits.wrote(0, key)) << key;
+  const std::pair<const char*, int> onDisk[] = {{"Initial_coin", 500},           {"TBetValueSET", 1000},
+                                                {"TisShowGameSaveDataPopup", 1}, {"TFistSaveData", 1},
+                                                {"TMatchEnd", 0},                {"TCoinsAdded", 0}};
+  for (const auto& [key, value] : onDisk) EXPECT_EQ(committedInt(storePath(), key), value) << key;
 }
 
 TEST_F(ChampionsCupTest, TheSemiFinalJumpActsOnlyInTheGroupRounds) {

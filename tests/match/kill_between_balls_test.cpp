@@ -6,6 +6,7 @@
 #include "field/bowler_script.h"
 #include "framework/game_states.h"
 #include "platform/prefs/prefs_store.h"
+#include "shell/game_manager.h"
 #include "shell/match_launch.h"
 #include "shell/player_details.h"
 #include "shell/resume_screens.h"
@@ -43,7 +44,10 @@ class KilledBetweenBalls : public MatchTest {
     Prefs::setInt("QisBattingBowling", 1);
     Prefs::setInt("QisPlayerBatting", playerBats ? 1 : 0);
     Prefs::setInt("QTotalOversToPlay", overs);
-    Prefs::setInt("QBetValue", 50);  // the launch's stake
+    Prefs::setInt("QBetValue", 50);  // the launch's stake, its copy and its offer
+    Prefs::setInt("QBetValueSET", 50);
+    Prefs::setInt("QisShowGameSaveDataPopup", 1);
+    Prefs::setInt("QFistSaveData", 1);
     shell->PlayerTeam = MatchLaunch(*shell).GetTeamInfo(0);
     shell->OpponentTeam = MatchLaunch(*shell).GetTeamInfo(1);
     match->setEnabled(false);

@@ -5,6 +5,7 @@
 
 #include "field/bowler_script.h"
 #include "framework/game_states.h"
+#include "shell/game_manager.h"
 #include "shell/match_launch.h"
 #include "shell/player_details.h"
 #include "shell/resume_screens.h"
@@ -37,7 +38,8 @@ class KillAndResume : public MatchTest {
     Prefs::setInt("QisPlayerBatting", 1);
     Prefs::setInt("QTotalOversToPlay", 5);
     Prefs::setInt("QTargetRuns", 200);
-    Prefs::setInt("QBetValue", 50);  // the launch's stake
+    Prefs::setInt("QBetValue", 50);  // the launch's stake, and its copy
+    Prefs::setInt("QBetValueSET", 50);
     shell->PlayerTeam = MatchLaunch(*shell).GetTeamInfo(0);
     shell->OpponentTeam = MatchLaunch(*shell).GetTeamInfo(1);
     match->setEnabled(false);

@@ -73,7 +73,10 @@ TEST_F(PauseMenus, LeavingSavesTheMatchForResuming) {
   match->goodBallCnt = 4;
   match->BallsTypeList.assign(4, BALL_TYPE::GOOD_BALL);
   match->NoOfBallsThrown = 4;
-  Prefs::setInt("QBetValue", 50);  // the launch's stake
+  match->TotalOversToPlay = 5;
+  Prefs::setInt("QTotalOversToPlay", 5);  // the set-up's overs
+  Prefs::setInt("QBetValue", 50);         // the launch's stake, and its copy
+  Prefs::setInt("QBetValueSET", 50);
   gm->BatsManIndex = 4;
   gm->RunnerIndex = 1;
   gm->BowlerIndex = 8;

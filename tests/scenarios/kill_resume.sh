@@ -2,10 +2,13 @@
 # The kill campaign: one profile plays MATCHES 3-over bat-and-bowl matches in
 # a row (the second a champions-cup match, the others quick matches), and
 # every match is SIGKILLed KILLS times: moments after its stake (the launch),
-# at random moments, on the innings-end screen and moments after its
-# decision. Each run after a kill takes up the saved match from the main menu
-# ("continue the previous match?" yes) when one is offered, else starts the
-# next match. After every kill the store must pass its integrity check and
+# at random moments of its play, on the innings-end screen and moments after
+# its decision. Every kill point is a moment of the game itself, read from
+# its log as it plays (the launch's entry into the match, the k-th step of a
+# ball, the innings-end screen, the decision), never a wall-clock delay: the
+# kills land at their points however fast the machine plays. Each run after
+# a kill takes up the saved match from the main menu ("continue the previous
+# match?" yes) when one is offered, else starts the next match. After every kill the store must pass its integrity check and
 # hold one of the three states of a saved match (docs/prefs.md):
 #   A  before the stake: the balance as before the match, no offer;
 #   B  staked and offered: the balance less the stake, the offer on, no
@@ -18,12 +21,15 @@
 # With STATES=DIR set, the data folder is kept in DIR before each run
 # (DIR/NNN-P, P the mode's prefix), with the scripts that resume each mode
 # (DIR/resume_P.txt): what the resume sweep plays again.
-# Usage: kill_resume.sh CRICKET_BINARY [MATCHES] [KILLS] [SEED]
+# The campaign fails unless it reaches MIN_KILLS kills (default: all but one
+# a match of those planned) with some at each of its points.
+# Usage: kill_resume.sh CRICKET_BINARY [MATCHES] [KILLS] [SEED] [MIN_KILLS]
 set -euo pipefail
 bin="$1"
 matches="${2:-4}"
 kills="${3:-11}"
 seed="${4:-3}"
+min_kills="${5:-$((matches * (kills - 1)))}"
 here="$(cd "$(dirname "$0")" && pwd)"
 command -v sqlite3 >/dev/null 2>&1 || { echo "sqlite3 missing"; exit 1; }
 dir=$(mktemp -d)
@@ -57,13 +63,17 @@ if [ -n "${STATES:-}" ]; then
   rm -rf "$STATES"/[0-9][0-9][0-9]-* "$STATES"/resume_*.txt  # a last campaign's, never anything else
   cp "$dir"/resume_*.txt "$STATES/"
 fi
+# The steps of a ball a random kill picks from: the pitch view, the tap to
+# play, the delivery's release and the bowler's return.
+ball_steps=(SHOW_PITCH SET_GAMEPLAY READY_TO_PLAY BOWLER_RETURN_BACK)
 RANDOM=$seed
 total=0
 wrong=0
+cup=""
 seen=""
 for match in $(seq 1 "$matches"); do
   P=Q; stake=50; mode=quick
-  if [ "$match" = 2 ]; then P=T; stake=500; mode=cup; fi
+  if [ "$match" = 2 ]; then P=T; stake=500; mode=cup; cup=1; fi
   base=$(q Initial_coin 4000)
   booked=""
   prev="0 0 0 0"
@@ -91,20 +101,20 @@ for match in $(seq 1 "$matches"); do
     : > "$log"  # there before the first look for a marker
     "$bin" --headless --seed "$seed" --data-dir "$dir/data" --seconds 1500 --input "$script" 2> "$log" &
     pid=$!
+    times=1
     case $point in
       stake) marker="Currrent State INGAME" ;;
       inn) marker="Match state INNING_END" ;;
       dec) marker="Match decision:" ;;
-      bowl) marker="Currrent State BOWLER_SELECT_SCREEN" ;;
-      *) marker=""; sleep "$((RANDOM % 12 / 10)).$((RANDOM % 10))$((RANDOM % 10))"; sleep 0.3 ;;  # 0.3-1.4 s
+      bowl) marker="Currrent State BOWLER_SELECT_SCREEN"; times=2 ;;
+      # A random moment of the play: the first to third time this run's
+      # match enters one of the steps every ball goes through.
+      *) marker="Match state ${ball_steps[RANDOM % ${#ball_steps[@]}]}"; times=$((1 + RANDOM % 3)) ;;
     esac
-    if [ -n "$marker" ]; then
-      times=1; [ "$point" = bowl ] && times=2
-      # A match decided before its marker (resumed past it) is killed at its
-      # decision, so the run cannot play on into another match.
-      while kill -0 "$pid" 2>/dev/null && [ "$(grep -c "$marker" "$log")" -lt "$times" ] &&
-        { [ "$point" = dec ] || ! grep -q "Match decision:" "$log"; }; do sleep 0.005; done
-    fi
+    # A match decided before its marker (resumed past it) is killed at its
+    # decision, so the run cannot play on into another match.
+    while kill -0 "$pid" 2>/dev/null && [ "$(grep -c "$marker" "$log")" -lt "$times" ] &&
+      { [ "$point" = dec ] || ! grep -q "Match decision:" "$log"; }; do sleep 0.005; done
     kill -9 "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     tag="match $match ($mode) kill $total [$point]"
@@ -170,4 +180,9 @@ for match in $(seq 1 "$matches"); do
   echo "match $match ($mode): $(grep -h -o 'Match decision: .*' "$dir"/log* | tail -1); $booked"
 done
 count() { grep -o " $1:[ABC]" <<< "$seen" | sort | uniq -c | tr '\n' ' '; }
-echo "$total kills over $matches matches, $wrong wrong states; after the stake: $(count stake) after the decision: $(count dec) on the innings-end screen: $(count inn) at random: $(count r)"
+echo "$total kills over $matches matches, $wrong wrong states; after the stake: $(count stake) after the decision: $(count dec) on the innings-end screen: $(count inn) at random: $(count r)${cup:+ on the cup bowler choice: $(count bowl)}"
+# Its strength: the kills it reached, some at each of its points.
+[ "$total" -ge "$min_kills" ] || { echo "only $total kills, fewer than $min_kills"; exit 1; }
+for point in stake r inn dec ${cup:+bowl}; do
+  grep -q " $point:" <<< "$seen" || { echo "no kill at the point $point"; exit 1; }
+done

@@ -19,7 +19,9 @@ fail() { echo "$1"; exit 1; }
 [ "$(q QisShowGameSaveDataPopup)$(q QFistSaveData)" = 11 ] || fail "no match saved for resuming"
 coins=$(q Initial_coin)
 stake=$(q QBetValue)
-sqlite3 "$db" "update prefs set int_value = 1000000000 where key = 'QBetValue'"
+# Edited as a profile saved before the store kept a checksum would be: an edit
+# under the checksum is a damaged profile, kept aside whole.
+sqlite3 "$db" "update prefs set int_value = 1000000000 where key = 'QBetValue'; delete from prefs_meta where name = 'checksum'"
 
 printf 'at 9 tap 289 279\nat 10.5 tap 480 370\n' > "$dir/resume.txt"
 "$bin" --headless --seed 3 --data-dir "$dir/data" --seconds 15 --input "$dir/resume.txt" 2> "$dir/log2" ||

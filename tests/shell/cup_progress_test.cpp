@@ -7,6 +7,7 @@
 
 #include "platform/core/random.h"
 #include "shell/cup_setup.h"
+#include "shell/game_manager.h"
 #include "shell/match_launch.h"
 #include "shell/match_save_data.h"
 #include "shell/resume_screens.h"
@@ -177,7 +178,8 @@ TEST_F(CupProgress, AResumedCupMatchWorksOutItsRowsAgainAfterARestart) {
   gm->opponentTeamIndex = gm->TournamentOppenentTeamIndex;
   gm->PlayerTeam = MatchLaunch(*gm).GetTeamInfo(INDIA);
   gm->OpponentTeam = MatchLaunch(*gm).GetTeamInfo(gm->opponentTeamIndex);
-  Prefs::setInt("TBetValue", 500);  // the launch's stake
+  Prefs::setInt("TBetValue", 500);        // the launch's stake
+  Prefs::setInt("TTotalOversToPlay", 3);  // and the set-up's overs
   MatchSaveData(*gm).OnApplicationKill();
   step();
 

@@ -31,6 +31,7 @@ class MatchResume : public ShellTest {
   // A match of mode prefix saved the way a match-scene load saves it.
   void saveMatch(const std::string& prefix, int playerTeam, int opponentTeam) {
     gm->DataPrefix = prefix;
+    gm->IngameFlag = false;  // launched
     gm->isFunMode = prefix == "H";
     gm->isPlayingTournament = prefix == "T";
     Prefs::setInt(prefix + "playerTeamIndex", playerTeam);
@@ -40,6 +41,7 @@ class MatchResume : public ShellTest {
     Prefs::setInt(prefix + "isBattingBowling", prefix == "H" ? 0 : 1);
     Prefs::setInt(prefix + "isPlayerBatting", 1);
     Prefs::setInt(prefix + "BetValue", prefix == "T" ? 500 : 50);
+    Prefs::setInt(prefix + "TotalOversToPlay", 3);
     gm->playerTeamIndex = playerTeam;
     gm->opponentTeamIndex = opponentTeam;
     gm->PlayerTeam = MatchLaunch(*gm).GetTeamInfo(playerTeam);

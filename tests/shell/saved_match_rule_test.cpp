@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -154,16 +155,20 @@ TEST_F(SavedMatchRule, WeeklyAndLeagueResetsClearTheDecision) {
 
 // Every value a saved match holds is checked before it is played, alone and
 // with the values it depends on. Each case is the match as a launch and a few
-// balls leave it (a bowling-only quick match at a stake of 50, two deliveries
-// of the open over, one a wide), with one value changed. The stake that comes
-// back is the one the launch took, whatever the stake key came to hold.
+// balls leave it (a bowling-only 3-over quick match at a stake of 50, two
+// deliveries of the open over, one a wide, 7 runs), with one value changed,
+// stored as another type or gone (as a row outside 32 bits or a flipped bit
+// in its key leaves it). The stake that comes back is the one the launch
+// took, whatever the stake key came to hold.
 TEST_F(SavedMatchRule, AValueNoMatchCanHoldRefusesTheSavedMatchWithTheStakeBack) {
   const double nan = std::nan("");
+  enum class As { Int, Float, Text, Gone };
   const struct {
     const char* key;
     double value;
     int stakeBack = 50;
     const char* sameIn = nullptr;  // a second key given the same value
+    As as = As::Int;
   } cases[] = {
       {"QBallsTypeList.Count", 1000000000},
       {"QBallsTypeList.Count", -1},
@@ -183,9 +188,9 @@ TEST_F(SavedMatchRule, AValueNoMatchCanHoldRefusesTheSavedMatchWithTheStakeBack)
       {"QRunnerIndexSET", 11},
       {"QGroundIndexSET", 99},
       {"QGroundIndexSET", -1},
-      {"QRunRateSET", nan},
-      {"QRunRateSET", HUGE_VAL},
-      {"QRunRateSET", -1},
+      {"QRunRateSET", nan, 50, nullptr, As::Float},
+      {"QRunRateSET", HUGE_VAL, 50, nullptr, As::Float},
+      {"QRunRateSET", -1, 50, nullptr, As::Float},
       {"Initial_coin", -50},
       {"Initial_coin", INT_MAX},
       {"Total_Runs", INT_MAX},
@@ -205,9 +210,37 @@ TEST_F(SavedMatchRule, AValueNoMatchCanHoldRefusesTheSavedMatchWithTheStakeBack)
       {"QNoOfBallsThrownSET", 1},  // fewer thrown than the over lists
       {"QgoodBallCnt", 2},         // the list holds one legal ball: one is lost
       {"QgoodBallCntSET", 2},
+      // The overs: the set-up's key, which the match reads again, as the snapshot's.
+      {"QTotalOversToPlay", 0},
+      {"QTotalOversToPlay", 5},
+      {"QTotalOversToPlay", 3, 50, nullptr, As::Gone},
+      {"QTotalOversToPlay", 3, 50, nullptr, As::Text},
+      {"QTotalOversToPlay", 3, 50, nullptr, As::Float},
+      {"QTotalOversToPlaySET", 0, 50, "QTotalOversToPlay"},  // no length at all
+      // Runs, target and wickets within what the balls bowled and the overs allow.
+      {"QCurrentMatchRunsSET", 37},  // three deliveries, the next one's runs counted, make 36 at most
+      {"QCurrentMatchRunsSET", 100000},
+      {"QTargetRunsSET", 100001},
+      {"QTargetRunsSET", 2162},  // three overs of 60 deliveries make 2160 at most
+      {"QWicketCountSET", 4},
+      // A decision, or a booking, on a score the match is not decided on.
+      {"QMatchEnd", 1},
+      {"QMatchEnd", 1, 50, "QCoinsAdded"},  // never booked on it: the stake is still owed
+      // Every key the resume reads, there and of its type.
+      {"QCurrentMatchRunsSET", 7, 50, nullptr, As::Gone},
+      {"QWicketCountSET", 0, 50, nullptr, As::Gone},
+      {"QNoOfOversDoneSET", 0, 50, nullptr, As::Gone},
+      {"QNoOfOversDoneSET", 0, 50, nullptr, As::Text},
+      {"QTargetRunsSET", 0, 50, nullptr, As::Float},
+      {"QBallsTypeList.ToString()1", 2, 50, nullptr, As::Gone},
+      {"QisPlayerBattingSET", 0, 50, nullptr, As::Gone},
+      {"QRunRateSET", 0, 50, nullptr, As::Gone},
+      {"QRunRateSET", 0, 50, nullptr, As::Int},  // an int where the float was
+      {"QBetValueSET", 50, 50, nullptr, As::Gone},  // the stake key alone tells what the launch took
+      {"QBetValueSET", 50, 50, nullptr, As::Text},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.value));
+    SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.value) + " as " + std::to_string(static_cast<int>(c.as)));
     Prefs::setInt("Initial_coin", 4000);
     Prefs::setInt("Total_Runs", 120);
     gm->Total_Runs = 120;
@@ -218,10 +251,12 @@ TEST_F(SavedMatchRule, AValueNoMatchCanHoldRefusesTheSavedMatchWithTheStakeBack)
     for (const char* key : {"QgoodBallCnt", "QgoodBallCntSET", "QOverExtrasSET"}) Prefs::setInt(key, 1);
     Prefs::setInt("QNoOfBallsThrownSET", 2);
     Prefs::setInt("QCurrentMatchRunsSET", 7);
-    if (std::string(c.key) == "QRunRateSET")
-      Prefs::setFloat(c.key, static_cast<float>(c.value));
-    else
-      Prefs::setInt(c.key, static_cast<int>(c.value));
+    switch (c.as) {
+      case As::Int: Prefs::setInt(c.key, static_cast<int>(c.value)); break;
+      case As::Float: Prefs::setFloat(c.key, static_cast<float>(c.value)); break;
+      case As::Text: Prefs::setString(c.key, std::to_string(static_cast<int>(c.value))); break;
+      case As::Gone: Prefs::deleteKey(c.key); break;
+    }
     if (c.sameIn) Prefs::setInt(c.sameIn, static_cast<int>(c.value));
     Prefs::save();
     const int coinsBefore = Prefs::getInt("Initial_coin");
@@ -245,6 +280,71 @@ TEST_F(SavedMatchRule, AValueNoMatchCanHoldRefusesTheSavedMatchWithTheStakeBack)
                             "was given back."
                           : "Your saved quick match could not be read, so it was not resumed.");
     EXPECT_EQ(takeRefusedMatchNotice(), "");
+  }
+}
+
+// A staked match whose resume offer is damaged (one of its two flags off, or
+// not a number) is neither offered nor left in the store: the next start
+// refuses it as an unreadable one, with its stake back, and tells the player.
+// An offer flag left on by other steps over a settled match (a challenge's
+// launch marks the quick match's offer; a booked or given-up match) is no
+// staked match, and nothing moves.
+TEST_F(SavedMatchRule, AStakedMatchWithADamagedOfferIsRefusedAtTheNextStart) {
+  const struct {
+    const char* name;
+    std::function<void()> leave;
+    bool refused;
+  } cases[] = {
+      {"the first flag off", [] { Prefs::setInt("QFistSaveData", 0); }, true},
+      {"the offer off", [] { Prefs::setInt("QisShowGameSaveDataPopup", 0); }, true},
+      {"the first flag as text", [] { Prefs::setString("QFistSaveData", "1"); }, true},
+      {"the offer gone", [] { Prefs::deleteKey("QisShowGameSaveDataPopup"); }, true},
+      {"booked, then a challenge launched",
+       [] {
+         for (const char* key : {"QMatchEnd", "QCoinsAdded", "QisShowGameSaveDataPopup"}) Prefs::setInt(key, 1);
+         Prefs::setInt("QFistSaveData", 0);
+       },
+       false},
+      {"given up, then a challenge launched",
+       [this] {
+         gm->DataPrefix = "Q";
+         gm->IngameFlag = true;
+         ResumeScreens(*gm).GameDataSaveNo();
+         Prefs::setInt("QisShowGameSaveDataPopup", 1);
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Prefs::setInt("Initial_coin", 4000);
+    launchQuickMatch(0, 0);
+    Prefs::setInt("QCurrentMatchRunsSET", 7);
+    c.leave();
+    Prefs::save();
+    const int coins = Prefs::getInt("Initial_coin");
+    restart();
+    eng::LogCapture cap;
+    step();  // the shell's start
+    EXPECT_EQ(committedInt(eng::prefs().path(), "Initial_coin"), coins + (c.refused ? 50 : 0));
+    EXPECT_EQ(gm->Total_Coins, coins + (c.refused ? 50 : 0));
+    if (c.refused) {
+      EXPECT_TRUE(cap.contains("its resume offer is damaged"));
+      EXPECT_EQ(committedInt(eng::prefs().path(), "QisShowGameSaveDataPopup"), 0);
+      EXPECT_EQ(committedInt(eng::prefs().path(), "QFistSaveData"), 0);
+      EXPECT_EQ(committedInt(eng::prefs().path(), "QCurrentMatchRunsSET"), 0);
+      EXPECT_EQ(takeRefusedMatchNotice(),
+                "Your saved quick match could not be read, so it was not resumed; its stake of 50 coins was given "
+                "back.");
+    } else {
+      EXPECT_EQ(takeRefusedMatchNotice(), "");
+    }
+    // Refused once: the start after it finds nothing to refuse.
+    restart();
+    step();
+    EXPECT_EQ(committedInt(eng::prefs().path(), "Initial_coin"), coins + (c.refused ? 50 : 0));
+    EXPECT_EQ(takeRefusedMatchNotice(), "");
+    restart();
+    gm->setGameData();
   }
 }
 
@@ -279,9 +379,11 @@ TEST_F(SavedMatchRule, ARefusedMatchGivesBackOnlyWhatItsLaunchTook) {
     int stake, stakeCopy;
     bool decidedAndBooked;
     int back;
+    bool finished = true;  // the snapshot's overs all bowled
   } cases[] = {
       {"Q", 300, 300, false, 300},
       {"Q", 300, 300, true, 0},
+      {"Q", 300, 300, true, 300, false},  // marked booked on a score no match is decided on
       {"Q", 300, -1, false, 300},   // the launch's copy damaged
       {"Q", 40, 900, false, 900},   // the stake key damaged
       {"Q", 500, 900, false, 500},  // both stakes, unequal: the smaller
@@ -296,6 +398,8 @@ TEST_F(SavedMatchRule, ARefusedMatchGivesBackOnlyWhatItsLaunchTook) {
     Prefs::setInt(P + "BetValueSET", c.stakeCopy);
     Prefs::setInt(P + "MatchEnd", c.decidedAndBooked ? 1 : 0);
     Prefs::setInt(P + "CoinsAdded", c.decidedAndBooked ? 1 : 0);
+    Prefs::setInt(P + "TotalOversToPlaySET", 3);
+    Prefs::setInt(P + "NoOfOversDoneSET", c.finished ? 3 : 1);
     EXPECT_EQ(stakeOwed(*gm, P), c.back);
   }
 }

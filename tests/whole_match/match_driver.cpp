@@ -5,10 +5,10 @@
 #include "field/batsman_script.h"
 #include "field/bowler_script.h"
 #include "field/fielder.h"
-#include "field/umpire.h"
-#include "field/wicket_keeper.h"
 #include "platform/core/transform.h"
 #include "platform/physics/rigidbody.h"
+#include "field/umpire.h"
+#include "field/wicket_keeper.h"
 #include <algorithm>
 #include <cstdio>
 

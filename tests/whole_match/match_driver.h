@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "field/ingame_states.h"
 #include "framework/game_states.h"
+#include "field/ingame_states.h"
 #include "tests/boot/boot_fixture.h"
 #include "tests/boot/runner_frame.h"
 

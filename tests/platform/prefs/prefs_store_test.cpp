@@ -427,6 +427,14 @@ TEST_F(PrefsStoreTest, UnreadableProfileIsMovedAsideAndANewOneSaved) {
     p.setInt("Initial_coin", 4000);
     EXPECT_TRUE(p.save());
     p.close();
+    {
+      // Never told (a kill before the card came up): the next start tells it.
+      PrefsStore untold;
+      ASSERT_TRUE(untold.open(path));
+      EXPECT_EQ(untold.openProblem(), PrefsStore::OpenProblem::MovedAside);
+      EXPECT_EQ(untold.keptAs(), p.keptAs());
+      untold.problemTold();
+    }
     PrefsStore again;
     ASSERT_TRUE(again.open(path));
     EXPECT_EQ(again.openProblem(), PrefsStore::OpenProblem::None);

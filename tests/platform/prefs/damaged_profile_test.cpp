@@ -1,0 +1,265 @@
+// A damaged profile is never used changed: the rows are held to their
+// checksum at open, a file cut short is refused, and the new profile that
+// takes an unreadable one's place survives a kill at every step of it, the
+// player's file kept and the notice still to tell.
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <random>
+#include <string>
+#include <variant>
+
+#include "platform/core/log.h"
+#include "platform/prefs/prefs_store.h"
+#include "tests/harness/scratch_dir.h"
+
+namespace eng {
+namespace damaged_profile_test {
+
+namespace fs = std::filesystem;
+
+std::string readAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void writeAll(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+void exec(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+using Value = std::variant<int, float, std::string>;
+
+class DamagedProfile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = test_harness::makeScratchDir("damaged_profile");
+    log::setQuiet(true);
+  }
+  void TearDown() override {
+    log::setQuiet(false);
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  std::string pathIn(const std::string& folder) {
+    fs::create_directories(dir_ / folder);
+    return (dir_ / folder / "prefs.sqlite").string();
+  }
+
+  // A profile as the game leaves it: coins, a saved match, squads' cards.
+  std::map<std::string, Value> saveProfile(const std::string& path) {
+    std::map<std::string, Value> keys;
+    for (int i = 0; i < 40; ++i) {
+      keys["QNoOfOversDoneSET" + std::to_string(i)] = i * 7;
+      keys["QRunRateSET" + std::to_string(i)] = 0.25f * static_cast<float>(i);
+      keys["Qplayer" + std::to_string(i)] = "bat " + std::to_string(i) + " runs " + std::to_string(3 * i);
+    }
+    keys["Initial_coin"] = 3950;
+    PrefsStore p;
+    EXPECT_TRUE(p.open(path));
+    for (const auto& [key, value] : keys) {
+      if (const int* n = std::get_if<int>(&value)) p.setInt(key, *n);
+      else if (const float* f = std::get_if<float>(&value)) p.setFloat(key, *f);
+      else p.setString(key, std::get<std::string>(value));
+    }
+    return keys;
+  }
+
+  // The store holds exactly these values.
+  static bool holdsExactly(const PrefsStore& p, const std::map<std::string, Value>& keys) {
+    if (p.size() != keys.size()) return false;
+    for (const auto& [key, value] : keys) {
+      if (!p.hasKey(key)) return false;
+      if (const int* n = std::get_if<int>(&value)) {
+        if (p.getInt(key, *n + 1) != *n) return false;
+      } else if (const float* f = std::get_if<float>(&value)) {
+        if (p.getFloat(key, *f + 1) != *f) return false;
+      } else if (p.getString(key, "?") != std::get<std::string>(value)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  fs::path dir_;
+};
+
+// 100 single-bit flips of a saved profile (half of them in the bytes of its
+// keys and values), and the file cut by its last byte and by a page: each is
+// used exactly as saved, or kept aside byte for byte and told; none is used
+// changed.
+TEST_F(DamagedProfile, AFlippedBitIsUsedUnchangedOrKeptAsideAndTold) {
+  const std::string original = pathIn("original");
+  const auto keys = saveProfile(original);
+  const std::string bytes = readAll(original);
+  ASSERT_GT(bytes.size(), 4096u);
+  std::vector<size_t> inRows;  // where the keys and values lie
+  for (const auto& [key, value] : keys)
+    for (size_t at = bytes.find(key); at != std::string::npos; at = bytes.find(key, at + 1))
+      for (size_t i = 0; i < key.size() + 8 && at + i < bytes.size(); ++i) inRows.push_back(at + i);
+  ASSERT_FALSE(inRows.empty());
+
+  std::mt19937 rng(40);
+  std::vector<std::pair<std::string, std::string>> damaged;
+  for (int i = 0; i < 100; ++i) {
+    const size_t at = i % 2 ? inRows[rng() % inRows.size()] : rng() % bytes.size();
+    const int bit = static_cast<int>(rng() % 8);
+    std::string flipped = bytes;
+    flipped[at] = static_cast<char>(flipped[at] ^ (1 << bit));
+    damaged.emplace_back("bit " + std::to_string(bit) + " of byte " + std::to_string(at), flipped);
+  }
+  damaged.emplace_back("cut by its last byte", bytes.substr(0, bytes.size() - 1));
+  damaged.emplace_back("cut by a page", bytes.substr(0, bytes.size() - 4096));
+
+  int keptAside = 0;
+  for (size_t i = 0; i < damaged.size(); ++i) {
+    const auto& [what, contents] = damaged[i];
+    SCOPED_TRACE(what);
+    const std::string path = pathIn("flip" + std::to_string(i));
+    writeAll(path, contents);
+    PrefsStore p;
+    EXPECT_TRUE(p.open(path));
+    if (p.openProblem() == PrefsStore::OpenProblem::MovedAside) {
+      ++keptAside;
+      EXPECT_TRUE(readAll(p.keptAs()) == contents);
+      EXPECT_NE(p.problemMessage().find(p.keptAs()), std::string::npos);
+      EXPECT_EQ(p.size(), 0u);
+    } else {
+      EXPECT_EQ(p.openProblem(), PrefsStore::OpenProblem::None);
+      EXPECT_TRUE(holdsExactly(p, keys)) << "used changed";
+    }
+  }
+  EXPECT_GT(keptAside, 20);
+}
+
+// A profile saved before the store kept a checksum is used as it is, and its
+// next save writes one: from then on a changed row is caught.
+TEST_F(DamagedProfile, AProfileFromBeforeTheChecksumIsUsedAndGetsOneAtItsNextSave) {
+  const std::string path = pathIn("old");
+  exec(path,
+       "PRAGMA journal_mode=WAL;"
+       "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, int_value INTEGER,"
+       " float_value REAL, text_value TEXT) WITHOUT ROWID;"
+       "INSERT INTO prefs VALUES('Initial_coin', 1, 3950, NULL, NULL), ('Bat0', 3, NULL, NULL, 'true');");
+  {
+    PrefsStore p;
+    ASSERT_TRUE(p.open(path));
+    EXPECT_EQ(p.openProblem(), PrefsStore::OpenProblem::None);
+    EXPECT_EQ(p.getInt("Initial_coin"), 3950);
+  }  // nothing changed: nothing written, still a profile from before
+  {
+    PrefsStore p;
+    ASSERT_TRUE(p.open(path));
+    EXPECT_EQ(p.openProblem(), PrefsStore::OpenProblem::None);
+    p.setInt("Total_Runs", 12);
+  }
+  exec(path, "UPDATE prefs SET int_value = 203950 WHERE key = 'Initial_coin'");
+  PrefsStore p;
+  ASSERT_TRUE(p.open(path));
+  EXPECT_EQ(p.openProblem(), PrefsStore::OpenProblem::MovedAside);
+  EXPECT_EQ(p.getInt("Initial_coin"), 0);
+}
+
+// The checksum follows every kind of commit: sets, deletes, another type,
+// the whole store cleared, and changes made before the open.
+TEST_F(DamagedProfile, EveryKindOfCommitKeepsTheChecksumTrue) {
+  const std::string path = pathIn("commits");
+  const std::function<void(PrefsStore&)> steps[] = {
+      [](PrefsStore& p) {
+        p.setInt("a", 1);
+        p.setFloat("b", -0.f);
+        p.setString("c", std::string("x\0y", 3));
+      },
+      [](PrefsStore& p) {
+        p.deleteKey("a");
+        p.setString("b", "now text");
+      },
+      [](PrefsStore& p) {
+        p.deleteAll();
+        p.setInt("d", 4);
+      },
+      [](PrefsStore& p) {
+        p.setInt("d", 5);
+        p.deleteKey("d");
+        p.setInt("e", 6);
+      },
+  };
+  int n = 0;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(n++);
+    {
+      PrefsStore p;
+      if (n == 4) p.setInt("before open", 7);
+      ASSERT_TRUE(p.open(path));
+      ASSERT_EQ(p.openProblem(), PrefsStore::OpenProblem::None);
+      step(p);
+      ASSERT_TRUE(p.save());
+    }
+    PrefsStore reopened;
+    ASSERT_TRUE(reopened.open(path));
+    EXPECT_EQ(reopened.openProblem(), PrefsStore::OpenProblem::None);
+  }
+}
+
+// A start killed at any step of putting a new profile in place of an
+// unreadable one (its log files with it) leaves the player's file kept as it
+// was, a whole profile (or none) to open, and the next start tells where the
+// file went, once told never again.
+TEST_F(DamagedProfile, AKillWhileTheNewProfileIsPutInPlaceLosesNeitherTheFileNorTheNotice) {
+  for (const char* killedAt : {"made", "moved aside", "log moved aside", "in place"}) {
+    SCOPED_TRACE(killedAt);
+    const std::string path = pathIn(std::string("kill ") + killedAt);
+    saveProfile(path);
+    std::string damaged = readAll(path);
+    damaged.replace(damaged.size() / 2, 3000, std::string(3000, '\x13'));
+    writeAll(path, damaged);
+    writeAll(path + "-wal", std::string(5000, '\x07'));  // a log left by the damaged profile
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      log::setQuiet(true);
+      PrefsStore::setSwitchStepHookForTests([killedAt](const char* step) {
+        if (std::string(step) == killedAt) _exit(0);
+      });
+      PrefsStore p;
+      p.open(path);
+      _exit(1);  // the step never came
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    PrefsStore next;
+    EXPECT_TRUE(next.open(path));
+    ASSERT_EQ(next.openProblem(), PrefsStore::OpenProblem::MovedAside);
+    EXPECT_TRUE(readAll(next.keptAs()) == damaged) << next.keptAs();
+    EXPECT_EQ(next.size(), 0u);
+    EXPECT_FALSE(fs::exists(PrefsStore::freshProfilePath(path)));
+    EXPECT_TRUE(fs::file_size(path) >= 512);  // whole, not a half-made file
+    next.setInt("Initial_coin", 4000);
+    next.problemTold();
+    next.close();
+    PrefsStore after;
+    ASSERT_TRUE(after.open(path));
+    EXPECT_EQ(after.openProblem(), PrefsStore::OpenProblem::None);
+    EXPECT_EQ(after.getInt("Initial_coin"), 4000);
+  }
+}
+
+}  // namespace damaged_profile_test
+}  // namespace eng
