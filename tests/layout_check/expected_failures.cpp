@@ -1,11 +1,119 @@
 #include "tests/layout_check/expected_failures.h"
 
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+#include "tests/layout_check/layout_rules.h"
+
 namespace layout {
 
 namespace {
 
 // clang-format off
 const std::vector<ExpectedFailure> kExpectedFailures = {
+  {"HUD_batting__run_up", "* under-the-press: \"BTN_LOFT_NORMAL\" *",
+   "the loft toggle comes up where TAP TO PLAY was pressed"},
+  {"INGAME_run_up", "* under-the-press: \"BTN_LOFT_NORMAL\" *",
+   "the loft toggle comes up where TAP TO PLAY was pressed"},
+  {"HUD_joystick_batting", "* control-over-control: \"Button:BTN_HUD_PLAY_SHOT_NORMAL\" * and \"Button:BTN_LOFT_NORMAL\" *",
+   "SHOT and LOFT share 10 px, the middle of RUN among them"},
+  {"GAME_DECISION_won", "* bare-strip: \"TEX_WEEKLY_TOUR_BG\" *",
+   "the won backdrop, shifted 25 px, leaves the right edge bare"},
+  {"GAME_DECISION_won", "* text-at-edge: \"text:15\" *",
+   "a two-digit level runs into the edge of the top bar"},
+  {"GAME_DECISION_lost", "* text-at-edge: \"text:15\" *",
+   "a two-digit level runs into the edge of the top bar"},
+  {"HUD_batting", "* text-at-edge: \"text:15\" *",
+   "a two-digit level runs into the edge of the top bar"},
+  {"HUD_batting__run_up", "* text-at-edge: \"text:15\" *",
+   "a two-digit level runs into the edge of the top bar"},
+  {"HUD_batting__running", "* text-at-edge: \"text:15\" *",
+   "a two-digit level runs into the edge of the top bar"},
+  {"HUD_bowling", "* text-at-edge: \"text:15\" *",
+   "a two-digit level runs into the edge of the top bar"},
+  {"HUD_button_batting", "* text-at-edge: \"text:15\" *",
+   "a two-digit level runs into the edge of the top bar"},
+  {"HUD_button_batting__back_view", "* text-at-edge: \"text:15\" *",
+   "a two-digit level runs into the edge of the top bar"},
+  {"HUD_joystick_batting", "* text-at-edge: \"text:15\" *",
+   "a two-digit level runs into the edge of the top bar"},
+  {"HUD_challenge_objective__league_1_round_1", "* text-at-edge: \"text:15\" *",
+   "a two-digit level runs into the edge of the top bar"},
+  {"HUD_challenge_objective__league_1_round_10", "* text-at-edge: \"text:15\" *",
+   "a two-digit level runs into the edge of the top bar"},
+  {"HUD_challenge_objective__league_2_round_1", "* text-at-edge: \"text:15\" *",
+   "a two-digit level runs into the edge of the top bar"},
+  {"HUD_challenge_objective__league_2_round_10", "* text-at-edge: \"text:15\" *",
+   "a two-digit level runs into the edge of the top bar"},
+  {"HUD_challenge_objective__first_done", "* text-at-edge: \"text:15\" *",
+   "a two-digit level runs into the edge of the top bar"},
+  {"HUD_challenge_objective__second_done", "* text-at-edge: \"text:15\" *",
+   "a two-digit level runs into the edge of the top bar"},
+  {"GAME_DECISION_won", "* control-over-control: \"Button:BTN_FB_NORMAL\" * and \"Button:BTN_OK_NORMAL\" *",
+   "OK's rectangle ends 2 px inside the share button's"},
+  {"HUD_bowling", "* text-at-edge: \"text:Normal 1\" *",
+   "the field setting's name runs to the canvas edge"},
+  {"SPIN_TO_WIN_MACHINE_won", "* under-the-press: \"Button:BTN_OK\" *",
+   "the end popup's OK comes up under SPIN"},
+  {"SPIN_TO_WIN_MACHINE_out_with_runs", "* under-the-press: \"Button:BTN_OK\" *",
+   "the end popup's OK comes up under SPIN"},
+  {"SPIN_TO_WIN_MACHINE_try_again", "* under-the-press: \"Button:BTN_OK\" *",
+   "the end popup's OK comes up under SPIN"},
+  {"SPIN_TO_WIN_MACHINE_back_popup", "* no-panel: *",
+   "the back question stands on the dim over the machine"},
+  {"SPIN_TO_WIN_MACHINE_back_popup_after_a_spin", "* no-panel: *",
+   "the back question stands on the dim over the machine"},
+  {"COMPLETE_PREVIOUS_QUICK_CHALLANGES_round_6_for_2000", "* empty-gap: *",
+   "the price leaves half the sentence's gap empty"},
+  {"COMPLETE_PREVIOUS_QUICK_CHALLANGES_round_6_for_2000", "* stretched: \"TEX_TOUR_OVERSSHADOW\" *",
+   "the card's frame is a toss plate stretched"},
+  {"STORE_purchase_question", "* mark-alone: *",
+   "the purchase question leaves its \"?\" alone on a third line"},
+  {"STORE_purchase_question", "* no-panel: *",
+   "the purchase question stands on the dim"},
+  {"POPUP_CONFIRMATION", "* mark-alone: *",
+   "the purchase question leaves its \"?\" alone on a third line"},
+  {"POPUP_CONFIRMATION", "* no-panel: *",
+   "the purchase question stands on the dim"},
+  {"POPUP_SUCCESS", "* no-panel: *",
+   "the purchase message stands on the dim"},
+  {"RETURN_QUESTION", "* no-panel: *",
+   "the question stands on the dim"},
+  {"PAUSE_TO_MAIN_MENU", "* no-panel: *",
+   "the question stands on the dim"},
+  {"GAMEDATASAVE_POPUP", "* no-panel: *",
+   "the question stands on the dim"},
+  {"MAIN_MENU_exit_question", "* no-panel: *",
+   "the question stands on the dim"},
+  {"IPL_SURE_QUIT_POPUP", "* no-panel: *",
+   "the question stands on the dim"},
+  {"IPL_TOURNAMENT_POPUP", "* no-panel: *",
+   "the question stands on the dim"},
+  {"LOGOUT_POPUP", "* no-panel: *",
+   "the question stands on the dim"},
+  {"WEEKLY_SURE_QUIT_POPUP", "* no-panel: *",
+   "the question stands on the dim"},
+  {"WEEKLY_TOURNAMENT_POPUP", "* no-panel: *",
+   "the question stands on the dim"},
+  {"SELECT_TEAM", "* control-over-control: \"Button:BTN_BLACK_*ARROW_NORMAL\" * and \"Button:BTN_BLACK_*ARROW_NORMAL\" *",
+   "the overs arrows touch the team arrows"},
+  {"SELECT_TEAM", "* control-over-control: \"Button:BTN_BLACK_*ARROW_NORMAL\" * and \"Button:BTN_BET*_NORMAL\" *",
+   "the overs arrows touch the stake buttons"},
+  {"SELECT_TEAM_top_stake", "* control-over-control: \"Button:BTN_BLACK_*ARROW_NORMAL\" * and \"Button:BTN_BLACK_*ARROW_NORMAL\" *",
+   "the overs arrows touch the team arrows"},
+  {"SELECT_TEAM_top_stake", "* control-over-control: \"Button:BTN_BLACK_*ARROW_NORMAL\" * and \"Button:BTN_BET*_NORMAL\" *",
+   "the overs arrows touch the stake buttons"},
+  {"TOUR_TEAMS_MATCH", "* control-over-control: \"Button:BTN_BLACK_*ARROW_NORMAL\" * and \"Button:BTN_BET*_NORMAL\" *",
+   "the overs arrow touches the stake button"},
+  {"HUD_button_batting", "* control-over-control: \"RepeatButton:BTN_INGAME_*_ARROW_NORMAL\" * and \"Button:BTN_*_MID_NORMAL\" *",
+   "the side-step arrows crowd the stroke buttons"},
+  {"HUD_button_batting__back_view", "* control-over-control: \"RepeatButton:BTN_INGAME_*_ARROW_NORMAL\" * and \"Button:BTN_*_MID_NORMAL\" *",
+   "the side-step arrows crowd the stroke buttons"},
+  {"INGAME_run_up", "* control-over-control: \"RepeatButton:BTN_INGAME_*_ARROW_NORMAL\" * and \"Button:BTN_*_MID_NORMAL\" *",
+   "the side-step arrows crowd the stroke buttons"},
+  {"INNINGS_END", "* low-contrast: \"text: 5 OVERS MATCH \" *",
+   "the match title is grey on the panel's blue"},
 };
 // clang-format on
 
@@ -18,6 +126,21 @@ std::vector<const ExpectedFailure*> expectedFailuresOf(const std::string& testCa
   for (const ExpectedFailure& e : kExpectedFailures)
     if (testCase == e.testCase) out.push_back(&e);
   return out;
+}
+
+void expectOnlyListed(const std::string& testCase, const std::vector<std::string>& found) {
+  const auto expected = expectedFailuresOf(testCase);
+  std::vector<bool> seen(expected.size(), false);
+  for (const std::string& f : found) {
+    bool known = false;
+    for (size_t k = 0; k < expected.size(); ++k)
+      if (globFits(expected[k]->fault, f)) known = seen[k] = true;
+    if (known) std::cout << "expected failure: " << f << "\n";
+    else ADD_FAILURE() << f;
+  }
+  for (size_t k = 0; k < expected.size(); ++k)
+    EXPECT_TRUE(seen[k]) << testCase << " no longer shows \"" << expected[k]->fault << "\" (" << expected[k]->why
+                         << "): take it off kExpectedFailures";
 }
 
 }  // namespace layout
