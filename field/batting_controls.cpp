@@ -85,7 +85,9 @@ constexpr std::array<ShotButton, 6> kLeftBack{{
 // Side-step arrows and the joystick mode's buttons.
 constexpr eng::Rect kLeftArrow{100, 290, 90, 90};
 constexpr eng::Rect kRightArrow{742, 290, 90, 90};
-constexpr eng::Rect kStrokeButton{862, 552, 82, 84};
+// SHOT stands just right of LOFT (10 px right of where the two once shared
+// a strip, the middle of RUN in it).
+constexpr eng::Rect kStrokeButton{872, 552, 82, 84};
 constexpr eng::Rect kLoftButton{790, 552, 82, 84};
 constexpr float kSideLimit = 5;
 constexpr int kLoftPrice = 500;

@@ -44,6 +44,12 @@ bool hotSpot(float x, float y, float w, float h) {
 
 std::string num(long v) { return std::to_string(v); }
 
+// The swipe and button controls' loft toggle, with its backdrop and tip,
+// stands this far above the play button: TAP TO PLAY and RUN are pressed
+// where the toggle came up in the run-up, and a second press there bought a
+// loft unasked. The joystick's own loft and stroke buttons keep the spot.
+constexpr float kLoftRaise = 90;
+
 }  // namespace
 
 void InGamecontroller::UpdateState() {
@@ -132,14 +138,17 @@ void InGamecontroller::DisplayHUD() {
     ++waitforsometime;
     if (waitforsometime > 40) {
       showStrokeButton = true;
-      if (shellSettings->isJoyStickMode) gui::DrawTexture(778, 560, 181, 79, I::TEX_STROKE_POWER_BG);
+      const bool joystick = shellSettings->isJoyStickMode;
+      if (joystick) gui::DrawTexture(778, 560, 181, 79, I::TEX_STROKE_POWER_BG);
       const bool affordable = (league && profile->IPL_Total_PowerUp > 0) || (weekly && profile->Weekly_Total_PowerUp > 0) ||
                               profile->Total_Coins > 49 || profile->Total_PowerUp >= 1;
       if (affordable) {
-        gui::DrawTexture(778, 560, 181, 79, I::TEX_STROKE_POWER_BG);
-        if (modes->isShowPowerTip) gui::DrawTexture(680, 490, 250, 83, I::TEX_POWER_TIP);
-        if (!shellSettings->isJoyStickMode)
-          isLaftShot = gui::ToggleButton(790, 552, 82, 84, I::BTN_LOFT_NORMAL, I::BTN_LOFT_ACTIVE, isLaftShot, nullptr);
+        const float up = joystick ? 0 : kLoftRaise;
+        gui::DrawTexture(778, 560 - up, 181, 79, I::TEX_STROKE_POWER_BG);
+        if (modes->isShowPowerTip) gui::DrawTexture(680, 490 - up, 250, 83, I::TEX_POWER_TIP);
+        if (!joystick)
+          isLaftShot =
+              gui::ToggleButton(790, 552 - up, 82, 84, I::BTN_LOFT_NORMAL, I::BTN_LOFT_ACTIVE, isLaftShot, nullptr);
       }
     }
     if (isLaftShot && !playSoundOnce) {

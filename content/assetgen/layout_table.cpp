@@ -216,7 +216,7 @@ const Layout kMembers[] = {
   {"BTN_BETMINUS_ACTIVE", 73, 73, 1, 1, "@minus", ""},
   {"BTN_NORMAL_HITPLAY_CLOSE_SYMBOL", 38, 37, 1, 1, "@close", "close symbol (38x37, 32x32)"},
   {"BTN_ACTIVE_HITPLAY_CLOSE_SYMBOL", 38, 37, 1, 1, "@close", ""},
-  {"BTN_LOFT_NORMAL", 82, 84, 1, 1, "@round LOFT", "loft toggle off; SHOT stands over its right 10 px", 70},
+  {"BTN_LOFT_NORMAL", 82, 84, 1, 1, "@round LOFT", "loft toggle off; the face keeps to the left 70 px, clear of SHOT beside it", 70},
   {"BTN_LOFT_ACTIVE", 82, 84, 1, 1, "@round LOFT", "loft toggle on", 70},
   {"BTN_HUD_PLAY_SHOT_NORMAL", 82, 84, 1, 1, "@round SHOT", "joystick stroke button"},
   {"BTN_HUD_PLAY_SHOT_ACTIVE", 82, 84, 1, 1, "@round SHOT", ""},

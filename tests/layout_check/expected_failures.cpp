@@ -12,12 +12,6 @@ namespace {
 
 // clang-format off
 const std::vector<ExpectedFailure> kExpectedFailures = {
-  {"HUD_batting__run_up", "* under-the-press: \"BTN_LOFT_NORMAL\" *",
-   "the loft toggle comes up where TAP TO PLAY was pressed"},
-  {"INGAME_run_up", "* under-the-press: \"BTN_LOFT_NORMAL\" *",
-   "the loft toggle comes up where TAP TO PLAY was pressed"},
-  {"HUD_joystick_batting", "* control-over-control: \"Button:BTN_HUD_PLAY_SHOT_NORMAL\" * and \"Button:BTN_LOFT_NORMAL\" *",
-   "SHOT and LOFT share 10 px, the middle of RUN among them"},
   {"GAME_DECISION_won", "* bare-strip: \"TEX_WEEKLY_TOUR_BG\" *",
    "the won backdrop, shifted 25 px, leaves the right edge bare"},
   {"GAME_DECISION_won", "* text-at-edge: \"text:15\" *",
