@@ -192,7 +192,9 @@ void InGamecontroller::DisplayHUD() {
   // The player's own level, as the menus' strip shows it; a quick challenge
   // once showed a fixed 10 here. The league keeps its 6.
   const std::string level = league ? "6" : num(profile->Total_level);
-  gui::Label(935, 91, 250, 50, level, 20, white);
+  // Centred between the board's star and its rounded corner, so a two-digit
+  // level keeps inside the board.
+  gui::Label(928, 91, 27, 50, level, 20, white, eng::TextAnchor::UpperCenter);
   gui::Label(680, 81, 250, 50, num(profile->Total_Coins), 20, white, eng::TextAnchor::MiddleCenter);
 
   if (!weekly && !league && ((inningChange && isBattingBowling) || isBattingOnly || isBowlingOnly)) {
@@ -204,8 +206,11 @@ void InGamecontroller::DisplayHUD() {
   }
   if (!isPlayerBatting && isEnableFieldingSelection) {
     gui::DrawTexture(856, 426, 107, 73, I::TEX_GROUNDSELECTIONBG);
+    // Centred on the part of the plate that shows (it runs 3 px past the
+    // edge): from x 885 the longest names ran to the canvas edge.
     if (FieldingIndex >= 0 && FieldingIndex < static_cast<int>(FieldingType.size()))
-      gui::Label(885, 448, 100, 100, FieldingType[static_cast<size_t>(FieldingIndex)], 16, white);
+      gui::Label(856, 448, 104, 100, FieldingType[static_cast<size_t>(FieldingIndex)], 16, white,
+                 eng::TextAnchor::UpperCenter);
     if (hotSpot(767, 412, 100, 100)) {
       const int settings = std::max(1, static_cast<int>(FieldingPositions.size()) / 2);
       FieldingIndex = FieldingIndex + 1 >= settings ? 0 : FieldingIndex + 1;

@@ -5,6 +5,7 @@
 
 #include "framework/game_states.h"
 #include "framework/gui.h"
+#include "framework/strip_level.h"
 #include "menus/spin_to_win_toggle_action.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
@@ -70,7 +71,8 @@ void MenuStrips::DrawPowerStrip() {
   whiteLabel(698, 9, 200, 50, std::to_string(powerUps), 20, eng::TextAnchor::UpperLeft);
   whiteLabel(695, -2, 250, 50, std::to_string(Total_Coins), 20);
   // The player's own level in every mode (a quick challenge once showed a fixed 10).
-  whiteLabel(931, 9, 250, 50, std::to_string(Total_level), 20, eng::TextAnchor::UpperLeft);
+  const eng::Rect& level = strip_level::kBox;
+  whiteLabel(level.x, level.y, level.width, level.height, std::to_string(Total_level), 20, eng::TextAnchor::UpperCenter);
 }
 
 void MenuStrips::moveBanner() { bannerStep(*this, isInsufficientBal); }

@@ -3,6 +3,7 @@
 // and the two rectangles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 
@@ -314,4 +315,19 @@ TEST_F(LayoutCheck, AControlUnderThePressAndABlackMatchViewFail) {
   EXPECT_TRUE(layout::matchViewFaults(draws(), 1, "STANDIN", "a camera drew").empty());
   overBackdrop([] {});
   EXPECT_TRUE(layout::matchViewFaults(draws(), 0, "STANDIN", "a page of its own").empty());
+}
+
+// The lost panel's words and stumps stand on the middle of the canvas, as
+// the banner above them does; the picture itself is laid out left of it.
+TEST_F(LayoutCheck, TheLostPanelStandsOnTheMiddle) {
+  const auto& cases = screenCases();
+  const auto lost = std::find_if(cases.begin(), cases.end(), [](const ScreenCase& c) { return c.name() == "GAME_DECISION_lost"; });
+  ASSERT_NE(lost, cases.end());
+  lost->show(*this);
+  for (const char* picture : {"TEX_LOSE", "TEX_LOSE1"}) {
+    const eng::DrawCommand* c = draws().findTexture(picture);
+    ASSERT_NE(c, nullptr) << picture;
+    const eng::Rect ink = layout::inkOf(*c);
+    EXPECT_NEAR(ink.center().x, 480, 12) << picture << " shows from x " << ink.x << " to " << ink.xMax();
+  }
 }

@@ -413,6 +413,8 @@ bool breaksAWord(const eng::DrawList& frame, const eng::DrawCommand& c, std::str
 
 const std::vector<Intended>& intendedOverlaps() { return kTable; }
 
+eng::Rect inkOf(const eng::DrawCommand& c) { return opaqueArea(c); }
+
 bool globFits(const std::string& pattern, const std::string& s) {
   size_t p = 0, i = 0, star = std::string::npos, mark = 0;
   while (i < s.size()) {

@@ -48,6 +48,9 @@ std::vector<std::string> underThePress(const eng::DrawList& frame, eng::Vec2 pre
 std::vector<std::string> matchViewFaults(const eng::DrawList& frame, int camerasDrawn, const std::string& screen,
                                          const std::string& state);
 
+// Where a picture's opaque pixels fall on the canvas.
+eng::Rect inkOf(const eng::DrawCommand& c);
+
 // What a draw is called in the table and in fault messages.
 std::string nameOf(const eng::DrawCommand& c);
 bool globFits(const std::string& pattern, const std::string& s);
