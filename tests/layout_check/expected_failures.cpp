@@ -12,16 +12,6 @@ namespace {
 
 // clang-format off
 const std::vector<ExpectedFailure> kExpectedFailures = {
-  {"SPIN_TO_WIN_MACHINE_won", "* under-the-press: \"Button:BTN_OK\" *",
-   "the end popup's OK comes up under SPIN"},
-  {"SPIN_TO_WIN_MACHINE_out_with_runs", "* under-the-press: \"Button:BTN_OK\" *",
-   "the end popup's OK comes up under SPIN"},
-  {"SPIN_TO_WIN_MACHINE_try_again", "* under-the-press: \"Button:BTN_OK\" *",
-   "the end popup's OK comes up under SPIN"},
-  {"SPIN_TO_WIN_MACHINE_back_popup", "* no-panel: *",
-   "the back question stands on the dim over the machine"},
-  {"SPIN_TO_WIN_MACHINE_back_popup_after_a_spin", "* no-panel: *",
-   "the back question stands on the dim over the machine"},
   {"COMPLETE_PREVIOUS_QUICK_CHALLANGES_round_6_for_2000", "* empty-gap: *",
    "the price leaves half the sentence's gap empty"},
   {"COMPLETE_PREVIOUS_QUICK_CHALLANGES_round_6_for_2000", "* stretched: \"TEX_TOUR_OVERSSHADOW\" *",
