@@ -5,6 +5,7 @@
 
 #include "framework/game_states.h"
 #include "framework/gui.h"
+#include "framework/popup_plate.h"
 #include "framework/strip_level.h"
 #include "menus/spin_to_win_toggle_action.h"
 #include "platform/core/scene.h"
@@ -119,6 +120,7 @@ void MenuStrips::GoTO_Main_Menu_Popup() {
   isPop = true;
   eng::Gui::setEnabled(true);
   gui::DrawTexture(0, 0, 960, 640, I::TEX_QUIT_GAME_BG);
+  popup_plate::draw();
   whiteLabel(285, 140, 390, 280, "DO YOU WANT TO RETURN \nTO\nMAIN MENU?", 24);
   if (gui::Button(420, 345, 152, 68, I::BTN_YES_NORMAL, I::BTN_YES_NORMAL, false, nullptr, "")) {
     eng::Gui::setDepth(-120);

@@ -33,7 +33,7 @@ const std::vector<Intended> kTable = {
    "the result strip ends 17 px past the edge; its picture keeps its content in the 454 px that show"},
   {"*", "off-canvas", "TEX_WEEKLY_TOUR_BG", "",
    "the result backdrop is drawn shifted by 25 or 33 px; its sides are plain sky"},
-  {"COMPLETE_PREVIOUS_QUICK_CHALLANGES|SPIN_TO_WIN", "off-canvas", "TEX_PAUSE_MENU_BG", "",
+  {"COMPLETE_PREVIOUS_QUICK_CHALLANGES|SPIN_TO_WIN|STORE|GAME_DECISION", "off-canvas", "TEX_PAUSE_MENU_BG", "",
    "the dim backdrop is drawn 670 high; its last 30 px are the same dim"},
   {"SPIN_TO_WIN_MACHINE", "off-canvas", "TEX_TOTAL_SCORE_BG_GACHA", "",
    "the total-runs plate ends 2 px past the edge; its rim is all that is lost"},

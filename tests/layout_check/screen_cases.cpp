@@ -286,6 +286,11 @@ std::vector<ScreenCase> makeCases() {
                      f.gm->store_popup = true;
                      f.step(2);
                    }});
+  cases.push_back({"STORE", "short of coins", [](F& f) {
+                     f.open(G::STORE);
+                     f.gm->store_popup_insufficient_coins = true;
+                     f.step(2);
+                   }});
   cases.push_back({"COMPLETE_PREVIOUS_QUICK_CHALLANGES", "round 6 for 2000", [](F& f) {
                      f.gm->LeagueSelectedNo = 1;
                      SwipeScrollableObjects2::currentSelectedOption = 5;
