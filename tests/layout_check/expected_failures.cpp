@@ -12,10 +12,6 @@ namespace {
 
 // clang-format off
 const std::vector<ExpectedFailure> kExpectedFailures = {
-  {"COMPLETE_PREVIOUS_QUICK_CHALLANGES_round_6_for_2000", "* empty-gap: *",
-   "the price leaves half the sentence's gap empty"},
-  {"COMPLETE_PREVIOUS_QUICK_CHALLANGES_round_6_for_2000", "* stretched: \"TEX_TOUR_OVERSSHADOW\" *",
-   "the card's frame is a toss plate stretched"},
   {"SELECT_TEAM", "* control-over-control: \"Button:BTN_BLACK_*ARROW_NORMAL\" * and \"Button:BTN_BLACK_*ARROW_NORMAL\" *",
    "the overs arrows touch the team arrows"},
   {"SELECT_TEAM", "* control-over-control: \"Button:BTN_BLACK_*ARROW_NORMAL\" * and \"Button:BTN_BET*_NORMAL\" *",
