@@ -12,16 +12,6 @@ namespace {
 
 // clang-format off
 const std::vector<ExpectedFailure> kExpectedFailures = {
-  {"SELECT_TEAM", "* control-over-control: \"Button:BTN_BLACK_*ARROW_NORMAL\" * and \"Button:BTN_BLACK_*ARROW_NORMAL\" *",
-   "the overs arrows touch the team arrows"},
-  {"SELECT_TEAM", "* control-over-control: \"Button:BTN_BLACK_*ARROW_NORMAL\" * and \"Button:BTN_BET*_NORMAL\" *",
-   "the overs arrows touch the stake buttons"},
-  {"SELECT_TEAM_top_stake", "* control-over-control: \"Button:BTN_BLACK_*ARROW_NORMAL\" * and \"Button:BTN_BLACK_*ARROW_NORMAL\" *",
-   "the overs arrows touch the team arrows"},
-  {"SELECT_TEAM_top_stake", "* control-over-control: \"Button:BTN_BLACK_*ARROW_NORMAL\" * and \"Button:BTN_BET*_NORMAL\" *",
-   "the overs arrows touch the stake buttons"},
-  {"TOUR_TEAMS_MATCH", "* control-over-control: \"Button:BTN_BLACK_*ARROW_NORMAL\" * and \"Button:BTN_BET*_NORMAL\" *",
-   "the overs arrow touches the stake button"},
   {"HUD_button_batting", "* control-over-control: \"RepeatButton:BTN_INGAME_*_ARROW_NORMAL\" * and \"Button:BTN_*_MID_NORMAL\" *",
    "the side-step arrows crowd the stroke buttons"},
   {"HUD_button_batting__back_view", "* control-over-control: \"RepeatButton:BTN_INGAME_*_ARROW_NORMAL\" * and \"Button:BTN_*_MID_NORMAL\" *",
