@@ -12,12 +12,6 @@ namespace {
 
 // clang-format off
 const std::vector<ExpectedFailure> kExpectedFailures = {
-  {"HUD_button_batting", "* control-over-control: \"RepeatButton:BTN_INGAME_*_ARROW_NORMAL\" * and \"Button:BTN_*_MID_NORMAL\" *",
-   "the side-step arrows crowd the stroke buttons"},
-  {"HUD_button_batting__back_view", "* control-over-control: \"RepeatButton:BTN_INGAME_*_ARROW_NORMAL\" * and \"Button:BTN_*_MID_NORMAL\" *",
-   "the side-step arrows crowd the stroke buttons"},
-  {"INGAME_run_up", "* control-over-control: \"RepeatButton:BTN_INGAME_*_ARROW_NORMAL\" * and \"Button:BTN_*_MID_NORMAL\" *",
-   "the side-step arrows crowd the stroke buttons"},
   {"INNINGS_END", "* low-contrast: \"text: 5 OVERS MATCH \" *",
    "the match title is grey on the panel's blue"},
 };
