@@ -12,8 +12,6 @@ namespace {
 
 // clang-format off
 const std::vector<ExpectedFailure> kExpectedFailures = {
-  {"INNINGS_END", "* low-contrast: \"text: 5 OVERS MATCH \" *",
-   "the match title is grey on the panel's blue"},
 };
 // clang-format on
 
