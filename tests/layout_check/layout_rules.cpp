@@ -484,7 +484,8 @@ std::vector<std::string> faults(const eng::DrawList& frame, const std::string& s
       if (breaksAWord(frame, c, broken))
         report("word-broken", c, c.textBounds, nullptr, b, " as \"" + broken + "\" in its box ");
       // A heading too close in brightness to what it stands on.
-      if (float under = 0; c.fontSize >= kHeadingSize && colourUnder(cmds, i, {c.textBounds.x, c.textBounds.y + gap, c.textBounds.width, c.textBounds.height - 2 * gap}, under)) {
+      const eng::Rect ink{c.textBounds.x, c.textBounds.y + gap, c.textBounds.width, c.textBounds.height - 2 * gap};
+      if (float under = 0; c.fontSize >= kHeadingSize && colourUnder(cmds, i, ink, under)) {
         const float text = luminance(c.color.r, c.color.g, c.color.b);
         const float ratio = (std::max(text, under) + 0.05f) / (std::min(text, under) + 0.05f);
         if (ratio < kContrast) {
@@ -493,7 +494,8 @@ std::vector<std::string> faults(const eng::DrawList& frame, const std::string& s
           report("low-contrast", c, c.textBounds, nullptr, c.textBounds, buf);
         }
       }
-      for (const eng::Rect& slot : spaceRuns(frame, c))
+      const std::vector<eng::Rect> slots = spaceRuns(frame, c);
+      for (const eng::Rect& slot : slots)
         if (filledPart(cmds, i, slot) < 0.75f)
           report("empty-gap", c, c.textBounds, nullptr, slot, " leaves an empty gap at ");
       std::string mark;
@@ -507,7 +509,6 @@ std::vector<std::string> faults(const eng::DrawList& frame, const std::string& s
       // Lines that run past the group or view that clips them, or past the
       // picture they are drawn on, show cut (a text already past its own box
       // is reported once, above).
-      const eng::Rect ink{c.textBounds.x, c.textBounds.y + gap, c.textBounds.width, c.textBounds.height - 2 * gap};
       const eng::Rect shownInk = shown(c, ink);
       eng::Rect panel;
       const eng::DrawCommand* under = nullptr;
@@ -527,7 +528,7 @@ std::vector<std::string> faults(const eng::DrawList& frame, const std::string& s
         if (!meets(r, rd)) continue;
         // A number or picture in a slot the text leaves for it.
         bool slotted = false;
-        for (const eng::Rect& slot : spaceRuns(frame, c)) slotted = slotted || inside(rd, slot);
+        for (const eng::Rect& slot : slots) slotted = slotted || inside(rd, slot);
         if (slotted) continue;
         // A panel drawn between the two (a popup's plate) hides the first.
         bool hidden = false;
