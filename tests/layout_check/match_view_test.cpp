@@ -4,6 +4,7 @@
 // rules and for a view in which no camera draws the match (black).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "field/ball_script.h"
@@ -23,7 +24,7 @@ namespace {
 struct MatchView {
   const char* state;  // the case's name after "INGAME_"
   S reached;          // the match state the view is looked at in
-  double hold;        // seconds of it before the look
+  double hold;        // seconds of it looked at, a look every quarter second while the state lasts
   bool hit;           // the player plays a stroke at the ball first
   eng::Vec2 pressedAt;
 };
@@ -31,12 +32,12 @@ struct MatchView {
 // clang-format off
 const MatchView kViews[] = {
   {"ground view", S::SHOW_ENTIRE_GROUND_VIEW, 1, false, {-1, -1}},
-  // The walk-in of the player's opener, held as long as it takes the
-  // batsman to walk in: the entering camera shows him throughout.
-  {"walk-in", S::BATSMAN_ENTERING_GROUND, 5, false, {-1, -1}},
+  // The walk-in of the player's opener, as long as it lasts (up to 8 s):
+  // the entering camera shows him throughout.
+  {"walk-in", S::BATSMAN_ENTERING_GROUND, 8, false, {-1, -1}},
   {"tap to play", S::SHOW_PITCH, 1, false, {-1, -1}},
   // The run-up of the ball the TAP TO PLAY press started.
-  {"run-up", S::START_BOWLING, 0.6, false, kPlayButtonMiddle},
+  {"run-up", S::START_BOWLING, 1, false, kPlayButtonMiddle},
   // The ball struck and the RUN button up.
   {"running", S::READY_TO_PLAY, 0, true, {-1, -1}},
 };
@@ -84,13 +85,25 @@ TEST_P(LayoutCheckMatchView, KeepsTheRules) {
   const bool reached = driveUntil(
       [&](InGamecontroller& m) { return m.currentState == v.reached && (!v.hit || runDrawn()); }, 600);
   ASSERT_TRUE(reached) << "the match never showed " << v.state << ": " << where();
-  seconds(v.hold);
+  // Each fault once, however many of the looks show it.
+  std::vector<std::string> found;
+  auto look = [&] {
+    auto faults = layout::matchViewFaults(draws(), static_cast<int>(render_->lastFrame().cameras.size()), "INGAME",
+                                          v.state);
+    if (v.pressedAt.x >= 0)
+      for (std::string& f : layout::underThePress(draws(), v.pressedAt, "INGAME", v.state)) faults.push_back(std::move(f));
+    for (std::string& f : faults)
+      if (std::find(found.begin(), found.end(), f) == found.end()) found.push_back(std::move(f));
+  };
   step(2);
-  const std::string name = caseName(v);
-  auto found = layout::matchViewFaults(draws(), static_cast<int>(render_->lastFrame().cameras.size()), "INGAME", v.state);
-  if (v.pressedAt.x >= 0)
-    for (std::string& f : layout::underThePress(draws(), v.pressedAt, "INGAME", v.state)) found.push_back(std::move(f));
-  layout::expectOnlyListed(name, found);
+  look();
+  for (double t = 0; t < v.hold && InGamecontroller::SharedInstance() &&
+                     InGamecontroller::SharedInstance()->currentState == v.reached;
+       t += 0.25) {
+    seconds(0.25);
+    look();
+  }
+  layout::expectOnlyListed(caseName(v), found);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LayoutCheckMatchView, ::testing::Range<size_t>(0, std::size(kViews)),
