@@ -12,7 +12,7 @@ ARGS ?=
 WERROR ?= $(if $(filter true 1 yes,$(CI)),ON,)
 WERROR_FLAG = $(if $(WERROR),-DENG_WERROR=$(WERROR),)
 
-.PHONY: play test test-asan bench screens deps configure build clean
+.PHONY: play test test-asan bench screens window-lab deps configure build clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -29,9 +29,11 @@ play: build
 	@echo "==> Running the game $(ARGS)"
 	@$(BUILD)/app/cricket $(ARGS)
 
+# The window lab (label window_lab) paces its frames on the wall clock and
+# runs on its own: make window-lab.
 test: build
 	@echo "==> Running the tests"
-	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 600
+	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 600 -LE window_lab
 
 # The same tests built with the address and undefined-behaviour sanitizers
 # (the benchmarks, which measure the release build, are left out).
@@ -41,7 +43,7 @@ test-asan: deps
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@echo "==> Running the tests under the sanitizers"
 	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) --timeout 900
+	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) --timeout 900 -LE window_lab
 
 # Every benchmark, then the game's own figures and the ratios against the
 # peers (scripts/peer-ratios.sh): a seeded whole headless match as game
@@ -63,6 +65,12 @@ bench: build
 	done
 	@echo "==> A whole headless match, a window frame, and the ratios against the peers"
 	@bash scripts/peer-ratios.sh $(BUILD)
+
+# The lab's timed swipes on the game's real window (under Xvfb) at 20, 30 and
+# 60 frames a second, against the headless game (docs/field-batting.md).
+window-lab: build
+	@echo "==> The window lab (about five minutes)"
+	@ctest --test-dir $(BUILD) --output-on-failure -L window_lab -V
 
 # The window pictures of the 2D screens and their contact sheet in docs/screens/ (under Xvfb).
 screens: build

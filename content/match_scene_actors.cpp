@@ -239,13 +239,15 @@ void buildActors(MatchSceneRefs& r, bool fun) {
     wk->IdlePosition = parts::empty("KeeperIdlePosition", nullptr, {-1, 0, kStumpsZ + 12}, {0, 180, 0});
     wk->RightSidePosition = parts::empty("KeeperRightSidePosition", nullptr, {-3, 0, kStumpsZ + 12}, {0, 180, 0});
     wk->LeftSidePosition = parts::empty("KeeperLeftSidePosition", nullptr, {3, 0, kStumpsZ + 12}, {0, 180, 0});
-    wk->RH_StumpingPosition = parts::empty("RH_StumpingPosition", nullptr, {-0.8f, 0, kStumpsZ + 3}, {0, 180, 0});
-    wk->LH_StumpingPosition = parts::empty("LH_StumpingPosition", nullptr, {0.8f, 0, kStumpsZ + 3}, {0, 180, 0});
+    // He breaks the stumps from here: near enough to sweep the bails off,
+    // far enough that his arms clear the stumps in his crouch and as he rises.
+    wk->RH_StumpingPosition = parts::empty("RH_StumpingPosition", nullptr, {-0.8f, 0, kStumpsZ + 4}, {0, 180, 0});
+    wk->LH_StumpingPosition = parts::empty("LH_StumpingPosition", nullptr, {0.8f, 0, kStumpsZ + 4}, {0, 180, 0});
     // Where he waits for the throw: far enough behind the stumps that his
-    // lunge for it, whichever way he faces the thrower, clears a striker
-    // following his stroke through in his ground; he steps in to break the
-    // stumps from the stumping spots.
-    wk->StumpPosition = parts::empty("StumpPosition", nullptr, {0, 0, kStumpsZ + 6});
+    // crouch and his lunge for it, whichever way he faces the thrower, clear
+    // a striker following his stroke through in his ground and coming back
+    // from it (the square cuts reach farthest behind him).
+    wk->StumpPosition = parts::empty("StumpPosition", nullptr, {0, 0, kStumpsZ + 8});
     wk->BallPosition = f.handBall;
     wk->idleAnimationSpeed = 1;
     wk->stumpingAnimationSpeed = 1;

@@ -81,10 +81,14 @@ constexpr std::array<ShotButton, 6> kLeftBack{{
     drawn(RB_N, RB_A, 580, 415, false, {8, S::STRAIGHT_DRIVE}, {4, S::LEG_GLANCE}),
 }};
 
-// Side-step arrows and the joystick mode's buttons.
-constexpr eng::Rect kLeftArrow{100, 290, 90, 90};
-constexpr eng::Rect kRightArrow{742, 290, 90, 90};
-constexpr eng::Rect kStrokeButton{862, 552, 82, 84};
+// Side-step arrows and the joystick mode's buttons. The arrows stand 40 and
+// 38 px out from where they were laid out, 10 px clear of the middle shot
+// pads: a press where the two met took either.
+constexpr eng::Rect kLeftArrow{60, 290, 90, 90};
+constexpr eng::Rect kRightArrow{780, 290, 90, 90};
+// SHOT stands just right of LOFT (10 px right of where the two once shared
+// a strip, the middle of RUN in it).
+constexpr eng::Rect kStrokeButton{872, 552, 82, 84};
 constexpr eng::Rect kLoftButton{790, 552, 82, 84};
 constexpr float kSideLimit = 5;
 constexpr int kLoftPrice = 500;

@@ -7,6 +7,7 @@
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "framework/i_game_loading.h"
+#include "framework/popup_plate.h"
 #include "platform/core/random.h"
 #include "platform/device/application.h"
 #include "platform/gui/gui.h"
@@ -127,6 +128,7 @@ void GUIManager::ScreenDispatch() {
 
 void GUIManager::PopUp_Exit() {
   gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::TEX_QUIT_GAME_BG);
+  popup_plate::draw();
   gui::Label(350, 225, 500, 250, "Do you want to exit \n\n   from the game ? ", 30);
   if (gui::Button(420, 345, 152, 68, IMAGE_TYPE::BTN_YES_NORMAL, IMAGE_TYPE::BTN_YES_NORMAL, false, nullptr, "")) {
     const bool guest = Prefs::getInt("isLoginAsGuest") == 1;

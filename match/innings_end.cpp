@@ -53,7 +53,8 @@ void InningsEndPanel::InningsEnd() {
 
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
   gui::DrawTexture(20, 41, 919, 590, I::TEX_SCORE_COMMON_BG);
-  gui::Label(410, 43, 400, 40, " " + std::to_string(overs) + " OVERS MATCH ", 24, gm.myGrayColor);
+  // White: in the grey of the captions the heading read as greyed out on the panel's blue.
+  gui::Label(410, 43, 400, 40, " " + std::to_string(overs) + " OVERS MATCH ", 24, white);
   if (playerBatted) {
     gui::Label(51, 146, 320, 40, "YOUR TEAM ", 16, gm.myGrayColor);
     gui::Label(754, 146, 150, 40, "OPPONENT TEAM ", 16, gm.myGrayColor);
@@ -66,9 +67,12 @@ void InningsEndPanel::InningsEnd() {
              "  " + std::to_string(runs) + "/" + std::to_string(wickets) + " of  " + std::to_string(oversDone) + "." +
                  std::to_string(balls) + "  overs",
              28, white);
+  // Each rate with its caption above it, as the columns' team captions.
+  gui::Label(101, 292, 200, 20, "RUN RATE", 16, gm.myGrayColor);
   gui::Label(101, 315, 400, 35, innings_end::BattingRate(runs, oversDone, balls), 24, white);
   gui::Label(640, 180, 400, 55, teamName(chasingTeam), 34, gm.myOrangeColor, A::MiddleLeft);
   gui::Label(640, 240, 400, 55, "  0/0 of 0 overs", 28, white);
+  gui::Label(762, 292, 200, 20, "REQUIRED RATE", 16, gm.myGrayColor);
   gui::Label(762, 315, 400, 55, innings_end::RequiredRate(runs, overs), 24, white);
   gui::Label(298, 508, 600, 35, " " + teamName(chasingTeam) + " Needs " + std::to_string(runs + 1) + " Runs to Win", 24,
              gm.myYellowColor);

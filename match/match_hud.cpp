@@ -44,6 +44,12 @@ bool hotSpot(float x, float y, float w, float h) {
 
 std::string num(long v) { return std::to_string(v); }
 
+// The swipe and button controls' loft toggle, with its backdrop and tip,
+// stands this far above the play button: TAP TO PLAY and RUN are pressed
+// where the toggle came up in the run-up, and a second press there bought a
+// loft unasked. The joystick's own loft and stroke buttons keep the spot.
+constexpr float kLoftRaise = 90;
+
 }  // namespace
 
 void InGamecontroller::UpdateState() {
@@ -132,14 +138,17 @@ void InGamecontroller::DisplayHUD() {
     ++waitforsometime;
     if (waitforsometime > 40) {
       showStrokeButton = true;
-      if (shellSettings->isJoyStickMode) gui::DrawTexture(778, 560, 181, 79, I::TEX_STROKE_POWER_BG);
+      const bool joystick = shellSettings->isJoyStickMode;
+      if (joystick) gui::DrawTexture(778, 560, 181, 79, I::TEX_STROKE_POWER_BG);
       const bool affordable = (league && profile->IPL_Total_PowerUp > 0) || (weekly && profile->Weekly_Total_PowerUp > 0) ||
                               profile->Total_Coins > 49 || profile->Total_PowerUp >= 1;
       if (affordable) {
-        gui::DrawTexture(778, 560, 181, 79, I::TEX_STROKE_POWER_BG);
-        if (modes->isShowPowerTip) gui::DrawTexture(680, 490, 250, 83, I::TEX_POWER_TIP);
-        if (!shellSettings->isJoyStickMode)
-          isLaftShot = gui::ToggleButton(790, 552, 82, 84, I::BTN_LOFT_NORMAL, I::BTN_LOFT_ACTIVE, isLaftShot, nullptr);
+        const float up = joystick ? 0 : kLoftRaise;
+        gui::DrawTexture(778, 560 - up, 181, 79, I::TEX_STROKE_POWER_BG);
+        if (modes->isShowPowerTip) gui::DrawTexture(680, 490 - up, 250, 83, I::TEX_POWER_TIP);
+        if (!joystick)
+          isLaftShot =
+              gui::ToggleButton(790, 552 - up, 82, 84, I::BTN_LOFT_NORMAL, I::BTN_LOFT_ACTIVE, isLaftShot, nullptr);
       }
     }
     if (isLaftShot && !playSoundOnce) {
@@ -180,8 +189,11 @@ void InGamecontroller::DisplayHUD() {
   gui::EndGroup();
   const int powerUps = league ? profile->IPL_Total_PowerUp : (weekly ? profile->Weekly_Total_PowerUp : profile->Total_PowerUp);
   gui::Label(league ? 694.0f : 684.0f, 91, 200, 50, num(powerUps), 20, white);
+  // Reads 10 in a quick challenge, the league keeps its 6. Centred between
+  // the board's star and its rounded corner, so a two-digit level keeps
+  // inside the board.
   const std::string level = league ? "6" : (modes->isPlayingQuickChallenges ? "10" : num(profile->Total_level));
-  gui::Label(935, 91, 250, 50, level, 20, white);
+  gui::Label(928, 91, 27, 50, level, 20, white, eng::TextAnchor::UpperCenter);
   gui::Label(680, 81, 250, 50, num(profile->Total_Coins), 20, white, eng::TextAnchor::MiddleCenter);
 
   if (!weekly && !league && ((inningChange && isBattingBowling) || isBattingOnly || isBowlingOnly)) {
@@ -193,8 +205,11 @@ void InGamecontroller::DisplayHUD() {
   }
   if (!isPlayerBatting && isEnableFieldingSelection) {
     gui::DrawTexture(856, 426, 107, 73, I::TEX_GROUNDSELECTIONBG);
+    // Centred on the part of the plate that shows (it runs 3 px past the
+    // edge): from x 885 the longest names ran to the canvas edge.
     if (FieldingIndex >= 0 && FieldingIndex < static_cast<int>(FieldingType.size()))
-      gui::Label(885, 448, 100, 100, FieldingType[static_cast<size_t>(FieldingIndex)], 16, white);
+      gui::Label(856, 448, 104, 100, FieldingType[static_cast<size_t>(FieldingIndex)], 16, white,
+                 eng::TextAnchor::UpperCenter);
     if (hotSpot(767, 412, 100, 100)) {
       const int settings = std::max(1, static_cast<int>(FieldingPositions.size()) / 2);
       FieldingIndex = FieldingIndex + 1 >= settings ? 0 : FieldingIndex + 1;

@@ -10,6 +10,7 @@
 #include "framework/gui.h"
 #include "framework/i_game_loading.h"
 #include "framework/my_sound.h"
+#include "framework/popup_plate.h"
 #include "match/in_gamecontroller.h"
 #include "match/pause_menus_steps.h"
 #include "match/pause_screens.h"
@@ -183,6 +184,8 @@ void PauseScreens::FunModePause() {
 void PauseScreens::Pause_Main_Menu() {
   eng::Gui::setDepth(-10);
   gui::DrawTexture(0, 0, 960, 640, I::TEX_QUIT_GAME_BG);
+  if (gm.isPlayingQuickChallenges) popup_plate::draw(95, 505);  // two lines more: the challenge's data is lost
+  else popup_plate::draw();
   if (gm.isPlayingQuickChallenges)
     gui::Label(285, 110, 400, 250,
                "Do you want to return \n\nto main menu? \n\nAll your current data \n\nwill be lost.", 28,

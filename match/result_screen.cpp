@@ -5,6 +5,7 @@
 #include "framework/gui.h"
 #include "framework/image_type.h"
 #include "framework/my_sound.h"
+#include "framework/strip_level.h"
 #include "match/pause_menus_steps.h"
 #include "match/result_screens.h"
 #include "match/store.h"
@@ -36,7 +37,8 @@ std::string num(long v) { return std::to_string(v); }
 void profileLabels(const std::string& runs, const std::string& powerUps, const std::string& level) {
   gui::Label(562, 9, 250, 50, runs, 20, eng::Color::white());
   gui::Label(704, 9, 200, 50, powerUps, 20, eng::Color::white());
-  gui::Label(935, 9, 250, 50, level, 20, eng::Color::white());
+  const eng::Rect& box = strip_level::kBox;
+  gui::Label(box.x, box.y, box.width, box.height, level, 20, eng::Color::white(), eng::TextAnchor::UpperCenter);
 }
 
 }  // namespace
@@ -73,7 +75,9 @@ void ResultScreens::Aftergamedecision() {
         gm.resultCoinsSoundPlayed = true;
       }
     }
-    gui::DrawTexture(-25, 0, 960, 640, I::TEX_WEEKLY_TOUR_BG);
+    // Shifted 25 px left as laid out, and 25 px wider, so it still reaches
+    // the right edge (a bare strip there showed the scene behind).
+    gui::DrawTexture(-25, 0, 985, 640, I::TEX_WEEKLY_TOUR_BG);
     gui::DrawTexture(0, 504, 960, 124, I::TEX_YOUWIN_COINS);
     if (gm.isPlayingTournament && gm.playerTournamentRoundIndex == 4)
       gui::Label(gm.TempX + 280, gm.TempY + 176, 500, 500, "CONGRATULATIONS ! \nYOU WON THE CHAMPIONS CUP!", 33, gm.myOrangeColor);
@@ -122,7 +126,9 @@ void ResultScreens::Aftergamedecision() {
         logFacadeEvent("FACEBOOK_POST");
       }
     }
-    okX = loggedInFb ? 475 : 470;
+    // 2 px left of where it was laid out (7 px when signed in), so it ends
+    // where the share button begins instead of under its edge.
+    okX = 468;
     okY = 510;
   } else if (gm.isMatchDraw) {
     gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);

@@ -2,6 +2,7 @@
 // after a wicket and the bowler of each over. The player chooses by tapping
 // a row and Continue; the computer chooses on the first pass and the screen
 // moves on by itself after a delay.
+#include <algorithm>
 #include <vector>
 
 #include "field/batsman_script.h"
@@ -204,6 +205,10 @@ void PlayerSelectScreens::BatsmanSelectScreen() {
       else
         eng::log::warning("BatsmanSelectScreen: no batter left to come in");
       gm.selectBatsman = false;
+      // Opened on the list the pick is made from, down to the batter chosen
+      // first: from the top, the cards left one row of it above the bottom.
+      const float chosenRowEnd = batterRowY(static_cast<size_t>(std::max(0, gm.BatsManIndex))) - 22 + 75;
+      gm.scrollPosition_PlayerAfterOut.y = std::max(screens::kListPlateTop, chosenRowEnd - screens::kListView.height);
     }
     gui::BeginGroup(19, 111, 920, 529, "");
     PlayerListWindowAfterOut(0);

@@ -105,7 +105,7 @@ void BattingCards(const ShellStyles& styles, const SquadState& picks, const Squa
     gui::Label(210, 142, 600, 75, std::to_string(r->BatsmanRuns) + " Runs", 22, gray, A::MiddleRight);
     gui::Label(210, 188, 600, 75, std::to_string(r->BallsPlayed) + " Balls", 22, gray, A::MiddleRight);
   }
-  gui::DrawTexture(19, 264, 920, 971, I::TEX_PLAYER_LIST);
+  gui::DrawTexture(19, kListPlateTop, 920, 971, I::TEX_PLAYER_LIST);
   gui::DrawTexture(620, 285, 213, 39, I::TEX_BAT_SPRITE);
 }
 

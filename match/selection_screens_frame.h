@@ -59,6 +59,8 @@ void BowlingHeader(float y);
 // the openers', after-wicket and bowling lists alike, ending 20 px above the
 // canvas's bottom so the last rows scroll into view and the list reads framed.
 inline constexpr eng::Rect kListView{17, 100, 918, 409};
+// Where the list plate begins in a batting list, under the two cards.
+inline constexpr float kListPlateTop = 264;
 
 // The rows of the squad's bowlers: names at nameY0 + 80 k, other columns at
 // colY0 + 80 k, for the k-th bowler shown. highlight is the squad position

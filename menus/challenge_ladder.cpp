@@ -231,7 +231,11 @@ void ChallengeLadder::Complete_Previous_Quick_Challenge() {
   const int price = roundUnlockPrice(option);
   gui::Label(265, 225, 500, 150, "Pay               coins or clear previous challenge to proceed", 22,
              eng::Color::white());
-  if (price > 0) gui::Label(310, 225, 60, 40, std::to_string(price), 22, eng::Color::white());
+  if (price > 0) {
+    gui::Label(310, 225, 60, 40, std::to_string(price), 22, eng::Color::white());
+    // The coin after the price, in the rest of the sentence's gap.
+    gui::DrawTexture(360, 223, 56, 28, I::TEX_COINS);
+  }
 
   if (gui::Button(275, 345, 152, 68, I::BTN_YES_NORMAL, I::BTN_YES_ACTIVE, true, nullptr, "")) {
     if (price > 0 && gm.Total_Coins < price) {

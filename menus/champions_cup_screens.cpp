@@ -167,7 +167,8 @@ void CupScreens::Tour_Teams_Match() {
   }
   if (leftArrow(305, 264)) gm.OverIndex = quick_match::oversLeft(gm.OverIndex);
   if (rightArrow(555, 264)) gm.OverIndex = quick_match::oversRight(gm.OverIndex);
-  if (gui::Button(566, 350, 73, 73, I::BTN_BETPLUS_NORMAL, I::BTN_BETPLUS_ACTIVE, true, nullptr, ""))
+  // 5 px lower than laid out, clear of the overs arrow above it.
+  if (gui::Button(566, 355, 73, 73, I::BTN_BETPLUS_NORMAL, I::BTN_BETPLUS_ACTIVE, true, nullptr, ""))
     gm.BetIndex = quick_match::betPlus(gm.BetIndex, gm.Total_Coins, gm.bet_Tournament);
   if (gui::Button(305, 353, 73, 73, I::BTN_BETMINUS_NORMAL, I::BTN_BETMINUS_ACTIVE, true, nullptr, ""))
     gm.BetIndex = quick_match::betMinus(gm.BetIndex);

@@ -6,6 +6,7 @@
 #include "framework/gui.h"
 #include "framework/image_type.h"
 #include "framework/my_sound.h"
+#include "framework/popup_plate.h"
 #include "menus/gacha_outcome_table.h"
 #include "menus/gacha_scene_components.h"
 #include "platform/audio/audio_source.h"
@@ -34,6 +35,8 @@ eng::Renderer* rendererOf(const char* name) {
   eng::GameObject* go = eng::GameObject::find(name);
   return go ? go->getComponent<eng::Renderer>() : nullptr;
 }
+
+constexpr float kEndOkX = 600;  // the end popup's OK; SPIN spans x 418 to 550
 
 void whiteLabel(float x, float y, float w, float h, const std::string& text) {
   gui::Label(x, y, w, h, text, 24, eng::Color::white());
@@ -219,7 +222,9 @@ void GachaManager::EndPopUp() {
     whiteLabel(470, 398, 250, 100,
                std::to_string(totlaRunsGains) + " x " + std::to_string(rewardValue) + " = " + std::to_string(coinsWon()));
   }
-  if (gui::Button(420, 495, 132, 75, "", OkBtnStyle)) {
+  // Right of where SPIN stands: the popup comes up as the last spin's hold
+  // ends, and a press meant for one more spin closed it at once.
+  if (gui::Button(kEndOkX, 495, 132, 75, "", OkBtnStyle)) {
     isGameEnd = false;
     currentTexture.reset();
     isSpinAgain = false;
@@ -233,6 +238,7 @@ void GachaManager::EndPopUp() {
 
 void GachaManager::BackPopUp() {
   gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::TEX_QUIT_GAME_BG);
+  popup_plate::draw();  // over the machine's face and its last result
   whiteLabel(350, 220, 370, 250, "Do you Want to return to \n\n     Previous Menu ?");
   if (gui::Button(420, 345, 146, 59, IMAGE_TYPE::BTN_YES_NORMAL, IMAGE_TYPE::BTN_YES_ACTIVE, true, nullptr, "")) {
     isBack = false;

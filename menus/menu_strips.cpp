@@ -5,6 +5,8 @@
 
 #include "framework/game_states.h"
 #include "framework/gui.h"
+#include "framework/popup_plate.h"
+#include "framework/strip_level.h"
 #include "match/selection_screens_frame.h"
 #include "menus/menu_strips.h"
 #include "menus/spin_to_win_toggle_action.h"
@@ -70,8 +72,10 @@ void MenuStrips::DrawPowerStrip() {
   whiteLabel(554, 9, 200, 50, std::to_string(runs), 20, eng::TextAnchor::UpperLeft);
   whiteLabel(698, 9, 200, 50, std::to_string(powerUps), 20, eng::TextAnchor::UpperLeft);
   whiteLabel(695, -2, 250, 50, std::to_string(gm.Total_Coins), 20);
-  whiteLabel(931, 9, 250, 50, std::to_string(gm.isPlayingQuickChallenges ? 10 : gm.Total_level), 20,
-             eng::TextAnchor::UpperLeft);
+  // Reads 10 in a quick challenge.
+  const eng::Rect& level = strip_level::kBox;
+  whiteLabel(level.x, level.y, level.width, level.height, std::to_string(gm.isPlayingQuickChallenges ? 10 : gm.Total_level),
+             20, eng::TextAnchor::UpperCenter);
 }
 
 void MenuStrips::moveBanner() { bannerStep(gm, gm.isInsufficientBal); }
@@ -118,6 +122,7 @@ void MenuStrips::GoTO_Main_Menu_Popup() {
   gm.isPop = true;
   eng::Gui::setEnabled(true);
   gui::DrawTexture(0, 0, 960, 640, I::TEX_QUIT_GAME_BG);
+  popup_plate::draw();
   whiteLabel(285, 140, 390, 280, "DO YOU WANT TO RETURN \nTO\nMAIN MENU?", 24);
   if (gui::Button(420, 345, 152, 68, I::BTN_YES_NORMAL, I::BTN_YES_NORMAL, false, nullptr, "")) {
     eng::Gui::setDepth(-120);

@@ -90,16 +90,19 @@ void QuickMatchSetup::SelectTeam() {
   if (leftArrow(509, 237)) gm.opponentTeamIndex = quick_match::teamLeft(gm.opponentTeamIndex, gm.playerTeamIndex);
   if (rightArrow(771, 237)) gm.opponentTeamIndex = quick_match::teamRight(gm.opponentTeamIndex, gm.playerTeamIndex);
 
+  // The overs arrows stand 30 and 28 px out from where they were laid out,
+  // clear of the team arrows above them, and the stake buttons 5 px lower,
+  // clear of the overs arrows: a press where two met took either.
   stripCell(416, 339, 123, 25, I::TEX_OVERS, 5, gm.OverIndex);
-  if (leftArrow(311, 309)) gm.OverIndex = quick_match::oversLeft(gm.OverIndex);
-  if (rightArrow(571, 309)) gm.OverIndex = quick_match::oversRight(gm.OverIndex);
+  if (leftArrow(281, 309)) gm.OverIndex = quick_match::oversLeft(gm.OverIndex);
+  if (rightArrow(599, 309)) gm.OverIndex = quick_match::oversRight(gm.OverIndex);
 
   stripCell(435, 425, 80, 22, I::TEX_BETAMOUNT, 10, gm.BetIndex);
   const int pays = gm.BetLimit_QuickMatch[static_cast<size_t>(gm.BetIndex)];
   gui::Label(pays >= 1000 ? 445.0f : 465.0f, 500, 500, 30, std::to_string(pays), 29, eng::Color::white());
-  if (gui::Button(584, 396, 73, 73, I::BTN_BETPLUS_NORMAL, I::BTN_BETPLUS_ACTIVE, true, nullptr, ""))
+  if (gui::Button(584, 401, 73, 73, I::BTN_BETPLUS_NORMAL, I::BTN_BETPLUS_ACTIVE, true, nullptr, ""))
     gm.BetIndex = quick_match::betPlus(gm.BetIndex, gm.Total_Coins, gm.bet_QuickMatch);
-  if (gui::Button(305, 395, 73, 73, I::BTN_BETMINUS_NORMAL, I::BTN_BETMINUS_ACTIVE, true, nullptr, ""))
+  if (gui::Button(305, 400, 73, 73, I::BTN_BETMINUS_NORMAL, I::BTN_BETMINUS_ACTIVE, true, nullptr, ""))
     gm.BetIndex = quick_match::betMinus(gm.BetIndex);
 
   if (backButton(113, 560)) {

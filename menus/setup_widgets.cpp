@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/gui.h"
+#include "framework/strip_level.h"
 #include "shell/parts/shell_profile.h"
 
 using I = IMAGE_TYPE;
@@ -34,7 +35,9 @@ void powerStrip(const ShellProfile& profile, int stake) {
   gui::Label(554, 9, 200, 50, std::to_string(profile.Total_Runs), 20, white);
   gui::Label(698, 9, 200, 50, std::to_string(profile.Total_PowerUp), 20, white);
   gui::Label(695, -2, 250, 50, std::to_string(profile.Total_Coins - stake), 20, white, eng::TextAnchor::MiddleCenter);
-  gui::Label(931, 9, 250, 50, std::to_string(profile.Total_level), 20, white);
+  const eng::Rect& level = strip_level::kBox;
+  gui::Label(level.x, level.y, level.width, level.height, std::to_string(profile.Total_level), 20, white,
+             eng::TextAnchor::UpperCenter);
 }
 
 void groundPicture(int ground) {

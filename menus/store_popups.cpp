@@ -4,6 +4,7 @@
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "framework/image_type.h"
+#include "framework/popup_plate.h"
 #include "framework/swipe_scrollable_objects.h"
 #include "menus/store_screens.h"
 #include "platform/core/time.h"
@@ -17,6 +18,7 @@ void StoreScreens::PopUp_Insufficient_Coins() {
   gui::isBackKeyPressed = false;
   gm.isTouchedorNot = true;
   gui::DrawTexture(0, 0, 960, 670, I::TEX_PAUSE_MENU_BG);
+  popup_plate::draw();
   const int option = SwipeScrollableObjects::currentSelectedOption;
   const bool owned = (Prefs::getInt("Coins5000") == 1 && option == 0) || (Prefs::getInt("Coins10000") == 1 && option == 2);
   const char* text = owned ? "You have already purchased this " : "Insufficient Coins !\n\n Buy or Win more Coins ! ";

@@ -9,6 +9,7 @@
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "framework/image_type.h"
+#include "framework/popup_plate.h"
 #include "framework/swipe_scrollable_objects.h"
 #include "match/in_gamecontroller.h"
 #include "match/store.h"
@@ -76,6 +77,7 @@ void purchaseEvent(const char* param1, const char* price) {
 void okPopup(const std::string& text, float lx, float ly, float lw, float lh, float bx, float by, float bw, float bh,
              bool& flag) {
   gui::DrawTexture(0, 0, 960, 640, I::TEX_PAUSE_MENU_BG);
+  popup_plate::draw();
   gui::Label(lx, ly, lw, lh, text, 26, eng::Color::white(), eng::TextAnchor::UpperCenter);
   if (gui::Button(bx, by, bw, bh, I::BTN_OK_NORMAL, I::BTN_OK_ACTIVE, true, nullptr, "")) flag = false;
 }
@@ -194,7 +196,10 @@ void StoreScreens::closeStorePopup() {
 void StoreScreens::PopUp_Confirmation() {
   gm.isTouchedorNot = true;
   gui::DrawTexture(0, 0, 960, 640, I::TEX_PAUSE_MENU_BG);
-  gui::Label(355, 235, 250, 150, "Are You Sure You Want To Purchase ? ", 26, eng::Color::white(),
+  popup_plate::draw();
+  // Wide enough for two lines about the same middle: in 250 the "?" was
+  // left alone on a third.
+  gui::Label(280, 235, 400, 150, "Are You Sure You Want To Purchase ? ", 26, eng::Color::white(),
              eng::TextAnchor::UpperCenter);
   if (gui::Button(314, 353, 151, 68, I::BTN_YES_NORMAL, I::BTN_YES_ACTIVE, true, nullptr, "")) {
     closeStorePopup();

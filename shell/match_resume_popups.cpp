@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/gui.h"
+#include "framework/popup_plate.h"
 #include "platform/gui/gui.h"
 #include "shell/framework_calls.h"
 #include "shell/game_manager.h"
@@ -19,6 +20,7 @@ void popupBackground() {
   eng::Gui::setEnabled(true);
   gui::DrawTexture(0, 0, 960, 640, I::TEX_FACEBOOK_BG);
   gui::DrawTexture(0, 0, 960, 640, I::TEX_QUIT_GAME_BG);
+  popup_plate::draw();
 }
 
 // The popups' text size. The popups that open with the long line of lost

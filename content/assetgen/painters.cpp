@@ -167,14 +167,18 @@ void lockStrip(Canvas& c, const Picture& p) {
 }
 
 // Under the lost banner: the words above the stumps, so the OK button the
-// screen puts over the lower right never covers them.
+// screen puts over the lower right never covers them. The screen draws the
+// picture left of the canvas's middle (x 223 of 960, 380 wide), so its words
+// and stumps stand around the canvas's middle: 0.676 of the way across.
 void lose(Canvas& c, const Picture& p) {
-  const int w = p.width, h = p.height;
-  TextStyle ts = captionStyle(h * 0.12f);
-  drawTextFit(c, *p.fonts.bold, "BETTER LUCK NEXT TIME", w * 0.02f, h * 0.02f, w * 0.96f, h * 0.16f, 40, ts);
-  iconStumps(c, w * 0.2f, h * 0.2f, w * 0.5f, h * 0.52f);
+  const float w = static_cast<float>(p.width), h = static_cast<float>(p.height);
+  const float middle = w * (480.0f - 223.0f) / 380.0f, half = w - middle;
+  TextStyle ts = captionStyle(h * 0.09f);
+  drawTextFit(c, *p.fonts.bold, "BETTER LUCK", middle - half, h * 0.02f, 2 * half, h * 0.11f, 40, ts);
+  drawTextFit(c, *p.fonts.bold, "NEXT TIME", middle - half, h * 0.13f, 2 * half, h * 0.11f, 40, ts);
+  iconStumps(c, middle - w * 0.22f, h * 0.27f, w * 0.44f, h * 0.47f);
   // A bail knocked to the ground.
-  c.fill(roundRect(w * 0.62f, h * 0.7f, w * 0.1f, h * 0.025f, h * 0.012f), solid(hex(0xe9c98a)));
+  c.fill(roundRect(middle + w * 0.2f, h * 0.72f, w * 0.1f, h * 0.025f, h * 0.012f), solid(hex(0xe9c98a)));
 }
 
 // The lost banner: a dark ribbon for the screen's blue "YOU LOST" and its

@@ -49,7 +49,8 @@ class InputSystem : public FrameSubsystem {
   // Raw events; x, y in screen pixels from the TOP-left as SDL gives them.
   // They take effect at the next onInput. `at`: the real time (the engine's
   // clock, seconds) at which the touch went down or lifted, when its source
-  // knows it; otherwise it counts as happening as the last frame ended.
+  // knows it; otherwise it counts as happening at the last frame's input
+  // step, the earliest moment it can have happened.
   void pointerDown(float x, float y, double at = -1);
   void pointerMove(float x, float y);
   void pointerUp(float x, float y, double at = -1);

@@ -13,4 +13,12 @@ struct ShellStyles {
   eng::GuiStyle myRewardStyle;
   eng::GuiStyle t20DescriptionStyle;
   eng::GuiStyle loginstyle;
+
+  // The four text colours every screen writes in.
+  void setTextColours() {
+    myBlueColor = {0.42f, 0.9058f, 0.9176f, 1};
+    myOrangeColor = {0.96f, 0.51f, 0.149f, 1};
+    myYellowColor = {0.85882354f, 0.7294118f, 0.2f, 1};
+    myGrayColor = {0.5294118f, 0.53333336f, 0.56078434f, 1};
+  }
 };

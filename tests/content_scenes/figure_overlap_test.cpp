@@ -3,7 +3,9 @@
 // may meet. At the spots of the opening of a ball (striker, non-striker,
 // keeper, umpire, the bowler through his delivery stride, every field
 // setting, both hands) and at the key moments of a stumping, a run-out at
-// the keeper's end and the keeper's takes.
+// the keeper's end, the keeper's takes and the striker's follow-through with
+// the keeper crouching at the stumps; and the keeper's arms never go through
+// the stumps.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -232,25 +234,37 @@ TEST_F(FigureOverlap, StumpingRunOutAndTakesAtTheKeepersEnd) {
       }
     }
   }
-  // After the stroke the keeper runs up to the stumps and stands there, and
-  // takes the throw facing the fielder wherever he is, while the striker
-  // follows his stroke through in his ground and comes back from it.
+  // After the stroke the keeper runs up to the stumps and crouches there
+  // while the striker follows his stroke through in his ground (a square
+  // cut's follow-through reaches farthest behind him); the throw comes later
+  // and he takes it facing the fielder wherever he is, as the striker ends his
+  // stroke and comes back from it.
   const Vec3 atStumps = spot("StumpPosition");
+  std::vector<Placed> crouching, taking;
+  for (float t : {0.0f, 0.5f})
+    crouching.push_back(place("keeper crouching at the stumps", FigureKind::Keeper, atStumps, 180, kKeeperIdle, t));
+  for (float facing : {90.0f, 135.0f, 180.0f, 225.0f, 270.0f})
+    for (int take : {1, 2})
+      for (float t : {kKeeperScrubScale, kKeeperCatchEnd})
+        taking.push_back(place("keeper taking a throw at the stumps, facing " + std::to_string(int(facing)) + ", " +
+                                   std::string(kKeeperClips[take].name) + " at " + std::to_string(t),
+                               FigureKind::Keeper, atStumps, facing, std::string(kKeeperClips[take].name), t));
   for (bool left : {false, true}) {
     const Vec3 stance = spot(left ? "LH_BatsMan_idle_Pos" : "RH_BatsMan_idle_Pos");
-    std::vector<Placed> keepers{place("keeper standing at the stumps", FigureKind::Keeper, atStumps, 180, kKeeperIdle, 0.2f)};
-    for (float facing : {90.0f, 135.0f, 180.0f, 225.0f, 270.0f})
-      for (float t : {kKeeperScrubScale, kKeeperCatchEnd})
-        keepers.push_back(place("keeper taking a throw at the stumps, facing " + std::to_string(int(facing)),
-                                FigureKind::Keeper, atStumps, facing, std::string(kKeeperClips[1].name), t));
     for (const ShotContact& shot : kShotContacts) {
       const std::string name(kBatsmanClips[shot.state].name), back(kBatsmanClips[shot.state + (shot.state < 14 ? 22 : 1)].name);
-      for (const Placed& k : keepers) {
-        expectApart({k, place("striker ending " + name, FigureKind::Batsman, stance, kStrikerYaw, name, 1.0f, left)},
-                    "the end of " + name);
-        expectApart({k, place("striker in " + back, FigureKind::Batsman, stance, kStrikerYaw, back, 0.0f, left)},
-                    "the start of " + back);
-      }
+      auto striker = [&](const std::string& clip, float t) {
+        return place("striker in " + clip + " at " + std::to_string(t), FigureKind::Batsman, stance, kStrikerYaw, clip,
+                     t, left);
+      };
+      const std::vector<Placed> ending{striker(name, 1.0f), striker(back, 0.0f)};
+      std::vector<Placed> followingThrough = ending;
+      for (float t : {0.8f, 0.9f}) followingThrough.push_back(striker(name, t));
+      for (float t : {0.15f, 0.3f}) followingThrough.push_back(striker(back, t));
+      for (const Placed& k : crouching)
+        for (const Placed& s : followingThrough) expectApart({k, s}, "the follow-through of " + name);
+      for (const Placed& k : taking)
+        for (const Placed& s : ending) expectApart({k, s}, "the end of " + name);
     }
   }
   // A run-out: the keeper takes the throw over the stumps as the batsman runs in along his lane.
@@ -264,6 +278,25 @@ TEST_F(FigureOverlap, StumpingRunOutAndTakesAtTheKeepersEnd) {
                      place("batsman running in", FigureKind::Batsman, at, 0, std::string(kBatsmanClips[15].name), phase)},
                     "a run-out in lane " + std::to_string(lane) + " at z " + std::to_string(z));
       }
+}
+
+// The keeper's arms clear the stumps at each of his places by them: in his
+// crouch at his stand, waiting for the throw and at the stumping spots,
+// through every clip he plays there (as he rises from the crouch, takes,
+// throws, breaks the stumps and appeals).
+TEST_F(FigureOverlap, TheKeepersArmsClearTheStumpsWhereverHeCrouchesAndRises) {
+  using namespace field_layout;
+  Placed stumps{"the stumps", {}};
+  for (float x : {-kStumpSpacing, 0.0f, kStumpSpacing})
+    stumps.body.push_back({{x, 0, kStumpsZ}, {x, kStumpHeight, kStumpsZ}, 0.17f});
+  for (const char* where : {"KeeperRightSidePosition", "KeeperLeftSidePosition", "StumpPosition", "RH_StumpingPosition",
+                            "LH_StumpingPosition"})
+    for (const ClipSpec& clip : kKeeperClips)
+      for (float t = 0; t <= 1.0f + 1e-4f; t += 0.1f)
+        expectApart({place(std::string("keeper at ") + where + " in " + std::string(clip.name) + " at " + std::to_string(t),
+                           FigureKind::Keeper, spot(where), 180, std::string(clip.name), t),
+                     stumps},
+                    "the keeper by the stumps");
 }
 
 }  // namespace

@@ -62,6 +62,16 @@ inline constexpr BALL_LENGTH_TYPES kLengths[] = {BALL_LENGTH_TYPES::YORKER, BALL
 inline constexpr int kSpins[] = {-2, -1, 0, 1, 2};
 inline constexpr float kLines[] = {-1, 0, 1};  // the marker at -xLimit, 0, +xLimit
 
+// The stroke a player swipes at a straight delivery of each length (the
+// computer's choice at the stumps' line, before its variant for a rising ball).
+inline BATSMAN_STATES straightStroke(BALL_LENGTH_TYPES length) {
+  switch (length) {
+    case BALL_LENGTH_TYPES::SHORT_PITCHED: return BATSMAN_STATES::COVER_DRIVE;
+    case BALL_LENGTH_TYPES::BOUNCER: return BATSMAN_STATES::PULL;
+    default: return BATSMAN_STATES::ON_DRIVE;
+  }
+}
+
 struct Delivery {
   BOWLER_TYPE kind = BOWLER_TYPE::FAST_BOWLER;
   BALL_LENGTH_TYPES length = BALL_LENGTH_TYPES::GOOD_LENGTH;

@@ -110,16 +110,6 @@ TEST_F(DeliveryLab, EveryStrokeSwipedAtTheReleaseSendsTheBallIntoItsSector) {
 
 namespace {
 
-// The stroke a player swipes at a straight delivery of each length (the
-// computer's choice at the stumps' line, before its variant for a rising ball).
-S straightStroke(L length) {
-  switch (length) {
-    case L::SHORT_PITCHED: return S::COVER_DRIVE;
-    case L::BOUNCER: return S::PULL;
-    default: return S::ON_DRIVE;
-  }
-}
-
 // A swipe ending this long before the ball reaches the bat still connects.
 // Later ones may: the swing is scrubbed from where the ball stood at the last
 // physics step (two units a step), and a touch counts only in the last 0.1 of

@@ -44,14 +44,6 @@ struct Tally {
   }
 };
 
-BATSMAN_STATES straightStroke(L length) {
-  switch (length) {
-    case L::SHORT_PITCHED: return BATSMAN_STATES::COVER_DRIVE;
-    case L::BOUNCER: return BATSMAN_STATES::PULL;
-    default: return BATSMAN_STATES::ON_DRIVE;
-  }
-}
-
 class SwipeFrameRate : public DeliveryLab, public ::testing::WithParamInterface<FrameRate> {
  protected:
   // The lab's swipe: pressed 0.04 s before its release, a move every 8 ms

@@ -26,7 +26,7 @@ struct Point {
 };
 constexpr Point kBack{93 + 81, 542 + 41}, kContinue{670 + 105, 542 + 41}, kPopupOk{400 + 75, 370 + 34};
 constexpr Point kSpin{418 + 66, 495 + 37}, kMachineBack{25 + 49, 588 + 21}, kYes{420 + 73, 345 + 29},
-    kNo{420 + 73, 415 + 29}, kEndOk{420 + 66, 495 + 37};
+    kNo{420 + 73, 415 + 29}, kEndOk{600 + 66, 495 + 37};
 Point rowToggle(int i) { return {240, 248 + 34.0f * static_cast<float>(i) + 11}; }
 
 class SpinToWinTest : public BootTest {

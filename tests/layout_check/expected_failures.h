@@ -17,4 +17,9 @@ struct ExpectedFailure {
 const std::vector<ExpectedFailure>& expectedFailures();
 std::vector<const ExpectedFailure*> expectedFailuresOf(const std::string& testCase);
 
+// Fails the running test on every fault found that is not listed for the
+// case, and on every listed fault that no longer shows; prints the listed
+// ones it found.
+void expectOnlyListed(const std::string& testCase, const std::vector<std::string>& found);
+
 }  // namespace layout

@@ -3,8 +3,8 @@
 // and the two rectangles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
-#include <iostream>
 #include <set>
 
 #include "platform/gui/gui.h"
@@ -26,19 +26,11 @@ class LayoutCheck : public ScreenFixture, public ::testing::WithParamInterface<s
 TEST_P(LayoutCheck, KeepsTheRules) {
   const ScreenCase& sc = screenCases()[GetParam()];
   sc.show(*this);
-  const auto found = layout::faults(draws(), sc.screen, sc.state.empty() ? "opened" : sc.state);
-  const auto expected = layout::expectedFailuresOf(sc.name());
-  std::vector<bool> seen(expected.size(), false);
-  for (const std::string& f : found) {
-    bool known = false;
-    for (size_t k = 0; k < expected.size(); ++k)
-      if (layout::globFits(expected[k]->fault, f)) known = seen[k] = true;
-    if (known) std::cout << "expected failure: " << f << "\n";
-    else ADD_FAILURE() << f;
-  }
-  for (size_t k = 0; k < expected.size(); ++k)
-    EXPECT_TRUE(seen[k]) << sc.name() << " no longer shows \"" << expected[k]->fault << "\" (" << expected[k]->why
-                         << "): take it off kExpectedFailures";
+  const std::string state = sc.state.empty() ? "opened" : sc.state;
+  auto found = layout::faults(draws(), sc.screen, state);
+  if (sc.pressedAt.x >= 0)
+    for (std::string& f : layout::underThePress(draws(), sc.pressedAt, sc.screen, state)) found.push_back(std::move(f));
+  layout::expectOnlyListed(sc.name(), found);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LayoutCheck, ::testing::Range<size_t>(0, screenCases().size()),
@@ -226,5 +218,116 @@ TEST_F(LayoutCheck, TextUnderAnOpaquePopupPlateIsHidden) {
     });
     const auto found = layout::faults(draws(), "STANDIN", c.name);
     EXPECT_EQ(rulesOf(found), c.rules) << c.name << ": " << ::testing::PrintToString(found);
+  }
+}
+
+namespace {
+
+// A picture of one colour throughout, `alpha` opaque.
+std::shared_ptr<eng::Texture> filled(const char* name, int w, int h, std::array<uint8_t, 4> rgba) {
+  std::vector<uint8_t> px;
+  for (int i = 0; i < w * h; ++i) px.insert(px.end(), rgba.begin(), rgba.end());
+  return eng::Texture::create(name, w, h, px);
+}
+
+}  // namespace
+
+// The rules added for what a player met and the first rules missed, each on
+// a stand-in: the faulty form fails with its rule, the mended form passes.
+TEST_F(LayoutCheck, EachRuleForWhatAPlayerMetFailsItsStandIn) {
+  const auto dim = filled("DIM_PAGE", 16, 16, {0, 0, 0, 184});
+  const auto plate = filled("POPUP_PLATE", 64, 32, {30, 60, 110, 255});
+  const auto blue = filled("BLUE_PANEL", 64, 32, {23, 52, 96, 255});
+  const auto striped = eng::Texture::create("STRIPED_PICTURE", 64, 64, card(true, true));
+  const eng::Color grey{0.53f, 0.53f, 0.56f, 1};
+  const struct {
+    const char* name;
+    std::function<void()> draw;
+    std::vector<std::string> rules;
+    bool backdrop = true;  // false: over the match scene, black in the check
+  } cases[] = {
+      {"two buttons sharing a corner", [] {
+         gui::Button(100, 100, 163, 68, IMAGE_TYPE::BTN_BACK_NORMAL, IMAGE_TYPE::BTN_BACK_ACTIVE, true, nullptr, "");
+         gui::Button(250, 150, 211, 68, IMAGE_TYPE::BTN_CONTINUE_NORMAL, IMAGE_TYPE::BTN_CONTINUE_ACTIVE, true, nullptr, "");
+       }, {"control-over-control"}},
+      {"the one beneath not pressable", [] {
+         eng::Gui::setEnabled(false);
+         gui::Button(100, 100, 163, 68, IMAGE_TYPE::BTN_BACK_NORMAL, IMAGE_TYPE::BTN_BACK_ACTIVE, true, nullptr, "");
+         eng::Gui::setEnabled(true);
+         gui::Button(250, 150, 211, 68, IMAGE_TYPE::BTN_CONTINUE_NORMAL, IMAGE_TYPE::BTN_CONTINUE_ACTIVE, true, nullptr, "");
+       }, {}},
+      {"a backdrop drawn 25 px left", [] { gui::DrawTexture(-25, 0, 960, 640, IMAGE_TYPE::TEX_WEEKLY_TOUR_BG); },
+       {"bare-strip"}, false},
+      {"a backdrop drawn wide enough", [] { gui::DrawTexture(-25, 0, 985, 640, IMAGE_TYPE::TEX_WEEKLY_TOUR_BG); }, {},
+       false},
+      {"a question on the dim", [&] {
+         gui::DrawTexture(0, 0, 960, 640, dim);
+         gui::Label(300, 250, 360, 40, "LEAVE THE MATCH?", 24);
+       }, {"no-panel"}},
+      {"a question on its plate", [&] {
+         gui::DrawTexture(0, 0, 960, 640, dim);
+         gui::DrawTexture(250, 200, 460, 200, plate);
+         gui::Label(300, 250, 360, 40, "LEAVE THE MATCH?", 24);
+       }, {}},
+      {"a mark wrapped alone", [] { gui::Label(300, 250, 250, 150, "Are You Sure You Want To Purchase ? ", 26); },
+       {"mark-alone"}},
+      {"a mark on a line of its own", [] { gui::Label(300, 250, 250, 150, "Are You Sure You\nWant To Purchase\n?", 26); },
+       {}},
+      {"a gap left empty", [] { gui::Label(100, 300, 600, 40, "Pay               coins now", 22); }, {"empty-gap"}},
+      {"a gap filled", [&] {
+         gui::Label(100, 300, 600, 40, "Pay               coins now", 22);
+         gui::Label(142, 300, 90, 40, "20000", 22);
+         gui::DrawTexture(210, 300, 30, 26, plate);
+       }, {}},
+      {"a picture pulled out of shape", [&] { gui::DrawTexture(100, 100, 300, 100, striped); }, {"stretched"}},
+      {"a heading grey on blue", [&] {
+         gui::DrawTexture(100, 100, 400, 80, blue);
+         gui::Label(120, 120, 360, 40, "3 OVERS MATCH", 24, grey);
+       }, {"low-contrast"}},
+      {"a heading white on blue", [&] {
+         gui::DrawTexture(100, 100, 400, 80, blue);
+         gui::Label(120, 120, 360, 40, "3 OVERS MATCH", 24, eng::Color::white());
+       }, {}},
+      {"a number run to its plate's end", [&] {
+         gui::DrawTexture(100, 100, 200, 40, plate);
+         gui::Label(275, 105, 100, 30, "15", 20);
+       }, {"text-at-edge"}},
+  };
+  for (const auto& c : cases) {
+    if (c.backdrop) overBackdrop(c.draw);
+    else overMatchScene(c.draw);
+    const auto found = layout::faults(draws(), "STANDIN", c.name);
+    EXPECT_EQ(rulesOf(found), c.rules) << c.name << ": " << ::testing::PrintToString(found);
+  }
+}
+
+// A control that comes up where the press that led to its state was, and a
+// match view in which no camera drew.
+TEST_F(LayoutCheck, AControlUnderThePressAndABlackMatchViewFail) {
+  overBackdrop([] {
+    gui::Button(420, 495, 132, 75, IMAGE_TYPE::BTN_OK_NORMAL, IMAGE_TYPE::BTN_OK_ACTIVE, true, nullptr, "");
+  });
+  EXPECT_EQ(layout::underThePress(draws(), {484, 532}, "STANDIN", "popup").size(), 1u);
+  EXPECT_TRUE(layout::underThePress(draws(), {484, 620}, "STANDIN", "popup").empty());
+
+  overMatchScene([] { gui::Button(73, 563, 150, 68, IMAGE_TYPE::BTN_SKIP_NORMAL, IMAGE_TYPE::BTN_SKIP_ACTIVE, true, nullptr, ""); });
+  EXPECT_EQ(rulesOf(layout::matchViewFaults(draws(), 0, "STANDIN", "black")), std::vector<std::string>{"nothing-drawn"});
+  EXPECT_TRUE(layout::matchViewFaults(draws(), 1, "STANDIN", "a camera drew").empty());
+  overBackdrop([] {});
+  EXPECT_TRUE(layout::matchViewFaults(draws(), 0, "STANDIN", "a page of its own").empty());
+}
+
+// The lost panel's words and stumps stand on the middle of the canvas, as
+// the banner above them does; the picture itself is laid out left of it.
+TEST_F(LayoutCheck, TheLostPanelStandsOnTheMiddle) {
+  const auto& cases = screenCases();
+  const auto lost = std::find_if(cases.begin(), cases.end(), [](const ScreenCase& c) { return c.name() == "GAME_DECISION_lost"; });
+  ASSERT_NE(lost, cases.end());
+  lost->show(*this);
+  for (const char* picture : {"TEX_LOSE", "TEX_LOSE1"}) {
+    const eng::DrawCommand* c = draws().findTexture(picture);
+    ASSERT_NE(c, nullptr) << picture;
+    const eng::Rect ink = layout::inkOf(*c);
+    EXPECT_NEAR(ink.center().x, 480, 12) << picture << " shows from x " << ink.x << " to " << ink.xMax();
   }
 }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <tuple>
 
+#include "platform/gui/font_face.h"
+#include "platform/gui/text_layout.h"
 #include "platform/resources/texture.h"
 
 namespace layout {
@@ -16,20 +18,14 @@ namespace {
 
 constexpr float kCanvasW = 960, kCanvasH = 640;
 constexpr float kSlack = 1.5f;  // pixels of rounding any edge may be off
+// The least contrast of a heading (24 px and up) with what it stands on:
+// below it the heading reads as a greyed-out one.
+constexpr float kContrast = 3.5f;
+constexpr int kHeadingSize = 24;
+constexpr float kEdge = 3;      // a text's ends keep this far in from its picture's edge and the canvas's
 
 // clang-format off
 const std::vector<Intended> kTable = {
-  // Controls whose rectangles meet where their round faces do not.
-  {"SELECT_TEAM", "control-over-control", "Button:BTN_BLACK_*ARROW_NORMAL", "Button:BTN_BLACK_*ARROW_NORMAL",
-   "the team arrows' squares reach 18 px into the overs arrows' row; the round faces inside stay apart"},
-  {"SELECT_TEAM|TOUR_TEAMS_MATCH", "control-over-control", "Button:BTN_BLACK_*ARROW_NORMAL", "Button:BTN_BET*_NORMAL",
-   "an overs arrow's square reaches into the stake button's; the round faces inside stay apart"},
-  {"GAME_DECISION", "control-over-control", "Button:BTN_OK_NORMAL", "Button:BTN_FB_NORMAL",
-   "OK's rectangle ends 2 px inside the share button's; both faces are inset from their edges"},
-  {"HUD", "control-over-control", "RepeatButton:BTN_INGAME_*_ARROW_NORMAL", "Button:BTN_*_MID_NORMAL",
-   "a middle shot pad's square reaches over the side-step arrow; the pad's face keeps to the 88 px clear of it"},
-  {"HUD", "control-over-control", "Button:BTN_LOFT_NORMAL", "Button:BTN_HUD_PLAY_SHOT_NORMAL",
-   "LOFT's square reaches 10 px under SHOT; the LOFT face keeps to its left 70 px"},
   // Pictures laid out past the canvas edge on purpose.
   {"*", "off-canvas", "TEX_STRIP_POWERUP", "",
    "the coin strip runs past the right edge; its picture keeps its content in the 462 px that show"},
@@ -37,13 +33,19 @@ const std::vector<Intended> kTable = {
    "the result strip ends 17 px past the edge; its picture keeps its content in the 454 px that show"},
   {"*", "off-canvas", "TEX_WEEKLY_TOUR_BG", "",
    "the result backdrop is drawn shifted by 25 or 33 px; its sides are plain sky"},
-  {"COMPLETE_PREVIOUS_QUICK_CHALLANGES|SPIN_TO_WIN", "off-canvas", "TEX_PAUSE_MENU_BG", "",
+  {"COMPLETE_PREVIOUS_QUICK_CHALLANGES|SPIN_TO_WIN|STORE|GAME_DECISION", "off-canvas", "TEX_PAUSE_MENU_BG", "",
    "the dim backdrop is drawn 670 high; its last 30 px are the same dim"},
   {"SPIN_TO_WIN_MACHINE", "off-canvas", "TEX_TOTAL_SCORE_BG_GACHA", "",
    "the total-runs plate ends 2 px past the edge; its rim is all that is lost"},
-  {"HUD", "off-canvas", "BTN_*_SIDE_ACTIVE", "",
+  {"HUD|INGAME", "off-canvas", "TEXT_NIDDLE", "",
+   "the bowling dial's needle turns about a point left of the canvas; its tip, in the dial, is the part that shows"},
+  {"HUD|INGAME", "flat", "TEXT_NIDDLE", "", "a needle is one colour"},
+  {"GAME_DECISION", "stretched", "TEX_LOSE", "",
+   "the tie draws the lost banner as its whole frame (as the result screen has it): its rim thickens at the top "
+   "and bottom but stays sharp"},
+  {"HUD|INGAME", "off-canvas", "BTN_*_SIDE_ACTIVE", "",
    "the bowling-side toggle is 341 wide at x 795; its caption keeps to the 165 px that show"},
-  {"HUD", "off-canvas", "TEX_GROUNDSELECTIONBG", "",
+  {"HUD|INGAME", "off-canvas", "TEX_GROUNDSELECTIONBG", "",
    "the field plate ends 3 px past the edge; its rim is all that is lost"},
 };
 // clang-format on
@@ -75,14 +77,70 @@ bool meets(const eng::Rect& a, const eng::Rect& b) {
   return w > kSlack && h > kSlack;
 }
 
-// A control's own rectangle: its background, or a toggle's face (toggles
-// draw their picture as content).
+// A pressable control's own rectangle: its background, or a toggle's face
+// (toggles draw their picture as content). A press anywhere in it is the
+// control's, whatever its picture shows there; a disabled one takes none.
 bool isControl(const eng::DrawCommand& c) {
   using G = eng::GuiControl;
   const bool face = c.kind == eng::DrawKind::Background || (c.control == G::Toggle && c.kind == eng::DrawKind::Texture);
-  return face && (c.control == G::Button || c.control == G::RepeatButton || c.control == G::Toggle ||
-                  c.control == G::TextField) &&
+  return face && c.enabled &&
+         (c.control == G::Button || c.control == G::RepeatButton || c.control == G::Toggle ||
+          c.control == G::TextField) &&
          c.rect.width > 0 && c.rect.height > 0;
+}
+
+// A picture as large as the canvas: a screen's backdrop or a popup's dim.
+bool isPage(const eng::DrawCommand& c) {
+  return c.kind == eng::DrawKind::Texture && c.rect.width >= kCanvasW - kSlack && c.rect.height >= kCanvasH - kSlack;
+}
+
+// The canvas a screen's pages leave bare (sampled every 4 px), as the box
+// around the bare samples; empty when they cover it or there is no page.
+eng::Rect bareCanvas(const std::vector<eng::DrawCommand>& cmds) {
+  std::vector<eng::Rect> pages;
+  for (const eng::DrawCommand& c : cmds)
+    if (visible(c) && isPage(c)) pages.push_back(c.rect);
+  if (pages.empty()) return {};
+  float x0 = kCanvasW, y0 = kCanvasH, x1 = 0, y1 = 0;
+  for (float y = 1; y < kCanvasH; y += 4)
+    for (float x = 1; x < kCanvasW; x += 4) {
+      bool covered = false;
+      for (const eng::Rect& r : pages) covered = covered || r.contains(eng::Vec2{x, y});
+      if (covered) continue;
+      x0 = std::min(x0, x - 1), y0 = std::min(y0, y - 1);
+      x1 = std::max(x1, x + 3), y1 = std::max(y1, y + 3);
+    }
+  if (x1 <= x0) return {};
+  return {x0, y0, std::min(x1, kCanvasW) - x0, std::min(y1, kCanvasH) - y0};
+}
+
+// A page that dims the scene beneath where the point is (neither clear nor
+// opaque there): a popup's dim.
+bool seeThroughAt(const eng::DrawCommand& page, eng::Vec2 point) {
+  if (!page.image || page.image->width() <= 0 || page.image->height() <= 0) return false;
+  const eng::Texture& t = *page.image;
+  const float fx = std::clamp((point.x - page.rect.x) / page.rect.width, 0.0f, 1.0f);
+  const float fy = std::clamp((point.y - page.rect.y) / page.rect.height, 0.0f, 1.0f);
+  const int x = std::clamp(static_cast<int>((page.uv.x + fx * page.uv.width) * t.width()), 0, t.width() - 1);
+  const int y = std::clamp(static_cast<int>((page.uv.y + fy * page.uv.height) * t.height()), 0, t.height() - 1);
+  const float alpha = static_cast<float>(t.pixel(x, y)[3]) * page.color.a;
+  return alpha >= 32 && alpha < 230;
+}
+
+// A wrapped line that holds nothing but a mark ("?", "!"): the line break
+// left it alone, apart from the words it ends.
+bool leavesAMarkAlone(const eng::DrawList& frame, const eng::DrawCommand& c, std::string& mark) {
+  const auto lines = frame.linesOf(c);
+  for (size_t k = 1; k < lines.size(); ++k) {
+    const std::string line = c.text.substr(lines[k].begin, lines[k].end - lines[k].begin);
+    const size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos) continue;
+    if (line.find_first_not_of("?!.:;, \t\r", first) != std::string::npos) continue;
+    if (lines[k].begin > 0 && c.text[lines[k].begin - 1] == '\n') continue;  // the text's own line feed
+    mark = line.substr(first, line.find_last_not_of(" \t\r") + 1 - first);
+    return true;
+  }
+  return false;
 }
 
 bool isText(const eng::DrawCommand& c) {
@@ -140,7 +198,8 @@ bool isFlat(const eng::DrawCommand& c) {
 // turned, has no image or is transparent throughout). Kept per image and
 // crop, since a frame draws the same panels many times.
 eng::Rect opaqueArea(const eng::DrawCommand& c) {
-  if (!c.image || c.rotation != 0 || c.rect.width <= 0 || c.rect.height <= 0) return c.rect;
+  if (!c.image || c.image->pixels().empty() || c.rotation != 0 || c.rect.width <= 0 || c.rect.height <= 0)
+    return c.rect;
   const eng::Texture& t = *c.image;
   const float u0 = c.uv.x * t.width(), u1 = (c.uv.x + c.uv.width) * t.width();
   const float v0 = c.uv.y * t.height(), v1 = (c.uv.y + c.uv.height) * t.height();
@@ -233,6 +292,106 @@ const eng::DrawCommand* panelUnder(const std::vector<eng::DrawCommand>& cmds, si
   return nullptr;
 }
 
+// The runs of three spaces or more inside a text's laid-out lines: a slot
+// the screen fills with a number or a picture of its own.
+std::vector<eng::Rect> spaceRuns(const eng::DrawList& frame, const eng::DrawCommand& c) {
+  std::vector<eng::Rect> runs;
+  if (c.rotation != 0) return runs;
+  const eng::FontFace* face = c.font.get();
+  const float size = static_cast<float>(c.fontSize);
+  const float height = face ? face->lineHeight(size) : size * 1.2f;
+  for (const eng::TextLine& line : frame.linesOf(c)) {
+    const std::string_view text(c.text.data() + line.begin, line.end - line.begin);
+    size_t at = 0;
+    while ((at = text.find("   ", at)) != std::string_view::npos) {
+      size_t end = text.find_first_not_of(' ', at);
+      if (end == std::string_view::npos) break;  // trailing spaces: no slot
+      if (at > 0) {
+        const float x = line.x + eng::measureTextWidth(face, size, text.substr(0, at));
+        runs.push_back({x, line.y, eng::measureTextWidth(face, size, text.substr(at, end - at)), height});
+      }
+      at = end;
+    }
+  }
+  return runs;
+}
+
+// How much of a slot's width the other draws of the frame fill.
+float filledPart(const std::vector<eng::DrawCommand>& cmds, size_t text, const eng::Rect& slot) {
+  std::vector<std::pair<float, float>> spans;
+  for (size_t j = 0; j < cmds.size(); ++j) {
+    const eng::DrawCommand& d = cmds[j];
+    if (j == text || !visible(d) || isPage(d)) continue;
+    const eng::Rect r = isText(d) ? d.textBounds : d.kind == eng::DrawKind::Texture ? opaqueArea(d) : eng::Rect{};
+    if (r.width <= 0 || r.yMax() <= slot.y + kSlack || r.y >= slot.yMax() - kSlack) continue;
+    if (r.width >= slot.width * 3) continue;  // a plate under the whole line fills no slot
+    const float x0 = std::max(r.x, slot.x), x1 = std::min(r.xMax(), slot.xMax());
+    if (x1 > x0) spans.push_back({x0, x1});
+  }
+  std::sort(spans.begin(), spans.end());
+  float filled = 0, reach = slot.x;
+  for (const auto& [x0, x1] : spans) {
+    filled += std::max(0.0f, x1 - std::max(x0, reach));
+    reach = std::max(reach, x1);
+  }
+  return slot.width > 0 ? filled / slot.width : 1;
+}
+
+// Magnified more than half again along an axis and pulled out of its shape
+// by as much: a picture made for another size, its edges blurred.
+bool stretched(const eng::DrawCommand& c) {
+  if (c.kind != eng::DrawKind::Texture || !c.image || c.image->width() <= 0 || c.image->height() <= 0) return false;
+  const float sx = std::abs(c.rect.width / (c.uv.width * static_cast<float>(c.image->width())));
+  const float sy = std::abs(c.rect.height / (c.uv.height * static_cast<float>(c.image->height())));
+  if (!(sx > 0 && sy > 0)) return false;
+  return std::max(sx, sy) > 1.5f && std::max(sx, sy) / std::min(sx, sy) > 1.5f;
+}
+
+// The relative luminance of a colour (sRGB, as the contrast of text is judged).
+float luminance(float r, float g, float b) {
+  auto lin = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * lin(r) + 0.7152f * lin(g) + 0.0722f * lin(b);
+}
+
+// The colour under the middle of a text's ink, from the topmost picture drawn
+// opaque there (its texel times its tint); false when no picture is under it.
+bool colourUnder(const std::vector<eng::DrawCommand>& cmds, size_t text, const eng::Rect& ink, float& lum) {
+  float sum = 0;
+  int n = 0;
+  for (int iy = 1; iy <= 3; ++iy)
+    for (int ix = 1; ix <= 5; ++ix) {
+      const eng::Vec2 p{ink.x + ink.width * static_cast<float>(ix) / 6, ink.y + ink.height * static_cast<float>(iy) / 4};
+      for (size_t j = text; j-- > 0;) {
+        const eng::DrawCommand& d = cmds[j];
+        if (!visible(d) || d.kind != eng::DrawKind::Texture || !d.image || d.rotation != 0) continue;
+        if (!shown(d, d.rect).contains(p) || d.image->width() <= 0 || d.image->height() <= 0) continue;
+        const eng::Texture& t = *d.image;
+        const float fx = (p.x - d.rect.x) / d.rect.width, fy = (p.y - d.rect.y) / d.rect.height;
+        const int x = std::clamp(static_cast<int>((d.uv.x + fx * d.uv.width) * t.width()), 0, t.width() - 1);
+        const int y = std::clamp(static_cast<int>((d.uv.y + fy * d.uv.height) * t.height()), 0, t.height() - 1);
+        const auto px = t.pixel(x, y);
+        if (px[3] < 200) continue;
+        sum += luminance(px[0] / 255.0f * d.color.r, px[1] / 255.0f * d.color.g, px[2] / 255.0f * d.color.b);
+        ++n;
+        break;
+      }
+    }
+  if (n < 8) return false;
+  lum = sum / static_cast<float>(n);
+  return true;
+}
+
+// The topmost picture under a point, pages included; null when none.
+const eng::DrawCommand* topmostUnder(const std::vector<eng::DrawCommand>& cmds, size_t text, eng::Vec2 point) {
+  for (size_t j = text; j-- > 0;) {
+    const eng::DrawCommand& d = cmds[j];
+    if (!visible(d) || d.kind == eng::DrawKind::Text) continue;
+    const eng::Rect a = isPage(d) ? shown(d, d.rect) : shown(d, opaqueArea(d));
+    if (a.width > 0 && a.height > 0 && a.contains(point)) return &d;
+  }
+  return nullptr;
+}
+
 // A wrapped line that ends where the next one begins, with no space or line
 // feed taken out between them: a word broken inside itself.
 bool breaksAWord(const eng::DrawList& frame, const eng::DrawCommand& c, std::string& where) {
@@ -253,6 +412,8 @@ bool breaksAWord(const eng::DrawList& frame, const eng::DrawCommand& c, std::str
 }  // namespace
 
 const std::vector<Intended>& intendedOverlaps() { return kTable; }
+
+eng::Rect inkOf(const eng::DrawCommand& c) { return opaqueArea(c); }
 
 bool globFits(const std::string& pattern, const std::string& s) {
   size_t p = 0, i = 0, star = std::string::npos, mark = 0;
@@ -322,10 +483,32 @@ std::vector<std::string> faults(const eng::DrawList& frame, const std::string& s
       std::string broken;
       if (breaksAWord(frame, c, broken))
         report("word-broken", c, c.textBounds, nullptr, b, " as \"" + broken + "\" in its box ");
+      // A heading too close in brightness to what it stands on.
+      const eng::Rect ink{c.textBounds.x, c.textBounds.y + gap, c.textBounds.width, c.textBounds.height - 2 * gap};
+      if (float under = 0; c.fontSize >= kHeadingSize && colourUnder(cmds, i, ink, under)) {
+        const float text = luminance(c.color.r, c.color.g, c.color.b);
+        const float ratio = (std::max(text, under) + 0.05f) / (std::min(text, under) + 0.05f);
+        if (ratio < kContrast) {
+          char buf[64];
+          std::snprintf(buf, sizeof buf, " at a contrast of %.1f to 1 on what is under it ", ratio);
+          report("low-contrast", c, c.textBounds, nullptr, c.textBounds, buf);
+        }
+      }
+      const std::vector<eng::Rect> slots = spaceRuns(frame, c);
+      for (const eng::Rect& slot : slots)
+        if (filledPart(cmds, i, slot) < 0.75f)
+          report("empty-gap", c, c.textBounds, nullptr, slot, " leaves an empty gap at ");
+      std::string mark;
+      if (leavesAMarkAlone(frame, c, mark))
+        report("mark-alone", c, c.textBounds, nullptr, b, " leaves \"" + mark + "\" alone on a line in its box ");
+      // A popup's words on its dim alone, with no plate of their own, stand
+      // on whatever the screen beneath shows there.
+      if (const eng::DrawCommand* page = topmostUnder(cmds, i, c.textBounds.center());
+          page && isPage(*page) && seeThroughAt(*page, c.textBounds.center()))
+        report("no-panel", c, r, page, page->rect);
       // Lines that run past the group or view that clips them, or past the
       // picture they are drawn on, show cut (a text already past its own box
       // is reported once, above).
-      const eng::Rect ink{c.textBounds.x, c.textBounds.y + gap, c.textBounds.width, c.textBounds.height - 2 * gap};
       const eng::Rect shownInk = shown(c, ink);
       eng::Rect panel;
       const eng::DrawCommand* under = nullptr;
@@ -333,11 +516,20 @@ std::vector<std::string> faults(const eng::DrawList& frame, const std::string& s
         report("text-cut", c, c.textBounds, nullptr, c.clip, " by its group ");
       else if (!outside && (under = panelUnder(cmds, i, shownInk, panel)) && !inside(shownInk, panel))
         report("text-cut", c, r, under, panel);
+      else if (!outside && under && (shownInk.x < panel.x + kEdge || shownInk.xMax() > panel.xMax() - kEdge))
+        report("text-at-edge", c, r, under, panel);
+      else if (!outside && shownInk.x >= -kSlack && shownInk.xMax() <= kCanvasW + kSlack &&
+               (shownInk.x < kEdge || shownInk.xMax() > kCanvasW - kEdge))  // past the edge is off-canvas
+        report("text-at-edge", c, r, nullptr, {0, 0, kCanvasW, kCanvasH}, " on the canvas ");
       for (size_t j = i + 1; j < cmds.size(); ++j) {
         const eng::DrawCommand& d = cmds[j];
         if (!visible(d) || !isText(d)) continue;
         const eng::Rect rd = shown(d, d.textBounds);
         if (!meets(r, rd)) continue;
+        // A number or picture in a slot the text leaves for it.
+        bool slotted = false;
+        for (const eng::Rect& slot : slots) slotted = slotted || inside(rd, slot);
+        if (slotted) continue;
         // A panel drawn between the two (a popup's plate) hides the first.
         bool hidden = false;
         for (size_t k = i + 1; k < j && !hidden; ++k) hidden = visible(cmds[k]) && hides(cmds[k], r);
@@ -353,7 +545,46 @@ std::vector<std::string> faults(const eng::DrawList& frame, const std::string& s
     } else if (isIllustration(c, r) && isFlat(c)) {
       report("flat", c, r, nullptr, {});
     }
+    if (stretched(c) && !isFlat(c)) report("stretched", c, r, nullptr, {});
   }
+  // A backdrop drawn shifted leaves a strip where the scene beneath shows.
+  const eng::Rect bare = bareCanvas(cmds);
+  if (bare.width > kSlack && bare.height > kSlack) {
+    for (const eng::DrawCommand& c : cmds)
+      if (visible(c) && isPage(c) && !inside({0, 0, kCanvasW, kCanvasH}, c.rect)) {
+        report("bare-strip", c, c.rect, nullptr, bare, " leaves the canvas bare at ");
+        break;
+      }
+  }
+  return out;
+}
+
+std::vector<std::string> underThePress(const eng::DrawList& frame, eng::Vec2 pressedAt, const std::string& screen,
+                                       const std::string& state) {
+  std::vector<std::string> out;
+  for (const eng::DrawCommand& c : frame.commands)
+    if (visible(c) && isControl(c) && c.rect.contains(pressedAt)) {
+      char at[48];
+      std::snprintf(at, sizeof at, "(%.0f, %.0f)", pressedAt.x, pressedAt.y);
+      const std::string line = screen + " [" + state + "] under-the-press: \"" + nameOf(c) + "\" " + rectText(c.rect) +
+                               " comes up under the press at " + at + " that led here";
+      bool excused = false;
+      for (const Intended& row : kTable)
+        excused = excused || (std::string(row.rule) == "under-the-press" && screenFits(row.screen, screen) &&
+                              globFits(row.a, nameOf(c)));
+      if (!excused) out.push_back(line);
+    }
+  return out;
+}
+
+std::vector<std::string> matchViewFaults(const eng::DrawList& frame, int camerasDrawn, const std::string& screen,
+                                         const std::string& state) {
+  std::vector<std::string> out = faults(frame, screen, state);
+  if (camerasDrawn > 0) return out;
+  bool covered = false;
+  for (const eng::DrawCommand& c : frame.commands) covered = covered || (visible(c) && isPage(c));
+  if (!covered) out.push_back(screen + " [" + state + "] nothing-drawn: no camera drew the match, and the screen's " +
+                              std::to_string(frame.commands.size()) + " draws stand on black");
   return out;
 }
 

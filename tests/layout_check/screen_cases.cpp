@@ -16,6 +16,7 @@
 #include "platform/core/time.h"
 #include "platform/joystick/joystick.h"
 #include "platform/prefs/prefs_store.h"
+#include "shell/game_manager.h"
 #include "shell/register_game_states.h"
 
 namespace {
@@ -44,7 +45,7 @@ void result(F& f, bool won, bool tie) {
   f.gm->WicketCount = 4;
   f.gm->BatPowerMultiplier = 2;
   f.gm->count = 100000;
-  f.overBackdrop([&f] { ResultScreens(*f.gm).Aftergamedecision(); });
+  f.overMatchScene([&f] { ResultScreens(*f.gm).Aftergamedecision(); });
 }
 
 void inMatchSettings(F& f, bool batting) {
@@ -70,6 +71,27 @@ void hud(F& f, bool batting) {
   f.match->isEnableFieldingSelection = !batting;
   f.match->currentState = INGAME_STATES::READY_TO_PLAY;
   f.overBackdrop([&f] { f.match->DisplayHUD(); });
+}
+
+// The run-up of a ball the player bats, the loft toggle up: the tap that
+// started the ball (TAP TO PLAY) was at the middle of the play button.
+void runUp(F& f) {
+  hud(f, true);
+  f.match->currentState = INGAME_STATES::START_BOWLING;
+  f.overBackdrop([&f] { f.match->DisplayHUD(); });
+}
+
+// The ball hit and running possible: the RUN button, the HUD with it.
+void running(F& f) {
+  auto* batsman = eng::GameObject::create("Batsman")->addComponent<BatsmanScript>();
+  hud(f, true);
+  f.match->takeRunDecision = true;
+  f.match->toggleRunButton = true;
+  f.overBackdrop([&f, batsman] {
+    f.match->readyToPlay();
+    f.match->DisplayHUD();
+    batsman->BatsManOnGUI();
+  });
 }
 
 // The batting HUD with the batsman's own controls: the side-step arrows and
@@ -254,12 +276,29 @@ std::vector<ScreenCase> makeCases() {
   for (int page = 0; page < 5; ++page)
     cases.push_back({"HELP", "bowling page " + std::to_string(page + 1), [page](F& f) { helpPage(f, false, page); }});
   cases.push_back({"HUD", "batting", [](F& f) { hud(f, true); }});
+  cases.push_back({"HUD", "batting, run-up", runUp, kPlayButtonMiddle});
+  cases.push_back({"HUD", "batting, running", running});
   cases.push_back({"HUD", "bowling", [](F& f) { hud(f, false); }});
   cases.push_back({"HUD", "button batting", [](F& f) { battingControls(f, false); }});
   cases.push_back({"HUD", "button batting, back view", [](F& f) { battingControls(f, false, true); }});
   cases.push_back({"HUD", "joystick batting", [](F& f) { battingControls(f, true); }});
   cases.push_back({"BATSMAN_SELECT_SCREEN", "after a wicket", [](F& f) { afterAWicket(f, true); }});
   cases.push_back({"BATSMAN_SELECT_SCREEN", "computer's side after a wicket", [](F& f) { afterAWicket(f, false); }});
+  cases.push_back({"STORE", "purchase question", [](F& f) {
+                     f.open(G::STORE);
+                     f.gm->store_popup = true;
+                     f.step(2);
+                   }});
+  cases.push_back({"STORE", "short of coins", [](F& f) {
+                     f.open(G::STORE);
+                     f.gm->store_popup_insufficient_coins = true;
+                     f.step(2);
+                   }});
+  cases.push_back({"COMPLETE_PREVIOUS_QUICK_CHALLANGES", "round 6 for 2000", [](F& f) {
+                     f.gm->LeagueSelectedNo = 1;
+                     SwipeScrollableObjects2::currentSelectedOption = 5;
+                     f.open(G::COMPLETE_PREVIOUS_QUICK_CHALLANGES);
+                   }});
   cases.push_back({"STORE", "from the pause menu", [](F& f) {
                      f.playerBats(true);
                      f.match->currentState = INGAME_STATES::SHOW_PITCH;
@@ -289,10 +328,19 @@ std::vector<ScreenCase> makeCases() {
                      if (GachaManager* machine = spinToWinMachine(f, 12)) machine->totlaRunsGains = 9;
                      f.tap(25 + 49, 588 + 21);
                    }});
-  cases.push_back({"SPIN_TO_WIN_MACHINE", "won", [](F& f) { spinToWinEnd(f, 9, GachaOutcomeTable(50, 70, 1)); }});
-  cases.push_back(
-      {"SPIN_TO_WIN_MACHINE", "out with runs", [](F& f) { spinToWinEnd(f, 9, GachaOutcomeTable(99, 1, 1)); }});
-  cases.push_back({"SPIN_TO_WIN_MACHINE", "try again", [](F& f) { spinToWinEnd(f, 0, GachaOutcomeTable(99, 1, 1)); }});
+  // The end popup comes up as the last spin's hold ends, under a player
+  // who may be pressing SPIN again.
+  cases.push_back({"SPIN_TO_WIN_MACHINE", "won", [](F& f) { spinToWinEnd(f, 9, GachaOutcomeTable(50, 70, 1)); },
+                   kSpinButtonMiddle});
+  cases.push_back({"SPIN_TO_WIN_MACHINE", "out with runs",
+                   [](F& f) { spinToWinEnd(f, 9, GachaOutcomeTable(99, 1, 1)); }, kSpinButtonMiddle});
+  cases.push_back({"SPIN_TO_WIN_MACHINE", "try again", [](F& f) { spinToWinEnd(f, 0, GachaOutcomeTable(99, 1, 1)); },
+                   kSpinButtonMiddle});
+  cases.push_back({"SPIN_TO_WIN_MACHINE", "back popup after a spin", [](F& f) {
+                     if (GachaManager* machine = spinToWinMachine(f, 12)) machine->applyOutcome(GachaOutcomeTable(50, 70, 1));
+                     f.step(2);
+                     f.tap(25 + 49, 588 + 21);
+                   }});
   cases.push_back({"SPIN_TO_WIN_MACHINE", "back over try again",
                    [](F& f) { spinToWinEnd(f, 0, GachaOutcomeTable(99, 1, 1), true); }});
   for (int league : {1, 2})

@@ -163,6 +163,37 @@ TEST_F(MatchFaults, TheLoftIsPaidOncePerBallFromTheFirstPoolThatApplies) {
   }
 }
 
+// The loft toggle comes up in the run-up, after the press on TAP TO PLAY that
+// started the ball (RUN stands there too): a second press at that spot buys
+// nothing; a press on the toggle itself buys the loft.
+TEST_F(MatchFaults, APressWhereThePlayButtonWasBuysNoLoft) {
+  eng::Resources::setAssetRoot(std::string(ENG_BINARY_DIR) + "/assets");  // the toggle's pictures
+  GameStates::RegisterStates(GAME_STATE::CREDITS, [&] {
+    match->DisplayCoins();
+    match->DisplayHUD();
+  });
+  GameStates::SetCurrent_State_TO(GAME_STATE::CREDITS);
+  step(2);  // the match's start step
+  Prefs::setInt("QisPlayerBatting", 1);
+  match->isPlayerBatting = true;
+  match->showLaftButton = true;
+  match->waitforsometime = 50;
+  match->currentState = S::START_BOWLING;
+  shell->Total_PowerUp = 0;
+  shell->Total_Coins = 4000;
+  step(2);
+  tap(781 + 179 / 2.0f, 560 + 80 / 2.0f);  // the play button's middle
+  EXPECT_FALSE(match->isLaftShot);
+  EXPECT_EQ(shell->Total_Coins, 4000);
+  const auto toggles = draws().ofControl(eng::GuiControl::Toggle);
+  ASSERT_FALSE(toggles.empty()) << "the loft toggle is up";
+  const eng::Vec2 loft = toggles[0]->rect.center();
+  seconds(1);  // a tap soon after the last counts as its second
+  tap(loft.x, loft.y);
+  EXPECT_TRUE(match->isLaftShot);
+  EXPECT_EQ(shell->Total_Coins, 3950);
+}
+
 TEST_F(MatchFaults, AnOwnedPowerIsUsedOnceDuringTheRunUp) {
   // A stand-in screen that draws the buttons, as the HUD does in the match.
   int passes = 0;

@@ -47,6 +47,15 @@ TEST_F(InningsEnd, SummaryOfTheFirstInnings) {
         "  " + gm->TEAMS[0], std::string("  23/10 of  3.2  overs"), std::string("6.9"),
         std::string("  0/0 of 0 overs"), std::string("4.8"), " " + chasing + " Needs 24 Runs to Win"})
     EXPECT_TRUE(drewText(text)) << text;
+  // Each rate has its caption just above it, in its column.
+  for (const auto& [caption, rate] : {std::pair{"RUN RATE", "6.9"}, std::pair{"REQUIRED RATE", "4.8"}}) {
+    const eng::DrawCommand* c = draws().findText(caption);
+    const eng::DrawCommand* r = draws().findText(rate);
+    ASSERT_TRUE(c && r) << caption;
+    EXPECT_NEAR(c->textBounds.x, r->textBounds.x, 1) << caption;
+    EXPECT_LT(c->textBounds.yMax(), r->textBounds.y + 4) << caption;
+    EXPECT_GT(c->textBounds.yMax(), r->textBounds.y - 20) << caption;
+  }
   // "YOUR TEAM " heads the left column when the player has batted.
   EXPECT_LT(draws().findText("YOUR TEAM ")->local.x, draws().findText("OPPONENT TEAM ")->local.x);
   playerBats(false);

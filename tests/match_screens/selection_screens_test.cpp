@@ -173,12 +173,51 @@ TEST_F(SelectionScreens, BothBatsmanChoosersStandAlikeAndScrollToTheirLastRow) {
   gm->selectBatsman = true;
   show(GAME_STATE::BATSMAN_SELECT_SCREEN);
   ASSERT_EQ(gm->BatsManIndex, 0);
+  gm->scrollPosition_PlayerAfterOut.y = 0;  // it opens on its list; its cards at the top
+  step();
   const eng::Rect afterCard = draws().findText("P0")->rect;
   EXPECT_EQ(openersCard.x, afterCard.x);
   EXPECT_EQ(openersCard.y, afterCard.y);
   gm->scrollPosition_PlayerAfterOut.y = 100000;
   step();
   EXPECT_TRUE(inView(draws().findText("P10"))) << "after a wicket";
+}
+
+// After a wicket the player's chooser opens on the list he picks from, down
+// to the batter chosen first: rows of it show whole, not one row under the
+// cards at the bottom edge.
+TEST_F(SelectionScreens, TheNextBatterChooserOpensOnItsList) {
+  playerBats(true);
+  const auto rowsInView = [this] {
+    int n = 0;
+    for (const auto& p : gm->PlayerTeam) {
+      const eng::DrawCommand* d = nullptr;
+      for (const auto& c : draws().commands)  // the list row, not the card above it
+        if (c.kind == eng::DrawKind::Text && c.text == p->Name && c.fontSize == 22) d = &c;
+      const eng::Rect& t = d ? d->textBounds : eng::Rect{};
+      n += d && d->clipped && t.y >= d->clip.y && t.yMax() <= d->clip.yMax();
+    }
+    return n;
+  };
+  for (int out : {3, 8}) {
+    SCOPED_TRACE(std::to_string(out) + " out");
+    for (int i = 0; i < out; ++i) {
+      gm->PlayerTeam[static_cast<size_t>(i)]->isAvailable = false;
+      gm->PlayerTeam[static_cast<size_t>(i)]->isOut = true;
+    }
+    GameStates::SetCurrent_State_TO(GAME_STATE::NONE);
+    gm->selectBatsman = true;
+    show(GAME_STATE::BATSMAN_SELECT_SCREEN);
+    step();
+    EXPECT_EQ(gm->BatsManIndex, out);
+    EXPECT_GE(rowsInView(), 4);
+    const eng::DrawCommand* chosen = nullptr;
+    for (const auto& c : draws().commands)
+      if (c.kind == eng::DrawKind::Text && c.text == gm->PlayerTeam[static_cast<size_t>(out)]->Name && c.fontSize == 22)
+        chosen = &c;
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_LE(chosen->textBounds.yMax(), chosen->clip.yMax()) << "the batter chosen first shows";
+  }
 }
 
 TEST_F(SelectionScreens, ComputerNextBatterWithNobodyLeftKeepsTheIndex) {

@@ -1,0 +1,255 @@
+// The window lab: the delivery lab's timed swipes made on the game's real
+// window under a virtual display, as pointer events through the X server
+// (XTest), at the window's own frame rate (20, 30 and 60 a second, paced on
+// the wall clock), each swipe's lead measured against the ball's drawn arrival
+// (the first frame that draws the ball at the bat). Beside each rate the same
+// swipes reach the headless game through the test's input with their exact
+// moments, at the same frame rate: the window must connect as often.
+// Run by `make window-lab` (ctest -L window_lab), under Xvfb.
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+#include <thread>
+
+#include "field/shot_timing_table.h"
+#include "platform/device/window.h"
+#include "tests/delivery_lab/lab_fixture.h"
+#include "tests/window_lab/x_pointer.h"
+
+namespace window_lab {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float kLeads[] = {0.15f, 0.20f, 0.25f, 0.30f, 0.35f};  // seconds before the drawn arrival
+constexpr size_t kLeadCount = std::size(kLeads);
+
+struct Rate {
+  const char* name;
+  int fps;
+};
+void PrintTo(const Rate& r, std::ostream* os) { *os << r.name; }
+
+// The swipes of one way of playing, by lead: each in the band of the nearest
+// lead (0.025 s either side), or none when the finger was that far off its
+// moment (a loaded machine can wake its thread late).
+struct Tally {
+  int swipes[kLeadCount] = {}, connected[kLeadCount] = {};
+  int offSchedule = 0;
+  void add(double lead, bool met) {
+    for (size_t i = 0; i < kLeadCount; ++i)
+      if (std::abs(lead - kLeads[i]) < 0.025) {
+        ++swipes[i];
+        connected[i] += met;
+        return;
+      }
+    ++offSchedule;
+  }
+  int all(const int (&v)[kLeadCount]) const {
+    int s = 0;
+    for (int x : v) s += x;
+    return s;
+  }
+};
+
+Clock::time_point after(Clock::time_point start, double seconds) {
+  return start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(0.0, seconds)));
+}
+double since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+}  // namespace
+
+class WindowLab : public lab::DeliveryLab, public ::testing::WithParamInterface<Rate> {
+ protected:
+  // The lab's swipe (tests/delivery_lab): pressed 0.04 s before it lifts, a
+  // move every 8 ms, drawn 100 pixels where a thumb rests.
+  static constexpr double kSwipeTime = 0.04, kMoveEvery = 0.008;
+  static constexpr float kFromX = 600, kFromY = 420, kLength = 100;
+
+  struct Event {
+    double at;  // seconds after the release
+    int kind;   // 0 press, 1 move, 2 lift
+    eng::Vec2 p;
+  };
+  struct Flight {
+    bool met = false;
+    double drawnArrival = -1;  // seconds after the release of the first frame drawing the ball at the bat
+    double lifted = -1;        // seconds after the release at which the swipe lifted
+    BATSMAN_STATES stroke = BATSMAN_STATES::NONE;
+    float strokeFromZ = 0;  // where the ball was when the stroke began
+  };
+
+  std::vector<Event> swipeOf(BATSMAN_STATES stroke, double endsAt) const {
+    const float a = sectorAngle(static_cast<int>(stroke), false) * kDegToRad;
+    const eng::Vec2 start{kFromX, kFromY}, end{kFromX + kLength * std::cos(a), kFromY - kLength * std::sin(a)};
+    std::vector<Event> events{{endsAt - kSwipeTime, 0, start}};
+    for (double t = kMoveEvery; t < kSwipeTime + 1e-9; t += kMoveEvery)
+      events.push_back({endsAt - kSwipeTime + t, 1, start + (end - start) * static_cast<float>(t / kSwipeTime)});
+    events.push_back({endsAt, 2, end});
+    return events;
+  }
+
+  // One delivery at `fps` frames a second with `events` made as they fall
+  // due: on the window, through the X server by a finger that keeps its own
+  // time (when `window`), else into the headless input with their moments.
+  Flight fly(const lab::Delivery& d, BATSMAN_STATES swiped, const std::vector<Event>& events, int fps, bool window) {
+    releaseDelivery(d, true);
+    Flight f;
+    const Clock::time_point wall0 = Clock::now();
+    const double engine0 = eng::Time::realtimeSinceStartup();
+    // A person's finger moves whatever the frames are doing: a thread of its
+    // own makes each event at its moment; the game reads them at its next poll.
+    std::thread finger;
+    if (window)
+      finger = std::thread([&] {
+        for (const Event& e : events) {
+          std::this_thread::sleep_until(after(wall0, e.at));
+          if (e.kind == 0) pointer_->press(e.p.x, e.p.y);
+          if (e.kind == 1) pointer_->move(e.p.x, e.p.y);
+          if (e.kind == 2) {
+            pointer_->release(e.p.x, e.p.y);
+            f.lifted = since(wall0);
+          }
+        }
+      });
+    size_t next = 0;
+    double frameAt = 0;
+    for (int k = 1; frameAt < kGiveUpAfter; ++k) {
+      const double target = static_cast<double>(k) / fps;
+      for (; !window && next < events.size() && events[next].at < target; ++next) {
+        const Event& e = events[next];
+        if (e.kind == 0) input_.pointerDown(e.p.x, e.p.y, engine0 + e.at);
+        if (e.kind == 1) input_.pointerMove(e.p.x, e.p.y);
+        if (e.kind == 2) {
+          input_.pointerUp(e.p.x, e.p.y, engine0 + e.at);
+          f.lifted = e.at;
+        }
+      }
+      double now = target;
+      if (window) {
+        // As the game's own loop: poll, then a frame as long as the time since the last.
+        std::this_thread::sleep_until(after(wall0, target));
+        now = since(wall0);
+        window_->pollEvents(input_);
+      }
+      eng::Engine::get().frame(now - frameAt);
+      frameAt = now;
+      if (window) window_->swap();
+      eng::Vec3 drawn;
+      eng::Quat turn;
+      runner_.physics().drawnPose(ball->transform(), drawn, turn);
+      if (f.drawnArrival < 0 && drawn.z >= kStrikerContactZ) f.drawnArrival = frameAt;
+      if (f.stroke == BATSMAN_STATES::NONE && isShotState(bat->currentState)) {
+        f.stroke = bat->currentState;
+        f.strokeFromZ = ball->transform().position().z;
+      }
+      if (isShotState(bat->currentState) && bat->currentState != swiped) break;  // another stroke
+      if (ball->isHitToBat) {
+        f.met = true;
+        break;
+      }
+      if (ball->isHitToBody || ball->ishitToStump || ball->isBallAtWicketKeeper ||
+          ball->transform().position().z > kPastKeeperZ)
+        break;
+    }
+    if (finger.joinable()) {
+      finger.join();
+      // What the finger made after the end reaches the window now; the next
+      // delivery's reset drops it.
+      for (int i = 0; i < 3; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        window_->pollEvents(input_);
+      }
+    }
+    return f;
+  }
+
+  static std::string describe(const Flight& f) {
+    std::ostringstream s;
+    s.setf(std::ios::fixed);
+    s.precision(3);
+    s << (f.met ? "met" : "missed") << " (stroke "
+      << (f.stroke == BATSMAN_STATES::NONE ? "none" : toString(f.stroke)) << " from ball z " << f.strokeFromZ << ")";
+    return s.str();
+  }
+
+  // Every kind and length, a straight ball, the stroke played to it, swiped
+  // to lift each lead before the ball's drawn arrival (taken from the ball
+  // left alone at the rate): in the window and in the headless game.
+  void timedSwipes(int fps, Tally& inWindow, Tally& headless, std::string& rows) {
+    std::ostringstream out;
+    out.setf(std::ios::fixed);
+    out.precision(3);
+    for (BOWLER_TYPE kind : lab::kAllKinds)
+      for (BALL_LENGTH_TYPES length : lab::kLengths) {
+        const lab::Delivery d{kind, length, 0, 0, BATSMAN_TYPE::RH_BATSMAN};
+        const BATSMAN_STATES stroke = lab::straightStroke(length);
+        const BATSMAN_STATES swiped = remapShotForLength(stroke, static_cast<int>(length));
+        const double arrival = fly(d, swiped, {}, fps, false).drawnArrival;
+        ASSERT_GT(arrival, 0) << lab::describe(d) << ": the ball left alone is never drawn at the bat";
+        for (size_t i = 0; i < kLeadCount; ++i) {
+          const std::vector<Event> swipe = swipeOf(stroke, arrival - kLeads[i]);
+          const Flight h = fly(d, swiped, swipe, fps, false);
+          const Flight w = fly(d, swiped, swipe, fps, true);
+          headless.add(arrival - h.lifted, h.met);
+          inWindow.add(arrival - w.lifted, w.met);
+          out << "  " << lab::describe(d) << " lead " << kLeads[i] << ": headless " << describe(h) << ", window "
+              << describe(w) << ", lifted " << arrival - w.lifted << " s before the drawn arrival\n";
+        }
+      }
+    rows = out.str();
+  }
+
+  void SetUp() override {
+    lab::DeliveryLab::SetUp();
+    if (window_) return;
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (ctest -L window_lab gives it a virtual one)";
+    XPointer::allowThreads();
+    window_ = eng::Window::open({});
+    ASSERT_TRUE(window_);
+    pointer_ = XPointer::open(window_->sdlWindow());
+    ASSERT_TRUE(pointer_) << "no XTest extension on the display";
+    pointer_->move(10, 10);  // the pointer is on the window before the first swipe
+  }
+  static void TearDownTestSuite() {
+    pointer_.reset();
+    window_.reset();
+    SDL_Quit();
+  }
+
+  // One window for every test (the lab's reload runs SetUp again).
+  static inline std::unique_ptr<eng::Window> window_;
+  static inline std::unique_ptr<XPointer> pointer_;
+};
+
+TEST_P(WindowLab, TimedSwipesConnectAsInTheHeadlessGame) {
+  const Rate rate = GetParam();
+  Tally inWindow, headless;
+  std::string rows;
+  timedSwipes(rate.fps, inWindow, headless, rows);
+  if (HasFatalFailure()) return;
+  // rate | lead | swipes | headless connected | window connected (docs/field-batting.md)
+  // rate | lead | headless: swipes, connected | window: swipes, connected (docs/field-batting.md)
+  std::ostringstream table;
+  for (size_t i = 0; i < kLeadCount; ++i)
+    table << "| " << rate.name << " | " << kLeads[i] << " s | " << headless.swipes[i] << " | " << headless.connected[i]
+          << " | " << inWindow.swipes[i] << " | " << inWindow.connected[i] << " |\n";
+  table << rate.name << ": " << inWindow.offSchedule << " window swipes lifted off their moment\n";
+  std::printf("%s", table.str().c_str());
+  // Within 10 in 100 of the headless game over the leads a player times well.
+  const int headlessSwipes = headless.all(headless.swipes), windowSwipes = inWindow.all(inWindow.swipes);
+  ASSERT_GT(windowSwipes, headlessSwipes * 3 / 4) << "the finger kept its moments too rarely\n" << table.str() << rows;
+  const double headlessShare = static_cast<double>(headless.all(headless.connected)) / headlessSwipes;
+  const double windowShare = static_cast<double>(inWindow.all(inWindow.connected)) / windowSwipes;
+  EXPECT_LE(std::abs(windowShare - headlessShare), 0.10) << table.str() << rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, WindowLab,
+                         ::testing::Values(Rate{"20 fps", 20}, Rate{"30 fps", 30}, Rate{"60 fps", 60}),
+                         [](const ::testing::TestParamInfo<Rate>& info) {
+                           return std::to_string(info.param.fps) + "fps";
+                         });
+
+}  // namespace window_lab
