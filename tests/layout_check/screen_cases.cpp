@@ -8,9 +8,11 @@
 #include "framework/gui.h"
 #include "framework/swipe_control.h"
 #include "framework/swipe_scrollable_objects.h"
+#include "match/match_screens.h"
 #include "match/result_screens.h"
 #include "menus/gacha_manager.h"
 #include "menus/gacha_outcome_table.h"
+#include "menus/menu_screens.h"
 #include "menus/menu_strips.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
@@ -219,7 +221,10 @@ void hitAndScoreResult(F& f, int runs, int balls, int bestRuns, int bestBalls, b
 
 std::vector<ScreenCase> makeCases() {
   std::vector<ScreenCase> cases;
-  // Every registered screen as it first opens.
+  // Every registered screen as it first opens: the match's and the menus'
+  // rows filled first, as the game does at start.
+  match_screens::install();
+  menu_screens::install();
   for (const ScreenRegistration& row : ScreenRegistrationTable()) {
     if (!row.handler) continue;
     const G s = row.state;
