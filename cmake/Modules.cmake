@@ -13,7 +13,8 @@ function(eng_unity target)
 endfunction()
 
 # One static library per source folder, built from every .cpp in it.
-# eng_module(NAME [UNITY] DEPS a b ...) in a folder's CMakeLists.txt; with no
+# eng_module(NAME [UNITY] DEPS a b ...) in a folder's CMakeLists.txt, DEPS the
+# libraries of the layers below it (eng_link_check proves it); with no
 # .cpp yet the module is an INTERFACE library so dependents still configure.
 # UNITY compiles it in unity batches (eng_unity).
 function(eng_module name)
@@ -21,8 +22,6 @@ function(eng_module name)
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(_srcs)
     add_library(${name} STATIC ${_srcs})
-    # The game's folders call each other both ways; let the linker go round the cycle.
-    set_target_properties(${name} PROPERTIES LINK_INTERFACE_MULTIPLICITY 4)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${M_DEPS} ${M_PKGS})
     target_compile_options(${name} PRIVATE ${ENG_WARNINGS})
@@ -118,6 +117,29 @@ function(eng_layer_check name)
     COMMENT "Checking the includes of ${_folder}/"
     VERBATIM)
   add_custom_target(${name} ALL DEPENDS ${_stamp})
+endfunction()
+
+# eng_link_check(LIB ALLOWED a b ...): a build step proving that LIB calls
+# nothing of a layer above it: a program made of every object of LIB
+# (cmake/link_check_main.cpp, whole archive) linked with the ALLOWED libraries
+# only, so a call upward fails the build as an include upward does. It also
+# fails the configure when LIB's own DEPS name a game library not allowed.
+function(eng_link_check lib)
+  cmake_parse_arguments(L "" "" "ALLOWED" ${ARGN})
+  get_target_property(_type ${lib} TYPE)
+  if(NOT _type STREQUAL "STATIC_LIBRARY")
+    return()
+  endif()
+  get_target_property(_deps ${lib} INTERFACE_LINK_LIBRARIES)
+  foreach(_dep IN LISTS _deps)
+    if(_dep MATCHES "^game_" AND NOT _dep IN_LIST L_ALLOWED)
+      message(FATAL_ERROR "${lib} links ${_dep}, which its layer may not call (allowed: ${L_ALLOWED})")
+    endif()
+  endforeach()
+  add_executable(${lib}_link_check ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/link_check_main.cpp)
+  add_dependencies(${lib}_link_check ${lib})
+  target_link_libraries(${lib}_link_check PRIVATE
+    -Wl,--whole-archive $<TARGET_FILE:${lib}> -Wl,--no-whole-archive ${L_ALLOWED})
 endfunction()
 
 # eng_script_test(NAME COMMAND...): a test run by a script, given a scratch home

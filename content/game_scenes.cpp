@@ -3,13 +3,15 @@
 #include "content/challenge_texts.h"
 #include "content/consent_panel.h"
 #include "content/ground_scenes.h"
+#include "content/image_display_template.h"
 #include "content/main_menu_3d.h"
 #include "content/match_scene.h"
 #include "content/review_scenes.h"
-#include "content/image_display_template.h"
 #include "framework/i_game_loading.h"
 #include "framework/my_sound.h"
 #include "framework/show_toast.h"
+#include "match/match_screens.h"
+#include "menus/menu_screens.h"
 #include "menus/tutorial.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
@@ -61,6 +63,10 @@ void buildMainMenu(eng::Scene&) {
 }  // namespace
 
 void registerGameScenes() {
+  // The match's and the menus' screens into the shell's screen table, before
+  // any scene makes the shell object.
+  match_screens::install();
+  menu_screens::install();
   registerImageDisplayTemplate();
   registerMaterials3D();
   registerChallengeTexts();

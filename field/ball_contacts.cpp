@@ -26,12 +26,11 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/renderer.h"
-#include "shell/game_manager_reads.h"
+#include "shell/game_manager.h"
 #include "shell/player_details.h"
 
 namespace {
 
-using game_manager_reads::funMode;
 
 bool strikerOut() {
   auto* batsman = BatsmanScript::SharedInstance();
@@ -109,12 +108,14 @@ void BallScript::onCollisionEnter(const eng::Collision& collision) {
 }
 
 void BallScript::onGroundContact() {
+  const GameManager* gm = GameManager::SharedInstance();
   ballPartical_object.reset();
   isBallGrounded = true;
-  if (funMode() && !strikerOut() && isHitToBody && !isHitToBoundaryLine) setMatchState(INGAME_STATES::SHOW_PITCH);
+  if ((gm && gm->isFunMode) && !strikerOut() && isHitToBody && !isHitToBoundaryLine) setMatchState(INGAME_STATES::SHOW_PITCH);
 }
 
 void BallScript::onStumpsContact() {
+  const GameManager* gm = GameManager::SharedInstance();
   moveAccuracyBall = false;
   if (!isBallThrownAtWeeketKeeper && !ishitToStump && !isBallAtWicketKeeper) {
     auto* igc = InGameMatch::SharedInstance();
@@ -149,7 +150,7 @@ void BallScript::onStumpsContact() {
       if (bowler && bowler->BowlerObject) ++bowler->BowlerObject->Wickets;
       StrikerOutFlag::Write();
       umpireAfter(UMPIRE_DECISION::OUT, 1.2f);
-      if (!funMode())
+      if (!(gm && gm->isFunMode))
         MySound::playCommentary(eng::Random::range(0, 100) < 50 ? SOUND_CLIP::COMMENTARY_OUT_ONE
                                                                  : SOUND_CLIP::COMMENTARY_OUT_TWO,
                                 &gameObject(), false);
@@ -211,6 +212,7 @@ void BallScript::onBatsManContact() {
 // ---- Zones ----------------------------------------------------------------------
 
 void BallScript::onTriggerEnter(eng::Collider& other) {
+  const GameManager* gm = GameManager::SharedInstance();
   auto* igc = InGameMatch::SharedInstance();
   if (igc && (igc->currentState == INGAME_STATES::TOSS_SCREEN ||
               igc->currentState == INGAME_STATES::SHOW_ENTIRE_GROUND_VIEW))
@@ -236,7 +238,7 @@ void BallScript::onTriggerEnter(eng::Collider& other) {
       setBallAtWKeeper();
       break;
     case 5:  // "BackSide"
-      if (funMode()) setInGameState(1.3f, INGAME_STATES::BOWLER_RETURN_BACK);
+      if ((gm && gm->isFunMode)) setInGameState(1.3f, INGAME_STATES::BOWLER_RETURN_BACK);
       break;
     case 6:  // "StadiumBoundary"
       onBoundaryZone();
@@ -271,6 +273,7 @@ SOUND_CLIP BallScript::nextBoundaryCommentary(bool six) {
 }
 
 void BallScript::onBoundaryZone() {
+  const GameManager* gm = GameManager::SharedInstance();
   auto* igc = InGameMatch::SharedInstance();
   if (igc) {
     igc->AIRunDecision = false;
@@ -283,7 +286,7 @@ void BallScript::onBoundaryZone() {
     const bool four = (isBallGrounded && !batMad) || ballMad || !isHitToBat;
     auto* effects = Effects::SharedInstance();
     if (effects) effects->DisplayEffectAfter(four ? EFFECTS::EFFECT_4_RUNS : EFFECTS::EFFECT_6_RUNS, four ? 0.4f : 0.2f);
-    if (funMode()) {
+    if ((gm && gm->isFunMode)) {
       isBallGrounded = true;
       if (four)
         waitForBallToGround_Four();
@@ -297,7 +300,7 @@ void BallScript::onBoundaryZone() {
         sixAt_ = eng::Time::time();
         invokeRepeating(kWaitSix, 0.1f, 0.1f, [this] { waitForBallToGround_Six(); });
       }
-      if (game_manager_reads::backview()) camera(CAMERA_TYPES::JUST_LOOK_AT_BALL);
+      if ((gm && gm->isBackview)) camera(CAMERA_TYPES::JUST_LOOK_AT_BALL);
     }
   }
   isHitToBoundaryLine = true;
@@ -343,6 +346,7 @@ void BallScript::onWideZone() {
 }
 
 void BallScript::onTriggerExit(eng::Collider& other) {
+  const GameManager* gm = GameManager::SharedInstance();
   const std::string& tag = other.tag();
   auto* igc = InGameMatch::SharedInstance();
   if (tag == MatchSceneTags::AccuracyZone) {
@@ -351,11 +355,11 @@ void BallScript::onTriggerExit(eng::Collider& other) {
     if (isHitToBat && !isBallAtWicketKeeper && !isBallThrownAtWeeketKeeper && !isBallInFielderHand)
       camera(CAMERA_TYPES::SMOOTH_FOLLOW_BALL);
   } else if (tag == MatchSceneTags::CameraBoundary) {
-    if (Fielder::fieldingActivated && !funMode() && !isBallInFielderHand && !isFielderWaitingForBall)
+    if (Fielder::fieldingActivated && !(gm && gm->isFunMode) && !isBallInFielderHand && !isFielderWaitingForBall)
       camera(isBallGrounded ? CAMERA_TYPES::JUST_LOOK_AT_BALL : CAMERA_TYPES::SWITCH_TO_NEAREST_STADIUM_CAMERA);
   } else if (tag == MatchSceneTags::Fielder_DeadZone) {
     if (igc && igc->currentState == INGAME_STATES::READY_TO_PLAY && !isActivateBowlerAsFielder) {
-      if (!isBallAtWicketKeeper && !isBallThrownAtWeeketKeeper && !funMode()) {
+      if (!isBallAtWicketKeeper && !isBallThrownAtWeeketKeeper && !(gm && gm->isFunMode)) {
         if (!isHitToBat) camera(CAMERA_TYPES::SMOOTH_FOLLOW_BALL);
         if (!igc->AIRunDecision) AIRunDelay();
       }

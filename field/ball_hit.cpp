@@ -20,11 +20,11 @@
 #include "platform/core/transform.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prefs/prefs_store.h"
-#include "shell/game_manager_reads.h"
+#include "shell/difficulty.h"
+#include "shell/game_manager.h"
 
 namespace {
 
-using game_manager_reads::funMode;
 
 // The normalised time of the striker's current clip (the controller's clip
 // of his state, else the clip named after the state); -1 when the clip or
@@ -45,11 +45,11 @@ float strikerClipTime(BatsmanScript& batsman) {
 struct PowerBand {
   int lo, hi;
 };
-constexpr PowerBand kPowerTable[3][3] = {
-    {{40, 60}, {40, 50}, {30, 40}},
-    {{40, 55}, {35, 45}, {35, 45}},
-    {{40, 50}, {30, 40}, {40, 50}},
-};
+constexpr auto kPowerTable = byDifficulty<std::array<PowerBand, 3>>({
+    {{{40, 60}, {40, 50}, {30, 40}}},
+    {{{40, 55}, {35, 45}, {35, 45}}},
+    {{{40, 50}, {30, 40}, {40, 50}}},
+});
 constexpr PowerBand kScoopLofted{35, 40};
 constexpr PowerBand kScoop{20, 35};
 constexpr float kFunModePower = 80;
@@ -60,6 +60,7 @@ float draw(PowerBand band) { return static_cast<float>(eng::Random::range(band.l
 }  // namespace
 
 void BallScript::onBatZone() {
+  const GameManager* gm = GameManager::SharedInstance();
   auto* batsman = BatsmanScript::SharedInstance();
   if (!batsman) return;
   const float t = strikerClipTime(*batsman);
@@ -71,7 +72,7 @@ void BallScript::onBatZone() {
   if (!isHitToBat && !ishitToStump) {
     setRendererOff();
     setBallVelocitToZero();
-    if (funMode())
+    if ((gm && gm->isFunMode))
       setShortPercentFoFunMode();
     else
       setShortPercentForNormalMode();
@@ -106,9 +107,9 @@ void BallScript::OnBatHit() {
 void BallScript::setShortPercentForNormalMode() {
   auto* igc = InGameMatch::SharedInstance();
   const bool lofted = igc && igc->isLaftShot;
-  const int difficulty = eng::Prefs::getInt("DifficultyIndex");
-  if (difficulty >= 0 && difficulty <= 2) {
-    const auto& row = kPowerTable[difficulty];
+  // A difficulty outside the levels keeps the power the last hit had.
+  if (const auto difficulty = difficultyOf(eng::Prefs::getInt("DifficultyIndex"))) {
+    const auto& row = kPowerTable[*difficulty];
     const bool playerBats = igc && igc->isPlayerBatting;
     shotPowerPercent = draw(playerBats ? (lofted ? row[0] : row[1]) : row[2]);
   }
@@ -119,8 +120,9 @@ void BallScript::setShortPercentForNormalMode() {
 void BallScript::setShortPercentFoFunMode() { shotPowerPercent = kFunModePower; }
 
 void BallScript::SetBatsmanSlowMotionShot() {
+  const GameManager* gm = GameManager::SharedInstance();
   auto* igc = InGameMatch::SharedInstance();
-  if (funMode() || !igc || !igc->isLaftShot) return;
+  if ((gm && gm->isFunMode) || !igc || !igc->isLaftShot) return;
   if (eng::Random::range(0, 100) >= kSlowMotionChance) return;
   // Time stops only for a cut-in that ends by itself.
   if (!Batsman_Slow_Animation::canPlay()) return;

@@ -18,11 +18,10 @@
 #include "platform/gui/gui_style.h"
 #include "platform/math/mathf.h"
 #include "platform/render/renderer.h"
-#include "shell/game_manager_reads.h"
+#include "shell/game_manager.h"
 
 namespace {
 
-using game_manager_reads::funMode;
 
 // The computer's meter cap: the high one (a no-ball is possible) 5 draws in 99.
 constexpr float kLowMeterCap = 0.84f;
@@ -80,8 +79,9 @@ void BallIndicatorScript::onDisable() {
 void BallIndicatorScript::playCrowdMusic() { MySound::playSound(SOUND_CLIP::INGAME_CROWD_MUSIC, &gameObject(), true); }
 
 void BallIndicatorScript::initCursorPos() {
+  const GameManager* gm = GameManager::SharedInstance();
   auto* bowler = BowlerScript::SharedInstance();
-  const bool shortBands = game_manager_reads::buttonMode() || funMode() ||
+  const bool shortBands = (gm && gm->isButtonMode) || (gm && gm->isFunMode) ||
                           (bowler && bowler->bowlerType == BOWLER_TYPE::SPIN_BOWLER);
   const int bands = shortBands ? 3 : (eng::Random::range(0, 100) > 69 ? 5 : 4);
   ballLenghtType = static_cast<BALL_LENGTH_TYPES>(eng::Random::range(0, bands));
@@ -141,10 +141,11 @@ float BallIndicatorScript::triangleWave(float t) {
 }
 
 void BallIndicatorScript::setBowlingSpeed() {
+  const GameManager* gm = GameManager::SharedInstance();
   playCrowdMusic();
   if (!playerBowls()) {
     if (indicatorCurrentValue == 0) {
-      const float cap = (eng::Random::range(1, 100) >= 95 && !funMode()) ? kHighMeterCap : kLowMeterCap;
+      const float cap = (eng::Random::range(1, 100) >= 95 && !(gm && gm->isFunMode)) ? kHighMeterCap : kLowMeterCap;
       maxValue = eng::Random::range(kMeterFloor, cap);
     }
     // The factor runs on the time since the start, so after the first second
@@ -192,7 +193,8 @@ void BallIndicatorScript::PlayScaleAnimation() {
 }
 
 void BallIndicatorScript::onMatchStateChanged(INGAME_STATES, INGAME_STATES next) {
-  const bool playerBatting = game_manager_reads::playerBatting();
+  const GameManager* gm = GameManager::SharedInstance();
+  const bool playerBatting = (gm && gm->isPlayerBatting);
   if ((next == INGAME_STATES::START_BOWLING && playerBatting) ||
       (next == INGAME_STATES::SET_BALL_CURSOR && !playerBatting)) {
     EnablePithchMarkerrender(true);

@@ -9,7 +9,7 @@
 #include "platform/gui/gui.h"
 #include "platform/gui/gui_style.h"
 #include "platform/math/mathf.h"
-#include "shell/game_manager_reads.h"
+#include "shell/game_manager.h"
 
 namespace {
 
@@ -29,6 +29,7 @@ const std::vector<eng::Rect>& BallIndicatorScript::hudExclusionRects() {
 }
 
 void BallIndicatorScript::DisplayIndicator() {
+  const GameManager* gm = GameManager::SharedInstance();
   auto* igc = InGameMatch::SharedInstance();
   if (igc && igc->currentState == INGAME_STATES::SHOW_PITCH) indicatorCurrentValue = 0;
 
@@ -45,7 +46,7 @@ void BallIndicatorScript::DisplayIndicator() {
 
   const bool playerBatting = igc && igc->isPlayerBatting;
   // The strip is mirrored for the player's back view.
-  const int first = (playerBatting && game_manager_reads::backview()) ? 2 : -2;
+  const int first = (playerBatting && (gm && gm->isBackview)) ? 2 : -2;
   gui::BeginGroup(17, 436, 132, 195, "");
   gui::BeginGroup(17, 147, 103, 38, "");
   gui::DrawTexture(-kSpinFrameWidth * static_cast<float>(std::abs(first - ballSpinDirection)), 0, 515, 38,

@@ -18,7 +18,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/renderer.h"
 #include "platform/render/trail_renderer.h"
-#include "shell/game_manager_reads.h"
+#include "shell/game_manager.h"
 
 namespace {
 
@@ -42,7 +42,6 @@ void setRenderer(eng::GameObject* go, bool on) {
   if (auto* r = bodyRenderer(*go)) r->setEnabled(on);
 }
 
-using game_manager_reads::funMode;
 
 }  // namespace
 
@@ -96,6 +95,7 @@ eng::Vec3 BallScript::aimPoint() const {
 eng::Transform& BallScript::getBallTransform() { return transform(); }
 
 void BallScript::fixedUpdate() {
+  const GameManager* gm = GameManager::SharedInstance();
   const float dt = eng::Time::deltaTime();
   auto* igc = InGameMatch::SharedInstance();
 
@@ -121,7 +121,7 @@ void BallScript::fixedUpdate() {
     }
   }
 
-  if (useTranslate == -1 && funMode()) funModeStopRule();
+  if (useTranslate == -1 && (gm && gm->isFunMode)) funModeStopRule();
 
   if (isBallThrownAtWeeketKeeper && WicketKeeperGlovesPosition) {
     LobTrajectory(transform(), WicketKeeperGlovesPosition->transform());

@@ -12,7 +12,7 @@
 #include "platform/physics/character_controller.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/renderer.h"
-#include "shell/parts/running_shell.h"
+#include "shell/game_manager.h"
 #include "shell/parts/shell_settings.h"
 #include "shell/parts/squad_state.h"
 #include "shell/player_details.h"
@@ -65,8 +65,9 @@ void BatsmanScript::start() {
 void BatsmanScript::onEnable() { _instance.reset(); }
 
 bool BatsmanScript::joystickWanted() const {
+  const GameManager* gm = GameManager::SharedInstance();
   auto* ctrl = batting::controller();
-  return !batting::isFunMode() && batting::isJoyStickMode() && GameStates::currentState == GAME_STATE::INGAME &&
+  return !(gm && gm->isFunMode) && (gm && gm->isJoyStickMode) && GameStates::currentState == GAME_STATE::INGAME &&
          ctrl && ctrl->isPlayerBatting && ctrl->isDisplayHud && ctrl->currentState != INGAME_STATES::UMPIRE_DECISION;
 }
 
@@ -216,7 +217,7 @@ void BatsmanScript::setCurrentStateTo(BATSMAN_STATES state) {
           transform().setRotation(ctrl->ExitPosition->transform().rotation());
         }
         if (runner) runner->StartRunner();
-        if (SquadState* squads = runningShell<SquadState>()) squads->selectBatsman = true;
+        if (SquadState* squads = GameManager::SharedInstance()) squads->selectBatsman = true;
         break;
       case S::BATSMAN_ENTER_GROUND_TYPE_1:
       case S::BATSMAN_ENTER_GROUND_TYPE_2:
@@ -275,6 +276,7 @@ void BatsmanScript::playStateClip() {
 }
 
 void BatsmanScript::StartBatsMan() {
+  const GameManager* gm = GameManager::SharedInstance();
   loadShotColliders();
   if (!JoystickControlObj) JoystickControlObj = eng::GameObject::find("Controllers_MJ");
   if (!objSwipe) objSwipe = std::make_unique<SwipeControl>(false, Shotjoystick.get());
@@ -284,7 +286,7 @@ void BatsmanScript::StartBatsMan() {
 
   using S = BATSMAN_STATES;
   INGAME_STATES match = batting::matchState();
-  bool fun = batting::isFunMode();
+  bool fun = (gm && gm->isFunMode);
   if (match == INGAME_STATES::BATSMAN_ENTERING_GROUND) {
     setCurrentStateTo(S::BATSMAN_ENTER_GROUND_TYPE_1);
   } else {
@@ -312,7 +314,8 @@ void BatsmanScript::StartBatsMan() {
 }
 
 void BatsmanScript::setBatsManType(BATSMAN_TYPE type) {
-  if (batting::isFunMode()) type = BATSMAN_TYPE::RH_BATSMAN;
+  const GameManager* gm = GameManager::SharedInstance();
+  if ((gm && gm->isFunMode)) type = BATSMAN_TYPE::RH_BATSMAN;
   batsManType = type;
   if (type == BATSMAN_TYPE::RH_BATSMAN) {
     transform().setLocalScale(eng::Vec3::one());
@@ -329,7 +332,7 @@ void BatsmanScript::setBatsManType(BATSMAN_TYPE type) {
 
 void BatsmanScript::setBatsManDetailsObject() {
   isBatsManOut = false;
-  SquadState* squads = runningShell<SquadState>();
+  SquadState* squads = GameManager::SharedInstance();
   if (!squads) return;
   const Squad& squad = batting::isPlayerBatting() ? squads->PlayerTeam : squads->OpponentTeam;
   if (!BatsmanObject) {
@@ -344,7 +347,7 @@ void BatsmanScript::setBatsManDetailsObject() {
 }
 
 void BatsmanScript::setOutStatus() {
-  SquadState* squads = runningShell<SquadState>();
+  SquadState* squads = GameManager::SharedInstance();
   if (!squads) return;
   const Squad& squad = batting::isPlayerBatting() ? squads->PlayerTeam : squads->OpponentTeam;
   for (const auto& record : {BatsmanObject, RunnerObject}) {
@@ -360,7 +363,7 @@ void BatsmanScript::StrikeChange() {
   isStrikeChanged = false;
   isLastBallRunComplete = false;
   std::swap(BatsmanObject, RunnerObject);
-  if (SquadState* squads = runningShell<SquadState>()) std::swap(squads->BatsManIndex, squads->RunnerIndex);
+  if (SquadState* squads = GameManager::SharedInstance()) std::swap(squads->BatsManIndex, squads->RunnerIndex);
 }
 
 void BatsmanScript::setCurrentStateAfter(BATSMAN_STATES state, float sec) {
@@ -380,11 +383,12 @@ void BatsmanScript::setCurrentStateAfter() {
 // ---- Ticks ----------------------------------------------------------------
 
 void BatsmanScript::idle() {
+  const GameManager* gm = GameManager::SharedInstance();
   using S = BATSMAN_STATES;
   auto* ctrl = batting::controller();
   if (currentState == S::IDLE_TAP) {
-    ShellSettings* settings = runningShell<ShellSettings>();
-    if (batting::isFunMode() && !isBatsManOut && ctrl && ctrl->currentState == INGAME_STATES::SHOW_PITCH &&
+    ShellSettings* settings = GameManager::SharedInstance();
+    if ((gm && gm->isFunMode) && !isBatsManOut && ctrl && ctrl->currentState == INGAME_STATES::SHOW_PITCH &&
         ctrl->isStartPlayingFunMode && settings && settings->moveOut < 0) {
       setBatsManType(batsManType);
       ctrl->setCurrentInGameStateTo(INGAME_STATES::SET_GAMEPLAY);

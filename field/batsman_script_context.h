@@ -1,22 +1,17 @@
 #pragma once
 // What the batsman's files read of the match around them, each getter safe
-// where the scene or the shell lacks the object (tests build small scenes).
+// where the scene lacks the object (tests build small scenes).
 // Internal to the batting files.
 #include "field/ball_indicator_script.h"
 #include "field/ball_script.h"
 #include "field/ingame_match.h"
 #include "framework/game_states.h"
-#include "shell/game_manager_reads.h"
 
 namespace batting {
 
 inline InGameMatch* controller() { return InGameMatch::SharedInstance(); }
 inline BallScript* ball() { return BallScript::SharedInstance(); }
 
-inline bool isFunMode() { return game_manager_reads::funMode(); }
-inline bool isButtonMode() { return game_manager_reads::buttonMode(); }
-inline bool isJoyStickMode() { return game_manager_reads::joyStickMode(); }
-inline bool isBackview() { return game_manager_reads::backview(); }
 inline bool isPlayerBatting() {
   auto* c = controller();
   return c && c->isPlayerBatting;

@@ -14,6 +14,7 @@
 #include "platform/core/time.h"
 #include "platform/device/screen.h"
 #include "platform/physics/collider.h"
+#include "shell/game_manager.h"
 
 namespace {
 
@@ -138,6 +139,7 @@ void BatsmanScript::shotTick() {
 }
 
 eng::Routine BatsmanScript::playReturnAnimationAfter(float sec) {
+  const GameManager* gm = GameManager::SharedInstance();
   const BATSMAN_STATES shot = currentState;
   const BATSMAN_STATES follow = followThroughOf(shot);
   auto* ctrl = batting::controller();
@@ -163,7 +165,7 @@ eng::Routine BatsmanScript::playReturnAnimationAfter(float sec) {
 
   auto* b = batting::ball();
   bool missed = b && !b->isHitToBat && !b->isHitToBody;
-  if ((batting::isFunMode() || batting::isButtonMode()) && batting::isPlayerBatting() && missed) {
+  if (((gm && gm->isFunMode) || (gm && gm->isButtonMode)) && batting::isPlayerBatting() && missed) {
     co_await eng::WaitForSeconds{clip->length() + kBackToStanceExtra};
     if (currentState == shot) setCurrentStateTo(BATSMAN_STATES::IDLE_TAP);
   }
@@ -184,7 +186,8 @@ bool BatsmanScript::releasedInHudArea() const {
 }
 
 void BatsmanScript::swipePoll() {
-  if (batting::isButtonMode() || batting::isJoyStickMode()) return;
+  const GameManager* gm = GameManager::SharedInstance();
+  if ((gm && gm->isButtonMode) || (gm && gm->isJoyStickMode)) return;
   if (batting::matchState() != INGAME_STATES::READY_TO_PLAY || !batting::isPlayerBatting()) return;
   if (!batting::ball() || releasedInHudArea()) return;
   SwipeHandler();

@@ -12,8 +12,7 @@
 #include "platform/core/random.h"
 #include "platform/gui/gui_style.h"
 #include "platform/joystick/joystick.h"
-#include "shell/game_manager_reads.h"
-#include "shell/parts/running_shell.h"
+#include "shell/game_manager.h"
 #include "shell/parts/shell_profile.h"
 
 namespace {
@@ -95,14 +94,16 @@ constexpr float kSideLimit = 5;
 constexpr int kLoftPrice = 500;
 
 void setJoystick(const BatsmanScript& b, bool on) {
-  if (batting::isFunMode() || !b.objSwipe) return;
+  const GameManager* gm = GameManager::SharedInstance();
+  if ((gm && gm->isFunMode) || !b.objSwipe) return;
   if (auto* stick = b.objSwipe->joystick.get()) stick->setActive(on);
 }
 
 bool canPayForLoft(const ShellProfile& profile) {
+  const GameManager* gm = GameManager::SharedInstance();
   return profile.Total_Coins >= kLoftPrice || profile.Total_PowerUp >= 1 ||
-         (game_manager_reads::playingLeague() && profile.IPL_Total_PowerUp >= 1) ||
-         (game_manager_reads::playingWeeklyTournament() && profile.Weekly_Total_PowerUp >= 1);
+         ((gm && gm->isPlayingIPL) && profile.IPL_Total_PowerUp >= 1) ||
+         ((gm && gm->isPlayingWeekly_Tournament) && profile.Weekly_Total_PowerUp >= 1);
 }
 
 }  // namespace
@@ -125,11 +126,12 @@ ShotButtonChoice press(const ShotButton& button, bool bouncer, bool funMode, int
 }  // namespace ButtonModeShotLayout
 
 void BatsmanScript::BatsManOnGUI() {
-  const ShellProfile* profile = runningShell<ShellProfile>();
+  const GameManager* gm = GameManager::SharedInstance();
+  const ShellProfile* profile = GameManager::SharedInstance();
   auto* ctrl = batting::controller();
   bool player = batting::isPlayerBatting();
-  bool joystickMode = batting::isJoyStickMode();
-  bool back = batting::isBackview();
+  bool joystickMode = (gm && gm->isJoyStickMode);
+  bool back = (gm && gm->isBackview);
   INGAME_STATES match = batting::matchState();
 
   // 1. The joystick shows only for the player's batting in joystick mode.
@@ -177,9 +179,9 @@ void BatsmanScript::BatsManOnGUI() {
   setJoystick(*this, joystickWanted());
 
   // 5. The shot buttons.
-  bool fun = batting::isFunMode();
+  bool fun = (gm && gm->isFunMode);
   auto* b = batting::ball();
-  if (!player || !(fun || batting::isButtonMode()) || game_manager_reads::funModeInfoShown() ||
+  if (!player || !(fun || (gm && gm->isButtonMode)) || (gm && gm->showstartfunmodeinfo) ||
       match == INGAME_STATES::UMPIRE_DECISION || match == INGAME_STATES::SHOW_PITCH || (b && b->isHitToBat))
     return;
   if (batsManType != BATSMAN_TYPE::RH_BATSMAN && batsManType != BATSMAN_TYPE::LH_BATSMAN) return;

@@ -20,9 +20,8 @@
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/render/renderer.h"
-#include "shell/game_manager_reads.h"
+#include "shell/game_manager.h"
 #include "shell/parts/match_setup.h"
-#include "shell/parts/running_shell.h"
 #include "shell/parts/shell_settings.h"
 #include "shell/parts/squad_state.h"
 #include "shell/player_details.h"
@@ -34,11 +33,10 @@ constexpr float kWalkClipSpeed = ground_speeds::kBowlerWalk.clipSpeed;
 constexpr float kReturnBackClipSpeed = 1.8f;
 constexpr int kFieldSettings = 10;          // field settings 0..9
 
-using game_manager_reads::funMode;
 
 bool playerBats() {
   if (auto* igc = InGameMatch::SharedInstance()) return igc->isPlayerBatting;
-  MatchSetup* setup = runningShell<MatchSetup>();
+  MatchSetup* setup = GameManager::SharedInstance();
   return setup && setup->isPlayerBatting;
 }
 
@@ -111,7 +109,7 @@ void BowlerScript::setCurrentStateTo(BOWLER_STATES state) {
   if (!BowlerScriptOnStateChaged.empty()) BowlerScriptOnStateChaged.invoke(currentState, state);
   currentState = state;
   auto* igc = InGameMatch::SharedInstance();
-  ShellSettings* settings = runningShell<ShellSettings>();
+  ShellSettings* settings = GameManager::SharedInstance();
   auto* batsman = BatsmanScript::SharedInstance();
 
   switch (state) {
@@ -246,9 +244,10 @@ eng::Routine BowlerScript::waitToThrowBallRoutine(float sec) {
 }
 
 void BowlerScript::CreateBall() {
+  const GameManager* gm = GameManager::SharedInstance();
   auto* igc = InGameMatch::SharedInstance();
-  ShellSettings* settings = runningShell<ShellSettings>();
-  const bool fun = funMode();
+  ShellSettings* settings = GameManager::SharedInstance();
+  const bool fun = (gm && gm->isFunMode);
   if (!fun && !(settings && settings->isButtonMode))
     if (auto* batsman = BatsmanScript::SharedInstance()) batsman->isEnableSwipeHandler = true;
   setRendererOf(BallReleasePosition.get(), false);
@@ -284,7 +283,8 @@ void BowlerScript::CreateBall() {
 }
 
 void BowlerScript::SetBowlerDetailsObject() {
-  SquadState* squads = runningShell<SquadState>();
+  const GameManager* gm = GameManager::SharedInstance();
+  SquadState* squads = GameManager::SharedInstance();
   auto* igc = InGameMatch::SharedInstance();
   if (!squads) return;
   const bool batting = playerBats();
@@ -312,7 +312,7 @@ void BowlerScript::SetBowlerDetailsObject() {
   }
   bowlerRunsAtStartOfOver = BowlerObject->BowlerRuns;
   if (batting && igc) {
-    igc->FieldingIndex = funMode() ? 0 : eng::Random::range(0, kFieldSettings);
+    igc->FieldingIndex = (gm && gm->isFunMode) ? 0 : eng::Random::range(0, kFieldSettings);
     igc->spawnFielders();
   }
   BowlerObject->goodBallsThrown = 0;
@@ -321,7 +321,8 @@ void BowlerScript::SetBowlerDetailsObject() {
 }
 
 void BowlerScript::SetBowlerType(BOWLER_TYPE Type) {
-  if (funMode()) Type = BOWLER_TYPE::SPIN_BOWLER;
+  const GameManager* gm = GameManager::SharedInstance();
+  if ((gm && gm->isFunMode)) Type = BOWLER_TYPE::SPIN_BOWLER;
   bowlerType = Type;
   if ((Type == BOWLER_TYPE::FAST_BOWLER || Type == BOWLER_TYPE::MEDIUM_FAST_BOWLER) && FastBowlerPos)
     transform().setPosition(FastBowlerPos->transform().position());
@@ -362,9 +363,10 @@ void BowlerScript::throwBall() {
 }
 
 void BowlerScript::bodySettlement() {
+  const GameManager* gm = GameManager::SharedInstance();
   auto* igc = InGameMatch::SharedInstance();
   if (animation_Parent && animation_Parent->isPlaying()) return;
-  if (funMode() || (igc && igc->currentState == INGAME_STATES::UMPIRE_DECISION)) return;
+  if ((gm && gm->isFunMode) || (igc && igc->currentState == INGAME_STATES::UMPIRE_DECISION)) return;
   setCurrentStateTo(BOWLER_STATES::FIELDER);
 }
 
@@ -377,8 +379,9 @@ void BowlerScript::fielder() {
 void BowlerScript::bowlerReturnBack() {}
 
 void BowlerScript::bowlerCheering() {
+  const GameManager* gm = GameManager::SharedInstance();
   if (animation_Child && animation_Child->isPlaying()) return;
   setCurrentStateTo(BOWLER_STATES::FIELDER);
   if (auto* igc = InGameMatch::SharedInstance())
-    igc->setCurrentInGameStateTo(funMode() ? INGAME_STATES::RESET_FUN_MODE : INGAME_STATES::BATSMAN_EXIT_GROUND);
+    igc->setCurrentInGameStateTo((gm && gm->isFunMode) ? INGAME_STATES::RESET_FUN_MODE : INGAME_STATES::BATSMAN_EXIT_GROUND);
 }

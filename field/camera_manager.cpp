@@ -18,7 +18,7 @@
 #include "platform/math/quaternion.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/camera.h"
-#include "shell/game_manager_reads.h"
+#include "shell/game_manager.h"
 
 namespace {
 
@@ -272,8 +272,9 @@ void CameraManager::setCurrentCameraTypeTo(CAMERA_TYPES type) {
 }
 
 void CameraManager::playGroundView() {
+  const GameManager* gm = GameManager::SharedInstance();
   eng::Animation* anim = cameraAnimation(EntireGroundViewCamera);
-  const std::vector<std::string>* grounds = game_manager_reads::groundNames();
+  const std::vector<std::string>* grounds = (gm ? &gm->GROUND : nullptr);
   InGameMatch* ctl = InGameMatch::SharedInstance();
   if (!anim || !grounds) return;
   const int i = eng::Prefs::getInt((ctl ? ctl->DataPrefix : std::string()) + "GroundIndex");
@@ -286,13 +287,14 @@ void CameraManager::playGroundView() {
 }
 
 void CameraManager::pitchView() {
+  const GameManager* gm = GameManager::SharedInstance();
   _currentState = &CameraManager::showPitch;
   InGameMatch* ctl = InGameMatch::SharedInstance();
-  const bool funMode = game_manager_reads::funMode();
+  const bool funMode = (gm && gm->isFunMode);
   const bool playerBats = ctl && ctl->isPlayerBatting;
   eng::Animation* anim = mainAnimation();
 
-  if (game_manager_reads::backview()) {
+  if ((gm && gm->isBackview)) {
     if (playerBats) {
       transform().setPosition(PitchCameraPosition);
       transform().setEulerAngles(PitchCameraAngles);

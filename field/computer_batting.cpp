@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/prefs/prefs_store.h"
+#include "shell/difficulty.h"
 
 namespace {
 
@@ -157,12 +158,10 @@ AIShotChoice choose(int lengthType, int spin, float x, BATSMAN_TYPE hand, const 
 }
 
 bool connects(int difficultyIndex, int r) {
-  switch (difficultyIndex) {
-    case 0: return r < 96;
-    case 1: return r < 99;
-    case 2: return true;
-    default: return false;
-  }
+  // The draw (0 to 99) connects below the level's figure: 100 is every draw.
+  static constexpr auto kConnectBelow = byDifficulty<int>({96, 99, 100});
+  const auto difficulty = difficultyOf(difficultyIndex);
+  return difficulty && r < kConnectBelow[*difficulty];
 }
 
 }  // namespace AIShotChoiceTable

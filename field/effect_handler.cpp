@@ -11,7 +11,7 @@
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_sheet.h"
-#include "shell/game_manager_reads.h"
+#include "shell/game_manager.h"
 
 namespace {
 
@@ -48,13 +48,14 @@ void EffectHandler::onDestroy() {
 }
 
 void EffectHandler::StartEffect(EFFECTS effect) {
+  const GameManager* gm = GameManager::SharedInstance();
   showEffect = true;
   for (auto* go : {&glowRight, &glowLeft, &EffectType, &Yellow_Patch}) show(*go, true);
   if (effectCamera) effectCamera->setEnabled(true);
   curentEffet = effect;
   if (eng::Animation* anim = planeAnimation(EffectType)) {
     anim->play();
-    if (game_manager_reads::funMode())
+    if ((gm && gm->isFunMode))
       if (eng::AnimationState* s = anim->state(kDecisionClip)) s->setSpeed(kFunClipSpeed);
   }
   const int e = static_cast<int>(effect);

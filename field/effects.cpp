@@ -8,7 +8,7 @@
 #include "platform/device/screen.h"
 #include "platform/render/sprite_sheet.h"
 #include "platform/resources/texture.h"
-#include "shell/game_manager_reads.h"
+#include "shell/game_manager.h"
 
 namespace {
 
@@ -31,6 +31,7 @@ void Effects::onDestroy() {
 }
 
 void Effects::DisplayEffect(EFFECTS effect) {
+  const GameManager* gm = GameManager::SharedInstance();
   currentEffect = effect;
   showEffect = true;
   if (effect == EFFECTS::DUCK_ANIMATION) {
@@ -50,7 +51,7 @@ void Effects::DisplayEffect(EFFECTS effect) {
     stopAllRoutines();
   } else {
     _currentEffect = &Effects::diplayEffect;
-    if (game_manager_reads::funMode() && InGameMatch::SharedInstance() && isRunBanner(currentEffect))
+    if ((gm && gm->isFunMode) && InGameMatch::SharedInstance() && isRunBanner(currentEffect))
       startRoutine(effectWaittime(kRunBannerSeconds));
   }
 }
@@ -85,6 +86,7 @@ void Effects::diplayEffect() {
 }
 
 void Effects::duckAnimation() {
+  const GameManager* gm = GameManager::SharedInstance();
   duck_X += kDuckStep;
   const int cells = rowCount * colCount;
   if (cells > 0 && totalcell > 0 && colCount > 0) {
@@ -103,7 +105,7 @@ void Effects::duckAnimation() {
     return;
   }
   if (duck_X < static_cast<float>(eng::Screen::width())) return;
-  const bool inningsGoesOn = !game_manager_reads::overChange() && ctl->NoOfOversDone < ctl->TotalOversToPlay &&
+  const bool inningsGoesOn = !(gm && gm->OverChange) && ctl->NoOfOversDone < ctl->TotalOversToPlay &&
                              ctl->WicketCount <= 9 && (!ctl->inningChange || ctl->CurrentMatchRuns < ctl->TargetRuns);
   if (!inningsGoesOn) {
     if (ctl->inningChange && ctl->CurrentMatchRuns >= ctl->TargetRuns) ctl->MatchEnd = false;

@@ -27,7 +27,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/rigidbody.h"
-#include "shell/game_manager_reads.h"
+#include "shell/game_manager.h"
 #include "shell/player_details.h"
 
 using fielder_steps::clipPlaying;
@@ -314,6 +314,7 @@ void Fielder::throwStart() {
 }
 
 void Fielder::catchStart(const char* soundTemplate) {
+  const GameManager* gm = GameManager::SharedInstance();
   InGameMatch* ctl = InGameMatch::SharedInstance();
   BallScript* ball = BallScript::SharedInstance();
   BallIndicatorScript* indicator = BallIndicatorScript::SharedInstance();
@@ -328,7 +329,7 @@ void Fielder::catchStart(const char* soundTemplate) {
   const bool batMad = ctl && ctl->use_Power_BatMadUmpire;
   const bool noBall = indicator && indicator->isNoBall;
   const bool freeHit = ctl && ctl->isFreeHit;
-  const bool commentaryOk = currentState != FIELDER_STATES::CATCH_BOWLER || game_manager_reads::commentaryCount() == 1;
+  const bool commentaryOk = currentState != FIELDER_STATES::CATCH_BOWLER || (gm ? gm->commentraryCount : 0) == 1;
   if (ballMad || (!batMad && !noBall && !freeHit && commentaryOk)) {
     if (eng::Templates::has(soundTemplate)) {
       if (eng::GameObject* sound = eng::Templates::instantiate(soundTemplate, transform().position()))
@@ -340,7 +341,8 @@ void Fielder::catchStart(const char* soundTemplate) {
 // ---- Handlers ---------------------------------------------------------------
 
 void Fielder::idle() {
-  if (game_manager_reads::funMode()) {
+  const GameManager* gm = GameManager::SharedInstance();
+  if ((gm && gm->isFunMode)) {
     if (!fieldingActivated) faceBatsman();
     return;
   }
@@ -563,7 +565,8 @@ void Fielder::onTriggerEnter(eng::Collider& other) {
 }
 
 bool Fielder::ballContact(BallScript& ball) {
-  if (game_manager_reads::funMode()) {
+  const GameManager* gm = GameManager::SharedInstance();
+  if ((gm && gm->isFunMode)) {
     clearRunDecision();
     holdBall(&ball);
     showCamera(CAMERA_TYPES::STEADY);

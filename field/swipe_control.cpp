@@ -15,6 +15,8 @@
 #include "platform/joystick/joystick.h"
 #include "platform/math/quaternion.h"
 #include "platform/prefs/prefs_store.h"
+#include "shell/difficulty.h"
+#include "shell/game_manager.h"
 
 namespace {
 
@@ -49,10 +51,11 @@ int draw0To99() { return eng::Random::range(0, 100); }
 SwipeControl::SwipeControl() : SwipeControl(true, nullptr) {}
 
 SwipeControl::SwipeControl(bool multiTouchSupport, eng::Joystick* _joystick) {
+  const GameManager* gm = GameManager::SharedInstance();
   swipeDeadZone = 10;
   SetMultiTouchSupport(multiTouchSupport);
   Initialize();
-  if (!batting::isFunMode()) joystick = _joystick;
+  if (!(gm && gm->isFunMode)) joystick = _joystick;
   // The stroke button is pressed after the knob is let go (one pointer): the
   // knob keeps its direction until the match re-centres it for the next ball.
   if (auto* stick = joystick.get()) stick->setHoldsOnRelease(true);
@@ -112,6 +115,7 @@ bool SwipeControl::IsTouchEnded() const {
 }
 
 BATSMAN_STATES SwipeControl::GetSwipeType(const eng::Touch& t) {
+  const GameManager* gm = GameManager::SharedInstance();
   touchEndPos = t.position;
   eng::Vec2 v = touchEndPos - touchStartPos;
   float length = eng::Vec2::distance(touchStartPos, touchEndPos);
@@ -119,12 +123,12 @@ BATSMAN_STATES SwipeControl::GetSwipeType(const eng::Touch& t) {
   if (batting::isPlayerBatting() && length <= swipeDeadZone) {
     // A tap reads as a swipe from the centre of the screen to the tapped point.
     touchStartPos = {static_cast<float>(eng::Screen::width() / 2), static_cast<float>(eng::Screen::height() / 2)};
-    if (!batting::isButtonMode() && !batting::isFunMode()) v = touchEndPos - touchStartPos;
+    if (!(gm && gm->isButtonMode) && !(gm && gm->isFunMode)) v = touchEndPos - touchStartPos;
   } else if (auto* trail = SwipeTrail::SharedInstance()) {
     trail->setSwipeTrailEffect(touchStartPos, touchEndPos, true);
   }
   float a = ClampAngle(std::atan2(v.y, v.x) * kRadToDeg, 0, 360);
-  bool back = batting::isBackview();
+  bool back = (gm && gm->isBackview);
   if (auto* ind = SwipeIndicator.get()) ind->transform().setEulerAngles({0, back ? 270 - a : 70 - a, 0});
   if (loftArmed(false)) setLaftPower();
   if (back) a = ClampAngle(a + 180, 0, 360);
@@ -157,19 +161,23 @@ int SwipeControl::bounceSector(BATSMAN_STATES state) {
 }
 
 eng::Vec3 SwipeControl::getSwipeDirection() {
+  const GameManager* gm = GameManager::SharedInstance();
   if (!batting::isPlayerBatting()) {
     setSwipeDirection();
     int r = draw0To99();
-    int index = eng::Prefs::getInt("DifficultyIndex");
-    if ((index == 2 && r <= 60) || (index == 1 && r <= 40) || (index == 0 && r <= 30)) setLaftPower();
-  } else if (batting::isFunMode()) {
+    // The computer lofts on a draw up to its level's figure; never at a
+    // difficulty outside the levels.
+    static constexpr auto kLoftUpTo = byDifficulty<int>({30, 40, 60});
+    const auto difficulty = difficultyOf(eng::Prefs::getInt("DifficultyIndex"));
+    if (difficulty && r <= kLoftUpTo[*difficulty]) setLaftPower();
+  } else if ((gm && gm->isFunMode)) {
     setButtonSwipeDirection();
     if (draw0To99() <= 19) {
       setLaftAngle(335, 345);
     } else {
       setLaftAngle(355, 380);
     }
-  } else if (batting::isButtonMode()) {
+  } else if ((gm && gm->isButtonMode)) {
     setSwipeDirection();
     auto* c = batting::controller();
     if (c && c->isLaftShot) setLaftPower();
@@ -222,6 +230,7 @@ void SwipeControl::joystickRotation(float RotateFactor_Y, float RotateFactor_X, 
 }
 
 BATSMAN_STATES SwipeControl::getJoyStickShot(int, float minForceToHit) {
+  const GameManager* gm = GameManager::SharedInstance();
   auto* stick = joystick.get();
   auto* ind = SwipeIndicator.get();
   if (!stick || !ind) return BATSMAN_STATES::NONE;
@@ -229,7 +238,7 @@ BATSMAN_STATES SwipeControl::getJoyStickShot(int, float minForceToHit) {
   joystickRotation(dir.y, dir.x, 0);
   float yaw = ind->transform().eulerAngles().y;
   float a = ClampAngle(80 - yaw, 0, 360);
-  bool back = batting::isBackview();
+  bool back = (gm && gm->isBackview);
   if (back) ind->transform().setEulerAngles({0, yaw + 180, 0});
   if (loftArmed(batsmanState() == BATSMAN_STATES::SCOOP)) setLaftPower();
   if (back) a = ClampAngle(a - 180, 0, 360);

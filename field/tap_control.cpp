@@ -10,7 +10,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
-#include "shell/game_manager_reads.h"
+#include "shell/game_manager.h"
 
 namespace {
 
@@ -35,9 +35,10 @@ void TapControl::start() {
 }
 
 void TapControl::UpdateTap() {
+  const GameManager* gm = GameManager::SharedInstance();
   auto* igc = InGameMatch::SharedInstance();
   if (!liveMainCamera() || !igc || igc->currentState != INGAME_STATES::SET_BALL_CURSOR) return;
-  if (GameStates::currentState == GAME_STATE::PAUSE_MENU || game_manager_reads::moveOut() != -1) return;
+  if (GameStates::currentState == GAME_STATE::PAUSE_MENU || (gm ? gm->moveOut : -1) != -1) return;
   HandleTouchEvent();
 }
 

@@ -19,7 +19,7 @@
 #include "platform/render/material.h"
 #include "platform/resources/resources.h"
 #include "platform/resources/texture.h"
-#include "shell/game_manager_reads.h"
+#include "shell/game_manager.h"
 #include "shell/player_details.h"
 
 namespace {
@@ -52,7 +52,8 @@ void showCamera(CAMERA_TYPES type) {
 }
 
 void cameraOutsideFunMode(CAMERA_TYPES type) {
-  if (!game_manager_reads::funMode()) showCamera(type);
+  const GameManager* gm = GameManager::SharedInstance();
+  if (!(gm && gm->isFunMode)) showCamera(type);
 }
 
 void moveMatchTo(INGAME_STATES state) {
@@ -86,7 +87,8 @@ void Umpire::onDestroy() {
 }
 
 void Umpire::UmpireStart() {
-  const bool weeklyKit = game_manager_reads::playingWeeklyTournament() || game_manager_reads::playingLeague();
+  const GameManager* gm = GameManager::SharedInstance();
+  const bool weeklyKit = (gm && gm->isPlayingWeekly_Tournament) || (gm && gm->isPlayingIPL);
   umpireMaterial = eng::Resources::load<eng::Material>(kKitMaterial);
   if (umpireMaterial)
     umpireMaterial->setMainTexture(eng::Resources::load<eng::Texture>(weeklyKit ? kKitTextureWeekly : kKitTexture));
@@ -98,11 +100,12 @@ void Umpire::UmpireStart() {
 }
 
 void Umpire::setUmpireDecisionTo(UMPIRE_DECISION decision) {
+  const GameManager* gm = GameManager::SharedInstance();
   InGameMatch* ctl = InGameMatch::SharedInstance();
   BatsmanScript* bat = BatsmanScript::SharedInstance();
   BallScript* ball = BallScript::SharedInstance();
   BallIndicatorScript* indicator = BallIndicatorScript::SharedInstance();
-  const bool funMode = game_manager_reads::funMode();
+  const bool funMode = (gm && gm->isFunMode);
 
   if (ball) ball->bookDeliverySignal(decision);
   if (bat) bat->isLastBallRunComplete = false;
@@ -269,7 +272,7 @@ void Umpire::setUmpireDecisionTo(UMPIRE_DECISION decision) {
   }
 
   playSignalClip(decision);
-  if (decision != UMPIRE_DECISION::IDLE && !funMode && !game_manager_reads::buttonMode() && ctl)
+  if (decision != UMPIRE_DECISION::IDLE && !funMode && !(gm && gm->isButtonMode) && ctl)
     ctl->isDisplayHud = false;
 }
 
@@ -335,6 +338,7 @@ void Umpire::NoBallDecisionComplete() {
 }
 
 void Umpire::OutDecisionComplete() {
+  const GameManager* gm = GameManager::SharedInstance();
   if (signalPlaying()) return;
   if (showFreeHitDecision) {
     freeHitAfterOutDecision = true;
@@ -345,7 +349,7 @@ void Umpire::OutDecisionComplete() {
     ctl->CheckGameStatus();
     if (!ctl->MatchEnd) {
       cameraOutsideFunMode(CAMERA_TYPES::SHOW_PITCH);
-      ctl->setCurrentInGameStateTo(game_manager_reads::funMode() ? INGAME_STATES::RESET_FUN_MODE
+      ctl->setCurrentInGameStateTo((gm && gm->isFunMode) ? INGAME_STATES::RESET_FUN_MODE
                                                                  : INGAME_STATES::BOWLER_CELEBRATION);
     }
   }
@@ -391,9 +395,10 @@ eng::Routine Umpire::wait(float sec, UMPIRE_DECISION decision) {
 }
 
 void Umpire::Save_UmpireRuns() {
+  const GameManager* gm = GameManager::SharedInstance();
   InGameMatch* ctl = InGameMatch::SharedInstance();
   if (!ctl) return;
-  const std::string prefix = game_manager_reads::playingWeeklyTournament() ? "W" : eng::Prefs::getString("DataPrefix");
+  const std::string prefix = (gm && gm->isPlayingWeekly_Tournament) ? "W" : eng::Prefs::getString("DataPrefix");
   eng::Prefs::setInt(prefix + "CurrentMatchRunsSET", ctl->CurrentMatchRuns);
   eng::Prefs::setInt(prefix + "NoOfOversDone", ctl->NoOfOversDone);
   eng::Prefs::setInt(prefix + "goodBallCnt", ctl->goodBallCnt);

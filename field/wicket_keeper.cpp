@@ -24,7 +24,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
-#include "shell/game_manager_reads.h"
+#include "shell/game_manager.h"
 #include "shell/player_details.h"
 
 using fielder_steps::clipPlaying;
@@ -295,7 +295,8 @@ void WicketKeeper::getReady() {
 }
 
 void WicketKeeper::idle() {
-  if (game_manager_reads::funMode()) return;
+  const GameManager* gm = GameManager::SharedInstance();
+  if ((gm && gm->isFunMode)) return;
   BallScript* ball = BallScript::SharedInstance();
   BatsmanScript* bat = BatsmanScript::SharedInstance();
   if (!ball) return;

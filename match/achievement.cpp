@@ -5,13 +5,14 @@
 #include "platform/prefs/prefs_store.h"
 #include "services/game_social_adapter.h"
 #include "services/gpgs_ids.h"
-#include "shell/game_manager_reads.h"
+#include "shell/game_manager.h"
 
 namespace {
 
 // The title of an achievement, which is also its flag key; "" without the shell.
 const std::string* title(ACHIEVEMENTS id) {
-  const auto* titles = game_manager_reads::achievementTitles();
+  const GameManager* gm = GameManager::SharedInstance();
+  const auto* titles = (gm ? &gm->AchievementIcons : nullptr);
   const int i = static_cast<int>(id);
   if (!titles || i < 0 || i >= ACHIEVEMENTS_COUNT) return nullptr;
   return &(*titles)[static_cast<size_t>(i)];
@@ -30,8 +31,8 @@ bool Achievement::isUnLock(ACHIEVEMENTS achievementId) {
 }
 
 void Achievement::UnLock(ACHIEVEMENTS achievementId) {
-  namespace reads = game_manager_reads;
-  if (!reads::running() || reads::funMode() || reads::playingWeeklyTournament() || reads::playingLeague()) return;
+  const GameManager* gm = GameManager::SharedInstance();
+  if (!gm || gm->isFunMode || gm->isPlayingWeekly_Tournament || gm->isPlayingIPL) return;
   const std::string* key = title(achievementId);
   // Once held, an achievement is not stored, reported or shown again.
   if (!key || isUnLock(achievementId)) return;
@@ -68,13 +69,14 @@ eng::Routine Achievement::moveAchievementPlate() {
 }
 
 void Achievement::AchievementsGUI() {
-  const auto* titles = game_manager_reads::achievementTitles();
-  const auto* details = game_manager_reads::achievementDetails();
+  const GameManager* gm = GameManager::SharedInstance();
+  const auto* titles = (gm ? &gm->AchievementIcons : nullptr);
+  const auto* details = (gm ? &gm->AchievementIconsDetail : nullptr);
   if (!titles || !details || currentAchievementId < 0 || currentAchievementId >= ACHIEVEMENTS_COUNT) return;
   const size_t id = static_cast<size_t>(currentAchievementId);
   gui::BeginGroup(202, plateX, 420, 60, "");
   gui::DrawTexture(0, 0, 420, 60, IMAGE_TYPE::TEX_ICONS_PLATE_DESIGN);
-  gui::Label(130, 6, 420, 33, " " + (*titles)[id], 17, game_manager_reads::orangeColor());
+  gui::Label(130, 6, 420, 33, " " + (*titles)[id], 17, (gm ? gm->myOrangeColor : eng::Color{0, 0, 0, 0}));
   gui::Label(110, 35, 420, 33, " " + (*details)[id], 13, eng::Color::white());
   gui::EndGroup();
 }

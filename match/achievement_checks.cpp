@@ -6,7 +6,7 @@
 #include "match/challenge_objectives.h"
 #include "match/in_gamecontroller.h"
 #include "platform/prefs/prefs_store.h"
-#include "shell/game_manager_reads.h"
+#include "shell/game_manager.h"
 
 using A = ACHIEVEMENTS;
 using eng::Prefs;
@@ -111,7 +111,8 @@ void InGamecontroller::checkForFoursHatrick() {
 void InGamecontroller::checkForSixHatrick() { countBoundaryHatTrick(SixSequenceList, Temp6sHattrik, SixHatrickCount); }
 
 void InGamecontroller::updateTournamentWicketCount() {
-  if (!game_manager_reads::playingTournament() || isPlayerBatting) return;
+  const GameManager* gm = GameManager::SharedInstance();
+  if (!(gm && gm->isPlayingTournament) || isPlayerBatting) return;
   TournamentWicketCount = Prefs::getInt("TournamentWicketCount") + 1;
   Prefs::setInt("TournamentWicketCount", TournamentWicketCount);
 }

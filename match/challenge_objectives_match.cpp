@@ -9,11 +9,11 @@
 #include "match/sub_challenges_unlock.h"
 #include "platform/core/log.h"
 #include "platform/prefs/prefs_store.h"
+#include "shell/game_manager.h"
 #include "shell/parts/challenge_tables.h"
 #include "shell/parts/ladder_state.h"
 #include "shell/parts/match_result.h"
 #include "shell/parts/match_setup.h"
-#include "shell/parts/running_shell.h"
 #include "shell/parts/squad_state.h"
 #include "shell/player_details.h"
 
@@ -34,7 +34,7 @@ constexpr std::array<int M::*, kRounds> kStarCounters{
 int currentRound() { return SwipeScrollableObjects2::currentSelectedOption; }
 
 int currentLeague() {
-  const MatchSetup* setup = runningShell<MatchSetup>();
+  const MatchSetup* setup = GameManager::SharedInstance();
   return setup ? setup->LeagueSelectedNo : 0;
 }
 
@@ -106,7 +106,7 @@ Counters Read(const InGamecontroller& m) {
     if (batsman->BatsmanObject) c.strikerRuns = batsman->BatsmanObject->BatsmanRuns;
     if (batsman->RunnerObject) c.nonStrikerRuns = batsman->RunnerObject->BatsmanRuns;
   }
-  if (const SquadState* squads = runningShell<SquadState>())
+  if (const SquadState* squads = GameManager::SharedInstance())
     for (size_t k = 0; k < c.orderRuns.size() && k < squads->PlayerTeam.size(); ++k)
       if (squads->PlayerTeam[k]) c.orderRuns[k] = squads->PlayerTeam[k]->BatsmanRuns;
   c.oneRunEachOver = m.isSixBallOneRunEach;
@@ -143,9 +143,9 @@ void InGamecontroller::isChallengesAchieved_2() { challenge::liveCheck(*this, 2)
 void InGamecontroller::checkForQuickChallenges() {
   eng::log::error("checkForQuickChallenges");
   if (!isPlayerBatting) return;
-  MatchResult* result = runningShell<MatchResult>();
-  ChallengeTables* challenges = runningShell<ChallengeTables>();
-  LadderState* ladder = runningShell<LadderState>();
+  MatchResult* result = GameManager::SharedInstance();
+  ChallengeTables* challenges = GameManager::SharedInstance();
+  LadderState* ladder = GameManager::SharedInstance();
   const int league = challenge::currentLeague(), round = challenge::currentRound();
   int* counter = challenge::StarCounter(*this, round);
   if (!result || (league != 1 && league != 2) || !counter) return;

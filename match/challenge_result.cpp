@@ -7,13 +7,15 @@
 #include "framework/gui.h"
 #include "framework/swipe_scrollable_objects.h"
 #include "match/challenge_objectives.h"
+#include "match/challenge_result_panel.h"
 #include "match/challenge_result_plane.h"
 #include "match/in_gamecontroller.h"
 #include "match/pause_menus_steps.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/prefs/prefs_store.h"
-#include "shell/parts/challenge_result_panel.h"
+#include "shell/game_manager.h"
+#include "shell/menu_hooks.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
@@ -26,7 +28,7 @@ constexpr int kCoinsPerBallLeft = 10;
 
 // The band's star reward (rounds first..last, 0-based) and the coin lines of
 // the met objectives; both come from the same booking of the match.
-void bandReward(ChallengeResultPanel& gm, int first, int last) {
+void bandReward(GameManager& gm, int first, int last) {
   InGamecontroller* match = InGamecontroller::SharedInstance();
   if (!match) {
     eng::log::warning("Quick_Challenge_CoinsEarned: no match to book");
@@ -45,7 +47,7 @@ void bandReward(ChallengeResultPanel& gm, int first, int last) {
   if (match->secondaryObj2) gm.secondary2Coins = unit;
 }
 
-void clearPanelFlags(ChallengeResultPanel& gm) {
+void clearPanelFlags(GameManager& gm) {
   gm.isCoinsAdded = false;
   gm.CallWinOnce = false;
   gm.showWinScreen = false;
@@ -53,7 +55,7 @@ void clearPanelFlags(ChallengeResultPanel& gm) {
 
 void label(float x, float y, const std::string& text) { gui::Label(x, y, 500, 500, text, 20, eng::Color::white()); }
 
-GAME_STATE roundList(const ChallengeResultPanel& gm) {
+GAME_STATE roundList(const GameManager& gm) {
   switch (gm.LeagueSelectedNo) {
     case 1: {
       const InGamecontroller* match = InGamecontroller::SharedInstance();
@@ -82,93 +84,93 @@ void ChallengeResultPanel::Quick_Challenge_CoinsEarned() {
   // The balls bonus as paid is also what the panel shows; the match's count
   // is one above the balls actually left, and never pays below nothing.
   if (const InGamecontroller* match = InGamecontroller::SharedInstance()) {
-    ballsRemaining = std::max(0, match->ballsRemaining - 1);
-    Total_Coins += kCoinsPerBallLeft * ballsRemaining;
+    gm.ballsRemaining = std::max(0, match->ballsRemaining - 1);
+    gm.Total_Coins += kCoinsPerBallLeft * gm.ballsRemaining;
   }
-  Prefs::setInt("Initial_coin", Total_Coins);
+  Prefs::setInt("Initial_coin", gm.Total_Coins);
   Prefs::save();
-  Total_Coins = Prefs::getInt("Initial_coin");
+  gm.Total_Coins = Prefs::getInt("Initial_coin");
 }
 
-void ChallengeResultPanel::Group_1_SubChallenges() { bandReward(*this, 0, 2); }
-void ChallengeResultPanel::Group_2_SubChallenges() { bandReward(*this, 3, 8); }
+void ChallengeResultPanel::Group_1_SubChallenges() { bandReward(gm, 0, 2); }
+void ChallengeResultPanel::Group_2_SubChallenges() { bandReward(gm, 3, 8); }
 void ChallengeResultPanel::Group_3_SubChallenges() {
   eng::log::info(" **********Group_3_SubChallengess");
-  bandReward(*this, 9, 14);
+  bandReward(gm, 9, 14);
 }
 
 void ChallengeResultPanel::QuickChallengesAftergamedecision() {
-  screens::StopShellTimers(*this);
+  screens::StopShellTimers(gm);
   gui::DrawTexture(0, 0, 960, 640, I::TEX_QUICKCHALLENGE_WIN_BG);
-  label(734, 278, std::to_string(primaryCoins));
-  label(734, 316, std::to_string(secondary1Coins));
-  label(734, 350, std::to_string(secondary2Coins));
-  label(450, 386, " " + std::to_string(ballsRemaining) + " x 10");
-  label(734, 386, std::to_string(ballsRemaining * kCoinsPerBallLeft));
+  label(734, 278, std::to_string(gm.primaryCoins));
+  label(734, 316, std::to_string(gm.secondary1Coins));
+  label(734, 350, std::to_string(gm.secondary2Coins));
+  label(450, 386, " " + std::to_string(gm.ballsRemaining) + " x 10");
+  label(734, 386, std::to_string(gm.ballsRemaining * kCoinsPerBallLeft));
   label(702, 421,
-        "=    " + std::to_string(primaryCoins + secondary1Coins + secondary2Coins + ballsRemaining * kCoinsPerBallLeft) +
+        "=    " + std::to_string(gm.primaryCoins + gm.secondary1Coins + gm.secondary2Coins + gm.ballsRemaining * kCoinsPerBallLeft) +
             "  Coins");
-  IngameFlag = false;
+  gm.IngameFlag = false;
 
-  if (isQuickChallengeWin) {
+  if (gm.isQuickChallengeWin) {
     gui::DrawTexture(462, 277, 38, 27, I::TEX_LIVE_SCORE_STAR);
     if (gui::Button(728, 480, 137, 38, I::BTN_QUICKCHALLENGE_NEXT_NORMAL, I::BTN_QUICKCHALLENGE_NEXT_ACTIVE, false,
                     nullptr, "")) {
-      clearPanelFlags(*this);
-      GameStates::SetCurrent_State_TO(roundList(*this));
-      screens::ClearResultCopy(*this, *this);
-      isQuickChallengeWin = false;
+      clearPanelFlags(gm);
+      GameStates::SetCurrent_State_TO(roundList(gm));
+      screens::ClearResultCopy(gm, gm);
+      gm.isQuickChallengeWin = false;
       eng::SceneManager::loadScene("MainMenu");
-      showStamp = false;
+      gm.showStamp = false;
       return;
     }
   } else if (gui::Button(728, 460, 146, 63, I::BTN_PAUSE_MAIN_MENU_NORMAL, I::BTN_PAUSE_MAIN_MENU_ACTIVE, false,
                          nullptr, "")) {
-    screens::ClearResultCopy(*this, *this);
-    isQuickChallengeWin = false;
-    clearPanelFlags(*this);
+    screens::ClearResultCopy(gm, gm);
+    gm.isQuickChallengeWin = false;
+    clearPanelFlags(gm);
     GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
     eng::SceneManager::loadScene("MainMenu");
     if (ChallengesEffects* plane = ChallengesEffects::SharedInstance(); plane && plane->gameObject().activeSelf())
       plane->gameObject().setActive(false);
-    showStamp = false;
+    gm.showStamp = false;
     return;
   }
-  if (secondary1Coins > 0) gui::DrawTexture(462, 313, 38, 27, I::TEX_LIVE_SCORE_STAR);
-  if (secondary2Coins > 0) gui::DrawTexture(462, 349, 38, 27, I::TEX_LIVE_SCORE_STAR);
+  if (gm.secondary1Coins > 0) gui::DrawTexture(462, 313, 38, 27, I::TEX_LIVE_SCORE_STAR);
+  if (gm.secondary2Coins > 0) gui::DrawTexture(462, 349, 38, 27, I::TEX_LIVE_SCORE_STAR);
   if (gui::Button(92, 480, 137, 38, I::BTN_QUICKCHALLENGE_REPLAY_NORMAL, I::BTN_QUICKCHALLENGE_REPLAY_ACTIVE, false,
                   nullptr, "")) {
     // The next result panel stages itself afresh, as after Next or Main menu.
-    clearPanelFlags(*this);
-    CheckCoinsForQuickChallenges();
+    clearPanelFlags(gm);
+    MenuHooks::get().CheckCoinsForQuickChallenges(gm);
     SwipeScrollableObjects1::currentSelectedOption = 0;
-    isQuickChallengeWin = false;
-    showStamp = false;
+    gm.isQuickChallengeWin = false;
+    gm.showStamp = false;
   }
   // The plane shows 3 s after the panel first does; one pending call is enough.
-  if (!behaviour().isInvoking("LoadAnimation")) behaviour().invoke("LoadAnimation", kPlaneDelay, [this] { LoadAnimation(); });
-  if (showStamp) Load_ChallengeEffects();
+  if (!gm.isInvoking("LoadAnimation")) gm.invoke("LoadAnimation", kPlaneDelay, [&gm = gm] { ChallengeResultPanel(gm).LoadAnimation(); });
+  if (gm.showStamp) Load_ChallengeEffects();
 }
 
 void ChallengeResultPanel::LoadAnimation() {
   ChallengesEffects* plane = ChallengesEffects::SharedInstance();
   if (!plane || plane->gameObject().activeSelf()) return;
   plane->gameObject().setActive(true);
-  behaviour().invoke("loadstamp", kStampDelay, [this] { loadstamp(); });
+  gm.invoke("loadstamp", kStampDelay, [&gm = gm] { ChallengeResultPanel(gm).loadstamp(); });
 }
 
-void ChallengeResultPanel::loadstamp() { showStamp = true; }
+void ChallengeResultPanel::loadstamp() { gm.showStamp = true; }
 
 void ChallengeResultPanel::Load_ChallengeEffects() {
-  if (isQuickChallengeWin && showStamp)
+  if (gm.isQuickChallengeWin && gm.showStamp)
     gui::DrawTexture(290, 165, 396, 39, I::TEX_QUICKCHALLENGE_LEVEL_COMPLETE);
   else
     gui::DrawTexture(290, 165, 344, 39, I::TEX_QUICKCHALLENGE_LEVEL_FAIL);
 }
 
 void ChallengeResultPanel::loadRoundGemsEarned() {
-  gemsRoundCount = Prefs::getInt("gemsRoundCount") + 1;
-  Prefs::setInt("gemsRoundCount", gemsRoundCount);
+  gm.gemsRoundCount = Prefs::getInt("gemsRoundCount") + 1;
+  Prefs::setInt("gemsRoundCount", gm.gemsRoundCount);
   Prefs::save();
-  isGemsEarned = false;
+  gm.isGemsEarned = false;
 }

@@ -8,7 +8,7 @@
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/render/renderer.h"
-#include "shell/game_manager_reads.h"
+#include "shell/game_manager.h"
 
 ChallengesEffects* ChallengesEffects::SharedInstance() {
   if (!_instance) _instance = eng::findObjectOfType<ChallengesEffects>(true);
@@ -37,10 +37,11 @@ void ChallengesEffects::show() {
 }
 
 void ChallengesEffects::DisplayEffect() {
+  const GameManager* gm = GameManager::SharedInstance();
   eng::GameObject* plane = AwesomeText.get();
-  if (!plane || !game_manager_reads::running()) return;
+  if (!plane || !gm) return;
   IMAGE_TYPE picture;
-  if (!game_manager_reads::quickChallengeWon()) {
+  if (!(gm && gm->isQuickChallengeWin)) {
     picture = IMAGE_TYPE::TEX_QUICKCHALLENGE_TRY_AGAIN;
   } else {
     switch (InGamecontroller::CurrentStarCount) {

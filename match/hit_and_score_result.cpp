@@ -9,8 +9,8 @@
 #include "match/pause_menus_steps.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/resources/texture.h"
+#include "shell/game_manager.h"
 #include "shell/parts/play_modes.h"
-#include "shell/parts/running_shell.h"
 #include "shell/parts/shell_core.h"
 #include "shell/parts/shell_profile.h"
 #include "shell/parts/shell_styles.h"
@@ -44,10 +44,10 @@ void centred(float x, float y, float w, float h, const std::string& text, int si
 
 void InGamecontroller::resetFunMode() {
   // All null together: no shell is up.
-  ShellCore* core = runningShell<ShellCore>();
-  ShellProfile* profile = runningShell<ShellProfile>();
-  const ShellStyles* styles = runningShell<ShellStyles>();
-  PlayModes* modes = runningShell<PlayModes>();
+  ShellCore* core = GameManager::SharedInstance();
+  ShellProfile* profile = GameManager::SharedInstance();
+  const ShellStyles* styles = GameManager::SharedInstance();
+  PlayModes* modes = GameManager::SharedInstance();
   if (!core) return;
   core->setTimeScale(0);
   if (Effects* effects = Effects::SharedInstance()) effects->DisplayEffect(EFFECTS::NONE);
@@ -128,7 +128,7 @@ void InGamecontroller::funModeTutorial() {
   gui::DrawTexture(74, 48, 814, 558, I::TEXT_HITPLAY_BG);
   gui::DrawTexture(160, 130, 670, 386, I::TEX_GUIDE_10);
   if (gui::Button(399, 486, 162, 79, I::BTN_OK_NORMAL, I::BTN_OK_ACTIVE, false, nullptr, "")) {
-    if (ShellCore* core = runningShell<ShellCore>()) core->setTimeScale(1);
+    if (ShellCore* core = GameManager::SharedInstance()) core->setTimeScale(1);
     setCurrentInGameStateTo(INGAME_STATES::SHOW_PITCH);
   }
 }
@@ -136,8 +136,8 @@ void InGamecontroller::funModeTutorial() {
 // A guide-page viewer nothing opens: pages TEX_GUIDE_1 on, drawn at their
 // own size in the middle of the canvas.
 void InGamecontroller::PopupShowinfoFunMode() {
-  ShellCore* core = runningShell<ShellCore>();
-  SquadState* squads = runningShell<SquadState>();
+  ShellCore* core = GameManager::SharedInstance();
+  SquadState* squads = GameManager::SharedInstance();
   if (!core) return;
   const int page = static_cast<int>(I::TEX_GUIDE_1) + squads->battingScreenCount;
   const auto tex = Images::getTexture(static_cast<I>(page));

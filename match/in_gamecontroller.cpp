@@ -4,26 +4,26 @@
 
 #include <limits>
 
+#include "field/ball_script.h"
 #include "field/batsman_script.h"
 #include "field/bowler_script.h"
 #include "field/fielder.h"
 #include "field/runner.h"
 #include "field/umpire.h"
 #include "field/wicket_keeper.h"
-#include "field/ball_script.h"
 #include "framework/game_states.h"
-#include "platform/animation/animation_clip.h"
 #include "match/challenge_objectives.h"
 #include "match/shell_match_hooks.h"
-#include "platform/physics/character_controller.h"
+#include "platform/animation/animation_clip.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/physics/character_controller.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/material.h"
 #include "platform/resources/text_asset.h"
-#include "shell/parts/match_save_data_calls.h"
+#include "shell/game_manager.h"
+#include "shell/match_save_data.h"
 #include "shell/parts/play_modes.h"
-#include "shell/parts/running_shell.h"
 #include "shell/parts/shell_core.h"
 
 using eng::Prefs;
@@ -44,8 +44,8 @@ InGamecontroller* InGamecontroller::SharedInstance() {
 void InGamecontroller::setCurrentInGameStateTo(INGAME_STATES state) {
   // A fresh hit-and-score game ignores a request for the state it is in.
   if (state == currentState) {
-    const PlayModes* modes = runningShell<PlayModes>();
-    const ShellCore* core = runningShell<ShellCore>();
+    const PlayModes* modes = GameManager::SharedInstance();
+    const ShellCore* core = GameManager::SharedInstance();
     if (modes && modes->isFunMode && !core->IngameFlag) return;
   }
   if (!InGamecontrollerOnStateChanged.empty()) InGamecontrollerOnStateChanged.invoke(currentState, state);
@@ -151,7 +151,7 @@ void InGamecontroller::OffFielderCharacterController() {
 }
 
 void InGamecontroller::chekForTimeScale() {
-  ShellCore* core = runningShell<ShellCore>();
+  ShellCore* core = GameManager::SharedInstance();
   if (core && core->TimeScale == 1 && eng::Time::timeScale() == 0) {
     core->setTimeScale(1);
     GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
@@ -197,6 +197,6 @@ void InGamecontroller::onApplicationQuit() {
   // A decided match is booked and withdrawn: saving it again would offer it.
   if (Prefs::getInt("isLoginAsGuest") != 0 || !matchStarted || resultSaved) return;
   saveSnapshot(false);
-  if (MatchSaveDataCalls* saves = runningShell<MatchSaveDataCalls>()) saves->SaveInGameData();
+  if (GameManager* gm = GameManager::SharedInstance()) MatchSaveData(*gm).SaveInGameData();
   Prefs::save();
 }

@@ -243,9 +243,11 @@ class InGamecontroller : public eng::Behaviour, public InGameMatch {
   bool CheckEndOverCondition();
   void CalculateRequiredRunRate();
   int calculateCoinsEarned();
-  // The chase target for the overs at a difficulty (0..2, else 0).
+  // The chase target for the overs at a stored difficulty (DIFFICULTY; a value
+  // outside it reads as EASY).
   static int makeTarget(int difficulty, int overs);
-  // The difficulty band of a player level (0..2).
+  // The stored difficulty of a player level's band (up to 5 EASY, up to 10
+  // MEDIUM, above HARD; the callers keep the stored one above 15).
   static int DifficultyBand(int level);
 
   // =======================================================================

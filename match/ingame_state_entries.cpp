@@ -35,16 +35,15 @@
 #include "platform/render/renderer.h"
 #include "platform/resources/resources.h"
 #include "platform/resources/texture.h"
+#include "services/intestitial_ads_handler.h"
+#include "shell/game_manager.h"
 #include "shell/parts/league_state.h"
 #include "shell/parts/match_setup.h"
 #include "shell/parts/play_modes.h"
-#include "shell/parts/running_shell.h"
 #include "shell/parts/shell_core.h"
 #include "shell/parts/shell_profile.h"
 #include "shell/parts/shell_settings.h"
-#include "shell/parts/shell_steps_calls.h"
 #include "shell/parts/squad_state.h"
-#include "services/intestitial_ads_handler.h"
 #include "shell/player_details.h"
 
 using eng::Prefs;
@@ -58,7 +57,7 @@ void crowdMusic(InGamecontroller& match) {
 
 void timeScaleToOne() {
   if (eng::Time::timeScale() == 1) return;
-  if (ShellCore* core = runningShell<ShellCore>()) core->setTimeScale(1);
+  if (ShellCore* core = GameManager::SharedInstance()) core->setTimeScale(1);
 }
 
 void stadiumTo(const eng::Vec3& position) {
@@ -74,9 +73,9 @@ void interstitial(const std::string& placement) {
 }
 
 void stopShellSteps() {
-  if (ShellCore* core = runningShell<ShellCore>()) {
-    core->stopAllCoroutine = true;
-    core->behaviour().stopAllRoutines();
+  if (GameManager* gm = GameManager::SharedInstance()) {
+    gm->stopAllCoroutine = true;
+    gm->stopAllRoutines();
   }
 }
 
@@ -85,12 +84,12 @@ std::string outFlagKey(const std::string& prefix) {
 }
 
 bool funMode() {
-  const PlayModes* modes = runningShell<PlayModes>();
+  const PlayModes* modes = GameManager::SharedInstance();
   return modes && modes->isFunMode;
 }
 
 bool weeklyOrLeague() {
-  const PlayModes* modes = runningShell<PlayModes>();
+  const PlayModes* modes = GameManager::SharedInstance();
   return modes && (modes->isPlayingWeekly_Tournament || modes->isPlayingIPL);
 }
 
@@ -149,8 +148,8 @@ void destroyIfAlive(eng::Ref<eng::GameObject>& figure) {
 
 // The guides of states 24, 25 and 28; pages 0 when no page viewer is made.
 void tutorialEntry(InGamecontroller& match, int pages, const char* key, bool& flag, bool markerOn) {
-  ShellCore* core = runningShell<ShellCore>();
-  LeagueState* league = runningShell<LeagueState>();
+  ShellCore* core = GameManager::SharedInstance();
+  LeagueState* league = GameManager::SharedInstance();
   if (pages > 0) {
     eng::Templates::instantiate("Prefabs/ImageDisplay");
     if (league) league->isShow_Ipl_LiveScore = false;
@@ -172,9 +171,9 @@ void InGamecontroller::startCheerGirls() {
 }
 
 bool InGamecontroller::runEntry(INGAME_STATES state) {
-  SquadState* squads = runningShell<SquadState>();
-  ShellSettings* settings = runningShell<ShellSettings>();
-  LeagueState* league = runningShell<LeagueState>();
+  SquadState* squads = GameManager::SharedInstance();
+  ShellSettings* settings = GameManager::SharedInstance();
+  LeagueState* league = GameManager::SharedInstance();
   BatsmanScript* batsman = BatsmanScript::SharedInstance();
   const std::string& P = DataPrefix;
   switch (state) {
@@ -459,7 +458,7 @@ eng::Routine InGamecontroller::loadMainMenuAfterAPass() {
 }
 
 void InGamecontroller::showPitchEntry() {
-  SquadState* squads = runningShell<SquadState>();
+  SquadState* squads = GameManager::SharedInstance();
   installHandler(&InGamecontroller::showPitch);
   waittoTap = 0;
   waittoChangeSide = 0;
@@ -517,9 +516,9 @@ void InGamecontroller::showPitchEntry() {
 }
 
 void InGamecontroller::exitGroundEntry() {
-  SquadState* squads = runningShell<SquadState>();
-  LeagueState* league = runningShell<LeagueState>();
-  ShellStepsCalls* steps = runningShell<ShellStepsCalls>();
+  SquadState* squads = GameManager::SharedInstance();
+  LeagueState* league = GameManager::SharedInstance();
+  GameManager* shell = GameManager::SharedInstance();
   BatsmanScript* batsman = BatsmanScript::SharedInstance();
   if (WicketCount % 2 == 0 && Prefs::getInt("MettleCoinsEarned") == 0) interstitial("BatsmenExit2Wickets");
   installHandler(&InGamecontroller::ExitGround);
@@ -542,7 +541,7 @@ void InGamecontroller::exitGroundEntry() {
   } else {
     const bool duck = batsman && batsman->BatsmanObject && batsman->BatsmanObject->BatsmanRuns == 0;
     effect(duck ? EFFECTS::DUCK_ANIMATION : EFFECTS::NONE);
-    if (steps) steps->setGameStateAfter(GAME_STATE::BATSMAN_SELECT_SCREEN, 5);
+    if (shell) shell->setGameStateAfter(GAME_STATE::BATSMAN_SELECT_SCREEN, 5);
   }
   const bool goesOn = NoOfOversDone < TotalOversToPlay && WicketCount <= 9 && (!inningChange || CurrentMatchRuns < TargetRuns);
   if (!goesOn) {
@@ -553,10 +552,10 @@ void InGamecontroller::exitGroundEntry() {
 }
 
 void InGamecontroller::targetScreenEntry() {
-  PlayModes* modes = runningShell<PlayModes>();
-  MatchSetup* setup = runningShell<MatchSetup>();
-  ShellProfile* profile = runningShell<ShellProfile>();
-  LeagueState* shellLeague = runningShell<LeagueState>();
+  PlayModes* modes = GameManager::SharedInstance();
+  MatchSetup* setup = GameManager::SharedInstance();
+  ShellProfile* profile = GameManager::SharedInstance();
+  LeagueState* shellLeague = GameManager::SharedInstance();
   installHandler(&InGamecontroller::TargetScreeen);
   if (profile) profile->SetGameLevel();
   const int level = Prefs::getInt("Total_level");
@@ -581,8 +580,8 @@ void InGamecontroller::targetScreenEntry() {
 }
 
 void InGamecontroller::setFunModeEntry() {
-  SquadState* squads = runningShell<SquadState>();
-  ShellCore* core = runningShell<ShellCore>();
+  SquadState* squads = GameManager::SharedInstance();
+  ShellCore* core = GameManager::SharedInstance();
   installHandler(&InGamecontroller::SetFunMode);
   _instance.reset();
   stadiumTo({0, 0, 0});
@@ -613,8 +612,8 @@ void InGamecontroller::setFunModeEntry() {
 }
 
 void InGamecontroller::resetFunModeEntry() {
-  ShellProfile* profile = runningShell<ShellProfile>();
-  ShellCore* core = runningShell<ShellCore>();
+  ShellProfile* profile = GameManager::SharedInstance();
+  ShellCore* core = GameManager::SharedInstance();
   installHandler(&InGamecontroller::resetFunMode);
   _instance.reset();
   if (profile) {
@@ -655,7 +654,7 @@ void InGamecontroller::resetFunModeEntry() {
 }
 
 void InGamecontroller::tournamentStartEntry(INGAME_STATES state) {
-  SquadState* squads = runningShell<SquadState>();
+  SquadState* squads = GameManager::SharedInstance();
   installHandler(state == S::SET_IPL ? &InGamecontroller::SetIPL : &InGamecontroller::SetWeekleyTournament);
   _instance.reset();
   stadiumTo({0, 0, 0});

@@ -4,9 +4,10 @@
 
 #include "framework/gui.h"
 #include "match/in_gamecontroller.h"
+#include "match/innings_end_panel.h"
 #include "match/pause_menus_steps.h"
 #include "match/selection_screens_frame.h"
-#include "shell/parts/innings_end_panel.h"
+#include "shell/game_manager.h"
 
 using I = IMAGE_TYPE;
 
@@ -42,11 +43,11 @@ void InningsEndPanel::InningsEnd() {
   const int wickets = match ? match->WicketCount : 0;
   const int oversDone = match ? match->NoOfOversDone : 0;
   const int balls = match ? match->goodBallCnt : 0;
-  const bool playerBatted = screens::PlayerBats(*this);
-  const int battingTeam = playerBatted ? playerTeamIndex : opponentTeamIndex;
-  const int chasingTeam = playerBatted ? opponentTeamIndex : playerTeamIndex;
+  const bool playerBatted = screens::PlayerBats(gm);
+  const int battingTeam = playerBatted ? gm.playerTeamIndex : gm.opponentTeamIndex;
+  const int chasingTeam = playerBatted ? gm.opponentTeamIndex : gm.playerTeamIndex;
   auto teamName = [this](int i) -> std::string {
-    return i >= 0 && i < static_cast<int>(TEAMS.size()) ? TEAMS[static_cast<size_t>(i)] : std::string();
+    return i >= 0 && i < static_cast<int>(gm.TEAMS.size()) ? gm.TEAMS[static_cast<size_t>(i)] : std::string();
   };
   const eng::Color white = eng::Color::white();
 
@@ -55,28 +56,28 @@ void InningsEndPanel::InningsEnd() {
   // White: in the grey of the captions the heading read as greyed out on the panel's blue.
   gui::Label(410, 43, 400, 40, " " + std::to_string(overs) + " OVERS MATCH ", 24, white);
   if (playerBatted) {
-    gui::Label(51, 146, 320, 40, "YOUR TEAM ", 16, myGrayColor);
-    gui::Label(754, 146, 150, 40, "OPPONENT TEAM ", 16, myGrayColor);
+    gui::Label(51, 146, 320, 40, "YOUR TEAM ", 16, gm.myGrayColor);
+    gui::Label(754, 146, 150, 40, "OPPONENT TEAM ", 16, gm.myGrayColor);
   } else {
-    gui::Label(51, 146, 150, 40, "OPPONENT TEAM ", 16, myGrayColor);
-    gui::Label(754, 146, 320, 40, "YOUR TEAM ", 16, myGrayColor);
+    gui::Label(51, 146, 150, 40, "OPPONENT TEAM ", 16, gm.myGrayColor);
+    gui::Label(754, 146, 320, 40, "YOUR TEAM ", 16, gm.myGrayColor);
   }
-  gui::Label(53, 180, 650, 55, "  " + teamName(battingTeam), 34, myOrangeColor);
+  gui::Label(53, 180, 650, 55, "  " + teamName(battingTeam), 34, gm.myOrangeColor);
   gui::Label(50, 240, 650, 55,
              "  " + std::to_string(runs) + "/" + std::to_string(wickets) + " of  " + std::to_string(oversDone) + "." +
                  std::to_string(balls) + "  overs",
              28, white);
   // Each rate with its caption above it, as the columns' team captions.
-  gui::Label(101, 292, 200, 20, "RUN RATE", 16, myGrayColor);
+  gui::Label(101, 292, 200, 20, "RUN RATE", 16, gm.myGrayColor);
   gui::Label(101, 315, 400, 35, innings_end::BattingRate(runs, oversDone, balls), 24, white);
-  gui::Label(640, 180, 400, 55, teamName(chasingTeam), 34, myOrangeColor, A::MiddleLeft);
+  gui::Label(640, 180, 400, 55, teamName(chasingTeam), 34, gm.myOrangeColor, A::MiddleLeft);
   gui::Label(640, 240, 400, 55, "  0/0 of 0 overs", 28, white);
-  gui::Label(762, 292, 200, 20, "REQUIRED RATE", 16, myGrayColor);
+  gui::Label(762, 292, 200, 20, "REQUIRED RATE", 16, gm.myGrayColor);
   gui::Label(762, 315, 400, 55, innings_end::RequiredRate(runs, overs), 24, white);
   gui::Label(298, 508, 600, 35, " " + teamName(chasingTeam) + " Needs " + std::to_string(runs + 1) + " Runs to Win", 24,
-             myYellowColor);
+             gm.myYellowColor);
   if (gui::Button(747, 9, 211, 68, I::BTN_CONTINUE_NORMAL, I::BTN_CONTINUE_ACTIVE, false, nullptr, "")) {
-    screens::StopShellTimers(*this);
+    screens::StopShellTimers(gm);
     if (InGamecontroller* m = InGamecontroller::SharedInstance()) m->SetInningEndVariables();
   }
 }

@@ -21,11 +21,11 @@
 #include "platform/gui/gui_style.h"
 #include "platform/physics/collider.h"
 #include "platform/prefs/prefs_store.h"
+#include "shell/game_manager.h"
 #include "shell/parts/challenge_tables.h"
 #include "shell/parts/ladder_state.h"
 #include "shell/parts/match_setup.h"
 #include "shell/parts/play_modes.h"
-#include "shell/parts/running_shell.h"
 #include "shell/parts/shell_core.h"
 #include "shell/parts/shell_profile.h"
 #include "shell/parts/shell_settings.h"
@@ -53,8 +53,8 @@ constexpr float kLoftRaise = 90;
 }  // namespace
 
 void InGamecontroller::UpdateState() {
-  PlayModes* modes = runningShell<PlayModes>();
-  ShellProfile* profile = runningShell<ShellProfile>();
+  PlayModes* modes = GameManager::SharedInstance();
+  ShellProfile* profile = GameManager::SharedInstance();
   Prefs::save();
   if (_currentState) (this->*_currentState)();
   buildObjectiveTexts();
@@ -67,16 +67,16 @@ void InGamecontroller::UpdateState() {
   if (Effects* effects = Effects::SharedInstance(); effects && effects->showEffect) effects->EffectsGUI();
   if (!(modes && modes->isFunMode))
     if (Achievement* plates = Achievement::SharedInstance(); plates && plates->showAchievement) plates->AchievementsGUI();
-  const ChallengeTables* challenges = runningShell<ChallengeTables>();
-  const LadderState* ladder = runningShell<LadderState>();
+  const ChallengeTables* challenges = GameManager::SharedInstance();
+  const LadderState* ladder = GameManager::SharedInstance();
   if (challenges) challenge::OpenSecondLeagueOnStars(*challenges, *ladder);
 }
 
 void InGamecontroller::DisplayCoins() {
   if (!isLaftShot || isLaftButtonClicked) return;
   isLaftButtonClicked = true;
-  PlayModes* modes = runningShell<PlayModes>();
-  ShellProfile* profile = runningShell<ShellProfile>();
+  PlayModes* modes = GameManager::SharedInstance();
+  ShellProfile* profile = GameManager::SharedInstance();
   if (!modes) return;
   const bool weekly = modes->isPlayingWeekly_Tournament;
   if (profile->IPL_Total_PowerUp > 0 || (weekly && profile->Weekly_Total_PowerUp > 0) ||
@@ -101,12 +101,12 @@ void InGamecontroller::DisplayCoins() {
 }
 
 void InGamecontroller::DisplayHUD() {
-  PlayModes* modes = runningShell<PlayModes>();
-  MatchSetup* setup = runningShell<MatchSetup>();
-  ShellProfile* profile = runningShell<ShellProfile>();
-  ShellSettings* shellSettings = runningShell<ShellSettings>();
-  ShellCore* core = runningShell<ShellCore>();
-  ShellStyles* styles = runningShell<ShellStyles>();
+  PlayModes* modes = GameManager::SharedInstance();
+  MatchSetup* setup = GameManager::SharedInstance();
+  ShellProfile* profile = GameManager::SharedInstance();
+  ShellSettings* shellSettings = GameManager::SharedInstance();
+  ShellCore* core = GameManager::SharedInstance();
+  ShellStyles* styles = GameManager::SharedInstance();
   if (!modes) return;
   const bool fun = modes->isFunMode;
   const bool weekly = modes->isPlayingWeekly_Tournament;

@@ -11,15 +11,16 @@
 #include "match/achievement.h"
 #include "match/in_gamecontroller.h"
 #include "match/match_entry_steps.h"
+#include "match/result_screens.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/prefs/prefs_store.h"
 #include "services/flurry_integration.h"
+#include "shell/difficulty.h"
+#include "shell/game_manager.h"
 #include "shell/parts/match_result.h"
 #include "shell/parts/match_setup.h"
 #include "shell/parts/play_modes.h"
-#include "shell/parts/result_screens_calls.h"
-#include "shell/parts/running_shell.h"
 #include "shell/parts/shell_profile.h"
 #include "shell/parts/shell_settings.h"
 #include "shell/parts/squad_state.h"
@@ -29,10 +30,23 @@ using eng::Prefs;
 
 namespace {
 
-// Chased runs per over, (lower, upper) by difficulty 0..2.
-constexpr std::array<float, 6> TargetRateTable{7.4f, 8.5f, 8.8f, 10.0f, 12.0f, 18.0f};
-// Coins by difficulty x 3 + run-rate band.
-constexpr std::array<int, 9> RunRateCoinTable{75, 100, 125, 150, 175, 200, 300, 350, 400};
+// Chased runs per over, (lower, upper), by difficulty.
+struct RateBand {
+  float lo, hi;
+};
+constexpr auto TargetRateTable = byDifficulty<RateBand>({{7.4f, 8.5f}, {8.8f, 10.0f}, {12.0f, 18.0f}});
+// Coins by difficulty, then by run-rate band (5 or less, 10 or less, above).
+constexpr auto RunRateCoinTable = byDifficulty<std::array<int, 3>>({{75, 100, 125}, {150, 175, 200}, {300, 350, 400}});
+// The highest player level of each difficulty's band.
+constexpr auto kBandTopLevel = byDifficulty<int>({5, 10, 15});
+
+// The stored difficulty; a value outside the levels reads as EASY, with a
+// warning naming the table.
+DIFFICULTY difficultyOrEasy(int index, const char* table) {
+  if (const auto d = difficultyOf(index)) return *d;
+  eng::log::warning("Difficulty " + std::to_string(index) + " outside the " + table + " table; 0 is used");
+  return DIFFICULTY::EASY;
+}
 
 void unlock(ACHIEVEMENTS id) {
   if (Achievement* queue = Achievement::SharedInstance()) queue->UnLock(id);
@@ -41,19 +55,14 @@ void unlock(ACHIEVEMENTS id) {
 }  // namespace
 
 int InGamecontroller::DifficultyBand(int level) {
-  if (level <= 5) return 0;
-  if (level <= 10) return 1;
-  return 2;
+  for (int32_t i = 0; i < DIFFICULTY_COUNT - 1; ++i)
+    if (level <= kBandTopLevel[static_cast<DIFFICULTY>(i)]) return i;
+  return DIFFICULTY_COUNT - 1;
 }
 
 int InGamecontroller::makeTarget(int difficulty, int overs) {
-  if (difficulty < 0 || difficulty > 2) {
-    eng::log::warning("Difficulty " + std::to_string(difficulty) + " outside the target table; 0 is used");
-    difficulty = 0;
-  }
-  const float lo = TargetRateTable[static_cast<size_t>(difficulty * 2)];
-  const float hi = TargetRateTable[static_cast<size_t>(difficulty * 2 + 1)];
-  return static_cast<int>(std::trunc(eng::Random::range(lo, hi + 1) * static_cast<float>(overs)));
+  const RateBand rate = TargetRateTable[difficultyOrEasy(difficulty, "target")];
+  return static_cast<int>(std::trunc(eng::Random::range(rate.lo, rate.hi + 1) * static_cast<float>(overs)));
 }
 
 void InGamecontroller::recountOpenOver() {
@@ -68,8 +77,8 @@ void InGamecontroller::recountOpenOver() {
 }
 
 void InGamecontroller::setOverDetails() {
-  PlayModes* modes = runningShell<PlayModes>();
-  MatchSetup* setup = runningShell<MatchSetup>();
+  PlayModes* modes = GameManager::SharedInstance();
+  MatchSetup* setup = GameManager::SharedInstance();
   BowlerScript* bowler = BowlerScript::SharedInstance();
   Player_Details* record = bowler ? bowler->BowlerObject.get() : nullptr;
   OverExtras = 0;
@@ -101,9 +110,9 @@ void InGamecontroller::setOverDetails() {
 }
 
 void InGamecontroller::closeOver() {
-  PlayModes* modes = runningShell<PlayModes>();
-  MatchSetup* setup = runningShell<MatchSetup>();
-  SquadState* squads = runningShell<SquadState>();
+  PlayModes* modes = GameManager::SharedInstance();
+  MatchSetup* setup = GameManager::SharedInstance();
+  SquadState* squads = GameManager::SharedInstance();
   BowlerScript* bowler = BowlerScript::SharedInstance();
   BatsmanScript* batsman = BatsmanScript::SharedInstance();
   Player_Details* record = bowler ? bowler->BowlerObject.get() : nullptr;
@@ -165,8 +174,8 @@ void InGamecontroller::closeOver() {
 }
 
 void InGamecontroller::CheckGameStatus() {
-  PlayModes* modes = runningShell<PlayModes>();
-  MatchResult* result = runningShell<MatchResult>();
+  PlayModes* modes = GameManager::SharedInstance();
+  MatchResult* result = GameManager::SharedInstance();
   if (modes && modes->isFunMode) return;
   if (modes && modes->isPlayingWeekly_Tournament) {
     if (WicketCount >= 10) CheckGameDecision();
@@ -198,8 +207,8 @@ void InGamecontroller::CheckGameStatus() {
 }
 
 void InGamecontroller::SetInningEndVariables() {
-  SquadState* squads = runningShell<SquadState>();
-  ShellSettings* settings = runningShell<ShellSettings>();
+  SquadState* squads = GameManager::SharedInstance();
+  ShellSettings* settings = GameManager::SharedInstance();
   BowlerScript* bowler = BowlerScript::SharedInstance();
   BatsmanScript* batsman = BatsmanScript::SharedInstance();
   inningChange = true;
@@ -248,10 +257,10 @@ void InGamecontroller::SetInningEndVariables() {
 }
 
 void InGamecontroller::decideResult(bool withGuard, bool fullRules) {
-  PlayModes* modes = runningShell<PlayModes>();
-  MatchResult* shellResult = runningShell<MatchResult>();
-  ShellProfile* profile = runningShell<ShellProfile>();
-  ResultScreensCalls* results = runningShell<ResultScreensCalls>();
+  PlayModes* modes = GameManager::SharedInstance();
+  MatchResult* shellResult = GameManager::SharedInstance();
+  ShellProfile* profile = GameManager::SharedInstance();
+  GameManager* shell = GameManager::SharedInstance();
   // One decision a match: the rules that clear MatchEnd to test a finished
   // chase again (the walk-off, its duck) never decide a decided match twice.
   if (resultSaved) return;
@@ -301,7 +310,7 @@ void InGamecontroller::decideResult(bool withGuard, bool fullRules) {
   Prefs::setInt(P + "isShowGameSaveDataPopup", 0);
   GameStates::SetCurrent_State_TO(GAME_STATE::GAME_DECISION);
   setCurrentInGameStateTo(INGAME_STATES::MATCH_END);
-  if (results) results->bookResult();
+  if (shell) ResultScreens(*shell).bookResult();
   resultSaved = true;
   if (fullRules && isPlayerTeamWin) logFacadeEvent("YOUWIN");
 }
@@ -323,13 +332,9 @@ void InGamecontroller::CalculateRequiredRunRate() {
 int InGamecontroller::calculateCoinsEarned() {
   if (std::isnan(RunRate)) return 0;
   const int band = RunRate <= 5 ? 0 : (RunRate <= 10 ? 1 : 2);
-  int difficulty = Prefs::getInt("DifficultyIndex");
-  if (difficulty < 0 || difficulty > 2) {
-    eng::log::warning("Difficulty " + std::to_string(difficulty) + " outside the coin table; 0 is used");
-    difficulty = 0;
-  }
-  const int coins = RunRateCoinTable[static_cast<size_t>(difficulty * 3 + band)];
-  if (ShellProfile* profile = runningShell<ShellProfile>()) profile->updateTotalcoinsEarned(coins);
+  const DIFFICULTY difficulty = difficultyOrEasy(Prefs::getInt("DifficultyIndex"), "coin");
+  const int coins = RunRateCoinTable[difficulty][static_cast<size_t>(band)];
+  if (GameManager* gm = GameManager::SharedInstance()) ResultScreens(*gm).updateTotalcoinsEarned(coins);
   CurrentCoinsEarned = coins;
   return coins;
 }

@@ -19,11 +19,11 @@
 #include "platform/resources/resources.h"
 #include "platform/resources/text_asset.h"
 #include "platform/resources/texture.h"
+#include "shell/game_manager.h"
 #include "shell/parts/match_result.h"
 #include "shell/parts/match_setup.h"
 #include "shell/parts/match_tables.h"
 #include "shell/parts/play_modes.h"
-#include "shell/parts/running_shell.h"
 #include "shell/parts/shell_core.h"
 #include "shell/parts/shell_profile.h"
 #include "shell/parts/shell_settings.h"
@@ -90,7 +90,7 @@ void controlsFromSettings(ShellSettings& shell) {
 
 // A team index that names a team; out of range falls back to 0.
 int InGamecontroller::validTeam(int index) {
-  const MatchTables* tables = runningShell<MatchTables>();
+  const MatchTables* tables = GameManager::SharedInstance();
   const int teams = tables ? static_cast<int>(tables->TEAMS.size()) : 0;
   if (index >= 0 && index < teams) return index;
   eng::log::warning("Team index " + std::to_string(index) + " outside the teams; team 0 is used");
@@ -98,8 +98,8 @@ int InGamecontroller::validTeam(int index) {
 }
 
 void InGamecontroller::copyResultToShell() {
-  MatchSetup* setup = runningShell<MatchSetup>();
-  MatchResult* result = runningShell<MatchResult>();
+  MatchSetup* setup = GameManager::SharedInstance();
+  MatchResult* result = GameManager::SharedInstance();
   if (!setup) return;
   result->isMatchDraw = isMatchDraw;
   result->isPlayerTeamWin = isPlayerTeamWin;
@@ -112,10 +112,10 @@ void InGamecontroller::copyResultToShell() {
 }
 
 eng::Routine InGamecontroller::StartStep() {
-  PlayModes* modes = runningShell<PlayModes>();
-  MatchSetup* setup = runningShell<MatchSetup>();
-  ShellCore* core = runningShell<ShellCore>();
-  const MatchTables* tables = runningShell<MatchTables>();
+  PlayModes* modes = GameManager::SharedInstance();
+  MatchSetup* setup = GameManager::SharedInstance();
+  ShellCore* core = GameManager::SharedInstance();
+  const MatchTables* tables = GameManager::SharedInstance();
   previousAdsoverno = 0;
   _instance.reset();
   DataPrefix = Prefs::getString("DataPrefix");
@@ -184,8 +184,8 @@ eng::Routine InGamecontroller::StartStep() {
 }
 
 void InGamecontroller::freshStart() {
-  PlayModes* modes = runningShell<PlayModes>();
-  ShellCore* core = runningShell<ShellCore>();
+  PlayModes* modes = GameManager::SharedInstance();
+  ShellCore* core = GameManager::SharedInstance();
   matchStarted = true;
   const std::string& p = DataPrefix;
   NoOfBallsThrown = 0;
@@ -213,12 +213,12 @@ void InGamecontroller::freshStart() {
 }
 
 void InGamecontroller::resumeStart(const std::string& a) {
-  PlayModes* modes = runningShell<PlayModes>();
-  MatchSetup* setup = runningShell<MatchSetup>();
-  SquadState* squads = runningShell<SquadState>();
-  ShellProfile* profile = runningShell<ShellProfile>();
-  ShellSettings* settings = runningShell<ShellSettings>();
-  ShellCore* core = runningShell<ShellCore>();
+  PlayModes* modes = GameManager::SharedInstance();
+  MatchSetup* setup = GameManager::SharedInstance();
+  SquadState* squads = GameManager::SharedInstance();
+  ShellProfile* profile = GameManager::SharedInstance();
+  ShellSettings* settings = GameManager::SharedInstance();
+  ShellCore* core = GameManager::SharedInstance();
   matchStarted = true;
   const std::string& p = DataPrefix;
   const bool fun = modes && modes->isFunMode;
@@ -333,8 +333,8 @@ eng::Routine InGamecontroller::LoadStadium(std::string scenename) {
 }
 
 void InGamecontroller::resetGameStartVariables() {
-  PlayModes* modes = runningShell<PlayModes>();
-  ShellSettings* settings = runningShell<ShellSettings>();
+  PlayModes* modes = GameManager::SharedInstance();
+  ShellSettings* settings = GameManager::SharedInstance();
   if (BowlerScript* bowler = BowlerScript::SharedInstance()) bowler->BowlerObject.reset();
   if (BatsmanScript* batsman = BatsmanScript::SharedInstance()) {
     batsman->BatsmanObject.reset();
@@ -395,7 +395,7 @@ void InGamecontroller::loadFielderScripts() {
 }
 
 void InGamecontroller::Init() {
-  PlayModes* modes = runningShell<PlayModes>();
+  PlayModes* modes = GameManager::SharedInstance();
   if (modes && (modes->isPlayingWeekly_Tournament || modes->isPlayingIPL)) {
     isPlayerBatting = true;
     isBattingOnly = true;
@@ -426,8 +426,8 @@ void InGamecontroller::applyKits(std::shared_ptr<eng::Texture> player, std::shar
 
 void InGamecontroller::setTeamTextures() {
   Init();
-  const MatchSetup* setup = runningShell<MatchSetup>();
-  const MatchTables* tables = runningShell<MatchTables>();
+  const MatchSetup* setup = GameManager::SharedInstance();
+  const MatchTables* tables = GameManager::SharedInstance();
   if (!setup || tables->TEAMS.empty()) return;
   const std::string& player = tables->TEAMS[static_cast<size_t>(validTeam(setup->playerTeamIndex))];
   const std::string& opponent = tables->TEAMS[static_cast<size_t>(validTeam(setup->opponentTeamIndex))];

@@ -22,14 +22,13 @@
 #include "platform/input/input.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/camera.h"
-#include "shell/parts/help_screens_calls.h"
+#include "shell/game_manager.h"
+#include "shell/match_save_data.h"
+#include "shell/menu_hooks.h"
 #include "shell/parts/league_state.h"
-#include "shell/parts/match_save_data_calls.h"
 #include "shell/parts/match_setup.h"
-#include "shell/parts/menu_strips_calls.h"
 #include "shell/parts/play_modes.h"
 #include "shell/parts/popup_state.h"
-#include "shell/parts/running_shell.h"
 #include "shell/parts/shell_core.h"
 #include "shell/parts/shell_settings.h"
 #include "shell/parts/shell_styles.h"
@@ -106,15 +105,15 @@ void InGamecontroller::TossScreen() {
 }
 
 void InGamecontroller::TossResult() {
-  MatchSetup* setup = runningShell<MatchSetup>();
-  ShellStyles* styles = runningShell<ShellStyles>();
-  MenuStripsCalls* strips = runningShell<MenuStripsCalls>();
+  MatchSetup* setup = GameManager::SharedInstance();
+  ShellStyles* styles = GameManager::SharedInstance();
+  GameManager* shell = GameManager::SharedInstance();
   gui::isBackKeyPressed = false;
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
   gui::DrawTexture(114, 121, 752, 413, I::TEX_TOSS_SCREEN_BG);
   gui::DrawTexture(121, 29, 182, 62, I::TEX_TOSS);
   if (!setup) return;
-  strips->DrawPowerStrip();
+  MenuHooks::get().DrawPowerStrip(*shell);
   gui::BeginGroup(144, 200, 163, 20, "");
   gui::DrawTexture(0, -20.0f * static_cast<float>(validTeam(setup->playerTeamIndex)), 163, 160,
                    I::TEX_COUNTRY_NAME_CENTER_UPPERLEFT);
@@ -162,13 +161,13 @@ std::string InGamecontroller::targetPanelText() const {
 }
 
 void InGamecontroller::TargetScreeen() {
-  PlayModes* modes = runningShell<PlayModes>();
-  ShellStyles* styles = runningShell<ShellStyles>();
-  MenuStripsCalls* strips = runningShell<MenuStripsCalls>();
+  PlayModes* modes = GameManager::SharedInstance();
+  ShellStyles* styles = GameManager::SharedInstance();
+  GameManager* shell = GameManager::SharedInstance();
   gui::isBackKeyPressed = false;
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
   gui::DrawTexture(187, 118, 599, 349, I::TEX_TARGET_SCREEN_BG);
-  if (strips) strips->DrawPowerStrip();
+  if (shell) MenuHooks::get().DrawPowerStrip(*shell);
   const auto centre = eng::TextAnchor::MiddleCenter;
   if (modes && modes->isPlayingQuickChallenges) {
     // A missing or short round list shows an empty text.
@@ -201,14 +200,14 @@ void InGamecontroller::EnteringGroundState() {
   gui::isBackKeyPressed = false;
   if (!skipLarge()) return;
   match_steps::stopShellSteps();
-  if (SquadState* squads = runningShell<SquadState>()) squads->selectBowler = true;
+  if (SquadState* squads = GameManager::SharedInstance()) squads->selectBowler = true;
   GameStates::SetCurrent_State_TO(GAME_STATE::BOWLER_SELECT_SCREEN);
   MySound::StopSound(SOUND_CLIP::CROWD_MEDIUM, &gameObject());
 }
 
 void InGamecontroller::ExitGround() {
   if (!skipLarge()) return;
-  SquadState* squads = runningShell<SquadState>();
+  SquadState* squads = GameManager::SharedInstance();
   if (BatsmanScript* batsman = BatsmanScript::SharedInstance()) batsman->setCurrentStateTo(BATSMAN_STATES::IDLE_STAND);
   if (squads) squads->selectBatsman = true;
   match_steps::stopShellSteps();
@@ -243,9 +242,9 @@ void InGamecontroller::dissapointMent() {
 }
 
 void InGamecontroller::startBall(bool armLoft) {
-  ShellSettings* settings = runningShell<ShellSettings>();
-  LeagueState* league = runningShell<LeagueState>();
-  MatchSaveDataCalls* saves = runningShell<MatchSaveDataCalls>();
+  ShellSettings* settings = GameManager::SharedInstance();
+  LeagueState* league = GameManager::SharedInstance();
+  GameManager* shell = GameManager::SharedInstance();
   setCurrentInGameStateTo(S::SET_GAMEPLAY);
   if (armLoft) {
     showLaftButton = true;
@@ -253,16 +252,16 @@ void InGamecontroller::startBall(bool armLoft) {
     showStrokeButton = settings && settings->isJoyStickMode;
   }
   moveDown = false;
-  if (saves) saves->SaveInGameData();
+  if (shell) MatchSaveData(*shell).SaveInGameData();
   SaveIngameMatchPrefs();
   if (league) league->isShow_Ipl_LiveScore = false;
 }
 
 void InGamecontroller::showPitch() {
-  PlayModes* modes = runningShell<PlayModes>();
-  SquadState* squads = runningShell<SquadState>();
-  ShellCore* core = runningShell<ShellCore>();
-  LeagueState* league = runningShell<LeagueState>();
+  PlayModes* modes = GameManager::SharedInstance();
+  SquadState* squads = GameManager::SharedInstance();
+  ShellCore* core = GameManager::SharedInstance();
+  LeagueState* league = GameManager::SharedInstance();
   if (!modes) return;
   if (squads->_IsBattingTutorialShown) return;
   league->isShow_Ipl_LiveScore = Prefs::getInt("LiveScoreON") == 1;
@@ -299,10 +298,10 @@ void InGamecontroller::showPitch() {
 }
 
 bool InGamecontroller::tapGate(bool fun) {
-  PlayModes* modes = runningShell<PlayModes>();
-  ShellSettings* settings = runningShell<ShellSettings>();
-  LeagueState* league = runningShell<LeagueState>();
-  MatchSaveDataCalls* saves = runningShell<MatchSaveDataCalls>();
+  PlayModes* modes = GameManager::SharedInstance();
+  ShellSettings* settings = GameManager::SharedInstance();
+  LeagueState* league = GameManager::SharedInstance();
+  GameManager* shell = GameManager::SharedInstance();
   ++waittoTap;
   if (waittoTap <= 10) return true;
   const eng::Rect tapToPlay{781, 560, 179, 80};
@@ -343,7 +342,7 @@ bool InGamecontroller::tapGate(bool fun) {
         !anyTapIn({{200, 307, 110, 57}, {200, 228, 83, 66}, {0, 0, 150, 150}, {893, 533, 150, 150}, {10, 228, 83, 66},
                    {496, 155, 317, 57}})) {
       isStartPlayingFunMode = true;
-      saves->SaveInGameData();
+      MatchSaveData(*shell).SaveInGameData();
       SaveIngameMatchPrefs();
       league->isShow_Ipl_LiveScore = false;
     }
@@ -353,7 +352,7 @@ bool InGamecontroller::tapGate(bool fun) {
 }
 
 std::string InGamecontroller::objectiveBannerText() const {
-  const MatchSetup* setup = runningShell<MatchSetup>();
+  const MatchSetup* setup = GameManager::SharedInstance();
   const int league = setup ? setup->LeagueSelectedNo : 0;
   const int round = SwipeScrollableObjects2::currentSelectedOption;
   std::string text;
@@ -394,7 +393,7 @@ void InGamecontroller::moveBannerForQuickChallenge_move() {
 
 void InGamecontroller::readyToPlay() {
   readytoplayflag = true;
-  PlayModes* modes = runningShell<PlayModes>();
+  PlayModes* modes = GameManager::SharedInstance();
   BatsmanScript* batsman = BatsmanScript::SharedInstance();
   const BallScript* ball = BallScript::SharedInstance();
   if (!batsman) return;
@@ -443,22 +442,22 @@ void InGamecontroller::setSpinDirection() {
 
 void InGamecontroller::startBowling() {
   match_steps::crowdMusic(*this);
-  const PlayModes* modes = runningShell<PlayModes>();
+  const PlayModes* modes = GameManager::SharedInstance();
   if (modes && modes->isPlayingQuickChallenges) isObjectiveAchieved = false;
 }
 
 void InGamecontroller::battingTutorial() {
-  PlayModes* modes = runningShell<PlayModes>();
-  if (HelpScreensCalls* helpScreens = runningShell<HelpScreensCalls>()) {
+  PlayModes* modes = GameManager::SharedInstance();
+  if (GameManager* shell = GameManager::SharedInstance()) {
     modes->helpCount = 1;
-    helpScreens->help();
+    MenuHooks::get().help(*shell);
   }
 }
 
 void InGamecontroller::bowlingTutorial() {
-  PlayModes* modes = runningShell<PlayModes>();
-  if (HelpScreensCalls* helpScreens = runningShell<HelpScreensCalls>()) {
+  PlayModes* modes = GameManager::SharedInstance();
+  if (GameManager* shell = GameManager::SharedInstance()) {
     modes->helpCount = 2;
-    helpScreens->help();
+    MenuHooks::get().help(*shell);
   }
 }

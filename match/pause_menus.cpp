@@ -13,6 +13,7 @@
 #include "framework/popup_plate.h"
 #include "match/in_gamecontroller.h"
 #include "match/pause_menus_steps.h"
+#include "match/pause_screens.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/gui/gui.h"
@@ -20,7 +21,8 @@
 #include "platform/render/camera.h"
 #include "services/game_social_adapter.h"
 #include "services/gpgs_ids.h"
-#include "shell/parts/pause_screens.h"
+#include "shell/game_manager.h"
+#include "shell/match_save_data.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
@@ -29,7 +31,7 @@ namespace {
 
 // The pause menu's resume paths, both the normal menu and the hit-and-score
 // panel: the match goes on, its crowd loop with it.
-void resumeMatch(PauseScreens& gm, bool alwaysResumeSound) {
+void resumeMatch(GameManager& gm, bool alwaysResumeSound) {
   gm.setTimeScale(1);
   if (alwaysResumeSound || Prefs::getInt("soundON") == 0) {
     if (MySound* sound = MySound::SharedInstance()) sound->ResumeSound();
@@ -41,7 +43,7 @@ void resumeMatch(PauseScreens& gm, bool alwaysResumeSound) {
 
 bool invisibleButton(float x, float y, float w, float h) { return gui::Button(x, y, w, h, "", eng::GuiStyle::none()); }
 
-bool leagueOrWeekly(const PauseScreens& gm) { return gm.isPlayingIPL || gm.isPlayingWeekly_Tournament; }
+bool leagueOrWeekly(const GameManager& gm) { return gm.isPlayingIPL || gm.isPlayingWeekly_Tournament; }
 
 // One team name from a strip of the eight names, 20 units each.
 void teamName(float x, float y, IMAGE_TYPE strip, int teamIndex) {
@@ -65,9 +67,9 @@ void stopCrowdSounds() {
 // ---- The match screen ------------------------------------------------------
 
 void PauseScreens::InGame() {
-  if (_IsBattingTutorialShown) return;  // the match waits for the tutorial overlay
-  setTimeScale(1);
-  if (Prefs::getInt(DataPrefix + "FistSaveData") == 0) Prefs::setInt(DataPrefix + "FistSaveData", 1);
+  if (gm._IsBattingTutorialShown) return;  // the match waits for the tutorial overlay
+  gm.setTimeScale(1);
+  if (Prefs::getInt(gm.DataPrefix + "FistSaveData") == 0) Prefs::setInt(gm.DataPrefix + "FistSaveData", 1);
   InGamecontroller* match = InGamecontroller::SharedInstance();
   if (!match) return;
   if (match->isDisplayHud) {
@@ -80,7 +82,7 @@ void PauseScreens::InGame() {
                          gui::Button(122, 27, 26, 31, I::BTN_PAUSE_NORMAL, I::BTN_PAUSE_ACTIVE, false, nullptr, "");
     if (pressed) {
       screens::Interstitial(AdPlacementNamesVideo::PauseMenu);
-      setTimeScale(0);
+      gm.setTimeScale(0);
       GameStates::SetCurrent_State_TO(GAME_STATE::PAUSE_MENU);
       return;
     }
@@ -91,35 +93,35 @@ void PauseScreens::InGame() {
 // ---- Pause menu ---------------------------------------------------------------
 
 void PauseScreens::PauseMenu() {
-  setTimeScale(0);
+  gm.setTimeScale(0);
   if (MySound* sound = MySound::SharedInstance()) sound->PauseSound();
-  if (isFunMode) {
+  if (gm.isFunMode) {
     FunModePause();
     return;
   }
   const eng::Color white = eng::Color::white();
   gui::DrawTexture(74, 48, 814, 558, I::TEXT_HITPLAY_BG);
   gui::DrawTexture(882, 48, 60, 71, I::TEX_BLACKBG_CLOSE);
-  const bool titled = leagueOrWeekly(*this);
-  if (isPlayingIPL) gui::Label(255, 110, 900, 200, "T20 Tournament", 60, myOrangeColor);
-  if (isPlayingWeekly_Tournament) gui::Label(320, 100, 900, 200, "Weekly Tournament", 50, myOrangeColor);
+  const bool titled = leagueOrWeekly(gm);
+  if (gm.isPlayingIPL) gui::Label(255, 110, 900, 200, "T20 Tournament", 60, gm.myOrangeColor);
+  if (gm.isPlayingWeekly_Tournament) gui::Label(320, 100, 900, 200, "Weekly Tournament", 50, gm.myOrangeColor);
   if (titled) {
     gui::Label(367, 202, 320, 300, "PAUSED", 60, white);
   } else {
-    gui::Label(122, 138, 200, 200, "YOUR TEAM", 22, myGrayColor);
-    teamName(123, 168, I::TEX_COUNTRY_NAME_CENTER_UPPERLEFT, playerTeamIndex);
-    gui::Label(425, 134, 200, 200, "V.S", 50, myOrangeColor);
+    gui::Label(122, 138, 200, 200, "YOUR TEAM", 22, gm.myGrayColor);
+    teamName(123, 168, I::TEX_COUNTRY_NAME_CENTER_UPPERLEFT, gm.playerTeamIndex);
+    gui::Label(425, 134, 200, 200, "V.S", 50, gm.myOrangeColor);
     gui::Label(367, 203, 300, 300, "PAUSED", 60, white);
-    gui::Label(668, 138, 200, 200, "OPPONENT TEAM", 22, myGrayColor);
-    teamName(675, 168, I::TEX_COUNTRY_NAME_CENTER_UPPERRIGHT, opponentTeamIndex);
+    gui::Label(668, 138, 200, 200, "OPPONENT TEAM", 22, gm.myGrayColor);
+    teamName(675, 168, I::TEX_COUNTRY_NAME_CENTER_UPPERRIGHT, gm.opponentTeamIndex);
   }
 
   if (invisibleButton(855, 40, 110, 85) ||
       gui::Button(892, 65, 32, 32, I::BTN_NORMAL_HITPLAY_CLOSE_SYMBOL, I::BTN_ACTIVE_HITPLAY_CLOSE_SYMBOL, false,
                   nullptr, "")) {
     screens::CancelPendingTap();
-    resumeMatch(*this, false);
-    scrollPosition_leaderboard = {0, 0};
+    resumeMatch(gm, false);
+    gm.scrollPosition_leaderboard = {0, 0};
     return;
   }
   if (gui::Button(505, 356, 240, 68, I::BTN_PAUSE_HELP_NORMAL, I::BTN_PAUSE_HELP_ACTIVE, false, nullptr, "")) {
@@ -131,7 +133,7 @@ void PauseScreens::PauseMenu() {
     screens::CancelPendingTap();
     if (CameraManager* cameras = CameraManager::SharedInstance())
       if (eng::Camera* overview = cameras->FieldViewCamera.get()) overview->setEnabled(false);
-    isStoreButtonFromPauseClicked = true;
+    gm.isStoreButtonFromPauseClicked = true;
     GameStates::SetCurrent_State_TO(GAME_STATE::STORE);
     return;
   }
@@ -161,13 +163,13 @@ void PauseScreens::FunModePause() {
   }
   if (gui::Button(358, 174, 240, 68, I::BTN_PAUSE_RESUME_NORMAL, I::BTN_PAUSE_RESUME_ACTIVE, false, nullptr, "")) {
     screens::CancelPendingTap();
-    resumeMatch(*this, true);
+    resumeMatch(gm, true);
     return;
   }
   if (gui::Button(358, 261, 240, 68, I::BTN_PAUSE_HELP_NORMAL, I::BTN_PAUSE_HELP_ACTIVE, false, nullptr, "")) {
     screens::CancelPendingTap();
     GameStates::SetCurrent_State_TO(GAME_STATE::HELP);
-    helpCount = 3;  // the hit-and-score guide
+    gm.helpCount = 3;  // the hit-and-score guide
     return;
   }
   if (gui::Button(358, 348, 240, 68, I::BTN_PAUSE_MAIN_MENU_NORMAL, I::BTN_PAUSE_MAIN_MENU_ACTIVE, false, nullptr,
@@ -182,9 +184,9 @@ void PauseScreens::FunModePause() {
 void PauseScreens::Pause_Main_Menu() {
   eng::Gui::setDepth(-10);
   gui::DrawTexture(0, 0, 960, 640, I::TEX_QUIT_GAME_BG);
-  if (isPlayingQuickChallenges) popup_plate::draw(95, 505);  // two lines more: the challenge's data is lost
+  if (gm.isPlayingQuickChallenges) popup_plate::draw(95, 505);  // two lines more: the challenge's data is lost
   else popup_plate::draw();
-  if (isPlayingQuickChallenges)
+  if (gm.isPlayingQuickChallenges)
     gui::Label(285, 110, 400, 250,
                "Do you want to return \n\nto main menu? \n\nAll your current data \n\nwill be lost.", 28,
                eng::Color::white(), eng::TextAnchor::MiddleCenter);
@@ -197,16 +199,16 @@ void PauseScreens::Pause_Main_Menu() {
     InGamecontroller* match = InGamecontroller::SharedInstance();
     if (GameSocialAdapter* service = GameSocialAdapter::Instance())
       service->SubmitLeaderboardScore(GPGSIds::leaderboard_global_runs(),
-                                      static_cast<long>(Total_Runs) + (match ? match->CurrentMatchRuns : 0));
-    setTimeScale(1);
+                                      static_cast<long>(gm.Total_Runs) + (match ? match->CurrentMatchRuns : 0));
+    gm.setTimeScale(1);
     if (IGameLoading* loader = IGameLoading::_loadingmanager.get()) {
       loader->SetLoader(false);
       loader->SetLoaderForIPL(false);
     }
     stopCrowdSounds();
     if (MySound* sound = MySound::SharedInstance()) sound->ResumeSound();
-    SaveMatchForResume();
-    screens::StopShellTimers(*this);
+    MatchSaveData(gm).SaveMatchForResume();
+    screens::StopShellTimers(gm);
     GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
     eng::SceneManager::loadScene("MainMenu");
     return;
@@ -217,33 +219,4 @@ void PauseScreens::Pause_Main_Menu() {
   }
 }
 
-void PauseScreens::noAdsPopup() { currentPopUp(POP_TYPE::NOADSAVAILABLE); }
-
-// ---- Saving for resuming -----------------------------------------------------
-
-bool PauseScreens::SaveMatchForResume() {
-  if (isPlayingQuickChallenges) return false;  // a challenge round is not resumed
-  const std::string flagKey = isPlayingWeekly_Tournament ? "WisShowGameSaveDataPopup" : DataPrefix + "isShowGameSaveDataPopup";
-  if (isPlayingWeekly_Tournament || isPlayingIPL)
-    W_SaveData();
-  else
-    SaveData();
-  return SetResumeFlagAfterSave(flagKey);
-}
-
-bool PauseScreens::SetResumeFlagAfterSave(const std::string& flagKey) {
-  // The match's own save flushed the store; a second flush tells whether
-  // everything reached the file (it retries what a failed one kept).
-  if (!Prefs::save()) {
-    Prefs::setInt(flagKey, 0);
-    eng::log::error("The match could not be saved for resuming: " + flagKey + " cleared");
-    return false;
-  }
-  Prefs::setInt(flagKey, 1);
-  if (!Prefs::save()) {
-    Prefs::setInt(flagKey, 0);
-    eng::log::error("The resume flag could not be saved: " + flagKey + " cleared");
-    return false;
-  }
-  return true;
-}
+void PauseScreens::noAdsPopup() { gm.currentPopUp(POP_TYPE::NOADSAVAILABLE); }

@@ -1,10 +1,11 @@
 #include "match/pause_menus_steps.h"
 
 #include "field/tap_control.h"
+#include "platform/core/object.h"
 #include "platform/prefs/prefs_store.h"
 #include "services/analytics_check.h"
 #include "services/intestitial_ads_handler.h"
-#include "platform/core/object.h"
+#include "shell/game_manager.h"
 #include "shell/parts/match_result.h"
 #include "shell/parts/match_setup.h"
 #include "shell/parts/shell_core.h"
@@ -22,9 +23,9 @@ void CancelPendingTap() {
   tap->checkTap = false;
 }
 
-void StopShellTimers(ShellCore& core) {
-  core.stopAllCoroutine = true;
-  core.behaviour().stopAllRoutines();
+void StopShellTimers(GameManager& gm) {
+  gm.stopAllCoroutine = true;
+  gm.stopAllRoutines();
 }
 
 void ClearResultCopy(MatchResult& result, MatchSetup& setup) {

@@ -6,9 +6,9 @@
 
 #include "services/ad_placement_names_video.h"
 
+class GameManager;
 struct MatchResult;
 struct MatchSetup;
-struct ShellCore;
 
 namespace screens {
 
@@ -18,7 +18,7 @@ void Interstitial(AdPlacementNamesVideo placement);
 void CancelPendingTap();
 // stopAllCoroutine set and every timed step of the shell stopped, so no
 // pending delayed screen switch fires after the screen has moved on.
-void StopShellTimers(ShellCore& core);
+void StopShellTimers(GameManager& gm);
 // The shell's copy of the last match result, back to "no match".
 void ClearResultCopy(MatchResult& result, MatchSetup& setup);
 // The "MATCH_END" analytics event of a finished match, one layout for every

@@ -6,7 +6,9 @@
 
 #include "framework/gui.h"
 #include "framework/my_sound.h"
+#include "match/challenge_result_panel.h"
 #include "match/in_gamecontroller.h"
+#include "match/result_screens.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/templates.h"
@@ -14,7 +16,7 @@
 #include "platform/render/camera.h"
 #include "services/game_social_adapter.h"
 #include "services/gpgs_ids.h"
-#include "shell/parts/result_screens.h"
+#include "shell/game_manager.h"
 #include "shell/saved_match_check.h"
 
 using eng::Prefs;
@@ -39,124 +41,114 @@ eng::GameObject* findOnce(eng::Ref<eng::GameObject>& kept, const char* name, boo
 }  // namespace
 
 void ResultScreens::GameDecision() {
-  if (!GroundObject) {
-    GroundObject = eng::GameObject::find("BRIT OVAL PREFAB");
-    if (eng::GameObject* ground = GroundObject.get()) ground->setActive(true);
+  if (!gm.GroundObject) {
+    gm.GroundObject = eng::GameObject::find("BRIT OVAL PREFAB");
+    if (eng::GameObject* ground = gm.GroundObject.get()) ground->setActive(true);
   }
   bookResult();
   gui::isBackKeyPressed = false;
 
-  const bool win = isPlayerTeamWin && !isMatchDraw;
-  if (isPlayingQuickChallenges || (!win && !isMatchDraw && (isPlayingWeekly_Tournament || isPlayingIPL))) {
-    enableCamera(findOnce(LoseGround_Camera, "LoseGround_Camera"));
+  const bool win = gm.isPlayerTeamWin && !gm.isMatchDraw;
+  if (gm.isPlayingQuickChallenges || (!win && !gm.isMatchDraw && (gm.isPlayingWeekly_Tournament || gm.isPlayingIPL))) {
+    enableCamera(findOnce(gm.LoseGround_Camera, "LoseGround_Camera"));
   } else if (win) {
     if (!eng::GameObject::find("Fireworks - Rocket - Burning Twinkle 7(Clone)"))
       eng::Templates::instantiate("Prefabs/Fireworks - Rocket - Burning Twinkle 7");
     bool foundNow = false;
-    if (eng::GameObject* cheer = findOnce(YouWin_CheerGirl_Camera, "YouWin_CheerGirl_Camera", &foundNow); foundNow) {
+    if (eng::GameObject* cheer = findOnce(gm.YouWin_CheerGirl_Camera, "YouWin_CheerGirl_Camera", &foundNow); foundNow) {
       MySound::playSound(SOUND_CLIP::YOU_WIN, cheer, false);
       enableCamera(cheer);
       if (eng::Camera* main = eng::Camera::main()) MySound::playSound(SOUND_CLIP::YOUWIN_CROWD, &main->gameObject(), true);
     }
-  } else if (!isMatchDraw) {
+  } else if (!gm.isMatchDraw) {
     if (eng::GameObject* duck = eng::GameObject::find("DuckObject")) {
-      const bool firstPass = !CallWinOnce && !showWinScreen;
+      const bool firstPass = !gm.CallWinOnce && !gm.showWinScreen;
       for (size_t i = 0; i < 2 && i < duck->transform().childCount(); ++i)
         duck->transform().getChild(i)->gameObject().setActive(!firstPass);
     }
     bool foundNow = false;
-    if (eng::GameObject* lose = findOnce(LoseGround_Camera, "LoseGround_Camera", &foundNow); foundNow)
+    if (eng::GameObject* lose = findOnce(gm.LoseGround_Camera, "LoseGround_Camera", &foundNow); foundNow)
       MySound::playCommentary(SOUND_CLIP::YOU_LOST, lose, false);
   }
 
-  if (!CallWinOnce) {
-    CallWinOnce = true;
-    ispostFb = false;
-    behaviour().startRoutine("WaitForSomeTimeWin", WaitForSomeTimeWin());
+  if (!gm.CallWinOnce) {
+    gm.CallWinOnce = true;
+    gm.ispostFb = false;
+    gm.startRoutine("WaitForSomeTimeWin", WaitForSomeTimeWin(gm));
   }
-  if (showWinScreen) {
-    if (isPlayingQuickChallenges) QuickChallengesAftergamedecision();
+  if (gm.showWinScreen) {
+    if (gm.isPlayingQuickChallenges) ChallengeResultPanel(gm).QuickChallengesAftergamedecision();
     else Aftergamedecision();
   }
   // The leaderboard hears of a new lifetime total once, not on every pass.
-  if (lastSubmittedTotalRuns != Total_Runs) {
-    lastSubmittedTotalRuns = Total_Runs;
+  if (gm.lastSubmittedTotalRuns != gm.Total_Runs) {
+    gm.lastSubmittedTotalRuns = gm.Total_Runs;
     if (GameSocialAdapter* social = GameSocialAdapter::Instance())
-      social->SubmitLeaderboardScore(GPGSIds::leaderboard_global_runs(), Total_Runs);
+      social->SubmitLeaderboardScore(GPGSIds::leaderboard_global_runs(), gm.Total_Runs);
   }
 }
 
 void ResultScreens::bookResult() {
-  const std::string& P = DataPrefix;
+  const std::string& P = gm.DataPrefix;
   if (Prefs::getInt(P + "CoinsAdded") != 0) return;
-  const int coinsBefore = Total_Coins;
-  if (isPlayingQuickChallenges) {
+  const int coinsBefore = gm.Total_Coins;
+  if (gm.isPlayingQuickChallenges) {
     if (InGamecontroller* match = InGamecontroller::SharedInstance()) match->checkForQuickChallenges();
-    Quick_Challenge_CoinsEarned();
+    ChallengeResultPanel(gm).Quick_Challenge_CoinsEarned();
   } else {
     GetBatCoins();
-    if (!isPlayingWeekly_Tournament && !isPlayingIPL) GetTotalRuns();
-    count = 0;
-    SetGameLevel();
+    if (!gm.isPlayingWeekly_Tournament && !gm.isPlayingIPL) GetTotalRuns();
+    gm.count = 0;
+    gm.SetGameLevel();
   }
   Prefs::setInt(P + "CoinsAdded", 1);
   Prefs::save();
-  eng::log::info("Result booked: coins " + std::to_string(coinsBefore) + " -> " + std::to_string(Total_Coins) +
-                 ", Total_Runs " + std::to_string(Total_Runs) + ", level " + std::to_string(Total_level));
-}
-
-void ShellProfile::CalculateBatPowerMultiplier() {
-  const std::string bats[] = {Prefs::getString("Bat0"), Prefs::getString("Bat1"), Prefs::getString("Bat2")};
-  for (int i = 0; i < 3; ++i)
-    if (bats[i] == "true") {
-      BatPowerMultiplier = 2 << i;
-      BatNo = i;
-      return;
-    }
+  eng::log::info("Result booked: coins " + std::to_string(coinsBefore) + " -> " + std::to_string(gm.Total_Coins) +
+                 ", Total_Runs " + std::to_string(gm.Total_Runs) + ", level " + std::to_string(gm.Total_level));
 }
 
 void ResultScreens::GetBatCoins() {
-  const std::string* bats[] = {&Bat0, &Bat1, &Bat2};
+  const std::string* bats[] = {&gm.Bat0, &gm.Bat1, &gm.Bat2};
   for (int i = 0; i < 3; ++i)
     if (*bats[i] == "true") {
-      BatPowerMultiplier = 2 << i;
-      BatNo = i;
+      gm.BatPowerMultiplier = 2 << i;
+      gm.BatNo = i;
     }
-  if (isPlayingIPL) {
+  if (gm.isPlayingIPL) {
     Prefs::setString("isPlayedCurrentT20", "yes");
-  } else if (isPlayingWeekly_Tournament) {
-    CurrentMatchRuns = std::clamp(Prefs::getInt("WCurrentMatchRunsSET"), 0, kMaxInningsRuns);
-    Weekly_Tournament_TotalRuns(addToTally(Prefs::getInt("Weekly_Tournament_TotalRuns"), CurrentMatchRuns));
-    Prefs::setInt("Weekly_Tournament_TotalRuns", Weekly_Tournament_TotalRuns());
-    CurrentMatchRuns = 0;
+  } else if (gm.isPlayingWeekly_Tournament) {
+    gm.CurrentMatchRuns = std::clamp(Prefs::getInt("WCurrentMatchRunsSET"), 0, kMaxInningsRuns);
+    gm.Weekly_Tournament_TotalRuns(addToTally(Prefs::getInt("Weekly_Tournament_TotalRuns"), gm.CurrentMatchRuns));
+    Prefs::setInt("Weekly_Tournament_TotalRuns", gm.Weekly_Tournament_TotalRuns());
+    gm.CurrentMatchRuns = 0;
   } else {
     // In 64 bits and held within the tally: the stake and the runs come from the store.
-    const int64_t bet = Prefs::getInt(DataPrefix + "BetValue");
-    const int64_t mult = BatPowerMultiplier;
-    const bool win = isPlayerTeamWin;
-    if (isMatchDraw) {
-      Total_Coins = addToTally(Total_Coins, bet);
-    } else if (isPlayingTournament && win && playerTournamentRoundIndex >= 4) {
-      Total_Coins = addToTally(Total_Coins, 2 * bet + int64_t{CurrentMatchRuns} * mult + 1000);
-      ++StarCount;
-    } else if (win && isPlayerBatting) {
-      Total_Coins = addToTally(Total_Coins, 2 * bet + int64_t{CurrentMatchRuns} * mult);
+    const int64_t bet = Prefs::getInt(gm.DataPrefix + "BetValue");
+    const int64_t mult = gm.BatPowerMultiplier;
+    const bool win = gm.isPlayerTeamWin;
+    if (gm.isMatchDraw) {
+      gm.Total_Coins = addToTally(gm.Total_Coins, bet);
+    } else if (gm.isPlayingTournament && win && gm.playerTournamentRoundIndex >= 4) {
+      gm.Total_Coins = addToTally(gm.Total_Coins, 2 * bet + int64_t{gm.CurrentMatchRuns} * mult + 1000);
+      ++gm.StarCount;
+    } else if (win && gm.isPlayerBatting) {
+      gm.Total_Coins = addToTally(gm.Total_Coins, 2 * bet + int64_t{gm.CurrentMatchRuns} * mult);
     } else if (win) {
-      Total_Coins = addToTally(Total_Coins, 2 * bet + mult * (int64_t{TargetRuns} - CurrentMatchRuns));
+      gm.Total_Coins = addToTally(gm.Total_Coins, 2 * bet + mult * (int64_t{gm.TargetRuns} - gm.CurrentMatchRuns));
     }
   }
-  Prefs::setInt("Initial_coin", Total_Coins);
-  Total_Coins = Prefs::getInt("Initial_coin");
+  Prefs::setInt("Initial_coin", gm.Total_Coins);
+  gm.Total_Coins = Prefs::getInt("Initial_coin");
 }
 
 void ResultScreens::GetTotalRuns() {
-  if (isBattingOnly) {
-    Total_Runs = addToTally(Total_Runs, CurrentMatchRuns);
-  } else if (isBattingBowling && !isBowlingOnly) {
-    Total_Runs = addToTally(Total_Runs, isPlayerBatting ? int64_t{CurrentMatchRuns} : int64_t{TargetRuns} - 1);
+  if (gm.isBattingOnly) {
+    gm.Total_Runs = addToTally(gm.Total_Runs, gm.CurrentMatchRuns);
+  } else if (gm.isBattingBowling && !gm.isBowlingOnly) {
+    gm.Total_Runs = addToTally(gm.Total_Runs, gm.isPlayerBatting ? int64_t{gm.CurrentMatchRuns} : int64_t{gm.TargetRuns} - 1);
   }
-  Prefs::setInt("Total_Runs", Total_Runs);
-  if (Total_Runs > 5000) ++StarCount;
+  Prefs::setInt("Total_Runs", gm.Total_Runs);
+  if (gm.Total_Runs > 5000) ++gm.StarCount;
 }
 
 int ResultScreens::getCoinCounter(int coinValue) {
@@ -171,25 +163,25 @@ int ResultScreens::getCoinCounter(int coinValue) {
   }
 }
 
-eng::Routine ResultScreens::WaitForSomeTimeWin() {
+eng::Routine ResultScreens::WaitForSomeTimeWin(GameManager& gm) {
   co_await eng::WaitForSeconds{0};
   co_await eng::WaitForSeconds{3};
-  showWinScreen = true;
+  gm.showWinScreen = true;
   if (eng::Camera* main = eng::Camera::main()) MySound::playSound(SOUND_CLIP::COINS_COLLECT, &main->gameObject(), false);
 }
 
-eng::Routine ResultScreens::WaitForYouWin(float) {
+eng::Routine ResultScreens::WaitForYouWin(GameManager& gm, float) {
   co_await eng::WaitForSeconds{5};
-  isYouWin = true;
+  gm.isYouWin = true;
 }
 
 void ResultScreens::resetInGameVariables() {
-  CurrentMatchRuns = TargetRuns = WicketCount = 0;
-  isBowlingOnly = isBattingBowling = isMatchDraw = isPlayerTeamWin = isPlayerBatting = isBattingOnly = false;
+  gm.CurrentMatchRuns = gm.TargetRuns = gm.WicketCount = 0;
+  gm.isBowlingOnly = gm.isBattingBowling = gm.isMatchDraw = gm.isPlayerTeamWin = gm.isPlayerBatting = gm.isBattingOnly = false;
 }
 
-void ShellProfile::updateTotalcoinsEarned(int coinsEarned) {
-  TotalCoinsEarned += coinsEarned;
-  Prefs::setInt("TotalCoinsEarned", TotalCoinsEarned);
+void ResultScreens::updateTotalcoinsEarned(int coinsEarned) {
+  gm.TotalCoinsEarned += coinsEarned;
+  Prefs::setInt("TotalCoinsEarned", gm.TotalCoinsEarned);
   if (InGamecontroller* match = InGamecontroller::SharedInstance()) match->CurrentCoinsEarned = coinsEarned;
 }

@@ -9,9 +9,9 @@
 #include "match/achievement.h"
 #include "match/in_gamecontroller.h"
 #include "platform/prefs/prefs_store.h"
-#include "shell/parts/match_save_data_calls.h"
+#include "shell/game_manager.h"
+#include "shell/match_save_data.h"
 #include "shell/parts/play_modes.h"
-#include "shell/parts/running_shell.h"
 #include "shell/parts/shell_core.h"
 #include "shell/saved_match_check.h"
 
@@ -26,7 +26,7 @@ bool weeklyResumePrefix() {
 
 bool recountPossible() {
   const BowlerScript* bowler = BowlerScript::SharedInstance();
-  return bowler && runningShell<ShellCore>() && BatsmanScript::SharedInstance() && Achievement::SharedInstance() &&
+  return bowler && GameManager::SharedInstance() && BatsmanScript::SharedInstance() && Achievement::SharedInstance() &&
          bowler->BowlerObject;
 }
 
@@ -35,7 +35,7 @@ bool recountPossible() {
 void InGamecontroller::SaveIngameMatchPrefs() { saveSnapshot(true); }
 
 std::string InGamecontroller::savePrefix(bool* weekly) const {
-  const PlayModes* modes = runningShell<PlayModes>();
+  const PlayModes* modes = GameManager::SharedInstance();
   const bool league = modes && modes->isPlayingIPL;
   const bool w = !league && ((modes && modes->isPlayingWeekly_Tournament) || weeklyResumePrefix());
   if (weekly) *weekly = w;
@@ -53,9 +53,9 @@ void InGamecontroller::saveSnapshot(bool closeOver) {
   // score, as the tap to play saves them: a resume before the next tap then
   // sends a dismissed batsman off. Not once the match is decided, nor in the
   // weekly and league modes, whose save offers the match again.
-  const PlayModes* modes = runningShell<PlayModes>();
-  MatchSaveDataCalls* saves = runningShell<MatchSaveDataCalls>();
-  if (closeOver && modes && !MatchEnd && !modes->isPlayingWeekly_Tournament && !modes->isPlayingIPL) saves->SaveData();
+  const PlayModes* modes = GameManager::SharedInstance();
+  GameManager* shell = GameManager::SharedInstance();
+  if (closeOver && modes && !MatchEnd && !modes->isPlayingWeekly_Tournament && !modes->isPlayingIPL) MatchSaveData(*shell).SaveData();
   // On the disk at once: the match's GUI pass, which otherwise flushes the
   // store, does not run on the screens between balls (innings end, the
   // choosers), and a kill there would play the last ball again.

@@ -9,12 +9,13 @@
 #include "framework/gui_touch_scroll.h"
 #include "match/in_gamecontroller.h"
 #include "match/pause_menus_steps.h"
+#include "match/score_boards.h"
 #include "match/selection_screens_frame.h"
 #include "platform/core/time.h"
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/math/mathf.h"
-#include "shell/parts/score_boards.h"
+#include "shell/game_manager.h"
 #include "shell/player_details.h"
 
 using I = IMAGE_TYPE;
@@ -33,7 +34,7 @@ struct CardScroll {
 
 // The finger drags the list; a quick release flings it for a quarter of a
 // second of real time, its speed falling to half, then it stops.
-void cardTouchScroll(CardScroll s, int (*rowUnder)(ScoreBoards&, eng::Vec2), ScoreBoards& gm) {
+void cardTouchScroll(CardScroll s, int (*rowUnder)(GameManager&, eng::Vec2), GameManager& gm) {
   s.touchZone = {0, 0, 920, 529};
   if (eng::Input::touchCount() == 1) {
     const eng::Touch t = eng::Input::getTouch(0);
@@ -70,11 +71,11 @@ void cardTouchScroll(CardScroll s, int (*rowUnder)(ScoreBoards&, eng::Vec2), Sco
   if (t >= 0.5f) s.velocity = 0;
 }
 
-int battingRowUnder(ScoreBoards& gm, eng::Vec2 p) { return gm.TouchToRowIndex_PlayerScoreCard(p); }
-int bowlingRowUnder(ScoreBoards& gm, eng::Vec2 p) { return gm.TouchToRowIndex_PlayerScoreCardBowling(p); }
+int battingRowUnder(GameManager& gm, eng::Vec2 p) { return ScoreBoards(gm).TouchToRowIndex_PlayerScoreCard(p); }
+int bowlingRowUnder(GameManager& gm, eng::Vec2 p) { return ScoreBoards(gm).TouchToRowIndex_PlayerScoreCardBowling(p); }
 
 // The batting list of a side: every row of the squad, or the first eleven.
-void battingList(ScoreBoards& gm, const screens::Squad& squad, bool playerSide) {
+void battingList(GameManager& gm, const screens::Squad& squad, bool playerSide) {
   gm.scrollPosition_PlayerScoreCard =
       eng::Gui::beginScrollView({-32, 63, 967, 467}, gm.scrollPosition_PlayerScoreCard, {0, 0, 80, 971});
   gui::DrawTexture(playerSide ? 20.f : 19.f, 0, 920, 971, I::TEX_PLAYER_LIST);
@@ -101,7 +102,7 @@ void battingList(ScoreBoards& gm, const screens::Squad& squad, bool playerSide) 
   eng::Gui::endScrollView();
 }
 
-void bowlingList(ScoreBoards& gm, const screens::Squad& squad, bool playerSide) {
+void bowlingList(GameManager& gm, const screens::Squad& squad, bool playerSide) {
   gm.scrollPosition_PlayerScoreCardBowling =
       eng::Gui::beginScrollView({-32, 63, 967, 467}, gm.scrollPosition_PlayerScoreCardBowling, {0, 0, 80, 971});
   const float y0 = static_cast<float>(gm.y);
@@ -121,12 +122,12 @@ void bowlingList(ScoreBoards& gm, const screens::Squad& squad, bool playerSide) 
 
 void ScoreBoards::ScoreBoard() {
   gui::DrawTexture(0, 0, 960, 640, I::TEX_SCOREBOARD_BG);
-  if (battingScoreBoard) {
+  if (gm.battingScoreBoard) {
     gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
     if (gui::Button(42, 554, 161, 68, I::BTN_SCOREBOARD_BOWLING_NORMAL, I::BTN_SCOREBOARD_BOWLING_NORMAL, false,
                     nullptr, "")) {
-      screens::ListScrollReset(*this);
-      battingScoreBoard = false;
+      screens::ListScrollReset(gm);
+      gm.battingScoreBoard = false;
       screens::CancelPendingTap();
     }
     BatsmanScoreBoard();
@@ -134,8 +135,8 @@ void ScoreBoards::ScoreBoard() {
     BowlingScoreBoard();
     if (gui::Button(42, 554, 161, 68, I::BTN_SCOREBOARD_BATTING_NORMAL, I::BTN_SCOREBOARD_BATTING_ACTIVE, false,
                     nullptr, "")) {
-      screens::ListScrollReset(*this);
-      battingScoreBoard = true;
+      screens::ListScrollReset(gm);
+      gm.battingScoreBoard = true;
       screens::CancelPendingTap();
     }
   }
@@ -147,25 +148,25 @@ void ScoreBoards::ScoreBoard() {
 }
 
 void ScoreBoards::BatsmanScoreBoard() {
-  screens::ScoreHeader(*this, false);
-  const bool playerBats = screens::PlayerBats(*this);
+  screens::ScoreHeader(gm, false);
+  const bool playerBats = screens::PlayerBats(gm);
   gui::BeginGroup(19, 26, 920, 539, "");
   if (playerBats)
     PlayerListWindowScoreCard(0);
   else
     OpponentListWindowScoreCard(0);
   gui::EndGroup();
-  screens::TeamStrip(playerBats ? playerTeamIndex : opponentTeamIndex);
-  cardTouchScroll({scrollPosition_PlayerScoreCard, touchZone_PlayerScoreCard, selected_PlayerScoreCard,
-                   scrollVelocity_PlayerScoreCard, timeTouchPhaseEnded_PlayerScoreCard,
-                   inertiaDuration_PlayerScoreCard},
-                  battingRowUnder, *this);
+  screens::TeamStrip(playerBats ? gm.playerTeamIndex : gm.opponentTeamIndex);
+  cardTouchScroll({gm.scrollPosition_PlayerScoreCard, gm.touchZone_PlayerScoreCard, gm.selected_PlayerScoreCard,
+                   gm.scrollVelocity_PlayerScoreCard, gm.timeTouchPhaseEnded_PlayerScoreCard,
+                   gm.inertiaDuration_PlayerScoreCard},
+                  battingRowUnder, gm);
 }
 
 void ScoreBoards::BowlingScoreBoard() {
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
-  screens::ScoreHeader(*this, false);
-  const bool playerBats = screens::PlayerBats(*this);
+  screens::ScoreHeader(gm, false);
+  const bool playerBats = screens::PlayerBats(gm);
   gui::Window(
       0, 19, 26, 920, 539,
       [this, playerBats](int id) {
@@ -175,27 +176,27 @@ void ScoreBoards::BowlingScoreBoard() {
           PlayerBowlingScoreBoard(id);
       },
       "", eng::GuiStyle::none());
-  screens::TeamStrip(playerBats ? opponentTeamIndex : playerTeamIndex);
-  cardTouchScroll({scrollPosition_PlayerScoreCardBowling, touchZone_PlayerScoreCardBowling,
-                   selected_PlayerScoreCardBowling, scrollVelocity_PlayerScoreCardBowling,
-                   timeTouchPhaseEnded_PlayerScoreCardBowling, inertiaDuration_PlayerScoreCardBowling},
-                  bowlingRowUnder, *this);
+  screens::TeamStrip(playerBats ? gm.opponentTeamIndex : gm.playerTeamIndex);
+  cardTouchScroll({gm.scrollPosition_PlayerScoreCardBowling, gm.touchZone_PlayerScoreCardBowling,
+                   gm.selected_PlayerScoreCardBowling, gm.scrollVelocity_PlayerScoreCardBowling,
+                   gm.timeTouchPhaseEnded_PlayerScoreCardBowling, gm.inertiaDuration_PlayerScoreCardBowling},
+                  bowlingRowUnder, gm);
 }
 
 void ScoreBoards::GetTeamDetails() {}
 
-void ScoreBoards::PlayerListWindowScoreCard(int) { battingList(*this, PlayerTeam, true); }
-void ScoreBoards::OpponentListWindowScoreCard(int) { battingList(*this, OpponentTeam, false); }
-void ScoreBoards::PlayerBowlingScoreBoard(int) { bowlingList(*this, PlayerTeam, true); }
-void ScoreBoards::OpponentBowlingScoreBoard(int) { bowlingList(*this, OpponentTeam, false); }
+void ScoreBoards::PlayerListWindowScoreCard(int) { battingList(gm, gm.PlayerTeam, true); }
+void ScoreBoards::OpponentListWindowScoreCard(int) { battingList(gm, gm.OpponentTeam, false); }
+void ScoreBoards::PlayerBowlingScoreBoard(int) { bowlingList(gm, gm.PlayerTeam, true); }
+void ScoreBoards::OpponentBowlingScoreBoard(int) { bowlingList(gm, gm.OpponentTeam, false); }
 
 int ScoreBoards::TouchToRowIndex_PlayerScoreCard(eng::Vec2 touchPos) {
-  return screens::RowIndex(touchPos, scrollPosition_PlayerScoreCard, windowMargin_PlayerScoreCard,
-                           listMargin_PlayerScoreCard, rowSize_PlayerScoreCard, numRows_PlayerScoreCard);
+  return screens::RowIndex(touchPos, gm.scrollPosition_PlayerScoreCard, gm.windowMargin_PlayerScoreCard,
+                           gm.listMargin_PlayerScoreCard, gm.rowSize_PlayerScoreCard, gm.numRows_PlayerScoreCard);
 }
 
 int ScoreBoards::TouchToRowIndex_PlayerScoreCardBowling(eng::Vec2 touchPos) {
-  return screens::RowIndex(touchPos, scrollPosition_PlayerScoreCardBowling, windowMargin_PlayerScoreCardBowling,
-                           listMargin_PlayerScoreCardBowling, rowSize_PlayerScoreCardBowling,
-                           numRows_PlayerScoreCardBowling);
+  return screens::RowIndex(touchPos, gm.scrollPosition_PlayerScoreCardBowling, gm.windowMargin_PlayerScoreCardBowling,
+                           gm.listMargin_PlayerScoreCardBowling, gm.rowSize_PlayerScoreCardBowling,
+                           gm.numRows_PlayerScoreCardBowling);
 }

@@ -11,12 +11,13 @@
 #include "framework/gui.h"
 #include "match/in_gamecontroller.h"
 #include "match/pause_menus_steps.h"
+#include "match/player_select_screens.h"
 #include "match/selection_screens_frame.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/gui/gui.h"
 #include "services/analytics_check.h"
-#include "shell/parts/player_select_screens.h"
+#include "shell/game_manager.h"
 #include "shell/player_details.h"
 
 using I = IMAGE_TYPE;
@@ -29,7 +30,7 @@ constexpr float kOpenersDelay = 1.2f;
 constexpr float kNextBatterDelay = 4;
 constexpr float kBowlerDelay = 4;
 
-void commonFrame(const PlayerSelectScreens& gm, bool zeroHeader) {
+void commonFrame(const GameManager& gm, bool zeroHeader) {
   gui::isBackKeyPressed = false;  // the back key does nothing here
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
   screens::ScoreHeader(gm, zeroHeader);
@@ -86,7 +87,7 @@ int uniformPick(const std::vector<int>& ids, int keep) {
 }
 
 // "MATCH_START", once per launch of a cup, challenge or quick match.
-void matchStartReport(PlayerSelectScreens& gm) {
+void matchStartReport(GameManager& gm) {
   const char* mode = nullptr;
   int a = gm.playerTeamIndex, b = gm.opponentTeamIndex;
   if (gm.isChampionsCup) {
@@ -123,7 +124,7 @@ float batterRowY(size_t i) { return 370.f + 82.f * static_cast<float>(i); }
 bool invisibleButton(float x, float y, float w, float h) { return gui::Button(x, y, w, h, "", eng::GuiStyle::none()); }
 
 // The openers list of a side; only the player's side takes row taps.
-void openersList(PlayerSelectScreens& gm, const screens::Squad& squad, bool rowsTakeTaps) {
+void openersList(GameManager& gm, const screens::Squad& squad, bool rowsTakeTaps) {
   gm.scrollPosition_Player = eng::Gui::beginScrollView(screens::kListView, gm.scrollPosition_Player, {0, 0, 80, 1336});
   screens::BattingCards(gm, gm, squad);
   for (size_t i = 0; i < squad.size(); ++i) {
@@ -149,131 +150,131 @@ void openersList(PlayerSelectScreens& gm, const screens::Squad& squad, bool rows
 // ---- Openers ---------------------------------------------------------------
 
 void PlayerSelectScreens::StartBatsmanSelectScreen() {
-  commonFrame(*this, true);
-  if (screens::PlayerBats(*this)) {
-    if (selectBatsman) {
-      BatsManIndex = 0;
-      RunnerIndex = 1;
-      selectBatsman = false;
+  commonFrame(gm, true);
+  if (screens::PlayerBats(gm)) {
+    if (gm.selectBatsman) {
+      gm.BatsManIndex = 0;
+      gm.RunnerIndex = 1;
+      gm.selectBatsman = false;
     }
     // Left of CONTINUE (747, 80, 211, 68), which it once ran under.
-    selectOpener = gui::ToggleButton(500, 107, 237, 35, I::BTN_SELECT_OPENER, I::BTN_SELECT_RUNNER_UP, selectOpener,
+    gm.selectOpener = gui::ToggleButton(500, 107, 237, 35, I::BTN_SELECT_OPENER, I::BTN_SELECT_RUNNER_UP, gm.selectOpener,
                                      nullptr);
     gui::BeginGroup(19, 111, 920, 529, "");
     PlayerListWindow(0);
     gui::EndGroup();
-    screens::TeamStrip(playerTeamIndex);
+    screens::TeamStrip(gm.playerTeamIndex);
   } else {
-    if (selectBatsman) {
-      BatsManIndex = 0;
-      RunnerIndex = 1;
+    if (gm.selectBatsman) {
+      gm.BatsManIndex = 0;
+      gm.RunnerIndex = 1;
       bindBatters();
-      setGameStateAfter(GAME_STATE::INGAME, kOpenersDelay);
-      selectBatsman = false;
+      gm.setGameStateAfter(GAME_STATE::INGAME, kOpenersDelay);
+      gm.selectBatsman = false;
     }
-    screens::ListScrollReset(*this);
+    screens::ListScrollReset(gm);
     gui::Window(0, 19, 111, 920, 529, [this](int id) { OpponentListWindow(id); }, "", eng::GuiStyle::none());
-    screens::TeamStrip(opponentTeamIndex);
+    screens::TeamStrip(gm.opponentTeamIndex);
   }
   gui::DrawTexture(51, 111, 309, 27, I::TEX_CHOOSE_BATSMAN);
   if (continuePressed()) {
-    selectBatsman = true;
-    screens::ListScrollReset(*this);
-    if (screens::PlayerBats(*this)) bindBatters();
-    screens::StopShellTimers(*this);
+    gm.selectBatsman = true;
+    screens::ListScrollReset(gm);
+    if (screens::PlayerBats(gm)) bindBatters();
+    screens::StopShellTimers(gm);
     matchTo(INGAME_STATES::BATSMAN_ENTERING_GROUND);
     GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
   }
-  screens::DragScroll(scrollPosition_Player, touchZone_Player);
+  screens::DragScroll(gm.scrollPosition_Player, gm.touchZone_Player);
 }
 
-void PlayerSelectScreens::PlayerListWindow(int) { openersList(*this, PlayerTeam, true); }
+void PlayerSelectScreens::PlayerListWindow(int) { openersList(gm, gm.PlayerTeam, true); }
 
 // The computer's pair is bound at once: its list takes no taps.
-void PlayerSelectScreens::OpponentListWindow(int) { openersList(*this, OpponentTeam, false); }
+void PlayerSelectScreens::OpponentListWindow(int) { openersList(gm, gm.OpponentTeam, false); }
 
 // ---- Next batter after a wicket ---------------------------------------------
 
 void PlayerSelectScreens::BatsmanSelectScreen() {
-  commonFrame(*this, false);
-  if (screens::PlayerBats(*this)) {
-    if (selectBatsman) {
-      const std::vector<int> ids = availableBatters(PlayerTeam);
+  commonFrame(gm, false);
+  if (screens::PlayerBats(gm)) {
+    if (gm.selectBatsman) {
+      const std::vector<int> ids = availableBatters(gm.PlayerTeam);
       if (!ids.empty())
-        BatsManIndex = ids.front();
+        gm.BatsManIndex = ids.front();
       else
         eng::log::warning("BatsmanSelectScreen: no batter left to come in");
-      selectBatsman = false;
+      gm.selectBatsman = false;
       // Opened on the list the pick is made from, down to the batter chosen
       // first: from the top, the cards left one row of it above the bottom.
-      const float chosenRowEnd = batterRowY(static_cast<size_t>(std::max(0, BatsManIndex))) - 22 + 75;
-      scrollPosition_PlayerAfterOut.y = std::max(screens::kListPlateTop, chosenRowEnd - screens::kListView.height);
+      const float chosenRowEnd = batterRowY(static_cast<size_t>(std::max(0, gm.BatsManIndex))) - 22 + 75;
+      gm.scrollPosition_PlayerAfterOut.y = std::max(screens::kListPlateTop, chosenRowEnd - screens::kListView.height);
     }
     gui::BeginGroup(19, 111, 920, 529, "");
     PlayerListWindowAfterOut(0);
     gui::EndGroup();
-    screens::TeamStrip(playerTeamIndex);
+    screens::TeamStrip(gm.playerTeamIndex);
     gui::DrawTexture(51, 111, 309, 27, I::TEX_CHOOSE_BATSMAN);
   } else {
-    screens::TeamStrip(opponentTeamIndex);
+    screens::TeamStrip(gm.opponentTeamIndex);
     gui::DrawTexture(51, 111, 309, 27, I::TEX_CHOOSE_BATSMAN);
-    if (selectBatsman) {
-      selectBatsman = false;
-      const std::vector<int> ids = availableBatters(OpponentTeam);
+    if (gm.selectBatsman) {
+      gm.selectBatsman = false;
+      const std::vector<int> ids = availableBatters(gm.OpponentTeam);
       if (ids.empty()) eng::log::warning("BatsmanSelectScreen: no batter left to come in");
-      BatsManIndex = uniformPick(ids, BatsManIndex);
+      gm.BatsManIndex = uniformPick(ids, gm.BatsManIndex);
       bindBatters();
-      setGameStateAfter(OverChange ? GAME_STATE::BOWLER_SELECT_SCREEN : GAME_STATE::INGAME, kNextBatterDelay);
+      gm.setGameStateAfter(gm.OverChange ? GAME_STATE::BOWLER_SELECT_SCREEN : GAME_STATE::INGAME, kNextBatterDelay);
     }
     gui::BeginGroup(19, 111, 920, 529, "");
     OpponentListWindowAfterOut(0);
     gui::EndGroup();
-    screens::ListScrollReset(*this);
+    screens::ListScrollReset(gm);
   }
   if (continuePressed()) {
-    selectBatsman = true;
-    screens::ListScrollReset(*this);
-    if (screens::PlayerBats(*this)) bindBatters();
-    screens::StopShellTimers(*this);
+    gm.selectBatsman = true;
+    screens::ListScrollReset(gm);
+    if (screens::PlayerBats(gm)) bindBatters();
+    screens::StopShellTimers(gm);
     matchTo(INGAME_STATES::SHOW_PITCH);
-    const bool toBowler = OverChange && !isPlayingIPL && !isPlayingWeekly_Tournament;
+    const bool toBowler = gm.OverChange && !gm.isPlayingIPL && !gm.isPlayingWeekly_Tournament;
     GameStates::SetCurrent_State_TO(toBowler ? GAME_STATE::BOWLER_SELECT_SCREEN : GAME_STATE::INGAME);
   }
-  screens::DragScroll(scrollPosition_PlayerAfterOut, touchZone_PlayerAfterOut);
+  screens::DragScroll(gm.scrollPosition_PlayerAfterOut, gm.touchZone_PlayerAfterOut);
 }
 
 void PlayerSelectScreens::PlayerListWindowAfterOut(int) {
-  scrollPosition_PlayerAfterOut =
-      eng::Gui::beginScrollView(screens::kListView, scrollPosition_PlayerAfterOut, {0, 0, 80, 1230});
-  screens::BattingCards(*this, *this, PlayerTeam);
-  for (size_t i = 0; i < PlayerTeam.size() && i < 11; ++i) {
-    const Player_Details* p = PlayerTeam[i].get();
+  gm.scrollPosition_PlayerAfterOut =
+      eng::Gui::beginScrollView(screens::kListView, gm.scrollPosition_PlayerAfterOut, {0, 0, 80, 1230});
+  screens::BattingCards(gm, gm, gm.PlayerTeam);
+  for (size_t i = 0; i < gm.PlayerTeam.size() && i < 11; ++i) {
+    const Player_Details* p = gm.PlayerTeam[i].get();
     if (!p) continue;
     const int idx = static_cast<int>(i);
     const float y = batterRowY(i);
-    const bool atCrease = idx == BatsManIndex || idx == RunnerIndex;
-    const eng::Color c = p->isOut ? myYellowColor : atCrease ? myOrangeColor : myGrayColor;
+    const bool atCrease = idx == gm.BatsManIndex || idx == gm.RunnerIndex;
+    const eng::Color c = p->isOut ? gm.myYellowColor : atCrease ? gm.myOrangeColor : gm.myGrayColor;
     batterRow(*p, y, c);
     if (p->isOut)
-      gui::Label(390, y, 175, 75, p->outStatus, 14, myYellowColor);
+      gui::Label(390, y, 175, 75, p->outStatus, 14, gm.myYellowColor);
     else if (!p->isAvailable)
-      gui::Label(403, y, 175, 75, "Not out", 14, myGrayColor);
-    if (p->isAvailable && invisibleButton(50, y - 22, 860, 75)) BatsManIndex = idx;
+      gui::Label(403, y, 175, 75, "Not out", 14, gm.myGrayColor);
+    if (p->isAvailable && invisibleButton(50, y - 22, 860, 75)) gm.BatsManIndex = idx;
   }
   eng::Gui::endScrollView();
 }
 
 void PlayerSelectScreens::OpponentListWindowAfterOut(int) {
-  scrollPosition_PlayerAfterOut =
-      eng::Gui::beginScrollView(screens::kListView, scrollPosition_PlayerAfterOut, {0, 0, 80, 1230});
-  screens::BattingCards(*this, *this, OpponentTeam);
-  for (size_t i = 0; i < OpponentTeam.size(); ++i) {
-    const Player_Details* p = OpponentTeam[i].get();
+  gm.scrollPosition_PlayerAfterOut =
+      eng::Gui::beginScrollView(screens::kListView, gm.scrollPosition_PlayerAfterOut, {0, 0, 80, 1230});
+  screens::BattingCards(gm, gm, gm.OpponentTeam);
+  for (size_t i = 0; i < gm.OpponentTeam.size(); ++i) {
+    const Player_Details* p = gm.OpponentTeam[i].get();
     if (!p) continue;
     const int idx = static_cast<int>(i);
     const float y = batterRowY(i);
-    batterRow(*p, y, idx == BatsManIndex || idx == RunnerIndex ? myOrangeColor : myGrayColor);
-    if (p->isOut || !p->isAvailable) gui::Label(420, y, 175, 75, p->outStatus, 14, myGrayColor);
+    batterRow(*p, y, idx == gm.BatsManIndex || idx == gm.RunnerIndex ? gm.myOrangeColor : gm.myGrayColor);
+    if (p->isOut || !p->isAvailable) gui::Label(420, y, 175, 75, p->outStatus, 14, gm.myGrayColor);
   }
   eng::Gui::endScrollView();
 }
@@ -281,18 +282,18 @@ void PlayerSelectScreens::OpponentListWindowAfterOut(int) {
 // ---- Bowler of the over -------------------------------------------------------
 
 void PlayerSelectScreens::BowlerSelectScreen() {
-  commonFrame(*this, false);
-  if (screens::PlayerBats(*this)) {
-    if (selectBowler) {
-      BowlerIndex = uniformPick(bowlerCandidates(OpponentTeam), BowlerIndex);
+  commonFrame(gm, false);
+  if (screens::PlayerBats(gm)) {
+    if (gm.selectBowler) {
+      gm.BowlerIndex = uniformPick(bowlerCandidates(gm.OpponentTeam), gm.BowlerIndex);
       bindBowler();
-      setGameStateAfter(GAME_STATE::INGAME, kBowlerDelay);
-      matchStartReport(*this);
-      selectBowler = false;
-      if (isPlayingIPL || isPlayingWeekly_Tournament) {
-        screens::ListScrollReset(*this);
-        selectBowler = true;
-        screens::StopShellTimers(*this);
+      gm.setGameStateAfter(GAME_STATE::INGAME, kBowlerDelay);
+      matchStartReport(gm);
+      gm.selectBowler = false;
+      if (gm.isPlayingIPL || gm.isPlayingWeekly_Tournament) {
+        screens::ListScrollReset(gm);
+        gm.selectBowler = true;
+        screens::StopShellTimers(gm);
         GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
         matchTo(INGAME_STATES::SHOW_PITCH);
         return;
@@ -301,67 +302,67 @@ void PlayerSelectScreens::BowlerSelectScreen() {
     gui::BeginGroup(19, 111, 920, 529, "");
     OpponentBowlingListWindow(0);
     gui::EndGroup();
-    screens::TeamStrip(opponentTeamIndex);
+    screens::TeamStrip(gm.opponentTeamIndex);
     gui::DrawTexture(51, 107, 287, 27, I::TEX_CHOOSE_BOWLER);
-    screens::ListScrollReset(*this);
+    screens::ListScrollReset(gm);
   } else {
-    if (selectBowler) {
-      const std::vector<int> ids = bowlerCandidates(PlayerTeam);
+    if (gm.selectBowler) {
+      const std::vector<int> ids = bowlerCandidates(gm.PlayerTeam);
       if (!ids.empty())
-        BowlerIndex = ids.front();
+        gm.BowlerIndex = ids.front();
       else
         eng::log::warning("BowlerSelectScreen: the side has no bowler; the current bowler stays");
-      selectBowler = false;
+      gm.selectBowler = false;
     }
     gui::BeginGroup(19, 111, 920, 529, "");
     PlayerBowlingListWindow(0);
     gui::EndGroup();
-    screens::TeamStrip(playerTeamIndex);
+    screens::TeamStrip(gm.playerTeamIndex);
     gui::DrawTexture(51, 107, 287, 27, I::TEX_CHOOSE_BOWLER);
   }
   if (continuePressed()) {
-    screens::ListScrollReset(*this);
-    if (!screens::PlayerBats(*this)) bindBowler();
-    selectBowler = true;
-    screens::StopShellTimers(*this);
+    screens::ListScrollReset(gm);
+    if (!screens::PlayerBats(gm)) bindBowler();
+    gm.selectBowler = true;
+    screens::StopShellTimers(gm);
     GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
     matchTo(INGAME_STATES::SHOW_PITCH);
   }
-  screens::DragScroll(scrollPosition_PlayerBowling, touchZone_PlayerBowling);
+  screens::DragScroll(gm.scrollPosition_PlayerBowling, gm.touchZone_PlayerBowling);
 }
 
 void PlayerSelectScreens::PlayerBowlingListWindow(int) {
-  scrollPosition_PlayerBowling =
-      eng::Gui::beginScrollView(screens::kListView, scrollPosition_PlayerBowling, {0, 0, 80, 1236});
-  screens::BowlerCard(*this, *this, PlayerTeam);
-  const float y0 = static_cast<float>(y);
-  screens::BowlingRows(*this, PlayerTeam, y0 + 186, y0 + 161, BowlerIndex, &BowlerIndex, y0 + 163,
-                       nobodyMayBowl(PlayerTeam));
+  gm.scrollPosition_PlayerBowling =
+      eng::Gui::beginScrollView(screens::kListView, gm.scrollPosition_PlayerBowling, {0, 0, 80, 1236});
+  screens::BowlerCard(gm, gm, gm.PlayerTeam);
+  const float y0 = static_cast<float>(gm.y);
+  screens::BowlingRows(gm, gm.PlayerTeam, y0 + 186, y0 + 161, gm.BowlerIndex, &gm.BowlerIndex, y0 + 163,
+                       nobodyMayBowl(gm.PlayerTeam));
   eng::Gui::endScrollView();
 }
 
 void PlayerSelectScreens::OpponentBowlingListWindow(int) {
-  scrollPosition_PlayerBowling =
-      eng::Gui::beginScrollView(screens::kListView, scrollPosition_PlayerBowling, {0, 0, 80, 1236});
-  screens::BowlerCard(*this, *this, OpponentTeam);
-  const float y0 = static_cast<float>(y);
-  screens::BowlingRows(*this, OpponentTeam, y0 + 186, y0 + 161, -1, nullptr, 0, false);
+  gm.scrollPosition_PlayerBowling =
+      eng::Gui::beginScrollView(screens::kListView, gm.scrollPosition_PlayerBowling, {0, 0, 80, 1236});
+  screens::BowlerCard(gm, gm, gm.OpponentTeam);
+  const float y0 = static_cast<float>(gm.y);
+  screens::BowlingRows(gm, gm.OpponentTeam, y0 + 186, y0 + 161, -1, nullptr, 0, false);
   eng::Gui::endScrollView();
 }
 
 // ---- Row under a touch (nothing calls these) -----------------------------------
 
 int PlayerSelectScreens::TouchToRowIndex_Player(eng::Vec2 touchPos) {
-  return screens::RowIndex(touchPos, scrollPosition_Player, windowMargin_Player, listMargin_Player, rowSize_Player,
-                           numRows_Player);
+  return screens::RowIndex(touchPos, gm.scrollPosition_Player, gm.windowMargin_Player, gm.listMargin_Player, gm.rowSize_Player,
+                           gm.numRows_Player);
 }
 
 int PlayerSelectScreens::TouchToRowIndex_PlayerAfterOut(eng::Vec2 touchPos) {
-  return screens::RowIndex(touchPos, scrollPosition_PlayerAfterOut, windowMargin_PlayerAfterOut,
-                           listMargin_PlayerAfterOut, rowSize_PlayerAfterOut, numRows_PlayerAfterOut);
+  return screens::RowIndex(touchPos, gm.scrollPosition_PlayerAfterOut, gm.windowMargin_PlayerAfterOut,
+                           gm.listMargin_PlayerAfterOut, gm.rowSize_PlayerAfterOut, gm.numRows_PlayerAfterOut);
 }
 
 int PlayerSelectScreens::TouchToRowIndex_PlayerBowling(eng::Vec2 touchPos) {
-  return screens::RowIndex(touchPos, scrollPosition_PlayerBowling, windowMargin_PlayerBowling,
-                           listMargin_PlayerBowling, rowSize_PlayerBowling, numRows_PlayerBowling);
+  return screens::RowIndex(touchPos, gm.scrollPosition_PlayerBowling, gm.windowMargin_PlayerBowling,
+                           gm.listMargin_PlayerBowling, gm.rowSize_PlayerBowling, gm.numRows_PlayerBowling);
 }

@@ -1,7 +1,7 @@
 #include "match/store.h"
 
 #include "platform/prefs/prefs_store.h"
-#include "shell/parts/running_shell.h"
+#include "shell/game_manager.h"
 #include "shell/parts/shell_profile.h"
 #include "shell/parts/store_popups.h"
 #include "shell/parts/store_tables.h"
@@ -13,7 +13,7 @@ namespace {
 // The item's preference key, or "" for a value outside the table.
 const std::string& keyOf(STORE id) {
   static const std::string none;
-  const StoreTables* tables = runningShell<StoreTables>();
+  const StoreTables* tables = GameManager::SharedInstance();
   const auto i = static_cast<size_t>(id);
   if (!tables || i >= tables->StoreProducts.size()) return none;
   return tables->StoreProducts[i];
@@ -38,9 +38,9 @@ bool Store::isUnLock(STORE id) {
 
 void Store::UnLock(STORE id) {
   // All three null together: no shell is up.
-  StoreTables* tables = runningShell<StoreTables>();
-  StorePopups* popups = runningShell<StorePopups>();
-  ShellProfile* profile = runningShell<ShellProfile>();
+  StoreTables* tables = GameManager::SharedInstance();
+  StorePopups* popups = GameManager::SharedInstance();
+  ShellProfile* profile = GameManager::SharedInstance();
   const std::string& key = keyOf(id);
   if (!tables || key.empty() || isUnLock(id)) return;
   const int price = tables->StoreCoinsDetails[static_cast<size_t>(id)];
@@ -64,4 +64,11 @@ void Store::addToOwnedList(STORE id) {
   const auto i = static_cast<int32_t>(id);
   if (i < static_cast<int32_t>(STORE::JUMP_TO_SEMIFINAL)) StoreBattingUnLockList.push_back(id);
   else if (i > static_cast<int32_t>(STORE::JUMP_TO_SEMIFINAL)) StoreBowlingUnLockList.push_back(id);
+}
+
+void Store::GiveRewardsToUser(GameManager& gm, bool rewarded) {
+  if (!rewarded) return;
+  gm.Total_Coins += 100;
+  Prefs::setInt("Initial_coin", gm.Total_Coins);
+  Prefs::save();  // the reward the player saw is kept, whatever happens next
 }

@@ -8,6 +8,8 @@
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
 
+class GameManager;
+
 class Store : public eng::Behaviour {
  public:
   static Store* SharedInstance();
@@ -24,6 +26,9 @@ class Store : public eng::Behaviour {
   void UnLock(STORE id);
   // One use of the item consumed.
   static void Lock(STORE id);
+  // The rewarded video's coins: 100 more, stored and flushed at once; nothing
+  // when the video was not watched to its end.
+  static void GiveRewardsToUser(GameManager& gm, bool rewarded);
 
  private:
   void addToOwnedList(STORE id);

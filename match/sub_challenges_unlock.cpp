@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/prefs/prefs_store.h"
+#include "shell/game_manager.h"
 #include "shell/parts/challenge_tables.h"
-#include "shell/parts/running_shell.h"
 
 using eng::Prefs;
 
@@ -14,7 +14,7 @@ namespace {
 // The unlock key of round `id` in one of the shell's round-key arrays; null
 // outside 0..14 or without a shell.
 const std::string* roundKey(int32_t id, std::array<std::string, 15> ChallengeTables::*keys) {
-  ChallengeTables* tables = runningShell<ChallengeTables>();
+  ChallengeTables* tables = GameManager::SharedInstance();
   if (!tables || id < 0 || id >= 15) return nullptr;
   return &(tables->*keys)[static_cast<size_t>(id)];
 }

@@ -6,12 +6,14 @@
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "match/pause_menus_steps.h"
+#include "match/tournament_progress.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/core/transform.h"
 #include "platform/prefs/prefs_store.h"
 #include "services/flurry_integration.h"
-#include "shell/parts/tournament_progress.h"
+#include "shell/cup_setup.h"
+#include "shell/game_manager.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
@@ -29,7 +31,7 @@ void toMainMenuScene() {
 }
 
 // Adds n to a cell of the group table; a row outside the table books nothing.
-void add(TournamentProgress& gm, int row, GROUP_TABLE column, int n) {
+void add(GameManager& gm, int row, GROUP_TABLE column, int n) {
   if (row < 0 || row >= 4) return;
   gm.GroupTable[static_cast<size_t>(row)][static_cast<size_t>(column)] += n;
 }
@@ -37,40 +39,40 @@ void add(TournamentProgress& gm, int row, GROUP_TABLE column, int n) {
 }  // namespace
 
 void TournamentProgress::skipButton() {
-  CallWinOnce = false;
-  showWinScreen = false;
-  isCoinsAdded = false;
-  logFacadeEvent(isPlayerTeamWin ? ANALYTICS_EVENTS::YOUWIN : ANALYTICS_EVENTS::YOULOSE);
+  gm.CallWinOnce = false;
+  gm.showWinScreen = false;
+  gm.isCoinsAdded = false;
+  logFacadeEvent(gm.isPlayerTeamWin ? ANALYTICS_EVENTS::YOUWIN : ANALYTICS_EVENTS::YOULOSE);
 
-  if (isBattingBowling && isPlayingTournament) {
-    if (isPlayerTeamWin) updateTournamentWinCount();
-    const int r = playerTournamentRoundIndex;
+  if (gm.isBattingBowling && gm.isPlayingTournament) {
+    if (gm.isPlayerTeamWin) gm.updateTournamentWinCount();
+    const int r = gm.playerTournamentRoundIndex;
     std::optional<GAME_STATE> next;
     if (r <= 1) {
       setGroupTablePoints();
-      updateTournamentRoundIndex();
-      setTournamentParameters();
+      gm.updateTournamentRoundIndex();
+      CupSetup(gm).setTournamentParameters();
       next = GAME_STATE::GROUP_POINTS_TABLE;
-    } else if (r == 2 && playerTournamentWinCount >= 2) {
-      updateTournamentRoundIndex();
-      setTournamentParameters();
+    } else if (r == 2 && gm.playerTournamentWinCount >= 2) {
+      gm.updateTournamentRoundIndex();
+      CupSetup(gm).setTournamentParameters();
       logFacadeEvent(ANALYTICS_EVENTS::SEMIFINAL);
       next = GAME_STATE::TOUR_TEAMS_MATCH;
-    } else if (r == 3 && isPlayerTeamWin) {
-      updateTournamentRoundIndex();
-      setTournamentParameters();
+    } else if (r == 3 && gm.isPlayerTeamWin) {
+      gm.updateTournamentRoundIndex();
+      CupSetup(gm).setTournamentParameters();
       logFacadeEvent(ANALYTICS_EVENTS::FINAL_MATCH);
       next = GAME_STATE::TOUR_TEAMS_MATCH;
     } else if (r >= 4) {
-      TournamentLoseFlag = false;
-      resetTournament();
+      gm.TournamentLoseFlag = false;
+      CupSetup(gm).resetTournament();
       toMainMenuScene();
     } else {
-      TournamentLoseFlag = true;
+      gm.TournamentLoseFlag = true;
     }
     if (next) {
-      if (Total_Coins < kNextCupMatchCoins) {
-        store_popup_insufficient_coins = true;
+      if (gm.Total_Coins < kNextCupMatchCoins) {
+        gm.store_popup_insufficient_coins = true;
       } else {
         if (eng::GameObject* duck = eng::GameObject::find("DuckObject"); duck && duck->transform().childCount() > 0)
           duck->transform().getChild(0)->gameObject().setActive(false);
@@ -79,50 +81,38 @@ void TournamentProgress::skipButton() {
     }
     return;
   }
-  if (isBattingOnly || isBowlingOnly || isBattingBowling) {
+  if (gm.isBattingOnly || gm.isBowlingOnly || gm.isBattingBowling) {
     GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
-    screens::ClearResultCopy(*this, *this);
+    screens::ClearResultCopy(gm, gm);
     eng::SceneManager::loadScene("MainMenu");
   }
 }
 
 void TournamentProgress::setGroupTablePoints() {
-  const int p = playerTeamGroupIndex, o = opponentTeamGroupindex, a = otherGroupTeam_1, b = otherGroupTeam_2;
+  const int p = gm.playerTeamGroupIndex, o = gm.opponentTeamGroupindex, a = gm.otherGroupTeam_1, b = gm.otherGroupTeam_2;
   using C = GROUP_TABLE;
-  if (isPlayerTeamWin) {
-    add(*this, p, C::WIN, 1);
-    add(*this, p, C::POINTS, 2);
-    add(*this, o, C::LOST, 1);
-  } else if (isMatchDraw) {
-    add(*this, p, C::TIED, 1);
-    add(*this, o, C::TIED, 1);
-    add(*this, p, C::POINTS, 1);
-    add(*this, o, C::POINTS, 1);
+  if (gm.isPlayerTeamWin) {
+    add(gm, p, C::WIN, 1);
+    add(gm, p, C::POINTS, 2);
+    add(gm, o, C::LOST, 1);
+  } else if (gm.isMatchDraw) {
+    add(gm, p, C::TIED, 1);
+    add(gm, o, C::TIED, 1);
+    add(gm, p, C::POINTS, 1);
+    add(gm, o, C::POINTS, 1);
   } else {
-    add(*this, p, C::LOST, 1);
-    add(*this, o, C::WIN, 1);
-    add(*this, o, C::POINTS, 2);
+    add(gm, p, C::LOST, 1);
+    add(gm, o, C::WIN, 1);
+    add(gm, o, C::POINTS, 2);
   }
   // The other pair's match, never tied: 51 chances in 100 for b.
   const int r = eng::Random::range(0, 100);
   const int winner = r <= 50 ? b : a;
   const int loser = r <= 50 ? a : b;
-  add(*this, winner, C::WIN, 1);
-  add(*this, winner, C::POINTS, 2);
-  add(*this, loser, C::LOST, 1);
-  saveGroupTable();
-}
-
-void CupState::updateTournamentWinCount() {
-  playerTournamentWinCount = Prefs::getInt("playerTournamentWinCount") + 1;
-  Prefs::setInt("playerTournamentWinCount", playerTournamentWinCount);
-  Prefs::save();
-}
-
-void CupState::updateTournamentRoundIndex() {
-  playerTournamentRoundIndex = Prefs::getInt("playerTournamentRoundIndex") + 1;
-  Prefs::setInt("playerTournamentRoundIndex", playerTournamentRoundIndex);
-  Prefs::save();
+  add(gm, winner, C::WIN, 1);
+  add(gm, winner, C::POINTS, 2);
+  add(gm, loser, C::LOST, 1);
+  gm.saveGroupTable();
 }
 
 void TournamentProgress::Tournament_Lose_PopUp() {
@@ -131,8 +121,8 @@ void TournamentProgress::Tournament_Lose_PopUp() {
              eng::TextAnchor::UpperCenter);
   // This OK shows its pressed picture at rest and the other when pressed.
   if (gui::Button(440, 350, 121, 67, I::BTN_OK_ACTIVE, I::BTN_OK_NORMAL, false, nullptr, "")) {
-    TournamentLoseFlag = false;
-    resetTournament();
+    gm.TournamentLoseFlag = false;
+    CupSetup(gm).resetTournament();
     toMainMenuScene();
   }
 }
@@ -144,17 +134,17 @@ void TournamentProgress::FaceBook_Confirmation_PopUp() {
   gui::Label(285, 230, 385, 100, "You Have Successfully Posted Your Score On FaceBook", 24, eng::Color::white(),
              eng::TextAnchor::MiddleCenter);
   if (gui::Button(407, 420, 162, 79, I::BTN_OK_NORMAL, I::BTN_OK_ACTIVE, false, nullptr, "")) {
-    isFBShare = false;
-    isallowFbshare = false;
+    gm.isFBShare = false;
+    gm.isallowFbshare = false;
   }
 }
 
 void TournamentProgress::setJumpToSemiFinal_from_MatchEnd() {
   Prefs::setInt("ShowTournamentTeamSelectScreen", 1);
-  playerTournamentWinCount = 3;
-  playerTournamentRoundIndex = 2;
+  gm.playerTournamentWinCount = 3;
+  gm.playerTournamentRoundIndex = 2;
   Prefs::setInt("playerTournamentWinCount", 3);
   Prefs::setInt("playerTournamentRoundIndex", 2);
-  Prefs::setInt(StoreProducts[kJumpToSemiFinal], 0);
+  Prefs::setInt(gm.StoreProducts[kJumpToSemiFinal], 0);
   Prefs::save();
 }

@@ -5,12 +5,13 @@
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "framework/image_type.h"
+#include "menus/about_screens.h"
 #include "platform/core/log.h"
 #include "platform/device/application.h"
 #include "platform/math/color.h"
 #include "platform/settings/settings.h"
 #include "services/intestitial_ads_handler.h"
-#include "shell/parts/about_screens.h"
+#include "shell/game_manager.h"
 
 using I = IMAGE_TYPE;
 

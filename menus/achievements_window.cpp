@@ -7,6 +7,7 @@
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "framework/image_type.h"
+#include "menus/achievements_window.h"
 #include "platform/core/object.h"
 #include "platform/device/screen.h"
 #include "platform/gui/gui.h"
@@ -14,9 +15,9 @@
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/renderer.h"
 #include "platform/render/text_mesh.h"
-#include "platform/resources/texture.h"
 #include "platform/resources/resources.h"
-#include "shell/parts/achievements_window.h"
+#include "platform/resources/texture.h"
+#include "shell/game_manager.h"
 
 using I = IMAGE_TYPE;
 
@@ -53,50 +54,50 @@ void AchievementsWindow::Achievements() {
     GameStates::SetCurrent_State_TO(GameStates::previousState);
     return;
   }
-  const bool batting = Achievement_Batting_Tab;
+  const bool batting = gm.Achievement_Batting_Tab;
   gui::DrawTexture(kBattingTab.x, kBattingTab.y, kBattingTab.width, kBattingTab.height,
                    batting ? I::BTN_ACHIEVEMENT_BATTING_NORMAL : I::BTN_ACHIEVEMENT_BATTING_ACTIVE);
   gui::DrawTexture(kBowlingTab.x, kBowlingTab.y, kBowlingTab.width, kBowlingTab.height,
                    batting ? I::BTN_ACHIEVEMENT_BOWLING_ACTIVE : I::BTN_ACHIEVEMENT_BOWLING_NORMAL);
   if (tabArea(kBattingTab)) {
-    Achievement_Batting_Tab = true;
-    scrollPosition.y = 0;
+    gm.Achievement_Batting_Tab = true;
+    gm.scrollPosition.y = 0;
   }
   if (tabArea(kBowlingTab)) {
-    Achievement_Batting_Tab = false;
-    scrollPosition.y = 0;
+    gm.Achievement_Batting_Tab = false;
+    gm.scrollPosition.y = 0;
   }
   DoWindow(0);
 }
 
 void AchievementsWindow::DoWindow(int /*windowID*/) {
-  if (!gameObject1) {
+  if (!gm.gameObject1) {
     eng::GameObject* p = panel();
     eng::Transform* tiles = p ? p->transform().getChild(0) : nullptr;
     if (!tiles) return;
-    gameObject1 = eng::Ref<eng::GameObject>(&tiles->gameObject());
+    gm.gameObject1 = eng::Ref<eng::GameObject>(&tiles->gameObject());
   }
-  eng::Transform& tiles = gameObject1->transform();
+  eng::Transform& tiles = gm.gameObject1->transform();
   static const auto unlocked = [] { return eng::Resources::load<eng::Texture>("TEXTURES/TEX_UNLOCK"); };
   static const auto locked = [] { return eng::Resources::load<eng::Texture>("TEXTURES/TEX_LOCK"); };
-  const size_t first = Achievement_Batting_Tab ? 0 : kTiles;
+  const size_t first = gm.Achievement_Batting_Tab ? 0 : kTiles;
   for (size_t t = 0; t < kTiles; ++t) {
     eng::Transform* tile = tiles.getChild(t);
     if (!tile) break;
     const size_t id = first + t;
-    setText(tile, 1, AchievementIcons1[id]);
-    setText(tile, 2, AchievementIconsDetail1[id]);
+    setText(tile, 1, gm.AchievementIcons1[id]);
+    setText(tile, 2, gm.AchievementIconsDetail1[id]);
     eng::Transform* lock = tile->getChild(0);
     auto* renderer = lock ? lock->gameObject().getComponent<eng::Renderer>() : nullptr;
     if (!renderer) continue;
-    const bool isUnlocked = eng::Prefs::getInt(AchievementIcons[id]) != 0;
+    const bool isUnlocked = eng::Prefs::getInt(gm.AchievementIcons[id]) != 0;
     renderer->material()->setMainTexture(isUnlocked ? unlocked() : locked());
   }
 }
 
 int AchievementsWindow::TouchToRowIndex(eng::Vec2 touchPos) {
-  const float y = scrollPosition.y + (static_cast<float>(eng::Screen::height()) - touchPos.y) - windowMargin.y -
-                  listMargin.y;
-  const int row = rowSize.y != 0 ? static_cast<int>(y / rowSize.y) : 0;
-  return std::min(row, numRows);
+  const float y = gm.scrollPosition.y + (static_cast<float>(eng::Screen::height()) - touchPos.y) - gm.windowMargin.y -
+                  gm.listMargin.y;
+  const int row = gm.rowSize.y != 0 ? static_cast<int>(y / gm.rowSize.y) : 0;
+  return std::min(row, gm.numRows);
 }

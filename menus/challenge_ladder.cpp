@@ -9,6 +9,9 @@
 #include "framework/image_type.h"
 #include "framework/swipe_control.h"
 #include "framework/swipe_scrollable_objects.h"
+#include "menus/challenge_ladder.h"
+#include "menus/menu_strips.h"
+#include "menus/quick_challenge_launch.h"
 #include "platform/core/object.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/renderer.h"
@@ -17,7 +20,7 @@
 #include "platform/resources/texture.h"
 #include "services/flurry_integration.h"
 #include "services/intestitial_ads_handler.h"
-#include "shell/parts/challenge_ladder.h"
+#include "shell/game_manager.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
@@ -85,9 +88,9 @@ void ChallengeLadder::QuickChallenges() {
     resetLeagueSwipe();
   }
   // A box wide enough for one line at this font, so the title never wraps onto the tiles.
-  gui::Label(243, 26, 640, 60, "CHALLENGE MODE", 58, myOrangeColor);
+  gui::Label(243, 26, 640, 60, "CHALLENGE MODE", 58, gm.myOrangeColor);
   if (gui::Button(113, 530, 163, 68, I::BTN_BACK_NORMAL, I::BTN_BACK_ACTIVE, true, nullptr, "")) {
-    isPlayingQuickChallenges = false;
+    gm.isPlayingQuickChallenges = false;
     if (SwipeControl2* swipe = SwipeControl2::SharedInstance()) {
       swipe->ResetValues();
       swipe->currentValue = 0;
@@ -99,11 +102,11 @@ void ChallengeLadder::QuickChallenges() {
   }
   const int league = SwipeScrollableObjects1::currentSelectedOption;
   const bool open = league >= 0 && league < 5 &&
-                    Prefs::getInt(QuickChallengeIconsDetail_Prefs[static_cast<size_t>(league)]) == 1;
+                    Prefs::getInt(gm.QuickChallengeIconsDetail_Prefs[static_cast<size_t>(league)]) == 1;
   if (open && gui::Button(670, 530, 211, 68, I::BTN_CONTINUE_NORMAL, I::BTN_CONTINUE_ACTIVE, true, nullptr, "")) {
     resetLeagueSwipe();
     showPanel("QuickChallenges", false);
-    LeagueSelectedNo = league + 1;
+    gm.LeagueSelectedNo = league + 1;
     if (league == 0) GameStates::SetCurrent_State_TO(GAME_STATE::SUB_CHALLANGES_ONE);
     else if (league == 1) GameStates::SetCurrent_State_TO(GAME_STATE::SUB_CHALLANGES_TWO);
     else GameStates::SetCurrent_State_TO(GAME_STATE::QUICK_CHALLANGES);  // no round screens of their own
@@ -113,21 +116,21 @@ void ChallengeLadder::QuickChallenges() {
 }
 
 void ChallengeLadder::QuickChallengesWindow(int /*windowID*/) {
-  eng::Transform* tiles = tilesOf("QuickChallenges", gameObject2);
+  eng::Transform* tiles = tilesOf("QuickChallenges", gm.gameObject2);
   const int first = starTotal("SC_First_StarCount");
-  QC_Total_Star_First = first;
+  gm.QC_Total_Star_First = first;
   if (tiles) setText(tiles->getChild(0), "trophyStarValue", " = " + std::to_string(first) + " / 45");
   if (Prefs::getInt("SuperSlogger") == 1) {
     const int second = starTotal("SC_Second_StarCount");
-    QC_Total_Star_Second = second;
+    gm.QC_Total_Star_Second = second;
     if (tiles) setText(tiles->getChild(1), "trophyStarValue", " = " + std::to_string(second) + " / 45");
   }
   if (!tiles) return;
   for (size_t i = 0; i < 5; ++i) {
     eng::Transform* tile = tiles->getChild(i);
     if (!tile) break;
-    setText(tile, "title", QuickChallengeIconsDetail[i]);
-    const bool open = Prefs::getInt(QuickChallengeIconsDetail_Prefs[i]) != 0;
+    setText(tile, "title", gm.QuickChallengeIconsDetail[i]);
+    const bool open = Prefs::getInt(gm.QuickChallengeIconsDetail_Prefs[i]) != 0;
     setPicture(tile->find("Lock"),
                open ? "TEXTURES/TEX_QUICKCHALLENGE_UNLOCK" : "TEXTURES/TEX_QUICKCHALLENGE_LOCK");
   }
@@ -135,8 +138,8 @@ void ChallengeLadder::QuickChallengesWindow(int /*windowID*/) {
 
 void ChallengeLadder::SubChallenges_One() {
   showPanel("SubChallanges1", true);
-  gui::Label(243, 38, 700, 50, "RULE THE NATION LEAGUE", 45, myOrangeColor);
-  if (!isTrophyWin_Condition) {
+  gui::Label(243, 38, 700, 50, "RULE THE NATION LEAGUE", 45, gm.myOrangeColor);
+  if (!gm.isTrophyWin_Condition) {
     if (gui::Button(113, 530, 163, 68, I::BTN_BACK_NORMAL, I::BTN_BACK_ACTIVE, true, nullptr, "")) {
       showPanel("SubChallanges1", false);
       GameStates::SetCurrent_State_TO(GAME_STATE::QUICK_CHALLANGES);
@@ -146,17 +149,17 @@ void ChallengeLadder::SubChallenges_One() {
       if (IntestitialAdsHandler* ads = IntestitialAdsHandler::instance()) ads->ShowInterstitialAd("HitAndScore");
       logFacadeEvent(ANALYTICS_EVENTS::SUB_CHALLANGES);
       showPanel("SubChallanges1", false);
-      CheckCoinsForQuickChallenges();
+      QuickChallengeLaunch(gm).CheckCoinsForQuickChallenges();
       return;
     }
   }
   SubChallenges_One_Window(0);
-  if (isTrophyWin_Condition) Trophy_Win_Condition();
+  if (gm.isTrophyWin_Condition) Trophy_Win_Condition();
 }
 
 void ChallengeLadder::SubChallenges_Two() {
   showPanel("SubChallanges2", true);
-  gui::Label(230, 38, 700, 45, "SUPER SLOGGER LEAGUE", 45, myOrangeColor);
+  gui::Label(230, 38, 700, 45, "SUPER SLOGGER LEAGUE", 45, gm.myOrangeColor);
   if (gui::Button(113, 530, 163, 68, I::BTN_BACK_NORMAL, I::BTN_BACK_ACTIVE, true, nullptr, "")) {
     showPanel("SubChallanges2", false);
     GameStates::SetCurrent_State_TO(GAME_STATE::QUICK_CHALLANGES);
@@ -164,7 +167,7 @@ void ChallengeLadder::SubChallenges_Two() {
   }
   if (gui::Button(670, 530, 211, 68, I::BTN_CONTINUE_NORMAL, I::BTN_CONTINUE_ACTIVE, true, nullptr, "")) {
     showPanel("SubChallanges2", false);
-    CheckCoinsForQuickChallenges();
+    QuickChallengeLaunch(gm).CheckCoinsForQuickChallenges();
     logFacadeEvent(ANALYTICS_EVENTS::SUB_CHALLANGES);
     return;
   }
@@ -174,8 +177,8 @@ void ChallengeLadder::SubChallenges_Two() {
 void ChallengeLadder::SubChallenges_One_Window(int windowID) {
   if (windowID != 0 && windowID != 1) return;
   const bool firstLeague = windowID == 0;
-  eng::Transform* tiles = firstLeague ? tilesOf("SubChallanges1", subChallange1Object)
-                                      : tilesOf("SubChallanges2", subChallange2Object);
+  eng::Transform* tiles = firstLeague ? tilesOf("SubChallanges1", gm.subChallange1Object)
+                                      : tilesOf("SubChallanges2", gm.subChallange2Object);
   if (!tiles) return;
   const char* shownKey = firstLeague ? "StarPrefs" : "StarPrefs1";
   if (Prefs::getInt(shownKey) == 0) {
@@ -188,12 +191,12 @@ void ChallengeLadder::SubChallenges_One_Window(int windowID) {
   }
   const std::string starKey = firstLeague ? "SC_First_StarCount" : "SC_Second_StarCount";
   for (int k = 1; k <= kRounds; ++k) SetStar(Prefs::getInt(starKey + std::to_string(k)), k - 1);
-  const auto& roundKeys = firstLeague ? SubChallengeOneIcons : SubChallengeTwoIcons;
+  const auto& roundKeys = firstLeague ? gm.SubChallengeOneIcons : gm.SubChallengeTwoIcons;
   for (size_t i = 0; i < kRounds; ++i) {
     eng::Transform* tile = tiles->getChild(i);
     if (!tile) break;
-    if (firstLeague) setText(tile, "textHeading", SubChallengeOneIcons[i]);
-    setText(tile, "title", SubChallengeOneIconsDetail[i]);
+    if (firstLeague) setText(tile, "textHeading", gm.SubChallengeOneIcons[i]);
+    setText(tile, "title", gm.SubChallengeOneIconsDetail[i]);
     const bool open = Prefs::getInt(roundKeys[i]) != 0;
     setPicture(tile->getChild(0),
                open ? "TEXTURES/TEXT_QUICKCHALLENGE_STAR_STRIP" : "TEXTURES/TEXT_QUICKCHALLENGE_LOCK_STRIP");
@@ -202,8 +205,8 @@ void ChallengeLadder::SubChallenges_One_Window(int windowID) {
 
 void ChallengeLadder::SetStar(int starValue, int index) {
   if (starValue < 1 || starValue > 3 || index < 0 || index >= kRounds) return;
-  eng::Transform* tiles = LeagueSelectedNo == 1   ? tilesOf("SubChallanges1", subChallange1Object)
-                          : LeagueSelectedNo == 2 ? tilesOf("SubChallanges2", subChallange2Object)
+  eng::Transform* tiles = gm.LeagueSelectedNo == 1   ? tilesOf("SubChallanges1", gm.subChallange1Object)
+                          : gm.LeagueSelectedNo == 2 ? tilesOf("SubChallanges2", gm.subChallange2Object)
                                                   : nullptr;
   eng::Transform* tile = tiles ? tiles->getChild(static_cast<size_t>(index)) : nullptr;
   if (!tile) return;
@@ -213,16 +216,16 @@ void ChallengeLadder::SetStar(int starValue, int index) {
 
 void ChallengeLadder::Complete_Previous_Quick_Challenge() {
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
-  if (!showppopupflag) gui::DrawTexture(110, 125, 750, 335, I::TEX_TOUR_OVERSSHADOW);
+  if (!gm.showppopupflag) gui::DrawTexture(110, 125, 750, 335, I::TEX_TOUR_OVERSSHADOW);
   const int option = SwipeScrollableObjects2::currentSelectedOption;
-  const auto* roundKeys = LeagueSelectedNo == 1 ? &SubChallengeOneIcons
-                          : LeagueSelectedNo == 2 ? &SubChallengeTwoIcons
+  const auto* roundKeys = gm.LeagueSelectedNo == 1 ? &gm.SubChallengeOneIcons
+                          : gm.LeagueSelectedNo == 2 ? &gm.SubChallengeTwoIcons
                                                   : nullptr;
   const bool alreadyOpen = roundKeys && option >= 0 && option < kRounds &&
                            Prefs::getInt((*roundKeys)[static_cast<size_t>(option)]) == 1;
-  if (option == 0 || showppopupflag || alreadyOpen) {
-    showppopupflag = true;
-    PopUp_Insufficient_Coins_Quick_Challenges();
+  if (option == 0 || gm.showppopupflag || alreadyOpen) {
+    gm.showppopupflag = true;
+    MenuStrips(gm).PopUp_Insufficient_Coins_Quick_Challenges();
     return;
   }
   const int price = roundUnlockPrice(option);
@@ -235,31 +238,31 @@ void ChallengeLadder::Complete_Previous_Quick_Challenge() {
   }
 
   if (gui::Button(275, 345, 152, 68, I::BTN_YES_NORMAL, I::BTN_YES_ACTIVE, true, nullptr, "")) {
-    if (price > 0 && Total_Coins < price) {
-      showppopupflag = true;
+    if (price > 0 && gm.Total_Coins < price) {
+      gm.showppopupflag = true;
     } else if (price > 0) {
-      Total_Coins -= price;
+      gm.Total_Coins -= price;
       static constexpr std::array<std::array<std::string, 15> ChallengeTables::*, 5> kLeagueRounds{
           &ChallengeTables::SubChallengeOneIcons, &ChallengeTables::SubChallengeTwoIcons,
           &ChallengeTables::SubChallengeThreeIcons, &ChallengeTables::SubChallengeFourIcons,
           &ChallengeTables::SubChallengeFiveIcons};
-      if (LeagueSelectedNo >= 1 && LeagueSelectedNo <= 5)
-        Prefs::setInt((this->*kLeagueRounds[static_cast<size_t>(LeagueSelectedNo - 1)])[static_cast<size_t>(option)],
+      if (gm.LeagueSelectedNo >= 1 && gm.LeagueSelectedNo <= 5)
+        Prefs::setInt((gm.*kLeagueRounds[static_cast<size_t>(gm.LeagueSelectedNo - 1)])[static_cast<size_t>(option)],
                       1);
       GameStates::SetCurrent_State_TO(GAME_STATE::QUICK_CHALLANGES_LOAD);
     }
-    Prefs::setInt("Initial_coin", Total_Coins);
+    Prefs::setInt("Initial_coin", gm.Total_Coins);
   }
-  if (showppopupflag) {
-    PopUp_Insufficient_Coins_Quick_Challenges();
+  if (gm.showppopupflag) {
+    MenuStrips(gm).PopUp_Insufficient_Coins_Quick_Challenges();
     return;
   }
   if (gui::Button(545, 345, 152, 68, I::BTN_NO_NORMAL, I::BTN_NO_ACTIVE, true, nullptr, "")) {
-    if (LeagueSelectedNo == 1) GameStates::SetCurrent_State_TO(GAME_STATE::SUB_CHALLANGES_ONE);
-    else if (LeagueSelectedNo == 2) GameStates::SetCurrent_State_TO(GAME_STATE::SUB_CHALLANGES_TWO);
-    else if (LeagueSelectedNo == 3) GameStates::SetCurrent_State_TO(GAME_STATE::SUB_CHALLANGES_THREE);
+    if (gm.LeagueSelectedNo == 1) GameStates::SetCurrent_State_TO(GAME_STATE::SUB_CHALLANGES_ONE);
+    else if (gm.LeagueSelectedNo == 2) GameStates::SetCurrent_State_TO(GAME_STATE::SUB_CHALLANGES_TWO);
+    else if (gm.LeagueSelectedNo == 3) GameStates::SetCurrent_State_TO(GAME_STATE::SUB_CHALLANGES_THREE);
   }
-  if (showppopupflag) PopUp_Insufficient_Coins_Quick_Challenges();
+  if (gm.showppopupflag) MenuStrips(gm).PopUp_Insufficient_Coins_Quick_Challenges();
 }
 
 void ChallengeLadder::Trophy_Win_Condition() {
@@ -268,5 +271,5 @@ void ChallengeLadder::Trophy_Win_Condition() {
   gui::DrawTexture(260, 315, 305, 125, I::TEX_QUICKCHALLENGE_POPUP_WIN_TEXT_CONDITION);
   if (gui::Button(435, 500, 132, 75, I::BTN_QUICKCHALLENGE_OK_NORMAL, I::BTN_QUICKCHALLENGE_OK_ACTIVE, true, nullptr,
                   ""))
-    isTrophyWin_Condition = false;
+    gm.isTrophyWin_Condition = false;
 }

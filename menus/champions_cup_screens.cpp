@@ -12,13 +12,16 @@
 #include "framework/swipe_control.h"
 #include "framework/swipe_scrollable_objects.h"
 #include "match/store.h"
+#include "menus/cup_screens.h"
 #include "menus/quick_match_setup.h"
 #include "menus/setup_widgets.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/prefs/prefs_store.h"
 #include "services/flurry_integration.h"
-#include "shell/parts/cup_screens.h"
+#include "shell/cup_setup.h"
+#include "shell/game_manager.h"
+#include "shell/match_launch.h"
 #include "shell/play_mode_keys.h"
 
 using eng::Prefs;
@@ -43,40 +46,40 @@ int indexIn(const std::vector<std::string>& list, const std::string& name) {
 
 // Both sides of the next cup match, as two-innings match keys and squads.
 void CupScreens::setCupMatchSides() {
-  storePlayMode(DataPrefix, PlayMode::BattingBowling);
-  playerTeamIndex = TournamentplayerTeamIndex;
-  opponentTeamIndex = TournamentOppenentTeamIndex;
-  PlayerTeam = GetTeamInfo(playerTeamIndex);
-  OpponentTeam = GetTeamInfo(opponentTeamIndex);
+  storePlayMode(gm.DataPrefix, PlayMode::BattingBowling);
+  gm.playerTeamIndex = gm.TournamentplayerTeamIndex;
+  gm.opponentTeamIndex = gm.TournamentOppenentTeamIndex;
+  gm.PlayerTeam = MatchLaunch(gm).GetTeamInfo(gm.playerTeamIndex);
+  gm.OpponentTeam = MatchLaunch(gm).GetTeamInfo(gm.opponentTeamIndex);
 }
 
 void CupScreens::SelectTeamTour() {
-  TournamentplayerTeamIndex = clampIndex(TournamentplayerTeamIndex, 8);
-  const bool cup = isPlayingTournament;
+  gm.TournamentplayerTeamIndex = clampIndex(gm.TournamentplayerTeamIndex, 8);
+  const bool cup = gm.isPlayingTournament;
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
   gui::DrawTexture(112, 250, 753, 247, I::TEX_TOURNAMENT_SELECT_TEAM_BG);
   gui::DrawTexture(121, 70, 502, 62, cup ? I::TEX_TOURNAMENT_TEAM_TEXT : I::TEX_QUICKCHALLENGES_TEAM_TEXT);
-  if (cup) powerStrip(*this, bet_Tournament[static_cast<size_t>(clampIndex(BetIndex, 10))]);
+  if (cup) powerStrip(gm, gm.bet_Tournament[static_cast<size_t>(clampIndex(gm.BetIndex, 10))]);
 
-  stripCell(574, 364, 186, 21.75f, I::TEX_COUNTRY_NAME_CENTER, 8, TournamentplayerTeamIndex);
-  if (leftArrow(492, 332)) TournamentplayerTeamIndex = TournamentplayerTeamIndex <= 0 ? 7 : TournamentplayerTeamIndex - 1;
-  if (rightArrow(747, 332)) TournamentplayerTeamIndex = TournamentplayerTeamIndex >= 7 ? 0 : TournamentplayerTeamIndex + 1;
+  stripCell(574, 364, 186, 21.75f, I::TEX_COUNTRY_NAME_CENTER, 8, gm.TournamentplayerTeamIndex);
+  if (leftArrow(492, 332)) gm.TournamentplayerTeamIndex = gm.TournamentplayerTeamIndex <= 0 ? 7 : gm.TournamentplayerTeamIndex - 1;
+  if (rightArrow(747, 332)) gm.TournamentplayerTeamIndex = gm.TournamentplayerTeamIndex >= 7 ? 0 : gm.TournamentplayerTeamIndex + 1;
 
   if (backButton(113, 530)) {
     if (cup) {
-      isPlayingTournament = false;
-      resetTournament();
+      gm.isPlayingTournament = false;
+      CupSetup(gm).resetTournament();
     }
     GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
     return;
   }
   if (!continueButton(670, 530)) return;
   if (cup) {
-    const int chosen = TournamentplayerTeamIndex;
-    resetTournament();
+    const int chosen = gm.TournamentplayerTeamIndex;
+    CupSetup(gm).resetTournament();
     // The cup keeps its side in the store, apart from a challenge side chosen here.
     Prefs::setInt("TournamentplayerTeamIndex", chosen);
-    setTournamentParameters();
+    CupSetup(gm).setTournamentParameters();
     GameStates::SetCurrent_State_TO(GAME_STATE::GROUP_POINTS_TABLE);
     return;
   }
@@ -89,153 +92,153 @@ void CupScreens::GroupsPointTable() {
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
   gui::DrawTexture(44, 141, 877, 408, I::TEX_TOURNAMENT_GROUP);
   gui::DrawTexture(251, 60, 445, 27, I::TEX_TOURNAMENT_GROUP_STANDINGS);
-  powerStrip(*this, bet_Tournament[static_cast<size_t>(clampIndex(BetIndex, 10))]);
+  powerStrip(gm, gm.bet_Tournament[static_cast<size_t>(clampIndex(gm.BetIndex, 10))]);
 
   gui::BeginGroup(430, 105, 95.5f, 18, "");
-  gui::DrawTexture(isPlayerInGroupA ? 0 : -95.5f, 0, 191, 18, I::TEX_GROUPS);
+  gui::DrawTexture(gm.isPlayerInGroupA ? 0 : -95.5f, 0, 191, 18, I::TEX_GROUPS);
   gui::EndGroup();
 
   // The own group's sides with the player's side moved to the first cell.
-  const int firstTeam = isPlayerInGroupA ? 4 : 0;
+  const int firstTeam = gm.isPlayerInGroupA ? 4 : 0;
   std::array<int, 4> cells{firstTeam, firstTeam + 1, firstTeam + 2, firstTeam + 3};
-  const auto own = std::find(cells.begin(), cells.end(), TournamentplayerTeamIndex);
+  const auto own = std::find(cells.begin(), cells.end(), gm.TournamentplayerTeamIndex);
   if (own != cells.end()) std::iter_swap(cells.begin(), own);
-  const std::vector<std::string>& group = isPlayerInGroupA ? Group_A : Group_B;
+  const std::vector<std::string>& group = gm.isPlayerInGroupA ? gm.Group_A : gm.Group_B;
   for (size_t k = 0; k < 4; ++k) {
-    xPosTeam = kCellOrigins[k][0];
-    yPosTeam = kCellOrigins[k][1];
-    stripCell(xPosTeam, yPosTeam, 291, 31.875f, I::TEX_COUNTRYNAME_INNINGS_LEFT, 8, cells[k]);
+    gm.xPosTeam = kCellOrigins[k][0];
+    gm.yPosTeam = kCellOrigins[k][1];
+    stripCell(gm.xPosTeam, gm.yPosTeam, 291, 31.875f, I::TEX_COUNTRYNAME_INNINGS_LEFT, 8, cells[k]);
     const int team = cells[k];
-    const int row = team >= 0 && team < static_cast<int>(TEAMS.size()) ? indexIn(group, TEAMS[static_cast<size_t>(team)]) : -1;
+    const int row = team >= 0 && team < static_cast<int>(gm.TEAMS.size()) ? indexIn(group, gm.TEAMS[static_cast<size_t>(team)]) : -1;
     if (row < 0) continue;
-    const auto& r = GroupTable[static_cast<size_t>(row)];
+    const auto& r = gm.GroupTable[static_cast<size_t>(row)];
     const auto cell = [&](GROUP_TABLE c) { return std::to_string(r[static_cast<size_t>(c)]); };
     const eng::Color white = eng::Color::white();
-    gui::Label(xPosTeam - 2, yPosTeam + 60, 100, 50, "Won " + cell(GROUP_TABLE::WIN), 24, white);
-    gui::Label(xPosTeam + 165, yPosTeam + 60, 100, 50, "Tied " + cell(GROUP_TABLE::TIED), 24, white);
-    gui::Label(xPosTeam - 2, yPosTeam + 103, 100, 50, "Lost " + cell(GROUP_TABLE::LOST), 24, white);
-    gui::Label(xPosTeam + 165, yPosTeam + 103, 100, 50, "Points " + cell(GROUP_TABLE::POINTS), 24, white);
+    gui::Label(gm.xPosTeam - 2, gm.yPosTeam + 60, 100, 50, "Won " + cell(GROUP_TABLE::WIN), 24, white);
+    gui::Label(gm.xPosTeam + 165, gm.yPosTeam + 60, 100, 50, "Tied " + cell(GROUP_TABLE::TIED), 24, white);
+    gui::Label(gm.xPosTeam - 2, gm.yPosTeam + 103, 100, 50, "Lost " + cell(GROUP_TABLE::LOST), 24, white);
+    gui::Label(gm.xPosTeam + 165, gm.yPosTeam + 103, 100, 50, "Points " + cell(GROUP_TABLE::POINTS), 24, white);
   }
 
-  if (Tournament_PopUp_Flag) {
+  if (gm.Tournament_PopUp_Flag) {
     Tournament_PopUp();
     return;
   }
   if (backButton(40, 550) && !eng::SceneManager::isLoading()) {
-    BetIndex = 0;
+    gm.BetIndex = 0;
     Prefs::setInt("TournamentSelected", 0);
     if (Prefs::getInt("ShowTournamentTeamSelectScreen") != 0) toFreshMainMenu();
     else GameStates::SetCurrent_State_TO(GAME_STATE::SELECT_TEAM_TOUR);
     return;
   }
   if (continueButton(723, 550) && !eng::SceneManager::isLoading()) {
-    isPlayingTournament = true;
+    gm.isPlayingTournament = true;
     setCupMatchSides();
     GameStates::SetCurrent_State_TO(GAME_STATE::TOUR_TEAMS_MATCH);
   }
 }
 
 void CupScreens::Tour_Teams_Match() {
-  OverIndex = clampIndex(OverIndex, 5);
-  BetIndex = clampIndex(BetIndex, 10);
+  gm.OverIndex = clampIndex(gm.OverIndex, 5);
+  gm.BetIndex = clampIndex(gm.BetIndex, 10);
   // The stake never stays above what the balance covers.
-  while (BetIndex > 0 && Total_Coins < bet_Tournament[static_cast<size_t>(BetIndex)]) --BetIndex;
+  while (gm.BetIndex > 0 && gm.Total_Coins < gm.bet_Tournament[static_cast<size_t>(gm.BetIndex)]) --gm.BetIndex;
 
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
   gui::DrawTexture(114, 121, 752, 413, I::TEX_TOUR_OVER_BG);
   gui::DrawTexture(121, 29, 62, 62, I::TEX_TOUR_STUMPS);
-  powerStrip(*this, bet_Tournament[static_cast<size_t>(BetIndex)]);
+  powerStrip(gm, gm.bet_Tournament[static_cast<size_t>(gm.BetIndex)]);
 
-  const int round = playerTournamentRoundIndex;
+  const int round = gm.playerTournamentRoundIndex;
   gui::BeginGroup(209, 44, 342, 32, "");
   gui::DrawTexture(round <= 2 ? 0 : 684 - 342.0f * static_cast<float>(round), 0, 1026, 32, I::TEX_MATCH_CATEGORY);
   gui::EndGroup();
-  stripCell(145, 200, 163, 20, I::TEX_COUNTRY_NAME_CENTER_UPPERLEFT, 8, clampIndex(TournamentplayerTeamIndex, 8));
-  stripCell(671, 200, 163, 20, I::TEX_COUNTRY_NAME_CENTER_UPPERRIGHT, 8, clampIndex(TournamentOppenentTeamIndex, 8));
+  stripCell(145, 200, 163, 20, I::TEX_COUNTRY_NAME_CENTER_UPPERLEFT, 8, clampIndex(gm.TournamentplayerTeamIndex, 8));
+  stripCell(671, 200, 163, 20, I::TEX_COUNTRY_NAME_CENTER_UPPERRIGHT, 8, clampIndex(gm.TournamentOppenentTeamIndex, 8));
 
-  stripCell(422, 292, 123, 25, I::TEX_OVERS, 5, OverIndex);
-  stripCell(437, 375, 80, 24, I::TEX_BETAMOUNT_TOURNAMENT, 10, BetIndex);
-  const int pays = BetLimit_Tournament[static_cast<size_t>(BetIndex)];
+  stripCell(422, 292, 123, 25, I::TEX_OVERS, 5, gm.OverIndex);
+  stripCell(437, 375, 80, 24, I::TEX_BETAMOUNT_TOURNAMENT, 10, gm.BetIndex);
+  const int pays = gm.BetLimit_Tournament[static_cast<size_t>(gm.BetIndex)];
   gui::Label(pays >= 10000 ? 436.0f : 450.0f, 452, 500, 30, std::to_string(pays), 30, eng::Color::white());
 
-  if (Tournament_PopUp_Flag) {
+  if (gm.Tournament_PopUp_Flag) {
     Tournament_PopUp();
     return;
   }
-  if (leftArrow(305, 264)) OverIndex = quick_match::oversLeft(OverIndex);
-  if (rightArrow(555, 264)) OverIndex = quick_match::oversRight(OverIndex);
+  if (leftArrow(305, 264)) gm.OverIndex = quick_match::oversLeft(gm.OverIndex);
+  if (rightArrow(555, 264)) gm.OverIndex = quick_match::oversRight(gm.OverIndex);
   // 5 px lower than laid out, clear of the overs arrow above it.
   if (gui::Button(566, 355, 73, 73, I::BTN_BETPLUS_NORMAL, I::BTN_BETPLUS_ACTIVE, true, nullptr, ""))
-    BetIndex = quick_match::betPlus(BetIndex, Total_Coins, bet_Tournament);
+    gm.BetIndex = quick_match::betPlus(gm.BetIndex, gm.Total_Coins, gm.bet_Tournament);
   if (gui::Button(305, 353, 73, 73, I::BTN_BETMINUS_NORMAL, I::BTN_BETMINUS_ACTIVE, true, nullptr, ""))
-    BetIndex = quick_match::betMinus(BetIndex);
+    gm.BetIndex = quick_match::betMinus(gm.BetIndex);
 
   if (backButton(113, 530) && !eng::SceneManager::isLoading()) {
-    setTournamentParameters();
-    if (playerTournamentRoundIndex > 2) toFreshMainMenu();
+    CupSetup(gm).setTournamentParameters();
+    if (gm.playerTournamentRoundIndex > 2) toFreshMainMenu();
     else GameStates::SetCurrent_State_TO(GAME_STATE::GROUP_POINTS_TABLE);
     return;
   }
   if (continueButton(670, 530)) {
     setCupMatchSides();
-    logFacadeEvent(static_cast<ANALYTICS_EVENTS>(static_cast<int>(ANALYTICS_EVENTS::OVERS_3) + OverIndex));
-    logFacadeEvent(BetIndex <= 4 ? ANALYTICS_EVENTS::TOURNAMENT_BET_1 : ANALYTICS_EVENTS::TOURNAMENT_BET_2);
-    setTournamentParameters();
+    logFacadeEvent(static_cast<ANALYTICS_EVENTS>(static_cast<int>(ANALYTICS_EVENTS::OVERS_3) + gm.OverIndex));
+    logFacadeEvent(gm.BetIndex <= 4 ? ANALYTICS_EVENTS::TOURNAMENT_BET_1 : ANALYTICS_EVENTS::TOURNAMENT_BET_2);
+    CupSetup(gm).setTournamentParameters();
     GameStates::SetCurrent_State_TO(GAME_STATE::OTHER_SELECTIONTOUR);
   }
 }
 
 void CupScreens::OtherSelectionTour() {
-  groundPicture(clampIndex(TourGroundIndex, 3));
-  powerStrip(*this, bet_Tournament[static_cast<size_t>(clampIndex(BetIndex, 10))]);
+  groundPicture(clampIndex(gm.TourGroundIndex, 3));
+  powerStrip(gm, gm.bet_Tournament[static_cast<size_t>(clampIndex(gm.BetIndex, 10))]);
 
   if (backButton(113, 530)) {
-    setTournamentParameters();
+    CupSetup(gm).setTournamentParameters();
     GameStates::SetCurrent_State_TO(GAME_STATE::TOUR_TEAMS_MATCH);
     return;
   }
   if (!continueButton(670, 530)) return;
-  const size_t over = static_cast<size_t>(clampIndex(OverIndex, 5));
-  const int stake = bet_Tournament[static_cast<size_t>(clampIndex(BetIndex, 10))];
-  if (Total_Coins < stake) {
+  const size_t over = static_cast<size_t>(clampIndex(gm.OverIndex, 5));
+  const int stake = gm.bet_Tournament[static_cast<size_t>(clampIndex(gm.BetIndex, 10))];
+  if (gm.Total_Coins < stake) {
     // Never played on credit: the balance must cover the stake.
     eng::log::warning("Champions cup: the balance does not cover the stake; the match is not started");
-    isInsufficientBal1 = true;
-    isInsufficientBal2 = false;
+    gm.isInsufficientBal1 = true;
+    gm.isInsufficientBal2 = false;
     GameStates::SetCurrent_State_TO(GAME_STATE::INSUFFICIENT_POPUP);
     return;
   }
   eng::PrefsTransaction step;  // the stake and the match offered for resume: one commit
-  Prefs::setInt(DataPrefix + "TotalOversToPlay", overs[over]);
-  OverLimit = OversLimit[over];
-  Prefs::setInt("DifficultyIndex", DifficultyIndex);
+  Prefs::setInt(gm.DataPrefix + "TotalOversToPlay", gm.overs[over]);
+  gm.OverLimit = gm.OversLimit[over];
+  Prefs::setInt("DifficultyIndex", gm.DifficultyIndex);
   Prefs::setInt("ShowTournamentTeamSelectScreen", 1);
-  Prefs::setInt(DataPrefix + "isBattingBowling", 1);
-  Prefs::setInt(DataPrefix + "BetValue", stake);
-  BetDeduction();
-  isShowPowerTip = true;
+  Prefs::setInt(gm.DataPrefix + "isBattingBowling", 1);
+  Prefs::setInt(gm.DataPrefix + "BetValue", stake);
+  MatchLaunch(gm).BetDeduction();
+  gm.isShowPowerTip = true;
   Store::Lock(STORE::JUMP_TO_SEMIFINAL);
   GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
-  LoadLevel("InGame");
+  MatchLaunch(gm).LoadLevel("InGame");
 }
 
 void CupScreens::Tournament_PopUp() {
   gui::DrawTexture(0, 0, 960, 640, I::TEX_QUIT_GAME_BG);
   gui::Label(300, 210, 350, 250, "Do You Want To Continue With Same TEAM ? ", 34, eng::Color::white(),
              eng::TextAnchor::UpperCenter);
-  isInsufficientBal = isInsufficientBal1 = isInsufficientBal2 = false;
-  if (gui::Button(525, 350, 121, 67, I::BTN_YES_NORMAL, I::BTN_YES_ACTIVE, true, nullptr, "") && !isPop) {
+  gm.isInsufficientBal = gm.isInsufficientBal1 = gm.isInsufficientBal2 = false;
+  if (gui::Button(525, 350, 121, 67, I::BTN_YES_NORMAL, I::BTN_YES_ACTIVE, true, nullptr, "") && !gm.isPop) {
     Prefs::setInt("ShowTournamentTeamSelectScreen", 1);
-    Tournament_PopUp_Flag = false;
+    gm.Tournament_PopUp_Flag = false;
     setCupMatchSides();
-    setTournamentParameters();
-    GameStates::SetCurrent_State_TO(playerTournamentRoundIndex > 2 ? GAME_STATE::TOUR_TEAMS_MATCH
+    CupSetup(gm).setTournamentParameters();
+    GameStates::SetCurrent_State_TO(gm.playerTournamentRoundIndex > 2 ? GAME_STATE::TOUR_TEAMS_MATCH
                                                                    : GAME_STATE::GROUP_POINTS_TABLE);
     return;
   }
-  if (gui::Button(300, 350, 121, 67, I::BTN_NO_NORMAL, I::BTN_NO_ACTIVE, true, nullptr, "") && !isPop) {
+  if (gui::Button(300, 350, 121, 67, I::BTN_NO_NORMAL, I::BTN_NO_ACTIVE, true, nullptr, "") && !gm.isPop) {
     Prefs::setInt("ShowTournamentTeamSelectScreen", 0);
-    Tournament_PopUp_Flag = false;
+    gm.Tournament_PopUp_Flag = false;
     GameStates::SetCurrent_State_TO(GAME_STATE::SELECT_TEAM_TOUR);
   }
 }

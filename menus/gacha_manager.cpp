@@ -21,7 +21,7 @@
 #include "platform/resources/resources.h"
 #include "platform/resources/texture.h"
 #include "services/analytics_check.h"
-#include "shell/parts/running_shell.h"
+#include "shell/game_manager.h"
 #include "shell/parts/shell_core.h"
 #include "shell/parts/shell_profile.h"
 
@@ -77,7 +77,7 @@ void GachaManager::start() {
   findParts();
   showFace(true);
   spinAgain = false;
-  if (ShellCore* core = runningShell<ShellCore>()) core->isLoading = false;
+  if (ShellCore* core = GameManager::SharedInstance()) core->isLoading = false;
   getStartGachaSpin = 0;
   totalBalls = Prefs::getInt("totalBalls");
   rewardValue = gachaRateForSpins(totalBalls, rewardValue);
@@ -257,7 +257,7 @@ void GachaManager::payAndLeave() {
   cancelInvoke("TextureChange");
   stopAllRoutines();
   const int coins = coinsWon();
-  ShellProfile* profile = runningShell<ShellProfile>();
+  ShellProfile* profile = GameManager::SharedInstance();
   const int balance = (profile ? profile->Total_Coins : Prefs::getInt("Initial_coin")) + coins;
   if (profile) profile->Total_Coins = balance;
   Prefs::setInt("Initial_coin", balance);

@@ -7,9 +7,10 @@
 #include "framework/image_type.h"
 #include "framework/swipe_control.h"
 #include "match/in_gamecontroller.h"
+#include "menus/help_screens.h"
 #include "platform/core/object.h"
 #include "platform/core/templates.h"
-#include "shell/parts/help_screens.h"
+#include "shell/game_manager.h"
 
 using I = IMAGE_TYPE;
 
@@ -39,31 +40,31 @@ void guideFrame(bool batting) {
 void HelpScreens::help() {
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
   gui::isBackKeyPressed = false;
-  if (isFunMode) helpCount = 3;
-  if (helpCount < 0 || helpCount > 3) return;
-  if (helpCount == 0) {
+  if (gm.isFunMode) gm.helpCount = 3;
+  if (gm.helpCount < 0 || gm.helpCount > 3) return;
+  if (gm.helpCount == 0) {
     gui::DrawTexture(0, 0, 960, 533, I::TEX_GUIDE_1);
     if (gui::Button(112, 179, 240, 265, I::BTN_HELP_BAT_NORMAL, I::BTN_HELP_BAT_ACTIVE, true, nullptr, "")) {
-      helpCount = 1;
+      gm.helpCount = 1;
       createPager(8, false);
     }
     if (gui::Button(613, 199, 244, 246, I::BTN_HELP_BOWL_NORMAL, I::BTN_HELP_BOWL_ACTIVE, true, nullptr, "")) {
-      helpCount = 2;
+      gm.helpCount = 2;
       createPager(5, true);
     }
-  } else if (helpCount == 1) {
+  } else if (gm.helpCount == 1) {
     battingTutorial();
-  } else if (helpCount == 2) {
+  } else if (gm.helpCount == 2) {
     bowlingTutorial();
   } else {
     funModeTutorial();
   }
   if (!gui::Button(796, 578, 130, 43, I::BTN_HELP_CLOSE_NORMAL, I::BTN_HELP_CLOSE_ACTIVE, true, nullptr, "")) return;
-  if (helpCount == 3) {
+  if (gm.helpCount == 3) {
     GameStates::SetCurrent_State_TO(GameStates::previousState);
     return;
   }
-  helpCount = 0;
+  gm.helpCount = 0;
   destroyPager();
   InGamecontroller* match = InGamecontroller::SharedInstance();
   if (!match) {
@@ -75,7 +76,7 @@ void HelpScreens::help() {
     // keeps time stopped; running it in between would move the match).
     GameStates::SetCurrent_State_TO(GAME_STATE::PAUSE_MENU);
   } else {
-    setTimeScale(1);
+    gm.setTimeScale(1);
     // A first-time guide is drawn on the match screen itself; closing it
     // returns to the gate between balls it came from.
     GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
@@ -92,7 +93,7 @@ void HelpScreens::battingTutorial() {
   if (!InGamecontroller::SharedInstance() &&
       gui::Button(18, 578, 130, 43, I::BTN_BACK_HELP_NORMAL, I::BTN_BACK_HELP_ACTIVE, true, nullptr, "")) {
     destroyPager();
-    helpCount = 0;
+    gm.helpCount = 0;
   }
 }
 
@@ -101,7 +102,7 @@ void HelpScreens::bowlingTutorial() {
   if (!InGamecontroller::SharedInstance() &&
       gui::Button(18, 578, 130, 43, I::BTN_BACK_HELP_NORMAL, I::BTN_BACK_HELP_ACTIVE, true, nullptr, "")) {
     destroyPager();
-    helpCount = 0;
+    gm.helpCount = 0;
   }
 }
 

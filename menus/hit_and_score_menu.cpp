@@ -3,11 +3,13 @@
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "framework/image_type.h"
+#include "menus/hit_and_score_menu.h"
 #include "platform/prefs/prefs_store.h"
 #include "services/analytics_check.h"
 #include "services/flurry_integration.h"
 #include "services/intestitial_ads_handler.h"
-#include "shell/parts/hit_and_score_menu.h"
+#include "shell/fun_mode_setup.h"
+#include "shell/game_manager.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
@@ -29,16 +31,16 @@ void HitAndScoreMenu::Hit_N_Score_Sub_Menu() {
     logAnalyticsEvent("MODE_SELECTION", "HIT_N_SCORE");
     logAnalyticsEvent("MATCH_START", "HIT_N_SCORE");
     interstitial("HitAndScore");
-    isAddsFree_Clicked = isVunglePlayedForFreeCoins = isPlayingQuickChallenges = false;
-    DataPrefix = std::string("H");  // a plain literal here trips a false -Wrestrict in g++ 12
+    gm.isAddsFree_Clicked = gm.isVunglePlayedForFreeCoins = gm.isPlayingQuickChallenges = false;
+    gm.DataPrefix = std::string("H");  // a plain literal here trips a false -Wrestrict in g++ 12
     if (Prefs::getInt("HisShowGameSaveDataPopup") == 1 && Prefs::getInt("HFistSaveData") == 1) {
       GameStates::SetCurrent_State_TO(GAME_STATE::GAMEDATASAVE_POPUP);
     } else {
-      isPlayingWeekly_Tournament = false;
+      gm.isPlayingWeekly_Tournament = false;
       Prefs::setInt("isPlayingWeekly_Tournament", 0);
-      isPlayingTournament = isInsufficientBal2 = isPlayingIPL = isPlayingQuickChallenges = false;
-      IngameFlag = isgatchGame = false;
-      setFunModeParameters();
+      gm.isPlayingTournament = gm.isInsufficientBal2 = gm.isPlayingIPL = gm.isPlayingQuickChallenges = false;
+      gm.IngameFlag = gm.isgatchGame = false;
+      FunModeSetup(gm).setFunModeParameters();
     }
     logFacadeEvent(ANALYTICS_EVENTS::HIT_AND_SCORE);
     return;
@@ -48,7 +50,7 @@ void HitAndScoreMenu::Hit_N_Score_Sub_Menu() {
     logAnalyticsEvent("MODE_SELECTION", "SPIN_TO_WIN");
     interstitial("SpinToWin");
     logFacadeEvent(ANALYTICS_EVENTS::SPIN_TO_WIN);
-    isPlayingQuickChallenges = isVunglePlayedForFreeCoins = isAddsFree_Clicked = false;
+    gm.isPlayingQuickChallenges = gm.isVunglePlayedForFreeCoins = gm.isAddsFree_Clicked = false;
     GameStates::SetCurrent_State_TO(GAME_STATE::SPIN_TO_WIN);
     return;
   }

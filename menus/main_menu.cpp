@@ -7,6 +7,8 @@
 #include "framework/i_game_loading.h"
 #include "framework/my_sound.h"
 #include "framework/swipe_scrollable_objects.h"
+#include "menus/main_menu_screen.h"
+#include "menus/menu_strips.h"
 #include "menus/stadium_rotation.h"
 #include "platform/core/log.h"
 #include "platform/device/application.h"
@@ -19,7 +21,9 @@
 #include "services/game_social_adapter.h"
 #include "services/gpgs_ids.h"
 #include "services/intestitial_ads_handler.h"
-#include "shell/parts/main_menu_screen.h"
+#include "shell/cup_setup.h"
+#include "shell/game_manager.h"
+#include "shell/match_launch.h"
 #include "shell/play_mode_keys.h"
 
 using eng::Prefs;
@@ -66,13 +70,13 @@ void bannerPlate(float x, float plateOffset, const char* text) {
 }
 
 // The plain insufficient-balance popup (neither balance flag set).
-void openInsufficientPopup(MainMenuScreen& gm) {
+void openInsufficientPopup(GameManager& gm) {
   gm.isInsufficientBal1 = false;
   gm.isInsufficientBal2 = false;
   GameStates::SetCurrent_State_TO(GAME_STATE::INSUFFICIENT_POPUP);
 }
 
-void quickMatchPressed(MainMenuScreen& gm) {
+void quickMatchPressed(GameManager& gm) {
   gm.isQuickMatch = true;
   logAnalyticsEvent("MODE_SELECTION", "QUICK_MATCH");
   interstitial("QuickChallenge");
@@ -92,7 +96,7 @@ void quickMatchPressed(MainMenuScreen& gm) {
   Prefs::setInt("isPlayingWeekly_Tournament", 0);
   gm.isgatchGame = false;
   gm.isPlayingIPL = false;
-  gm.ResetBets();
+  MatchLaunch(gm).ResetBets();
   if (gm.Total_Coins >= 50) {
     GameStates::SetCurrent_State_TO(GAME_STATE::SELECT_TEAM);
   } else {
@@ -104,14 +108,14 @@ void quickMatchPressed(MainMenuScreen& gm) {
 // another mode's with a saved match, whose stake must stay what it was played
 // for; so the stake is reset under the challenge prefix, and the mode prefix
 // itself is left as it was (the challenge launcher sets it).
-void resetChallengeStake(MainMenuScreen& gm) {
+void resetChallengeStake(GameManager& gm) {
   const std::string held = gm.DataPrefix;
   gm.DataPrefix = "QC";
-  gm.ResetBets();
+  MatchLaunch(gm).ResetBets();
   gm.DataPrefix = held;
 }
 
-void challengeModePressed(MainMenuScreen& gm) {
+void challengeModePressed(GameManager& gm) {
   gm.isQuickChallnege = true;
   logAnalyticsEvent("MODE_SELECTION", "QUICK_CHALLENGE");
   interstitial("QuickChallenge");
@@ -138,7 +142,7 @@ void challengeModePressed(MainMenuScreen& gm) {
   }
 }
 
-void championsCupPressed(MainMenuScreen& gm) {
+void championsCupPressed(GameManager& gm) {
   gm.isChampionsCup = true;
   logAnalyticsEvent("MODE_SELECTION", "CHAMPIONS_CUP");
   interstitial("GameExit");
@@ -150,7 +154,7 @@ void championsCupPressed(MainMenuScreen& gm) {
   } else {
     gm.isInsufficientBal2 = false;
     gm.IngameFlag = false;
-    gm.ResetBets();
+    MatchLaunch(gm).ResetBets();
     gm.isPlayingQuickChallenges = false;
     gm.isFunMode = false;
     gm.isPlayingWeekly_Tournament = false;
@@ -168,7 +172,7 @@ void championsCupPressed(MainMenuScreen& gm) {
       if (Prefs::getInt("ShowTournamentTeamSelectScreen") != 0) {
         // The store's ownership test of the semi-final jump.
         if (Prefs::getInt(gm.StoreProducts[3]) == 1) gm.setJumpToSemiFinal_From_Menu();
-        gm.setTournamentParameters();
+        CupSetup(gm).setTournamentParameters();
         gm.Tournament_PopUp_Flag = true;
         next = gm.playerTournamentRoundIndex < 3 ? GAME_STATE::GROUP_POINTS_TABLE : GAME_STATE::TOUR_TEAMS_MATCH;
       } else {
@@ -185,16 +189,16 @@ void championsCupPressed(MainMenuScreen& gm) {
 
 void MainMenuScreen::MainMenu() {
   if (exitPopupUp()) return;
-  SetGameLevel();
-  if (!GroundObject) {
+  gm.SetGameLevel();
+  if (!gm.GroundObject) {
     if (eng::GameObject* ground = eng::GameObject::find("BRIT OVAL PREFAB")) {
-      GroundObject = ground;
+      gm.GroundObject = ground;
       ground->setActive(true);
     }
   }
   if (IGameLoading* spinner = IGameLoading::_loadingmanager.get()) spinner->SetLoader(false);
   if (eng::Camera* cam = eng::Camera::main()) MySound::playSound(SOUND_CLIP::MAIN_MENU, &cam->gameObject(), true);
-  isLoading = false;
+  gm.isLoading = false;
 
   if (StadiumRotation::IS_STADIUM_LOADING || !StadiumRotation::IS_MAINMENU_LOADED) {
     gui::DrawTexture(0, 0, 960, 640, I::TEX_LOADING_SCREEN);
@@ -203,20 +207,20 @@ void MainMenuScreen::MainMenu() {
 
   gui::DrawTexture(0, 0, 960, 640, I::TEX_MENU_BG);
   // A guarded press acts only with no popup over the menu.
-  auto guarded = [] { return !exitPopupUp() && currentPopUp() == POP_TYPE::NONE; };
+  auto guarded = [this] { return !exitPopupUp() && gm.currentPopUp() == POP_TYPE::NONE; };
 
   if (gui::Button(5, 5, 61, 59, I::BTN_ABOUT_US_NORMAL, I::BTN_ABOUT_US_ACTIVE, false, nullptr, "") && guarded())
     GameStates::SetCurrent_State_TO(GAME_STATE::ABOUT_US);
   eng::Gui::setEnabled(true);
 
-  if (gui::Button(-4, 80, 85, 85, I::BTN_FB_NORMAL, I::BTN_FB_ACTIVE, false, nullptr, "") && !isFBShare &&
-      !isallowFbshare) {
+  if (gui::Button(-4, 80, 85, 85, I::BTN_FB_NORMAL, I::BTN_FB_ACTIVE, false, nullptr, "") && !gm.isFBShare &&
+      !gm.isallowFbshare) {
     logFacadeEvent(ANALYTICS_EVENTS::FACEBOOK_PAGE_LIKE);
     if (const char* failure = openSocialPage()) {
       eng::log::warning(std::string("Exception in FB OpenURL ") + failure);
     } else if (Prefs::getInt("isLikePage") == 0) {
-      Total_Coins += 500;
-      Prefs::setInt("Initial_coin", Total_Coins);
+      gm.Total_Coins += 500;
+      Prefs::setInt("Initial_coin", gm.Total_Coins);
       Prefs::setInt("isLikePage", 1);
       Prefs::save();
     }
@@ -226,7 +230,7 @@ void MainMenuScreen::MainMenu() {
   if (gui::Button(847, 30, 77, 76, I::BTN_HELP_NORMAL, I::BTN_HELP_ACTIVE, false, nullptr, "") && guarded()) {
     interstitial("Learn");
     GameStates::SetCurrent_State_TO(GAME_STATE::HELP);
-    helpCount = 0;
+    gm.helpCount = 0;
   }
   gui::DrawTexture(849, 279, 80, 23, I::TEXT_SETTINGS_MENU);
   if (gui::Button(850, 184, 77, 76, I::BTN_SETTINGS_NORMAL, I::BTN_SETTINGS_ACTIVE, false, nullptr, "") &&
@@ -252,29 +256,29 @@ void MainMenuScreen::MainMenu() {
 
   if (gui::Button(104, 243, 370, 72, I::BTN_QUICK_MATCH_NORMAL, I::BTN_QUICK_MATCH_ACTIVE, false, nullptr, "") &&
       guarded())
-    quickMatchPressed(*this);
+    quickMatchPressed(gm);
   if (gui::Button(104, 405, 370, 70, I::BTN_FUN_N_EARN_NORMAL, I::BTN_FUN_N_EARN_ACTIVE, false, nullptr, "") &&
       guarded()) {
-    isplaynearn = true;
+    gm.isplaynearn = true;
     interstitial("HitAndScoreSubMenu");
     GameStates::SetCurrent_State_TO(GAME_STATE::HIT_N_SCORE_SUB_MENU);
   }
   if (gui::Button(104, 326, 370, 69, I::BTN_QUICKCHALLENGE_NORMAL, I::BTN_QUICKCHALLENGE_ACTIVE, false, nullptr,
                   "") &&
       guarded())
-    challengeModePressed(*this);
+    challengeModePressed(gm);
   if (gui::Button(101, 164, 370, 70, I::BTN_TOURNAMENT_NORMAL, I::BTN_TOURNAMENT_ACTIVE, false, nullptr, "") &&
       guarded())
-    championsCupPressed(*this);
+    championsCupPressed(gm);
 
   eng::Gui::setEnabled(false);
-  if (isInsufficientBal2) {
-    bannerPlate(138, PlateOffset, nullptr);
-    moveBannerForWeekly();
+  if (gm.isInsufficientBal2) {
+    bannerPlate(138, gm.PlateOffset, nullptr);
+    MenuStrips(gm).moveBannerForWeekly();
   }
-  if (isNotAllowToPlay_IPL) {
-    bannerPlate(261.5f, PlateOffset, "You already finished with today's IPL Match");
-    moveBannerIPL();
+  if (gm.isNotAllowToPlay_IPL) {
+    bannerPlate(261.5f, gm.PlateOffset, "You already finished with today's IPL Match");
+    MenuStrips(gm).moveBannerIPL();
   }
 }
 

@@ -7,57 +7,54 @@
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "framework/image_type.h"
+#include "menus/quick_challenge_launch.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/prefs/prefs_store.h"
-#include "shell/parts/quick_challenge_launch.h"
+#include "shell/cup_setup.h"
+#include "shell/game_manager.h"
+#include "shell/match_launch.h"
 #include "shell/play_mode_keys.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
 
 void QuickChallengeLaunch::Quick_Challenge_Mode() {
-  DataPrefix = "QC";
-  GroundIndex = eng::Random::range(0, 3);
-  OverIndex = 0;
+  gm.DataPrefix = "QC";
+  gm.GroundIndex = eng::Random::range(0, 3);
+  gm.OverIndex = 0;
 
-  if (TournamentplayerTeamIndex < 0 || TournamentplayerTeamIndex >= static_cast<int>(TEAMS.size())) {
+  if (gm.TournamentplayerTeamIndex < 0 || gm.TournamentplayerTeamIndex >= static_cast<int>(gm.TEAMS.size())) {
     eng::log::warning("Quick challenge: stored team index out of range, team 0 is used");
-    TournamentplayerTeamIndex = 0;
+    gm.TournamentplayerTeamIndex = 0;
   }
-  const std::string& team = TEAMS[static_cast<size_t>(TournamentplayerTeamIndex)];
-  const auto inA = std::find(Group_A.begin(), Group_A.end(), team);
-  isPlayerInGroupA = inA != Group_A.end();
-  Prefs::setInt("isPlayerInGroupA", isPlayerInGroupA ? 0 : 1);
-  const std::vector<std::string>& group = isPlayerInGroupA ? Group_A : Group_B;
+  const std::string& team = gm.TEAMS[static_cast<size_t>(gm.TournamentplayerTeamIndex)];
+  const auto inA = std::find(gm.Group_A.begin(), gm.Group_A.end(), team);
+  gm.isPlayerInGroupA = inA != gm.Group_A.end();
+  Prefs::setInt("isPlayerInGroupA", gm.isPlayerInGroupA ? 0 : 1);
+  const std::vector<std::string>& group = gm.isPlayerInGroupA ? gm.Group_A : gm.Group_B;
   const auto at = std::find(group.begin(), group.end(), team);
-  playerTeamGroupIndex = at == group.end() ? 0 : static_cast<int>(at - group.begin());
+  gm.playerTeamGroupIndex = at == group.end() ? 0 : static_cast<int>(at - group.begin());
 
-  TournamentOppenentTeamIndex = GetTournamentOpponentTeam(team);
-  opponentTeamIndex = TournamentOppenentTeamIndex;
-  playerTeamIndex = TournamentplayerTeamIndex;
-  PlayerTeam = GetTeamInfo(playerTeamIndex);
-  OpponentTeam = GetTeamInfo(opponentTeamIndex);
+  gm.TournamentOppenentTeamIndex = CupSetup(gm).GetTournamentOpponentTeam(team);
+  gm.opponentTeamIndex = gm.TournamentOppenentTeamIndex;
+  gm.playerTeamIndex = gm.TournamentplayerTeamIndex;
+  gm.PlayerTeam = MatchLaunch(gm).GetTeamInfo(gm.playerTeamIndex);
+  gm.OpponentTeam = MatchLaunch(gm).GetTeamInfo(gm.opponentTeamIndex);
 
-  isPlayingTournament = isPlayingWeekly_Tournament = isPlayingIPL = isFunMode = false;
-  isPlayingQuickChallenges = true;
+  gm.isPlayingTournament = gm.isPlayingWeekly_Tournament = gm.isPlayingIPL = gm.isFunMode = false;
+  gm.isPlayingQuickChallenges = true;
   storePlayMode("QC", PlayMode::BattingOnly);
-  Prefs::setInt(DataPrefix + "GroundIndex", GroundIndex);
-  Prefs::setInt(DataPrefix + "TotalOversToPlay", 3);
-  OverLimit = 1;
-  primaryCoins = secondary1Coins = secondary2Coins = 0;
-  isVunglePlayedForFreeCoins = IngameFlag = false;
-  Prefs::setInt("QCTotal_PowerUp", QC_Total_PowerUp);
-  QC_Total_PowerUp = Prefs::getInt("QCTotal_PowerUp");
+  Prefs::setInt(gm.DataPrefix + "GroundIndex", gm.GroundIndex);
+  Prefs::setInt(gm.DataPrefix + "TotalOversToPlay", 3);
+  gm.OverLimit = 1;
+  gm.primaryCoins = gm.secondary1Coins = gm.secondary2Coins = 0;
+  gm.isVunglePlayedForFreeCoins = gm.IngameFlag = false;
+  Prefs::setInt("QCTotal_PowerUp", gm.QC_Total_PowerUp);
+  gm.QC_Total_PowerUp = Prefs::getInt("QCTotal_PowerUp");
 
   GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
-  LoadLevel("InGame");
-}
-
-void ShellProfile::Quick_Challenge_CoinsDeduction() {
-  // A round costs nothing: the balance only changes when a round is bought open.
-  Prefs::setInt("Initial_coin", Total_Coins);
-  Total_Coins = Prefs::getInt("Initial_coin");
+  MatchLaunch(gm).LoadLevel("InGame");
 }
 
 void QuickChallengeLaunch::Terms_Quick_Challenges() {

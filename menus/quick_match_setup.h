@@ -16,3 +16,22 @@ int betPlus(int betIndex, int coins, const std::array<int, 10>& bets);
 int betMinus(int betIndex);
 
 }  // namespace quick_match
+
+class GameManager;
+
+// QuickMatchSetup: the quick match's set-up screens and its launch.
+class QuickMatchSetup {
+ public:
+  explicit QuickMatchSetup(GameManager& gm) : gm(gm) {}
+
+  void SelectTeam();
+  void OtherSelectionGameMode();
+  void Playmode();
+  // The power strip of the set-up screens, the stake in view taken off the coins.
+  void quickMatchStrip();
+  // The quick-match launch for play mode 0 bowl, 1 bat and bowl, 2 bat.
+  void launchQuickMatch(int playMode);
+
+ private:
+  GameManager& gm;
+};

@@ -7,6 +7,8 @@
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "framework/image_type.h"
+#include "menus/menu_strips.h"
+#include "menus/spin_to_win_screen.h"
 #include "menus/spin_to_win_toggle_action.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
@@ -14,7 +16,7 @@
 #include "platform/math/color.h"
 #include "platform/prefs/prefs_store.h"
 #include "services/analytics_check.h"
-#include "shell/parts/spin_to_win_screen.h"
+#include "shell/game_manager.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
@@ -44,12 +46,12 @@ void whiteLabel(float x, float y, float w, float h, const std::string& text) {
 
 }  // namespace
 
-void makeSpinPackRows(SpinToWinScreen& gm) {
+void makeSpinPackRows(GameManager& gm) {
   for (const auto& row : gm.buttonList)
     if (row) return;
   gm.buttonList.clear();
   for (size_t i = 0; i < gm.ballCount.size(); ++i) {
-    auto* row = gm.behaviour().gameObject().addComponent<ToggleAction>();
+    auto* row = gm.gameObject().addComponent<ToggleAction>();
     if (!row) return;
     row->currentValue = std::to_string(gm.ballCount[i]);
     row->position = {215, rowY(i) - 5, 60, 31};  // around the row's tick box
@@ -58,36 +60,36 @@ void makeSpinPackRows(SpinToWinScreen& gm) {
 }
 
 void SpinToWinScreen::Spin_To_Win() {
-  isgatchGame = true;
+  gm.isgatchGame = true;
   gui::isBackKeyPressed = false;
-  makeSpinPackRows(*this);
+  makeSpinPackRows(gm);
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
   gui::DrawTexture(108, 108, 760, 434, I::TEX_SPINTOWIN_BG);
 
   // The coins popup is modal: nothing under it takes a tap.
-  const bool modal = showppopupflag;
+  const bool modal = gm.showppopupflag;
   eng::Gui::setEnabled(!modal);
-  const size_t rows = std::min(buttonList.size(), DeductCoins.size());
+  const size_t rows = std::min(gm.buttonList.size(), gm.DeductCoins.size());
   bool anySelected = false;
   for (size_t i = 0; i < rows; ++i) {
-    toggleBtn = buttonList[i];
-    ToggleAction* row = toggleBtn.get();
+    gm.toggleBtn = gm.buttonList[i];
+    ToggleAction* row = gm.toggleBtn.get();
     if (!row) continue;
     const float y = rowY(i);
-    whiteLabel(282, y, 100, 25, std::to_string(DeductCoins[i]));
-    whiteLabel(449, y, 100, 25, std::to_string(ballCount[i]));
-    whiteLabel(567, y, 250, 25, "Runs x " + std::to_string(rewardList[i]) + " Coins");
+    whiteLabel(282, y, 100, 25, std::to_string(gm.DeductCoins[i]));
+    whiteLabel(449, y, 100, 25, std::to_string(gm.ballCount[i]));
+    whiteLabel(567, y, 250, 25, "Runs x " + std::to_string(gm.rewardList[i]) + " Coins");
     gui::DrawTexture(230, y, 21, 21, I::TEX_SPINTOWIN_CHECKBOX_BG);
     row->isSelected = eng::Gui::toggle(row->position, row->isSelected, eng::GuiContent::none(), eng::GuiStyle::none());
     if (row->isSelected) {
       gui::DrawTexture(230, y, 21, 21, I::TEX_SPINTOWIN_TICK_SIGN);
-      purchasedBalls = spinsOf(*row, ballCount[i]);
-      currentIndex = static_cast<int>(i);
-      resetOtherButtons(static_cast<int>(i));
+      gm.purchasedBalls = spinsOf(*row, gm.ballCount[i]);
+      gm.currentIndex = static_cast<int>(i);
+      MenuStrips(gm).resetOtherButtons(static_cast<int>(i));
       anySelected = true;
     }
   }
-  isAllowContinue = anySelected;
+  gm.isAllowContinue = anySelected;
 
   if (gui::Button(93, 542, 162, 83, I::BTN_BACK_NORMAL, I::BTN_BACK_ACTIVE, !modal, nullptr, "")) {
     eng::Gui::setEnabled(true);
@@ -95,21 +97,21 @@ void SpinToWinScreen::Spin_To_Win() {
     return;
   }
 
-  const bool canContinue = isAllowContinue && !modal;
+  const bool canContinue = gm.isAllowContinue && !modal;
   eng::Gui::setEnabled(canContinue);
   if (gui::Button(670, 542, 211, 83, I::BTN_CONTINUE_NORMAL, I::BTN_CONTINUE_ACTIVE, canContinue, nullptr, "")) {
-    const size_t pack = static_cast<size_t>(currentIndex);
-    if (pack >= DeductCoins.size() || Total_Coins < DeductCoins[pack]) {
-      showppopupflag = true;
+    const size_t pack = static_cast<size_t>(gm.currentIndex);
+    if (pack >= gm.DeductCoins.size() || gm.Total_Coins < gm.DeductCoins[pack]) {
+      gm.showppopupflag = true;
     } else {
-      Total_Coins -= DeductCoins[pack];
-      Prefs::setInt("Initial_coin", Total_Coins);
+      gm.Total_Coins -= gm.DeductCoins[pack];
+      Prefs::setInt("Initial_coin", gm.Total_Coins);
       // The pack replaces whatever spins an earlier visit left.
-      Prefs::setInt("totalBalls", purchasedBalls);
+      Prefs::setInt("totalBalls", gm.purchasedBalls);
       Prefs::save();
       logAnalyticsEvent("MATCH_START", "SPIN_TO_WIN");
       GameStates::SetCurrent_State_TO(GAME_STATE::NONE);
-      isLoading = true;
+      gm.isLoading = true;
       eng::Gui::setEnabled(true);
       eng::SceneManager::loadScene(kGachaScene);
       return;
@@ -117,5 +119,5 @@ void SpinToWinScreen::Spin_To_Win() {
   }
   eng::Gui::setEnabled(true);
 
-  if (showppopupflag) PopUp_Insufficient_Coins_Quick_Challenges();
+  if (gm.showppopupflag) MenuStrips(gm).PopUp_Insufficient_Coins_Quick_Challenges();
 }

@@ -7,7 +7,7 @@
 #include "platform/core/object.h"
 #include "platform/math/rect.h"
 
-class SpinToWinScreen;
+class GameManager;
 
 class ToggleAction : public eng::Component {
  public:
@@ -18,4 +18,4 @@ class ToggleAction : public eng::Component {
 
 // Gives the shell object its six pack rows (the spins of each pack as text,
 // a toggle area over each row) unless it holds live ones already.
-void makeSpinPackRows(SpinToWinScreen& gm);
+void makeSpinPackRows(GameManager& gm);

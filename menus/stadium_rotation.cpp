@@ -13,12 +13,13 @@
 #include "platform/gui/gui.h"
 #include "platform/render/blur_effect.h"
 #include "platform/render/camera.h"
-#include "shell/game_manager_reads.h"
+#include "shell/game_manager.h"
 
 namespace {
 
 GAME_STATE currentScreen() {
-  if (game_manager_reads::running()) return game_manager_reads::currentScreen();
+  const GameManager* gm = GameManager::SharedInstance();
+  if (gm) return (gm ? gm->_CurrGameState : GAME_STATE::LOADING);
   return GameStates::currentState;
 }
 

@@ -1,5 +1,4 @@
-// The store's insufficient-coins popup (also drawn over the match result)
-// and the rewarded video's coin booking.
+// The store's insufficient-coins popup (also drawn over the match result).
 #include <string>
 
 #include "framework/game_states.h"
@@ -7,16 +6,17 @@
 #include "framework/image_type.h"
 #include "framework/popup_plate.h"
 #include "framework/swipe_scrollable_objects.h"
+#include "menus/store_screens.h"
 #include "platform/core/time.h"
 #include "platform/prefs/prefs_store.h"
-#include "shell/parts/store_screens.h"
+#include "shell/game_manager.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
 
 void StoreScreens::PopUp_Insufficient_Coins() {
   gui::isBackKeyPressed = false;
-  isTouchedorNot = true;
+  gm.isTouchedorNot = true;
   gui::DrawTexture(0, 0, 960, 670, I::TEX_PAUSE_MENU_BG);
   popup_plate::draw();
   const int option = SwipeScrollableObjects::currentSelectedOption;
@@ -24,20 +24,13 @@ void StoreScreens::PopUp_Insufficient_Coins() {
   const char* text = owned ? "You have already purchased this " : "Insufficient Coins !\n\n Buy or Win more Coins ! ";
   gui::Label(305, 270, 600, 150, text, 26, eng::Color::white());
   if (!gui::Button(400, 370, 151, 69, I::BTN_OK_NORMAL, I::BTN_OK_ACTIVE, true, nullptr, "")) return;
-  store_popup_insufficient_coins = false;
-  if (eng::Time::timeScale() == 0) isTouchedorNot = false;
-  behaviour().startRoutine("waitForSomeTime_Touch", waitForSomeTime_Touch());
+  gm.store_popup_insufficient_coins = false;
+  if (eng::Time::timeScale() == 0) gm.isTouchedorNot = false;
+  gm.startRoutine("waitForSomeTime_Touch", waitForSomeTime_Touch(gm));
   if (GameStates::currentState == GAME_STATE::GAME_DECISION) GameStates::SetCurrent_State_TO(GAME_STATE::STORE);
 }
 
-eng::Routine StoreScreens::waitForSomeTime_Touch() {
+eng::Routine StoreScreens::waitForSomeTime_Touch(GameManager& gm) {
   co_await eng::WaitForSeconds{0.5f};
-  isTouchedorNot = false;
-}
-
-void ShellProfile::GiveRewardsToUser(bool rewarded) {
-  if (!rewarded) return;
-  Total_Coins += 100;
-  Prefs::setInt("Initial_coin", Total_Coins);
-  Prefs::save();  // the reward the player saw is kept, whatever happens next
+  gm.isTouchedorNot = false;
 }

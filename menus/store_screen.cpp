@@ -12,6 +12,9 @@
 #include "framework/popup_plate.h"
 #include "framework/swipe_scrollable_objects.h"
 #include "match/in_gamecontroller.h"
+#include "match/store.h"
+#include "menus/menu_strips.h"
+#include "menus/store_screens.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/time.h"
@@ -22,8 +25,7 @@
 #include "services/analytics_check.h"
 #include "services/flurry_integration.h"
 #include "services/iap_adapter.h"
-#include "shell/parts/running_shell.h"
-#include "shell/parts/store_screens.h"
+#include "shell/game_manager.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
@@ -45,7 +47,7 @@ void whiteLabel(float x, float y, float w, float h, const std::string& text, int
 }
 
 // A bought bat replaces the one owned; the string preferences follow.
-void ownBat(StoreScreens& gm, int bat) {
+void ownBat(GameManager& gm, int bat) {
   gm.Bat0 = bat == 0 ? "true" : "false";
   gm.Bat1 = bat == 1 ? "true" : "false";
   gm.Bat2 = bat == 2 ? "true" : "false";
@@ -54,7 +56,7 @@ void ownBat(StoreScreens& gm, int bat) {
   Prefs::setString("Bat2", gm.Bat2);
 }
 
-int& powerPool(StoreScreens& gm, const char*& key) {
+int& powerPool(GameManager& gm, const char*& key) {
   if (gm.isPlayingIPL) {
     key = "IPLTotal_PowerUp";
     return gm.IPL_Total_PowerUp;
@@ -90,10 +92,10 @@ void StoreScreens::store() {
   whiteLabel(200, 515, 200, 50, "100 Coins", 22);
   eng::Transform* items = carousel();
   if (items && !items->gameObject().activeSelf()) items->gameObject().setActive(true);
-  DrawPowerStrip();
+  MenuStrips(gm).DrawPowerStrip();
   gui::Label(120, 30, 350, 300, "STORE", 55, kStoreTitle);
   for (int x : kDotX) gui::DrawTexture(static_cast<float>(x), 485, 10, 10, I::TEX_HELP_DOTS_SPRITE);
-  gui::DrawTexture(static_cast<float>(DotPos), 485, 10, 10, I::TEX_HELP_DOTS);
+  gui::DrawTexture(static_cast<float>(gm.DotPos), 485, 10, 10, I::TEX_HELP_DOTS);
 
   const int option = SwipeScrollableObjects::currentSelectedOption;
   for (size_t k = 0; k < 3; ++k) {
@@ -101,7 +103,7 @@ void StoreScreens::store() {
     auto* renderer = item ? item->gameObject().getComponent<eng::Renderer>() : nullptr;
     if (renderer) renderer->material()->setColor(static_cast<int>(k) == option ? eng::Color::white() : kDimmedItem);
   }
-  if (option >= 0 && option < 3) DotPos = kDotX[static_cast<size_t>(option)];
+  if (option >= 0 && option < 3) gm.DotPos = kDotX[static_cast<size_t>(option)];
 
   IAPAdapter* iap = IAPAdapter::Instance();
   const bool prices = iap && iap->_Currency.size() >= 3;
@@ -110,7 +112,7 @@ void StoreScreens::store() {
     const bool pressed = gui::Button(638, kPackY[pack], 100, 26, I::BTN_STORE_BUY_NORMAL, I::BTN_STORE_BUY_ACTIVE,
                                      true, nullptr, "");
     whiteLabel(648, kPackY[pack] + 2, 200, 50, prices ? iap->_Currency[pack] : "BUY", 20);
-    if (!pressed || storePopupShown() || !iap) continue;
+    if (!pressed || gm.storePopupShown() || !iap) continue;
     if (pack == 0) iap->BuyConsumableCoins1();
     else if (pack == 1) iap->BuyConsumableCoins2();
     else iap->BuyConsumableCoins3();
@@ -118,46 +120,46 @@ void StoreScreens::store() {
   const bool freeCoins =
       gui::Button(638, 518, 100, 26, I::BTN_STORE_BUY_NORMAL, I::BTN_STORE_BUY_ACTIVE, true, nullptr, "");
   whiteLabel(648, 522, 200, 50, "FREE", 20);
-  if (freeCoins && !storePopupShown()) {
+  if (freeCoins && !gm.storePopupShown()) {
     if (AdsManager* ads = AdsManager::Instance())
       ads->ShowRewardedAds([](bool rewarded) {
-        if (ShellProfile* profile = runningShell<ShellProfile>()) profile->GiveRewardsToUser(rewarded);
+        if (GameManager* shell = GameManager::SharedInstance()) Store::GiveRewardsToUser(*shell, rewarded);
       }, "FreeCoins");
   }
 
-  if (store_popup) {
-    store_popup_success = store_popup_insufficient_coins = store_popup_Not_Succesfull = false;
+  if (gm.store_popup) {
+    gm.store_popup_success = gm.store_popup_insufficient_coins = gm.store_popup_Not_Succesfull = false;
     PopUp_Confirmation();
-  } else if (store_popup_success) {
-    store_popup = store_popup_Not_Succesfull = store_popup_insufficient_coins = noADsAvailable = false;
+  } else if (gm.store_popup_success) {
+    gm.store_popup = gm.store_popup_Not_Succesfull = gm.store_popup_insufficient_coins = gm.noADsAvailable = false;
     PopUP_Success();
-  } else if (store_popup_insufficient_coins) {
-    store_popup = store_popup_success = store_popup_Not_Succesfull = noADsAvailable = false;
+  } else if (gm.store_popup_insufficient_coins) {
+    gm.store_popup = gm.store_popup_success = gm.store_popup_Not_Succesfull = gm.noADsAvailable = false;
     PopUp_Insufficient_Coins();
-  } else if (store_popup_Not_Succesfull) {
-    store_popup = store_popup_success = store_popup_insufficient_coins = noADsAvailable = false;
+  } else if (gm.store_popup_Not_Succesfull) {
+    gm.store_popup = gm.store_popup_success = gm.store_popup_insufficient_coins = gm.noADsAvailable = false;
     PopUP_Not_SuccessFull();
-  } else if (noADsAvailable) {
-    store_popup = store_popup_success = store_popup_insufficient_coins = store_popup_Not_Succesfull = false;
+  } else if (gm.noADsAvailable) {
+    gm.store_popup = gm.store_popup_success = gm.store_popup_insufficient_coins = gm.store_popup_Not_Succesfull = false;
     NoAds_Avaliable();
-    if (noADsAvailable) return;
+    if (gm.noADsAvailable) return;
   }
 
   const bool buttonsShown =
-      !store_popup_insufficient_coins && !store_popup_Not_Succesfull && !store_popup && !store_popup_success;
+      !gm.store_popup_insufficient_coins && !gm.store_popup_Not_Succesfull && !gm.store_popup && !gm.store_popup_success;
   if (buttonsShown && gui::Button(23, 435, 163, 68, I::BTN_BACK_NORMAL, I::BTN_BACK_ACTIVE, true, nullptr, "")) {
     leaveStore();
     return;
   }
-  if (noADsAvailable) return;
+  if (gm.noADsAvailable) return;
   if (buttonsShown &&
       gui::Button(740, 435, 211, 68, I::BTN_STORE_PURCHASE_NORMAL, I::BTN_STORE_PURCHASE_ACTIVE, true, nullptr, ""))
-    store_popup = true;
+    gm.store_popup = true;
 }
 
 void StoreScreens::leaveStore() {
-  if (isStoreButtonFromPauseClicked) {
-    isStoreButtonFromPauseClicked = false;
+  if (gm.isStoreButtonFromPauseClicked) {
+    gm.isStoreButtonFromPauseClicked = false;
     if (CameraManager* cameras = CameraManager::SharedInstance(); cameras && cameras->FieldViewCamera)
       cameras->FieldViewCamera->setEnabled(true);
   }
@@ -174,11 +176,11 @@ void StoreScreens::leaveStore() {
     next = GAME_STATE::MAIN_MENU;
   } else if (round >= 0 && round <= 14) {
     if (InGamecontroller::SharedInstance()) next = previous;
-    else if (isgatchGame) next = GAME_STATE::SPIN_TO_WIN;
-    else if (isPlayingTournament) next = GAME_STATE::MAIN_MENU;
-    else if (LeagueSelectedNo == 1) next = GAME_STATE::SUB_CHALLANGES_ONE;
-    else if (LeagueSelectedNo == 2) next = GAME_STATE::SUB_CHALLANGES_TWO;
-    else if (LeagueSelectedNo == 3) next = GAME_STATE::SUB_CHALLANGES_THREE;  // no screen: the registry's main menu
+    else if (gm.isgatchGame) next = GAME_STATE::SPIN_TO_WIN;
+    else if (gm.isPlayingTournament) next = GAME_STATE::MAIN_MENU;
+    else if (gm.LeagueSelectedNo == 1) next = GAME_STATE::SUB_CHALLANGES_ONE;
+    else if (gm.LeagueSelectedNo == 2) next = GAME_STATE::SUB_CHALLANGES_TWO;
+    else if (gm.LeagueSelectedNo == 3) next = GAME_STATE::SUB_CHALLANGES_THREE;  // no screen: the registry's main menu
   } else if (previous != GAME_STATE::GAME_DECISION) {
     next = previous;
   }
@@ -186,13 +188,13 @@ void StoreScreens::leaveStore() {
 }
 
 void StoreScreens::closeStorePopup() {
-  store_popup = false;
-  behaviour().startRoutine("waitForSomeTime_Touch", waitForSomeTime_Touch());
-  if (eng::Time::timeScale() == 0) isTouchedorNot = false;
+  gm.store_popup = false;
+  gm.startRoutine("waitForSomeTime_Touch", waitForSomeTime_Touch(gm));
+  if (eng::Time::timeScale() == 0) gm.isTouchedorNot = false;
 }
 
 void StoreScreens::PopUp_Confirmation() {
-  isTouchedorNot = true;
+  gm.isTouchedorNot = true;
   gui::DrawTexture(0, 0, 960, 640, I::TEX_PAUSE_MENU_BG);
   popup_plate::draw();
   // Wide enough for two lines about the same middle: in 250 the "?" was
@@ -202,9 +204,9 @@ void StoreScreens::PopUp_Confirmation() {
   if (gui::Button(314, 353, 151, 68, I::BTN_YES_NORMAL, I::BTN_YES_ACTIVE, true, nullptr, "")) {
     closeStorePopup();
     Purchase_Items();
-    Prefs::setString("Bat0", Bat0);
-    Prefs::setString("Bat1", Bat1);
-    Prefs::setString("Bat2", Bat2);
+    Prefs::setString("Bat0", gm.Bat0);
+    Prefs::setString("Bat1", gm.Bat1);
+    Prefs::setString("Bat2", gm.Bat2);
     return;
   }
   if (gui::Button(513, 353, 151, 68, I::BTN_NO_NORMAL, I::BTN_NO_ACTIVE, true, nullptr, "")) closeStorePopup();
@@ -217,13 +219,13 @@ void StoreScreens::Purchase_Items() {
     const int price = cheap ? 5000 : 10000;
     const char* onceKey = cheap ? "Coins5000" : "Coins10000";
     // Each bat is bought once; the bat bought replaces the one owned.
-    if (Total_Coins < price || Prefs::getInt(onceKey) != 0) {
-      store_popup_insufficient_coins = true;
+    if (gm.Total_Coins < price || Prefs::getInt(onceKey) != 0) {
+      gm.store_popup_insufficient_coins = true;
       return;
     }
-    Total_Coins -= price;
-    Prefs::setInt("Initial_coin", Total_Coins);
-    ownBat(*this, cheap ? 1 : 2);
+    gm.Total_Coins -= price;
+    Prefs::setInt("Initial_coin", gm.Total_Coins);
+    ownBat(gm, cheap ? 1 : 2);
     Prefs::setInt(onceKey, 1);
     logFacadeEvent(cheap ? ANALYTICS_EVENTS::BAT_POWER_MULTIPLIER_BAT1 : ANALYTICS_EVENTS::BAT_POWER_MULTIPLIER_BAT2);
     Prefs::save();  // the bat and the coins paid for it, on the disk together
@@ -231,14 +233,14 @@ void StoreScreens::Purchase_Items() {
     return;
   }
   if (option != 1) return;
-  if (Total_Coins < 1000) {
-    store_popup_insufficient_coins = true;
+  if (gm.Total_Coins < 1000) {
+    gm.store_popup_insufficient_coins = true;
     return;
   }
-  Total_Coins -= 1000;
-  Prefs::setInt("Initial_coin", Total_Coins);
+  gm.Total_Coins -= 1000;
+  Prefs::setInt("Initial_coin", gm.Total_Coins);
   const char* key = nullptr;
-  int& pool = powerPool(*this, key);
+  int& pool = powerPool(gm, key);
   pool += 25;
   Prefs::setInt(key, pool);
   Prefs::save();  // the power-ups and the coins paid for them, together
@@ -246,17 +248,17 @@ void StoreScreens::Purchase_Items() {
 }
 
 void StoreScreens::PopUP_Success() {
-  if (isPop) return;
-  okPopup("Purchased Successfull.", 375, 235, 300, 150, 415, 353, 162, 79, store_popup_success);
+  if (gm.isPop) return;
+  okPopup("Purchased Successfull.", 375, 235, 300, 150, 415, 353, 162, 79, gm.store_popup_success);
 }
 
 void StoreScreens::PopUP_Not_SuccessFull() {
-  okPopup("Purchase Not Success.", 375, 235, 250, 150, 415, 350, 151, 68, store_popup_Not_Succesfull);
+  okPopup("Purchase Not Success.", 375, 235, 250, 150, 415, 350, 151, 68, gm.store_popup_Not_Succesfull);
 }
 
 void StoreScreens::NoAds_Avaliable() {
-  if (isPop) return;
-  okPopup("No Ads Available For Now", 375, 235, 300, 150, 415, 353, 162, 79, noADsAvailable);
+  if (gm.isPop) return;
+  okPopup("No Ads Available For Now", 375, 235, 300, 150, 415, 353, 162, 79, gm.noADsAvailable);
 }
 
 void StoreScreens::PostIPLDataToServer() {}

@@ -7,6 +7,7 @@
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "framework/image_type.h"
+#include "menus/league_screens.h"
 #include "menus/weekly_tournament_terms_page.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -16,7 +17,8 @@
 #include "platform/math/color.h"
 #include "platform/prefs/prefs_store.h"
 #include "services/flurry_integration.h"
-#include "shell/parts/league_screens.h"
+#include "shell/game_manager.h"
+#include "shell/match_launch.h"
 #include "shell/play_mode_keys.h"
 
 using eng::Prefs;
@@ -53,39 +55,39 @@ void whiteLabel(float x, float y, float w, float h, const std::string& text) {
 }  // namespace
 
 void LeagueScreens::Ipl_Tournament() {
-  playerTeamIndex = 0;
-  opponentTeamIndex = 1;
-  isFunMode = false;
-  GroundIndex = 1;
-  OverIndex = 3;
-  isPlayingTournament = isPlayingWeekly_Tournament = isPlayingQuickChallenges = false;
-  isPlayingIPL = true;
-  PlayerTeam = GetTeamInfo(playerTeamIndex);
-  OpponentTeam = GetTeamInfo(opponentTeamIndex);
+  gm.playerTeamIndex = 0;
+  gm.opponentTeamIndex = 1;
+  gm.isFunMode = false;
+  gm.GroundIndex = 1;
+  gm.OverIndex = 3;
+  gm.isPlayingTournament = gm.isPlayingWeekly_Tournament = gm.isPlayingQuickChallenges = false;
+  gm.isPlayingIPL = true;
+  gm.PlayerTeam = MatchLaunch(gm).GetTeamInfo(gm.playerTeamIndex);
+  gm.OpponentTeam = MatchLaunch(gm).GetTeamInfo(gm.opponentTeamIndex);
   storePlayMode("IPL", PlayMode::BattingOnly);
-  Prefs::setInt(DataPrefix + "GroundIndex", GroundIndex);
-  Prefs::setInt(DataPrefix + "TotalOversToPlay", 20);
-  OverLimit = OversLimit[static_cast<size_t>(OverIndex)];
-  IPL_Total_PowerUp = 30;
-  Prefs::setInt("IPLTotal_PowerUp", IPL_Total_PowerUp);
-  IPL_Total_PowerUp = Prefs::getInt("IPLTotal_PowerUp");
+  Prefs::setInt(gm.DataPrefix + "GroundIndex", gm.GroundIndex);
+  Prefs::setInt(gm.DataPrefix + "TotalOversToPlay", 20);
+  gm.OverLimit = gm.OversLimit[static_cast<size_t>(gm.OverIndex)];
+  gm.IPL_Total_PowerUp = 30;
+  Prefs::setInt("IPLTotal_PowerUp", gm.IPL_Total_PowerUp);
+  gm.IPL_Total_PowerUp = Prefs::getInt("IPLTotal_PowerUp");
   GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
-  LoadLevel("InGame");
+  MatchLaunch(gm).LoadLevel("InGame");
 }
 
 void LeagueScreens::Competition_Details_Screen() {
   gui::isBackKeyPressed = false;  // only the back button leaves
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
   gui::DrawTexture(0, 42, 960, 516, I::TEX_T20_COMPETITION_DETAILS_BG);
-  eng::Gui::setEnabled(isAcceptedTerms_T20);
+  eng::Gui::setEnabled(gm.isAcceptedTerms_T20);
   setLoadingSpinner(false);
 
   const bool fromMenu = GameStates::previousState == GAME_STATE::MAIN_MENU;
   if (fromMenu &&
-      gui::Button(773, 542, 162, 79, I::BTN_OK_NORMAL, I::BTN_OK_ACTIVE, isAcceptedTerms_T20, nullptr, "")) {
+      gui::Button(773, 542, 162, 79, I::BTN_OK_NORMAL, I::BTN_OK_ACTIVE, gm.isAcceptedTerms_T20, nullptr, "")) {
     Prefs::setString("Registered", "no");
     if (Prefs::getString("isPlayedCurrentT20") == "yes") {
-      isonce = false;
+      gm.isonce = false;
       LoadLeaderBoard();
       GameStates::SetCurrent_State_TO(GAME_STATE::T20_LEADERBOARD);
     } else {
@@ -99,9 +101,9 @@ void LeagueScreens::Competition_Details_Screen() {
     eng::Gui::setEnabled(true);
     if (gui::Button(120, 500, 313, 23, I::BTN_TERMS_NORMAL, I::BTN_TERMS_ACTIVE, true, nullptr, "")) openTermsPage();
     gui::DrawTexture(60, 495, 38, 38, I::TEX_T20_TEAM_SELECT_BOX);
-    if (isAcceptedTerms_T20) gui::DrawTexture(65, 501, 26, 25, I::TEX_CHECKARROW);
+    if (gm.isAcceptedTerms_T20) gui::DrawTexture(65, 501, 26, 25, I::TEX_CHECKARROW);
     if (eng::Gui::button(eng::Rect{65, 501, 50, 50}, eng::GuiContent::none(), eng::GuiStyle::none()))
-      isAcceptedTerms_T20 = !isAcceptedTerms_T20;
+      gm.isAcceptedTerms_T20 = !gm.isAcceptedTerms_T20;
   }
   eng::Gui::setEnabled(true);
   if (gui::Button(93, 542, 162, 83, I::BTN_BACK_NORMAL, I::BTN_BACK_ACTIVE, true, nullptr, ""))
@@ -114,8 +116,8 @@ void LeagueScreens::T20_LeaderBoard_5000Runs() {
   gui::BeginGroup(73, 390, 262, 270, "");
   Runs5000_Window(0);
   gui::EndGroup();
-  touchZone_T20_5000Runs = {73, 390, 262, 170};
-  dragScroll(touchZone_T20_5000Runs, scrollPosition_T20_5000Runs);
+  gm.touchZone_T20_5000Runs = {73, 390, 262, 170};
+  dragScroll(gm.touchZone_T20_5000Runs, gm.scrollPosition_T20_5000Runs);
 }
 
 void LeagueScreens::T20_LeaderBoard_SeasonWinner() {
@@ -127,55 +129,55 @@ void LeagueScreens::T20_LeaderBoard_SeasonWinner() {
   gui::BeginGroup(73, 390, 312, 270, "");
   Season_Winner_Window(0);
   gui::EndGroup();
-  touchZone_T20_Season_Winner = {73, 390, 262, 170};
-  dragScroll(touchZone_T20_Season_Winner, scrollPosition_T20_Season_Winner);
+  gm.touchZone_T20_Season_Winner = {73, 390, 262, 170};
+  dragScroll(gm.touchZone_T20_Season_Winner, gm.scrollPosition_T20_Season_Winner);
 }
 
 void LeagueScreens::Runs5000_Window(int /*windowID*/) {
-  scrollPosition_T20_5000Runs = eng::Gui::beginScrollView(eng::Rect{0, 0, 277, 170}, scrollPosition_T20_5000Runs,
+  gm.scrollPosition_T20_5000Runs = eng::Gui::beginScrollView(eng::Rect{0, 0, 277, 170}, gm.scrollPosition_T20_5000Runs,
                                                           eng::Rect{0, 0, 80, 360});
   eng::Gui::endScrollView();
 }
 
 void LeagueScreens::Season_Winner_Window(int /*windowID*/) {
-  scrollPosition_T20_Season_Winner = eng::Gui::beginScrollView(
-      eng::Rect{0, 0, 327, 170}, scrollPosition_T20_Season_Winner, eng::Rect{0, 0, 310, 360});
+  gm.scrollPosition_T20_Season_Winner = eng::Gui::beginScrollView(
+      eng::Rect{0, 0, 327, 170}, gm.scrollPosition_T20_Season_Winner, eng::Rect{0, 0, 310, 360});
   eng::Gui::endScrollView();
 }
 
 int LeagueScreens::TouchToRowIndex_T20_5000Runs(float /*touchPos_x*/, float touchPos_y) {
-  return rowUnderTouch(touchPos_y, scrollPosition_T20_5000Runs, windowMargin_T20_5000Runs, listMargin_T20_5000Runs,
-                       rowSize_T20_5000Runs, numRows_T20_5000Runs);
+  return rowUnderTouch(touchPos_y, gm.scrollPosition_T20_5000Runs, gm.windowMargin_T20_5000Runs, gm.listMargin_T20_5000Runs,
+                       gm.rowSize_T20_5000Runs, gm.numRows_T20_5000Runs);
 }
 
 int LeagueScreens::TouchToRowIndex_T20_Hattrick(float /*touchPos_x*/, float touchPos_y) {
-  return rowUnderTouch(touchPos_y, scrollPosition_T20_Hattrick, windowMargin_T20_Hattrick, listMargin_T20_Hattrick,
-                       rowSize_T20_Hattrick, numRows_T20_Hattrick);
+  return rowUnderTouch(touchPos_y, gm.scrollPosition_T20_Hattrick, gm.windowMargin_T20_Hattrick, gm.listMargin_T20_Hattrick,
+                       gm.rowSize_T20_Hattrick, gm.numRows_T20_Hattrick);
 }
 
 int LeagueScreens::TouchToRowIndex_T20_Season_Winner(float /*touchPos_x*/, float touchPos_y) {
-  return rowUnderTouch(touchPos_y, scrollPosition_T20_Season_Winner, windowMargin_T20_Season_Winner,
-                       listMargin_T20_Season_Winner, rowSize_T20_Season_Winner, numRows_T20_Season_Winner);
+  return rowUnderTouch(touchPos_y, gm.scrollPosition_T20_Season_Winner, gm.windowMargin_T20_Season_Winner,
+                       gm.listMargin_T20_Season_Winner, gm.rowSize_T20_Season_Winner, gm.numRows_T20_Season_Winner);
 }
 
 int LeagueScreens::TouchToRowIndex_LiveScore_BallDetails(float /*touchPos_x*/, float touchPos_y) {
-  return rowUnderTouch(touchPos_y, scrollPosition_LiveScore_BallDetails, windowMargin_LiveScore_BallDetails,
-                       listMargin_LiveScore_BallDetails, rowSize_LiveScore_BallDetails,
-                       numRows_LiveScore_BallDetails);
+  return rowUnderTouch(touchPos_y, gm.scrollPosition_LiveScore_BallDetails, gm.windowMargin_LiveScore_BallDetails,
+                       gm.listMargin_LiveScore_BallDetails, gm.rowSize_LiveScore_BallDetails,
+                       gm.numRows_LiveScore_BallDetails);
 }
 
 void LeagueScreens::LoadLeaderBoard() {
   // One wait at a time: a new request replaces the one still waiting.
-  behaviour().stopRoutine(kLeaderBoardWait);
-  behaviour().startRoutine(kLeaderBoardWait, WaitForT20_LeaderBoardLoad());
+  gm.stopRoutine(kLeaderBoardWait);
+  gm.startRoutine(kLeaderBoardWait, WaitForT20_LeaderBoardLoad(gm));
 }
 
-eng::Routine LeagueScreens::WaitForT20_LeaderBoardLoad() {
-  const double until = eng::Time::realtimeSinceStartup() + kLeaderBoardWaitSeconds;
-  while (!groupTeams.contains(SelectedGroup)) {
+eng::Routine LeagueScreens::WaitForT20_LeaderBoardLoad(GameManager& gm) {
+  const double until = eng::Time::realtimeSinceStartup() + gm.kLeaderBoardWaitSeconds;
+  while (!gm.groupTeams.contains(gm.SelectedGroup)) {
     if (eng::Time::realtimeSinceStartup() >= until) {
-      eng::log::warning("League leaderboard: group " + std::to_string(SelectedGroup) + " did not arrive in " +
-                        std::to_string(static_cast<int>(kLeaderBoardWaitSeconds)) + " s; no longer waiting");
+      eng::log::warning("League leaderboard: group " + std::to_string(gm.SelectedGroup) + " did not arrive in " +
+                        std::to_string(static_cast<int>(gm.kLeaderBoardWaitSeconds)) + " s; no longer waiting");
       co_return;
     }
     co_await eng::NextFrame{};
@@ -184,4 +186,4 @@ eng::Routine LeagueScreens::WaitForT20_LeaderBoardLoad() {
 
 void LeagueScreens::BackToLeader() { GameStates::SetCurrent_State_TO(GAME_STATE::T20_LEADERBOARD); }
 
-void LeagueScreens::T20_Team_SelectionFlags() { T20_Team_1 = T20_Team_2 = T20_Team_3 = T20_Team_4 = false; }
+void LeagueScreens::T20_Team_SelectionFlags() { gm.T20_Team_1 = gm.T20_Team_2 = gm.T20_Team_3 = gm.T20_Team_4 = false; }

@@ -9,26 +9,27 @@
 #include "platform/core/templates.h"
 #include "platform/core/time.h"
 #include "platform/prefs/prefs_store.h"
-#include "shell/parts/boot_screens.h"
+#include "shell/boot_screens.h"
+#include "shell/game_manager.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
 
 void BootScreens::Tribute_Screen() {
   gui::DrawTexture(0, 0, 960, 640, I::TEX_TRIBUTE_BG);
-  isTryToConnectServer = false;
+  gm.isTryToConnectServer = false;
 }
 
 void BootScreens::Logo_Screen() {
-  if (isactivated) return;
-  isactivated = true;
+  if (gm.isactivated) return;
+  gm.isactivated = true;
   if (eng::GameObject* splash = eng::Templates::instantiate("Prefabs/SplashSound")) eng::destroy(splash, 5);
 }
 
 void BootScreens::Loading() {
   gui::DrawTexture(0, 0, 960, 640, I::TEX_BG_LOADING);
-  if (eng::Time::time() - StartTime >= 5) {
-    StartTime = eng::Time::time();
+  if (eng::Time::time() - gm.StartTime >= 5) {
+    gm.StartTime = eng::Time::time();
     GameStates::SetCurrent_State_TO(GAME_STATE::SOUND_ONOFF);
   }
 }
@@ -42,10 +43,10 @@ void BootScreens::SoundOnOff() {
 
 void BootScreens::CelebrationScreen() {
   gui::DrawTexture(0, 0, 960, 640, I::TEX_CELEBRATION_SCREEN);
-  stopAllCoroutine = false;
+  gm.stopAllCoroutine = false;
   // One delayed return per visit, not one per GUI pass.
-  if (celebrationDelay.done())
-    celebrationDelay = behaviour().startRoutine("StateDelay", StateDelay(GAME_STATE::MAIN_MENU, 5));
+  if (gm.celebrationDelay.done())
+    gm.celebrationDelay = gm.startRoutine("StateDelay", gm.StateDelay(GAME_STATE::MAIN_MENU, 5));
 }
 
 void BootScreens::MultiPlayer() {

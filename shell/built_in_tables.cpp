@@ -7,6 +7,7 @@
 #include "platform/device/application.h"
 #include "platform/prefs/prefs_store.h"
 #include "shell/game_manager.h"
+#include "shell/sign_in.h"
 #include "shell/team_list.h"
 
 using eng::Prefs;
@@ -220,7 +221,7 @@ void ShellProfile::readOwnedBats() {
 void GameManager::setGameData() {
   // Once per installation: start signed out.
   if (Prefs::getInt("checkForLeaderBoard") == 0) {
-    settingsLogOut();
+    SignIn(*this).settingsLogOut();
     Prefs::setString("isSucessfulLogin", "");
     Prefs::setInt("checkForLeaderBoard", 1);
   }

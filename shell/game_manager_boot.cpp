@@ -19,11 +19,12 @@
 #include "services/analytics_check.h"
 #include "services/game_social_adapter.h"
 #include "shell/add_game_manager.h"
+#include "shell/cup_setup.h"
 #include "shell/framework_hooks.h"
 #include "shell/game_manager.h"
 #include "shell/match_hooks.h"
+#include "shell/match_save_data.h"
 #include "shell/menu_scene.h"
-#include "shell/parts/running_shell.h"
 #include "shell/register_game_states.h"
 #include "shell/saved_match_check.h"
 #include "shell/services_hooks.h"
@@ -65,35 +66,6 @@ GameManager* GameManager::SharedInstance() {
   if (!_instance) _instance = eng::findObjectOfType<GameManager>();
   return _instance.get();
 }
-
-template <class P>
-P* runningShell() {
-  return GameManager::SharedInstance();
-}
-// One line per part read from outside the parts.
-template AchievementTables* runningShell<AchievementTables>();
-template ChallengeTables* runningShell<ChallengeTables>();
-template HelpScreensCalls* runningShell<HelpScreensCalls>();
-template LadderState* runningShell<LadderState>();
-template LeagueState* runningShell<LeagueState>();
-template MatchResult* runningShell<MatchResult>();
-template MatchSaveDataCalls* runningShell<MatchSaveDataCalls>();
-template MatchSetup* runningShell<MatchSetup>();
-template MatchTables* runningShell<MatchTables>();
-template MenuStripsCalls* runningShell<MenuStripsCalls>();
-template MessagePopupsCalls* runningShell<MessagePopupsCalls>();
-template PlayModes* runningShell<PlayModes>();
-template ResultScreensCalls* runningShell<ResultScreensCalls>();
-template SettingsScreenCalls* runningShell<SettingsScreenCalls>();
-template ShellCore* runningShell<ShellCore>();
-template ShellProfile* runningShell<ShellProfile>();
-template ShellSettings* runningShell<ShellSettings>();
-template ShellStepsCalls* runningShell<ShellStepsCalls>();
-template ShellStyles* runningShell<ShellStyles>();
-template SignInState* runningShell<SignInState>();
-template SquadState* runningShell<SquadState>();
-template StorePopups* runningShell<StorePopups>();
-template StoreTables* runningShell<StoreTables>();
 
 eng::Behaviour* addGameManager(eng::GameObject& go) { return go.addComponent<GameManager>(); }
 
@@ -216,7 +188,7 @@ void GameManager::setGameStateAfter(GAME_STATE state, float sec) {
 
 eng::Routine GameManager::StateDelay(GAME_STATE state, float sec) {
   co_await eng::WaitForSeconds{sec};
-  if (state == GAME_STATE::GROUP_POINTS_TABLE) setTournamentParameters();
+  if (state == GAME_STATE::GROUP_POINTS_TABLE) CupSetup(*this).setTournamentParameters();
   MatchHooks& match = MatchHooks::get();
   if (match.matchRunning() && (isSelectScreen(GameStates::currentState) || isSelectScreen(state))) {
     selectBatsman = true;
@@ -251,11 +223,11 @@ void GameManager::GoTOMainMenu() {
   // there is nothing to save, and a save would offer a match that never was.
   if (MatchHooks::get().matchRunning()) {
     if (isPlayingWeekly_Tournament || isPlayingIPL)
-      W_SaveData();
+      MatchSaveData(*this).W_SaveData();
     else
-      SaveData();
+      MatchSaveData(*this).SaveData();
     // The resume flag only once the save is in the file.
-    SetResumeFlagAfterSave(DataPrefix + "isShowGameSaveDataPopup");
+    MatchSaveData(*this).SetResumeFlagAfterSave(DataPrefix + "isShowGameSaveDataPopup");
   }
   gui::isBackKeyPressed = false;
   stopAllCoroutine = true;

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "shell/game_manager.h"
 #include "shell/parts/league_state.h"
-#include "shell/parts/running_shell.h"
 
 void LeagueState::CallMapRequest() {
   try {
-    runningShell<LeagueState>();
-    runningShell<LeagueState>();
+    GameManager::SharedInstance();
+    GameManager::SharedInstance();
   } catch (const std::exception& e) {
     eng::log::error(std::string("Exception occur") + e.what());
   }

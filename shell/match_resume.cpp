@@ -7,11 +7,17 @@
 #include "platform/core/log.h"
 #include "platform/prefs/prefs_store.h"
 #include "services/intestitial_ads_handler.h"
+#include "shell/cup_setup.h"
 #include "shell/framework_calls.h"
-#include "shell/parts/resume_screens.h"
-#include "shell/player_details.h"
+#include "shell/fun_mode_setup.h"
+#include "shell/game_manager.h"
+#include "shell/match_launch.h"
+#include "shell/match_save_data.h"
 #include "shell/play_mode_keys.h"
+#include "shell/player_details.h"
+#include "shell/resume_screens.h"
 #include "shell/saved_match_check.h"
+#include "shell/sign_in.h"
 
 using eng::Prefs;
 using framework_calls::SetCurrent_State_TO;
@@ -46,10 +52,10 @@ struct SavedSide {
   Records records;
 };
 
-std::optional<SavedSide> readSide(ResumeScreens& gm, int teamIndex, const std::string& prefix, const char* word) {
+std::optional<SavedSide> readSide(GameManager& gm, int teamIndex, const std::string& prefix, const char* word) {
   if (teamIndex < 0 || teamIndex >= static_cast<int>(gm.TEAMS.size())) return std::nullopt;
   SavedSide side;
-  side.squad = gm.GetTeamInfo(teamIndex);
+  side.squad = MatchLaunch(gm).GetTeamInfo(teamIndex);
   auto records = readRecords(prefix, word, side.squad.size());
   if (!records) return std::nullopt;
   side.records = std::move(*records);
@@ -58,7 +64,7 @@ std::optional<SavedSide> readSide(ResumeScreens& gm, int teamIndex, const std::s
 
 // The saved sides on the field and the match on from where it was saved
 // (the weekly and league resumes; P is the mode's prefix).
-void enterSavedMatch(ResumeScreens& gm, const std::string& P, const SavedSide& players, const SavedSide& opponents) {
+void enterSavedMatch(GameManager& gm, const std::string& P, const SavedSide& players, const SavedSide& opponents) {
   gm.PlayerTeam = players.squad;
   gm.OpponentTeam = opponents.squad;
   gm.BatsManIndex = Prefs::getInt(P + "BatsmanIndexSET");
@@ -68,13 +74,13 @@ void enterSavedMatch(ResumeScreens& gm, const std::string& P, const SavedSide& p
   applyRecords(opponents.records, gm.OpponentTeam);
   gm.IngameFlag = true;
   SetCurrent_State_TO(GAME_STATE::INGAME);
-  gm.LoadLevel("InGame");
+  MatchLaunch(gm).LoadLevel("InGame");
 }
 
 // A weekly or league save given up: its score snapshot cleared, its popup
 // and its playing flag off. The caller flushes.
-void dropSavedMatch(ResumeScreens& gm, const char* popupKey, const char* playingKey) {
-  gm.ResetWeeklyMatchPrefs();
+void dropSavedMatch(GameManager& gm, const char* popupKey, const char* playingKey) {
+  MatchSaveData(gm).ResetWeeklyMatchPrefs();
   Prefs::setInt(popupKey, 0);
   Prefs::setInt(playingKey, 0);
 }
@@ -82,17 +88,17 @@ void dropSavedMatch(ResumeScreens& gm, const char* popupKey, const char* playing
 // A normal-mode match given up: the balance as stored, its runs credited
 // once (while the mode's "CoinsAdded" is 0), the level from them, and the
 // normal modes' saves cleared.
-void settleNormalMatch(ResumeScreens& gm) {
+void settleNormalMatch(GameManager& gm) {
   framework_calls::clearBackKey();
   gm.Total_Coins = Prefs::getInt("Initial_coin");
-  if (Prefs::getInt(gm.DataPrefix + "CoinsAdded") == 0) gm.GetTotal_Runs_InGame();
+  if (Prefs::getInt(gm.DataPrefix + "CoinsAdded") == 0) ResumeScreens(gm).GetTotal_Runs_InGame();
   gm.SetGameLevel();
-  gm.ResetNormalMatchPrefs();
+  MatchSaveData(gm).ResetNormalMatchPrefs();
 }
 
 // Both saved sides, and every value of the saved match within what the match
 // can hold; a warning names the first value outside.
-bool savedMatchHolds(ResumeScreens& gm, const std::string& P, const std::optional<SavedSide>& players,
+bool savedMatchHolds(GameManager& gm, const std::string& P, const std::optional<SavedSide>& players,
                      const std::optional<SavedSide>& opponents) {
   if (!players || !opponents) return false;
   const std::string problem = savedMatchProblem(gm, P, static_cast<int>(players->squad.size()));
@@ -104,7 +110,7 @@ bool savedMatchHolds(ResumeScreens& gm, const std::string& P, const std::optiona
 // A refused normal-mode match: the stake its launch took back (a match not
 // decided and booked), its runs not credited, the balance within what the
 // game can hold. Returns the stake given back.
-int returnStake(ResumeScreens& gm, const std::string& P) {
+int returnStake(GameManager& gm, const std::string& P) {
   const int stake = stakeOwed(gm, P);
   const int coins = addToTally(std::clamp(Prefs::getInt("Initial_coin"), 0, kMaxTally), stake);
   Prefs::setInt("Initial_coin", coins);
@@ -120,7 +126,7 @@ int returnStake(ResumeScreens& gm, const std::string& P) {
 // A refused normal-mode match under P, inside the caller's store
 // transaction: the stake back, the player told, the offer withdrawn. The
 // caller then clears the mode's save and sets P"CoinsAdded" back to 0.
-void refuseNormalMatch(ResumeScreens& gm, const std::string& P) {
+void refuseNormalMatch(GameManager& gm, const std::string& P) {
   eng::log::warning("Saved match under \"" + P + "\" cannot be read; starting the mode anew");
   const int stake = returnStake(gm, P);
   eng::log::info("Stake given back: " + std::to_string(stake));
@@ -131,7 +137,7 @@ void refuseNormalMatch(ResumeScreens& gm, const std::string& P) {
 
 }  // namespace
 
-void refuseMatchesWithoutOffer(ResumeScreens& gm) {
+void refuseMatchesWithoutOffer(GameManager& gm) {
   for (const char* mode : {"Q", "T"}) {
     const std::string P = mode;
     if (!savedMatchOfferDamaged(P)) continue;
@@ -147,7 +153,7 @@ void refuseMatchesWithoutOffer(ResumeScreens& gm) {
     gm.DataPrefix = P;
     gm.IngameFlag = true;
     gm.SetGameLevel();
-    gm.ResetNormalMatchPrefs();
+    MatchSaveData(gm).ResetNormalMatchPrefs();
     gm.DataPrefix = heldPrefix;
     gm.IngameFlag = heldInGame;
     if (P == "T") {
@@ -162,7 +168,7 @@ void refuseMatchesWithoutOffer(ResumeScreens& gm) {
 // ---- Normal modes (quick match, champions cup, hit-and-score, challenge) ----
 
 bool ResumeScreens::GetData() {
-  const std::string P = DataPrefix;
+  const std::string P = gm.DataPrefix;
   const bool tournament = Prefs::getInt("isPlayingTournamentSET") != 0 && P == "T";
   const bool fun = Prefs::getInt("isFunModeSET") != 0 && P == "H";
 
@@ -179,11 +185,11 @@ bool ResumeScreens::GetData() {
     playerIndex = 0;  // the hit-and-score launch always plays team 0 against team 1
     opponentIndex = 1;
   }
-  auto players = readSide(*this, playerIndex, P, "player");
-  auto opponents = readSide(*this, opponentIndex, P, "opponent");
-  if (!savedMatchHolds(*this, P, players, opponents)) {
+  auto players = readSide(gm, playerIndex, P, "player");
+  auto opponents = readSide(gm, opponentIndex, P, "opponent");
+  if (!savedMatchHolds(gm, P, players, opponents)) {
     eng::PrefsTransaction step;  // refused, stake back and the mode anew: one commit
-    refuseNormalMatch(*this, P);
+    refuseNormalMatch(gm, P);
     ResetMatchData();
     Prefs::setInt(P + "CoinsAdded", 0);
     return false;
@@ -192,93 +198,93 @@ bool ResumeScreens::GetData() {
   const int savedRunner = Prefs::getInt(P + "RunnerIndexSET");
   const int savedBowler = Prefs::getInt(P + "BowlerIndexSET");
 
-  readSettingCounts();
-  readOwnedBats();
+  gm.readSettingCounts();
+  gm.readOwnedBats();
 
-  isBattingOnly = Prefs::getInt(P + "isBattingOnlySET") != 0;
-  isBowlingOnly = Prefs::getInt(P + "isBowlingOnlySET") != 0;
-  isBattingBowling = Prefs::getInt(P + "isBattingBowlingSET") != 0;
-  isPlayerBatting = Prefs::getInt(P + "isPlayerBattingSET") != 0;
-  OverChange = Prefs::getInt(P + "OverChange") == 1;
-  Prefs::setInt(P + "isPlayerBatting", isPlayerBatting ? 1 : 0);
+  gm.isBattingOnly = Prefs::getInt(P + "isBattingOnlySET") != 0;
+  gm.isBowlingOnly = Prefs::getInt(P + "isBowlingOnlySET") != 0;
+  gm.isBattingBowling = Prefs::getInt(P + "isBattingBowlingSET") != 0;
+  gm.isPlayerBatting = Prefs::getInt(P + "isPlayerBattingSET") != 0;
+  gm.OverChange = Prefs::getInt(P + "OverChange") == 1;
+  Prefs::setInt(P + "isPlayerBatting", gm.isPlayerBatting ? 1 : 0);
 
-  isInsufficientBal = isInsufficientBal1 = isInsufficientBal2 = false;
+  gm.isInsufficientBal = gm.isInsufficientBal1 = gm.isInsufficientBal2 = false;
 
-  isPlayingTournament = tournament;
-  isPlayingWeekly_Tournament = false;
+  gm.isPlayingTournament = tournament;
+  gm.isPlayingWeekly_Tournament = false;
   Prefs::setInt("isPlayingWeekly_Tournament", 0);
-  isPlayingIPL = false;
+  gm.isPlayingIPL = false;
 
-  playerTeamIndex = playerIndex;
-  opponentTeamIndex = opponentIndex;
-  PlayerTeam = players->squad;
-  OpponentTeam = opponents->squad;
+  gm.playerTeamIndex = playerIndex;
+  gm.opponentTeamIndex = opponentIndex;
+  gm.PlayerTeam = players->squad;
+  gm.OpponentTeam = opponents->squad;
   if (tournament) {
-    TournamentplayerTeamIndex = playerIndex;
-    TournamentOppenentTeamIndex = opponentIndex;
-    setTournamentParameters();
+    gm.TournamentplayerTeamIndex = playerIndex;
+    gm.TournamentOppenentTeamIndex = opponentIndex;
+    CupSetup(gm).setTournamentParameters();
   }
 
-  isFunMode = fun;
-  if (fun) setFunModeParameters();  // builds fresh squads for teams 0 and 1 and loads "FunGame"
+  gm.isFunMode = fun;
+  if (fun) FunModeSetup(gm).setFunModeParameters();  // builds fresh squads for teams 0 and 1 and loads "FunGame"
 
-  BatsManIndex = savedBatsman;
-  RunnerIndex = savedRunner;
-  BowlerIndex = savedBowler;
+  gm.BatsManIndex = savedBatsman;
+  gm.RunnerIndex = savedRunner;
+  gm.BowlerIndex = savedBowler;
   Prefs::setInt("WisPlayingWeekly_TournamentSET", 0);
   Prefs::setInt("IPLisPlaying_IPLSET", 0);
 
-  applyRecords(players->records, PlayerTeam);
-  applyRecords(opponents->records, OpponentTeam);
+  applyRecords(players->records, gm.PlayerTeam);
+  applyRecords(opponents->records, gm.OpponentTeam);
 
-  IngameFlag = true;
+  gm.IngameFlag = true;
   if (fun) {
     // The launch saved its fresh squads; put the resumed ones back in the store.
-    SaveData();
+    MatchSaveData(gm).SaveData();
   } else {
     SetCurrent_State_TO(GAME_STATE::INGAME);
-    LoadLevel("InGame");
+    MatchLaunch(gm).LoadLevel("InGame");
   }
   Prefs::save();
   return true;
 }
 
 void ResumeScreens::GetTotal_Runs_InGame() {
-  const std::string& P = DataPrefix;
+  const std::string& P = gm.DataPrefix;
   // Stored runs, held within an innings' and the total within the tally.
   auto credit = [this](const std::string& key) {
-    Total_Runs = addToTally(Total_Runs, std::clamp(Prefs::getInt(key), 0, kMaxInningsRuns));
+    gm.Total_Runs = addToTally(gm.Total_Runs, std::clamp(Prefs::getInt(key), 0, kMaxInningsRuns));
   };
   if (P == "H" && Prefs::getInt("isFunModeSET") == 1) {
     credit("FunModeCurrentMatchRunsSET");
   } else {
-    isBowlingOnly = Prefs::getInt(P + "isBowlingOnlySET") != 0;
-    isBattingOnly = Prefs::getInt(P + "isBattingOnlySET") != 0;
-    isBattingBowling = Prefs::getInt(P + "isBattingBowlingSET") != 0;
-    if (isBattingOnly) {
+    gm.isBowlingOnly = Prefs::getInt(P + "isBowlingOnlySET") != 0;
+    gm.isBattingOnly = Prefs::getInt(P + "isBattingOnlySET") != 0;
+    gm.isBattingBowling = Prefs::getInt(P + "isBattingBowlingSET") != 0;
+    if (gm.isBattingOnly) {
       credit(P + "CurrentMatchRunsSET");
-    } else if (isBattingBowling) {
-      isPlayerBatting = Prefs::getInt(P + "isPlayerBattingSET") != 0;
-      Prefs::setInt(P + "isPlayerBatting", isPlayerBatting ? 1 : 0);
-      if (isPlayerBatting) credit(P + "CurrentMatchRunsSET");
+    } else if (gm.isBattingBowling) {
+      gm.isPlayerBatting = Prefs::getInt(P + "isPlayerBattingSET") != 0;
+      Prefs::setInt(P + "isPlayerBatting", gm.isPlayerBatting ? 1 : 0);
+      if (gm.isPlayerBatting) credit(P + "CurrentMatchRunsSET");
     }
   }
-  Prefs::setInt("Total_Runs", Total_Runs);
+  Prefs::setInt("Total_Runs", gm.Total_Runs);
 }
 
 void ResumeScreens::ResetMatchData() {
-  settleNormalMatch(*this);
-  Prefs::setInt(DataPrefix + "isShowGameSaveDataPopup", 0);
-  if (DataPrefix == "T") {
+  settleNormalMatch(gm);
+  Prefs::setInt(gm.DataPrefix + "isShowGameSaveDataPopup", 0);
+  if (gm.DataPrefix == "T") {
     Prefs::setInt("isPlayingTournamentSET", 0);
     Prefs::setInt("ShowTournamentTeamSelectScreen", 0);
-    TournamentplayerTeamIndex = 0;
+    gm.TournamentplayerTeamIndex = 0;
   }
-  if (DataPrefix == "H" && Prefs::getInt("isFunModeSET") == 1) {
+  if (gm.DataPrefix == "H" && Prefs::getInt("isFunModeSET") == 1) {
     Prefs::setInt("FunModeCurrentMatchRunsSET", 0);
     Prefs::setInt("no_FunBallsPlayedSET", 0);
   }
-  const bool wasFun = DataPrefix == "H";
+  const bool wasFun = gm.DataPrefix == "H";
   LoadSelectedPlayMode();
   if (wasFun) Prefs::setInt("isFunModeSET", 0);
   Prefs::setInt("QuickMatchSelected", 0);
@@ -287,33 +293,33 @@ void ResumeScreens::ResetMatchData() {
 }
 
 void ResumeScreens::LoadSelectedPlayMode() {
-  if (DataPrefix == "Q" && Prefs::getInt("QuickMatchSelected") == 1) {
-    isPlayingWeekly_Tournament = isInsufficientBal2 = IngameFlag = isVunglePlayedForFreeCoins = isFunMode =
-        isPlayingIPL = false;
-    DataPrefix = "Q";
+  if (gm.DataPrefix == "Q" && Prefs::getInt("QuickMatchSelected") == 1) {
+    gm.isPlayingWeekly_Tournament = gm.isInsufficientBal2 = gm.IngameFlag = gm.isVunglePlayedForFreeCoins = gm.isFunMode =
+        gm.isPlayingIPL = false;
+    gm.DataPrefix = "Q";
     Prefs::setInt("isPlayingWeekly_Tournament", 0);
-    SetCurrent_State_TO(Total_Coins >= 100 ? GAME_STATE::SELECT_TEAM : GAME_STATE::MAIN_MENU);
-  } else if (DataPrefix == "T" && Prefs::getInt("TournamentSelected") == 1) {
-    isFunMode = isInsufficientBal2 = IngameFlag = isVunglePlayedForFreeCoins = isPlayingWeekly_Tournament =
-        isPlayingIPL = false;
-    DataPrefix = "T";
+    SetCurrent_State_TO(gm.Total_Coins >= 100 ? GAME_STATE::SELECT_TEAM : GAME_STATE::MAIN_MENU);
+  } else if (gm.DataPrefix == "T" && Prefs::getInt("TournamentSelected") == 1) {
+    gm.isFunMode = gm.isInsufficientBal2 = gm.IngameFlag = gm.isVunglePlayedForFreeCoins = gm.isPlayingWeekly_Tournament =
+        gm.isPlayingIPL = false;
+    gm.DataPrefix = "T";
     Prefs::setInt("isPlayingWeekly_Tournament", 0);
-    ResetBets();
-    if (Total_Coins >= 1000) {
-      isPlayingTournament = true;
-      storePlayMode(DataPrefix, PlayMode::BattingBowling);
+    MatchLaunch(gm).ResetBets();
+    if (gm.Total_Coins >= 1000) {
+      gm.isPlayingTournament = true;
+      storePlayMode(gm.DataPrefix, PlayMode::BattingBowling);
       Prefs::setInt("ShowTournamentTeamSelectScreen", 0);
-      Tournament_PopUp_Flag = false;
+      gm.Tournament_PopUp_Flag = false;
       SetCurrent_State_TO(GAME_STATE::SELECT_TEAM_TOUR);
     } else {
       SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
     }
-  } else if (DataPrefix == "H" && Prefs::getInt("isFunModeSET") == 1) {
-    isPlayingWeekly_Tournament = isVunglePlayedForFreeCoins = IngameFlag = isPlayingTournament = isPlayingIPL =
-        isInsufficientBal2 = false;
-    DataPrefix = "H";
+  } else if (gm.DataPrefix == "H" && Prefs::getInt("isFunModeSET") == 1) {
+    gm.isPlayingWeekly_Tournament = gm.isVunglePlayedForFreeCoins = gm.IngameFlag = gm.isPlayingTournament = gm.isPlayingIPL =
+        gm.isInsufficientBal2 = false;
+    gm.DataPrefix = "H";
     Prefs::setInt("isPlayingWeekly_Tournament", 0);
-    setFunModeParameters();
+    FunModeSetup(gm).setFunModeParameters();
   }
 }
 
@@ -321,87 +327,87 @@ void ResumeScreens::LoadSelectedPlayMode() {
 
 bool ResumeScreens::W_GetData() {
   const std::string P = "W";
-  auto players = readSide(*this, Prefs::getInt(P + "playerTeamIndexSET"), P, "player");
-  auto opponents = readSide(*this, Prefs::getInt(P + "opponentTeamIndexSET"), P, "opponent");
-  if (!savedMatchHolds(*this, P, players, opponents)) {
+  auto players = readSide(gm, Prefs::getInt(P + "playerTeamIndexSET"), P, "player");
+  auto opponents = readSide(gm, Prefs::getInt(P + "opponentTeamIndexSET"), P, "opponent");
+  if (!savedMatchHolds(gm, P, players, opponents)) {
     eng::log::warning("Saved weekly match cannot be read; starting the weekly tournament anew");
     noteRefusedMatch(P, 0);
-    isPlayingWeekly_Tournament = true;
-    dropSavedMatch(*this, "WisShowGameSaveDataPopup", "WisPlayingWeekly_TournamentSET");
+    gm.isPlayingWeekly_Tournament = true;
+    dropSavedMatch(gm, "WisShowGameSaveDataPopup", "WisPlayingWeekly_TournamentSET");
     Prefs::save();
     LoadWeeklyTournament();
     return false;
   }
-  isInsufficientBal = isInsufficientBal1 = isInsufficientBal2 = false;
-  readOwnedBats();
-  Weekly_Total_PowerUp = Prefs::getInt("WPowerUp");
+  gm.isInsufficientBal = gm.isInsufficientBal1 = gm.isInsufficientBal2 = false;
+  gm.readOwnedBats();
+  gm.Weekly_Total_PowerUp = Prefs::getInt("WPowerUp");
   Prefs::setInt("WisPlayingWeekly_TournamentSET", 1);
-  isPlayingWeekly_Tournament = true;
-  isPlayingIPL = false;
+  gm.isPlayingWeekly_Tournament = true;
+  gm.isPlayingIPL = false;
   Prefs::setInt("isPlayingWeekly_Tournament", 1);
-  isPlayingTournament = false;
-  isFunMode = false;
-  Weekly_Tournament_TotalRuns(Prefs::getInt("WWeekly_Tournament_TotalRuns"));
+  gm.isPlayingTournament = false;
+  gm.isFunMode = false;
+  gm.Weekly_Tournament_TotalRuns(Prefs::getInt("WWeekly_Tournament_TotalRuns"));
   // The match's own keys under its own prefix, whatever mode was played last.
-  DataPrefix = P;
-  enterSavedMatch(*this, P, *players, *opponents);
+  gm.DataPrefix = P;
+  enterSavedMatch(gm, P, *players, *opponents);
   return true;
 }
 
 bool ResumeScreens::IPL_GetData() {
   eng::log::info("IPL _GetData>>>");
   const std::string P = "IPL";
-  auto players = readSide(*this, Prefs::getInt(P + "playerTeamIndexSET"), P, "player");
-  auto opponents = readSide(*this, Prefs::getInt(P + "opponentTeamIndexSET"), P, "opponent");
-  if (!savedMatchHolds(*this, P, players, opponents)) {
+  auto players = readSide(gm, Prefs::getInt(P + "playerTeamIndexSET"), P, "player");
+  auto opponents = readSide(gm, Prefs::getInt(P + "opponentTeamIndexSET"), P, "opponent");
+  if (!savedMatchHolds(gm, P, players, opponents)) {
     eng::log::warning("Saved league match cannot be read; starting the league anew");
     noteRefusedMatch(P, 0);
-    isPlayingWeekly_Tournament = false;
-    dropSavedMatch(*this, "IPLisShowGameSaveDataPopup", "IPLisPlaying_IPLSET");
+    gm.isPlayingWeekly_Tournament = false;
+    dropSavedMatch(gm, "IPLisShowGameSaveDataPopup", "IPLisPlaying_IPLSET");
     Prefs::save();
     LoadIPL_Tournament();
     return false;
   }
-  isInsufficientBal = isInsufficientBal1 = isInsufficientBal2 = false;
-  IPL_Total_PowerUp = Prefs::getInt("IPLTotal_PowerUp");
+  gm.isInsufficientBal = gm.isInsufficientBal1 = gm.isInsufficientBal2 = false;
+  gm.IPL_Total_PowerUp = Prefs::getInt("IPLTotal_PowerUp");
   Prefs::setInt("IPLisPlaying_IPLSET", 1);
-  isPlayingWeekly_Tournament = false;
-  isPlayingIPL = true;
+  gm.isPlayingWeekly_Tournament = false;
+  gm.isPlayingIPL = true;
   Prefs::setInt("isPlayingWeekly_Tournament", 0);
-  isPlayingTournament = false;
-  isFunMode = false;
-  IPL_TotalRuns = Prefs::getInt("IPL_TotalRuns");
-  DataPrefix = P;
-  enterSavedMatch(*this, P, *players, *opponents);
+  gm.isPlayingTournament = false;
+  gm.isFunMode = false;
+  gm.IPL_TotalRuns = Prefs::getInt("IPL_TotalRuns");
+  gm.DataPrefix = P;
+  enterSavedMatch(gm, P, *players, *opponents);
   return true;
 }
 
 void ResumeScreens::LoadWeeklyTournament() {
-  isVunglePlayedForFreeCoins = IngameFlag = isFunMode = isPlayingTournament = isPlayingIPL = false;
-  DataPrefix = "W";
-  isPlayingWeekly_Tournament = true;
+  gm.isVunglePlayedForFreeCoins = gm.IngameFlag = gm.isFunMode = gm.isPlayingTournament = gm.isPlayingIPL = false;
+  gm.DataPrefix = "W";
+  gm.isPlayingWeekly_Tournament = true;
   Prefs::setInt("isPlayingWeekly_Tournament", 1);
-  if (Total_Coins < 5000) {
+  if (gm.Total_Coins < 5000) {
     SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
   } else {
     SetCurrent_State_TO(GAME_STATE::TERMS);
-    isAcceptedTerms = false;
+    gm.isAcceptedTerms = false;
   }
 }
 
 void ResumeScreens::LoadIPL_Tournament() {
-  isVunglePlayedForFreeCoins = IngameFlag = isFunMode = isPlayingTournament = isPlayingWeekly_Tournament = false;
-  DataPrefix = "IPL";
+  gm.isVunglePlayedForFreeCoins = gm.IngameFlag = gm.isFunMode = gm.isPlayingTournament = gm.isPlayingWeekly_Tournament = false;
+  gm.DataPrefix = "IPL";
   Prefs::setInt("isPlayingWeekly_Tournament", 0);
-  isPlayingIPL = true;
+  gm.isPlayingIPL = true;
   SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
 }
 
 void ResumeScreens::creditLeagueRuns() {
   if (Prefs::getInt("IPLCoinsAdded") != 0) return;
-  CurrentMatchRuns = std::clamp(Prefs::getInt("IPLCurrentMatchRunsSET"), 0, kMaxInningsRuns);
-  IPL_TotalRuns = addToTally(Prefs::getInt("IPL_TotalRuns"), CurrentMatchRuns);
-  Prefs::setInt("IPL_TotalRuns", IPL_TotalRuns);
+  gm.CurrentMatchRuns = std::clamp(Prefs::getInt("IPLCurrentMatchRunsSET"), 0, kMaxInningsRuns);
+  gm.IPL_TotalRuns = addToTally(Prefs::getInt("IPL_TotalRuns"), gm.CurrentMatchRuns);
+  Prefs::setInt("IPL_TotalRuns", gm.IPL_TotalRuns);
   Prefs::setInt("IPLCurrentMatchRunsSET", 0);
 }
 
@@ -425,7 +431,7 @@ void ResumeScreens::GameDataSaveNo() {
 }
 
 void ResumeScreens::WeeklyResumeYes() {
-  DataPrefix = "";
+  gm.DataPrefix = "";
   W_GetData();  // the offer stays on, as above
   Prefs::save();
 }
@@ -447,14 +453,14 @@ void ResumeScreens::LeagueResumeNo() {
 
 void ResumeScreens::WeeklyStartNewYes() {
   framework_calls::clearBackKey();
-  GetBatIcon();
-  if (Prefs::getInt(DataPrefix + "CoinsAdded") == 0) {
-    CurrentMatchRuns = std::clamp(Prefs::getInt("WCurrentMatchRunsSET"), 0, kMaxInningsRuns);
-    Weekly_Tournament_TotalRuns(addToTally(Prefs::getInt("Weekly_Tournament_TotalRuns"), CurrentMatchRuns));
-    Prefs::setInt("Weekly_Tournament_TotalRuns", Weekly_Tournament_TotalRuns());
+  gm.GetBatIcon();
+  if (Prefs::getInt(gm.DataPrefix + "CoinsAdded") == 0) {
+    gm.CurrentMatchRuns = std::clamp(Prefs::getInt("WCurrentMatchRunsSET"), 0, kMaxInningsRuns);
+    gm.Weekly_Tournament_TotalRuns(addToTally(Prefs::getInt("Weekly_Tournament_TotalRuns"), gm.CurrentMatchRuns));
+    Prefs::setInt("Weekly_Tournament_TotalRuns", gm.Weekly_Tournament_TotalRuns());
     Prefs::setInt("WCurrentMatchRunsSET", 0);
   }
-  dropSavedMatch(*this, "WisShowGameSaveDataPopup", "WisPlayingWeekly_TournamentSET");
+  dropSavedMatch(gm, "WisShowGameSaveDataPopup", "WisPlayingWeekly_TournamentSET");
   LoadWeeklyTournament();
   Prefs::save();
 }
@@ -466,11 +472,11 @@ void ResumeScreens::WeeklyStartNewNo() {
 
 void ResumeScreens::LeagueStartNewYes() {
   framework_calls::clearBackKey();
-  GetBatIcon();
+  gm.GetBatIcon();
   creditLeagueRuns();
   Prefs::setString("isPlayedCurrentT20", "yes");
-  ResetIpl = true;
-  dropSavedMatch(*this, "IPLisShowGameSaveDataPopup", "IPLisPlaying_IPLSET");
+  gm.ResetIpl = true;
+  dropSavedMatch(gm, "IPLisShowGameSaveDataPopup", "IPLisPlaying_IPLSET");
   LoadIPL_Tournament();
   Prefs::save();
 }
@@ -480,18 +486,18 @@ void ResumeScreens::LeagueStartNewNo() { LeagueResumeYes(); }
 
 void ResumeScreens::LogOutYes() {
   framework_calls::clearBackKey();
-  GetBatIcon();
+  gm.GetBatIcon();
   creditLeagueRuns();
-  isPlayingIPL = false;
+  gm.isPlayingIPL = false;
   Prefs::setInt("IPLisShowGameSaveDataPopup", 0);
   Prefs::setInt("IPLisPlaying_IPLSET", 0);
-  clearSignInFlags();
+  SignIn(gm).clearSignInFlags();
   SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
-  issavedata = false;
+  gm.issavedata = false;
   Prefs::setString("firstTimeUser", "yes");
-  IngameFlag = false;
-  ResetWeeklyMatchPrefs();
-  isTryToConnectServer = false;
+  gm.IngameFlag = false;
+  MatchSaveData(gm).ResetWeeklyMatchPrefs();
+  gm.isTryToConnectServer = false;
   Prefs::save();
 }
 
@@ -502,12 +508,12 @@ void ResumeScreens::LogOutNo() {
 }
 
 void ResumeScreens::SureQuitYes() {
-  settleNormalMatch(*this);
+  settleNormalMatch(gm);
   if (Prefs::getInt("isFunModeSET") == 1) {
     Prefs::setInt("FunModeCurrentMatchRunsSET", 0);
     Prefs::setInt("no_FunBallsPlayedSET", 0);
   }
-  Prefs::setInt(DataPrefix + "isShowGameSaveDataPopup", 0);
+  Prefs::setInt(gm.DataPrefix + "isShowGameSaveDataPopup", 0);
   Prefs::setInt("isPlayingTournamentSET", 0);
   Prefs::setInt("isFunModeSET", 0);
   LoadSelectedPlayMode();

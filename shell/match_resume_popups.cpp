@@ -6,7 +6,8 @@
 #include "framework/popup_plate.h"
 #include "platform/gui/gui.h"
 #include "shell/framework_calls.h"
-#include "shell/parts/resume_screens.h"
+#include "shell/game_manager.h"
+#include "shell/resume_screens.h"
 
 namespace {
 
@@ -50,9 +51,9 @@ std::string playedName(const std::string& prefix) {
 
 void ResumeScreens::GameDataSave_Popup() {
   popupBackground();
-  lastPlayedString = playedName(DataPrefix);
-  IngameFlag = true;
-  popupLabel(285, 140, 390, 280, "Do You Want to Continue with \n\n\n previous " + lastPlayedString + " played?");
+  gm.lastPlayedString = playedName(gm.DataPrefix);
+  gm.IngameFlag = true;
+  popupLabel(285, 140, 390, 280, "Do You Want to Continue with \n\n\n previous " + gm.lastPlayedString + " played?");
   if (yesButton(420, 345)) {
     GameDataSaveYes();
     return;

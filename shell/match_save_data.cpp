@@ -5,7 +5,8 @@
 #include <string>
 
 #include "platform/prefs/prefs_store.h"
-#include "shell/parts/match_save_data.h"
+#include "shell/game_manager.h"
+#include "shell/match_save_data.h"
 #include "shell/player_details.h"
 #include "shell/resume_offer.h"
 #include "shell/saved_match_check.h"
@@ -51,80 +52,80 @@ void resetScoreSnapshot(const std::string& p) {
 }  // namespace
 
 void MatchSaveData::SaveData() {
-  const std::string& P = DataPrefix;
-  Prefs::setInt("soundONSET", soundCount);
-  Prefs::setInt("cameraCountSET", cameraCount);
-  Prefs::setInt("controlCountSET", controlCount);
-  Prefs::setInt("commentaryONSET", commentraryCount);
-  Prefs::setInt("Initial_coin", Total_Coins);
-  Prefs::setInt("PowerUp", Total_PowerUp);
-  Prefs::setInt("Total_Runs", Total_Runs);
-  Prefs::setString("Bat0", Bat0);
-  Prefs::setString("Bat1", Bat1);
-  Prefs::setString("Bat2", Bat2);
+  const std::string& P = gm.DataPrefix;
+  Prefs::setInt("soundONSET", gm.soundCount);
+  Prefs::setInt("cameraCountSET", gm.cameraCount);
+  Prefs::setInt("controlCountSET", gm.controlCount);
+  Prefs::setInt("commentaryONSET", gm.commentraryCount);
+  Prefs::setInt("Initial_coin", gm.Total_Coins);
+  Prefs::setInt("PowerUp", gm.Total_PowerUp);
+  Prefs::setInt("Total_Runs", gm.Total_Runs);
+  Prefs::setString("Bat0", gm.Bat0);
+  Prefs::setString("Bat1", gm.Bat1);
+  Prefs::setString("Bat2", gm.Bat2);
   Prefs::setInt(P + "playerTeamIndexSET", Prefs::getInt(P + "playerTeamIndex"));
   Prefs::setInt(P + "opponentTeamIndexSET", Prefs::getInt(P + "opponentTeamIndex"));
-  Prefs::setInt(P + "GroundIndexSET", GroundIndex);
-  Prefs::setInt(P + "DifficultyIndexSET", DifficultyIndex);
-  Prefs::setInt("isFunMode", flag(isFunMode));
-  Prefs::setInt(P + "BatsmanIndexSET", BatsManIndex);
-  Prefs::setInt(P + "RunnerIndexSET", RunnerIndex);
-  Prefs::setInt(P + "BowlerIndexSET", BowlerIndex);
+  Prefs::setInt(P + "GroundIndexSET", gm.GroundIndex);
+  Prefs::setInt(P + "DifficultyIndexSET", gm.DifficultyIndex);
+  Prefs::setInt("isFunMode", flag(gm.isFunMode));
+  Prefs::setInt(P + "BatsmanIndexSET", gm.BatsManIndex);
+  Prefs::setInt(P + "RunnerIndexSET", gm.RunnerIndex);
+  Prefs::setInt(P + "BowlerIndexSET", gm.BowlerIndex);
   Prefs::setInt("WisPlayingWeekly_TournamentSET", 0);
   Prefs::setInt("IPLisPlaying_IPLSET", 0);
-  writeSquad(P, "player", PlayerTeam);
-  writeSquad(P, "opponent", OpponentTeam);
-  Prefs::setInt(P + "PlayerCount", static_cast<int>(PlayerTeam.size()));
-  Prefs::setInt(P + "OpponentCount", static_cast<int>(OpponentTeam.size()));
-  Prefs::setInt(P + "OverChange", flag(OverChange));
-  SetGameLevel();
+  writeSquad(P, "player", gm.PlayerTeam);
+  writeSquad(P, "opponent", gm.OpponentTeam);
+  Prefs::setInt(P + "PlayerCount", static_cast<int>(gm.PlayerTeam.size()));
+  Prefs::setInt(P + "OpponentCount", static_cast<int>(gm.OpponentTeam.size()));
+  Prefs::setInt(P + "OverChange", flag(gm.OverChange));
+  gm.SetGameLevel();
   Prefs::save();
 }
 
 void MatchSaveData::W_SaveData() {
-  const bool league = isPlayingIPL;
+  const bool league = gm.isPlayingIPL;
   const std::string P = league ? "IPL" : "W";
   if (league)
-    Prefs::setInt("IPLTotal_PowerUp", IPL_Total_PowerUp);
+    Prefs::setInt("IPLTotal_PowerUp", gm.IPL_Total_PowerUp);
   else
-    Prefs::setInt("WPowerUp", Weekly_Total_PowerUp);
-  Prefs::setInt(P + "Initial_coin", Total_Coins);
-  Prefs::setInt(P + "Total_Runs", Total_Runs);
-  Prefs::setInt(P + "Total_level", Total_level);
-  Prefs::setString("Bat0", Bat0);
-  Prefs::setString("Bat1", Bat1);
-  Prefs::setString("Bat2", Bat2);
-  Prefs::setInt(P + "playerTeamIndexSET", playerTeamIndex);
-  Prefs::setInt(P + "opponentTeamIndexSET", opponentTeamIndex);
-  Prefs::setInt(P + "GroundIndexSET", GroundIndex);
-  Prefs::setInt(P + "DifficultyIndexSET", DifficultyIndex);
-  Prefs::setInt(P + "BatsmanIndexSET", BatsManIndex);
-  Prefs::setInt(P + "RunnerIndexSET", RunnerIndex);
-  Prefs::setInt(P + "BowlerIndexSET", BowlerIndex);
-  writeSquad(P, "player", PlayerTeam);
-  writeSquad(P, "opponent", OpponentTeam);
-  Prefs::setInt(P + "PlayerCount", static_cast<int>(PlayerTeam.size()));
-  Prefs::setInt(P + "OpponentCount", static_cast<int>(OpponentTeam.size()));
+    Prefs::setInt("WPowerUp", gm.Weekly_Total_PowerUp);
+  Prefs::setInt(P + "Initial_coin", gm.Total_Coins);
+  Prefs::setInt(P + "Total_Runs", gm.Total_Runs);
+  Prefs::setInt(P + "Total_level", gm.Total_level);
+  Prefs::setString("Bat0", gm.Bat0);
+  Prefs::setString("Bat1", gm.Bat1);
+  Prefs::setString("Bat2", gm.Bat2);
+  Prefs::setInt(P + "playerTeamIndexSET", gm.playerTeamIndex);
+  Prefs::setInt(P + "opponentTeamIndexSET", gm.opponentTeamIndex);
+  Prefs::setInt(P + "GroundIndexSET", gm.GroundIndex);
+  Prefs::setInt(P + "DifficultyIndexSET", gm.DifficultyIndex);
+  Prefs::setInt(P + "BatsmanIndexSET", gm.BatsManIndex);
+  Prefs::setInt(P + "RunnerIndexSET", gm.RunnerIndex);
+  Prefs::setInt(P + "BowlerIndexSET", gm.BowlerIndex);
+  writeSquad(P, "player", gm.PlayerTeam);
+  writeSquad(P, "opponent", gm.OpponentTeam);
+  Prefs::setInt(P + "PlayerCount", static_cast<int>(gm.PlayerTeam.size()));
+  Prefs::setInt(P + "OpponentCount", static_cast<int>(gm.OpponentTeam.size()));
   if (league)
-    Prefs::setInt("IPL_TotalRuns", IPL_TotalRuns);
+    Prefs::setInt("IPL_TotalRuns", gm.IPL_TotalRuns);
   else
-    Prefs::setInt("WWeekly_Tournament_TotalRuns", Weekly_Tournament_TotalRuns());
+    Prefs::setInt("WWeekly_Tournament_TotalRuns", gm.Weekly_Tournament_TotalRuns());
   Prefs::setInt(league ? "IPLisShowGameSaveDataPopup" : "WisShowGameSaveDataPopup", 1);
   Prefs::setInt(league ? "IPLisPlaying_IPLSET" : "WisPlayingWeekly_TournamentSET", 1);
   Prefs::save();
 }
 
 void MatchSaveData::SaveInGameData() {
-  Total_Runs = Prefs::getInt("Total_Runs");
-  Prefs::setInt("Initial_coin", Total_Coins);
-  Prefs::setInt("Total_PowerUp", Total_PowerUp);
-  Prefs::setInt("Total_Runs", Total_Runs);
-  Prefs::setInt("WTotal_PowerUp", Weekly_Total_PowerUp);
-  Prefs::setInt("IPLTotal_PowerUp", IPL_Total_PowerUp);
-  if (!isPlayingWeekly_Tournament && !isPlayingIPL) {
+  gm.Total_Runs = Prefs::getInt("Total_Runs");
+  Prefs::setInt("Initial_coin", gm.Total_Coins);
+  Prefs::setInt("Total_PowerUp", gm.Total_PowerUp);
+  Prefs::setInt("Total_Runs", gm.Total_Runs);
+  Prefs::setInt("WTotal_PowerUp", gm.Weekly_Total_PowerUp);
+  Prefs::setInt("IPLTotal_PowerUp", gm.IPL_Total_PowerUp);
+  if (!gm.isPlayingWeekly_Tournament && !gm.isPlayingIPL) {
     SaveData();
   } else {
-    Prefs::setInt(DataPrefix + "isShowGameSaveDataPopup", 1);
+    Prefs::setInt(gm.DataPrefix + "isShowGameSaveDataPopup", 1);
     W_SaveData();
   }
   Prefs::save();
@@ -135,9 +136,9 @@ void MatchSaveData::SaveInGameData() {
 // starts at nothing with the set-up's overs, and the match is offered for
 // resume. Part of the launch's one store transaction.
 void MatchSaveData::beginFreshMatchSave() {
-  const std::string& P = DataPrefix;
-  if (isPlayingWeekly_Tournament || isPlayingIPL) {
-    const std::string W = isPlayingIPL ? "IPL" : "W";
+  const std::string& P = gm.DataPrefix;
+  if (gm.isPlayingWeekly_Tournament || gm.isPlayingIPL) {
+    const std::string W = gm.isPlayingIPL ? "IPL" : "W";
     zero(W, {"MatchEnd", "CoinsAdded"});
     return;
   }
@@ -153,30 +154,30 @@ void MatchSaveData::beginFreshMatchSave() {
 
 void MatchSaveData::OnApplicationKill() {
   eng::PrefsTransaction step;  // the match's save at its launch, in one commit
-  if (!IngameFlag) beginFreshMatchSave();
-  SetGameLevel();
-  saveGroupTable();
+  if (!gm.IngameFlag) beginFreshMatchSave();
+  gm.SetGameLevel();
+  gm.saveGroupTable();
   Prefs::save();
 
   // The weekly tournament is asked first here, the league first at the match's
   // start; the launchers never set both.
-  setResumeOffer(isPlayingWeekly_Tournament ? ResumeOffer::Weekly
-                 : isPlayingIPL             ? ResumeOffer::League
-                 : isPlayingTournament      ? ResumeOffer::Cup
-                 : isFunMode                ? ResumeOffer::HitAndScore
+  setResumeOffer(gm.isPlayingWeekly_Tournament ? ResumeOffer::Weekly
+                 : gm.isPlayingIPL             ? ResumeOffer::League
+                 : gm.isPlayingTournament      ? ResumeOffer::Cup
+                 : gm.isFunMode                ? ResumeOffer::HitAndScore
                                             : ResumeOffer::Quick);
 
-  const std::string P = isPlayingIPL ? "IPL" : isPlayingWeekly_Tournament ? "W" : DataPrefix;
+  const std::string P = gm.isPlayingIPL ? "IPL" : gm.isPlayingWeekly_Tournament ? "W" : gm.DataPrefix;
   Prefs::setInt(P + "isShowGameSaveDataPopup", 1);
-  if (isPlayingIPL || isPlayingWeekly_Tournament)
+  if (gm.isPlayingIPL || gm.isPlayingWeekly_Tournament)
     W_SaveData();
   else
     SaveData();
 
-  Prefs::setInt(P + "isBattingOnlySET", Prefs::getInt(DataPrefix + "isBattingOnly"));
-  Prefs::setInt(P + "isBowlingOnlySET", Prefs::getInt(DataPrefix + "isBowlingOnly"));
-  Prefs::setInt(P + "isBattingBowlingSET", Prefs::getInt(DataPrefix + "isBattingBowling"));
-  Prefs::setInt(P + "isPlayerBattingSET", Prefs::getInt(DataPrefix + "isPlayerBatting"));
+  Prefs::setInt(P + "isBattingOnlySET", Prefs::getInt(gm.DataPrefix + "isBattingOnly"));
+  Prefs::setInt(P + "isBowlingOnlySET", Prefs::getInt(gm.DataPrefix + "isBowlingOnly"));
+  Prefs::setInt(P + "isBattingBowlingSET", Prefs::getInt(gm.DataPrefix + "isBattingBowling"));
+  Prefs::setInt(P + "isPlayerBattingSET", Prefs::getInt(gm.DataPrefix + "isPlayerBatting"));
   Prefs::save();
 }
 
@@ -208,8 +209,8 @@ void MatchSaveData::resetnormalPrefs(const std::string& append) {
 }
 
 void MatchSaveData::ResetNormalMatchPrefs() {
-  if (Prefs::getInt("isLoginAsGuest") != 1 && IngameFlag) {
-    resetnormalPrefs(DataPrefix);
+  if (Prefs::getInt("isLoginAsGuest") != 1 && gm.IngameFlag) {
+    resetnormalPrefs(gm.DataPrefix);
   } else {
     for (const char* prefix : {"Q", "T", "H"}) {
       resetnormalPrefs(prefix);
@@ -220,9 +221,50 @@ void MatchSaveData::ResetNormalMatchPrefs() {
 }
 
 void MatchSaveData::ResetWeeklyMatchPrefs() {
-  const std::string P = isPlayingWeekly_Tournament ? "W" : "IPL";
-  if (isPlayingWeekly_Tournament) zero(P, {"CurrentMatchRuns", "CurrentMatchRunsSET"});
+  const std::string P = gm.isPlayingWeekly_Tournament ? "W" : "IPL";
+  if (gm.isPlayingWeekly_Tournament) zero(P, {"CurrentMatchRuns", "CurrentMatchRunsSET"});
   // A discarded match's decision never decides the next one.
   zero(P, {"MatchEnd"});
   resetScoreSnapshot(P);
+}
+
+// ---- Saving for resuming -----------------------------------------------------
+
+bool MatchSaveData::SaveMatchForResume() {
+  if (gm.isPlayingQuickChallenges) return false;  // a challenge round is not resumed
+  const std::string flagKey = gm.isPlayingWeekly_Tournament ? "WisShowGameSaveDataPopup" : gm.DataPrefix + "isShowGameSaveDataPopup";
+  if (gm.isPlayingWeekly_Tournament || gm.isPlayingIPL)
+    W_SaveData();
+  else
+    SaveData();
+  return SetResumeFlagAfterSave(flagKey);
+}
+
+bool MatchSaveData::SetResumeFlagAfterSave(const std::string& flagKey) {
+  // The match's own save flushed the store; a second flush tells whether
+  // everything reached the file (it retries what a failed one kept).
+  if (!Prefs::save()) {
+    Prefs::setInt(flagKey, 0);
+    eng::log::error("The match could not be saved for resuming: " + flagKey + " cleared");
+    return false;
+  }
+  Prefs::setInt(flagKey, 1);
+  if (!Prefs::save()) {
+    Prefs::setInt(flagKey, 0);
+    eng::log::error("The resume flag could not be saved: " + flagKey + " cleared");
+    return false;
+  }
+  return true;
+}
+
+void CupState::updateTournamentWinCount() {
+  playerTournamentWinCount = Prefs::getInt("playerTournamentWinCount") + 1;
+  Prefs::setInt("playerTournamentWinCount", playerTournamentWinCount);
+  Prefs::save();
+}
+
+void CupState::updateTournamentRoundIndex() {
+  playerTournamentRoundIndex = Prefs::getInt("playerTournamentRoundIndex") + 1;
+  Prefs::setInt("playerTournamentRoundIndex", playerTournamentRoundIndex);
+  Prefs::save();
 }

@@ -9,13 +9,13 @@
 #include "framework/gui.h"
 #include "framework/gui_manager.h"
 #include "framework/i_game_loading.h"
+#include "platform/core/object.h"
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs_store.h"
-#include "platform/core/object.h"
-#include "shell/parts/message_popups.h"
-#include "shell/parts/running_shell.h"
+#include "shell/game_manager.h"
 #include "shell/message_popups.h"
+#include "shell/sign_in.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
@@ -81,7 +81,7 @@ const char* MessageBoxText(POP_TYPE kind) {
 }
 
 void MessagePopups::PopUpManager() {
-  const POP_TYPE kind = currentPopUp();
+  const POP_TYPE kind = gm.currentPopUp();
   const auto index = static_cast<size_t>(kind);
   if (kind == POP_TYPE::NONE || index >= kMessages.size()) return;
 
@@ -91,10 +91,10 @@ void MessagePopups::PopUpManager() {
   gui::DrawTexture(0, 0, 960, 640, I::TEX_QUIT_GAME_BG);
 
   const MessageBox& box = kMessages[index];
-  if (kind != POP_TYPE::PUSHMESSAGE) isPop = true;
+  if (kind != POP_TYPE::PUSHMESSAGE) gm.isPop = true;
   if (kind == POP_TYPE::USERNOTAUTHENTIATION || kind == POP_TYPE::USERNAMEALREADYEXIST)
     Prefs::setString("ServerLoginCredit", "no");
-  if (kind == POP_TYPE::NOADSAVAILABLE) noADsAvailable = false;
+  if (kind == POP_TYPE::NOADSAVAILABLE) gm.noADsAvailable = false;
   gui::Label(285, box.y, 390, 280, MessageBoxText(kind), box.fontSize, eng::Color::white(),
              eng::TextAnchor::MiddleCenter);
 
@@ -109,8 +109,8 @@ void MessagePopups::PopUpManager() {
     if (gui::Button(503, 377, 152, 68, I::BTN_OK_NORMAL, I::BTN_OK_ACTIVE, false, nullptr, "")) {
       setSpinner(true);
       Prefs::setInt("isLoginAsGuest", 1);
-      isAllowWeeklyTornament = false;
-      resetGuestProfile();
+      gm.isAllowWeeklyTornament = false;
+      SignIn(gm).resetGuestProfile();
       GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
       closeBox();
     }
@@ -120,14 +120,14 @@ void MessagePopups::PopUpManager() {
 }
 
 void MessagePopups::GetFBData(const std::string& score1) {
-  const SignInState* shared = runningShell<SignInState>();
+  const SignInState* shared = GameManager::SharedInstance();
   if (!shared || !shared->isLoginAsFacebookUser) return;
-  Total_Runs = 0;
-  Total_Coins = 2000;
+  gm.Total_Runs = 0;
+  gm.Total_Coins = 2000;
   if (score1 == "0") {
     Prefs::setInt("Initial_coin", 2000);
     Prefs::setInt("Total_Runs", 0);
-    SetGameLevel();
+    gm.SetGameLevel();
     Prefs::setString("NewFacebookUser", "no");
     return;
   }
@@ -137,22 +137,22 @@ void MessagePopups::GetFBData(const std::string& score1) {
   const size_t runDigits = score1.size() >= 8 && score1.size() <= 10 ? score1.size() - 6 : 0;
   const std::string runsText = runDigits ? score1.substr(0, runDigits) : (score1.empty() ? std::string("0") : score1);
   const std::string coinsText = runDigits ? score1.substr(runDigits, 6) : std::string("1000");
-  Total_Coins = parseInt(coinsText).value_or(2000);
-  Prefs::setInt("Initial_coin", Total_Coins);
-  Total_Runs = parseInt(runsText).value_or(0);
-  Prefs::setInt("Total_Runs", Total_Runs);
-  SetGameLevel();
+  gm.Total_Coins = parseInt(coinsText).value_or(2000);
+  Prefs::setInt("Initial_coin", gm.Total_Coins);
+  gm.Total_Runs = parseInt(runsText).value_or(0);
+  Prefs::setInt("Total_Runs", gm.Total_Runs);
+  gm.SetGameLevel();
 }
 
 void MessagePopups::WelcomeScreen() {
-  if (incPosy < 400) incPosy += 5;
-  if (incrementWelcomePos < 80 || incPosy < 400) {
-    incrementWelcomePos += 0.5f;
+  if (gm.incPosy < 400) gm.incPosy += 5;
+  if (gm.incrementWelcomePos < 80 || gm.incPosy < 400) {
+    gm.incrementWelcomePos += 0.5f;
   } else {
-    GUIManager::OnWelcome.removeKey(&behaviour());  // the key sign-in added it under
-    incrementWelcomePos = 0;
+    GUIManager::OnWelcome.removeKey(&gm);  // the key sign-in added it under
+    gm.incrementWelcomePos = 0;
   }
-  gui::BeginGroup(59.21f, 0, incPosy, incrementWelcomePos, "");
+  gui::BeginGroup(59.21f, 0, gm.incPosy, gm.incrementWelcomePos, "");
   gui::EndGroup();
 }
 

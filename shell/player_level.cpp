@@ -1,7 +1,12 @@
-// The player level from the lifetime runs, and the best owned bat.
+// The player level from the lifetime runs, the best owned bat and its power,
+// and the balance a quick challenge starts from.
 #include <array>
+#include <string>
 
+#include "platform/prefs/prefs_store.h"
 #include "shell/parts/shell_profile.h"
+
+using eng::Prefs;
 
 namespace {
 
@@ -60,4 +65,20 @@ void ShellProfile::GetBatIcon() {
     BatPowerMultiplier = 8;
     BatNo = 2;
   }
+}
+
+void ShellProfile::CalculateBatPowerMultiplier() {
+  const std::string bats[] = {Prefs::getString("Bat0"), Prefs::getString("Bat1"), Prefs::getString("Bat2")};
+  for (int i = 0; i < 3; ++i)
+    if (bats[i] == "true") {
+      BatPowerMultiplier = 2 << i;
+      BatNo = i;
+      return;
+    }
+}
+
+void ShellProfile::Quick_Challenge_CoinsDeduction() {
+  // A round costs nothing: the balance only changes when a round is bought open.
+  Prefs::setInt("Initial_coin", Total_Coins);
+  Total_Coins = Prefs::getInt("Initial_coin");
 }

@@ -47,8 +47,8 @@ std::string takeRefusedMatchNotice();
 // on (offered) nor both off (no match), on a match staked and not settled.
 bool savedMatchOfferDamaged(const std::string& P);
 
-class ResumeScreens;
+class GameManager;
 // At start: a staked match (quick match, cup) whose resume offer is damaged
 // is refused as an unreadable one is, its stake back and the player told,
 // never left in the store unoffered.
-void refuseMatchesWithoutOffer(ResumeScreens& gm);
+void refuseMatchesWithoutOffer(GameManager& gm);

@@ -1,8 +1,8 @@
 #include "shell/services_hooks.h"
 
 #include "services/service_hooks.h"
+#include "shell/game_manager.h"
 #include "shell/parts/achievement_tables.h"
-#include "shell/parts/running_shell.h"
 #include "shell/parts/shell_core.h"
 #include "shell/parts/shell_profile.h"
 #include "shell/parts/store_popups.h"
@@ -12,16 +12,16 @@ namespace {
 class ShellServiceHooks final : public ServiceHooks {
  public:
   std::optional<int> coins() override {
-    const ShellProfile* profile = runningShell<ShellProfile>();
+    const ShellProfile* profile = GameManager::SharedInstance();
     return profile ? std::optional<int>(profile->Total_Coins) : std::nullopt;
   }
 
   void setCoins(int balance) override {
-    if (ShellProfile* profile = runningShell<ShellProfile>()) profile->Total_Coins = balance;
+    if (ShellProfile* profile = GameManager::SharedInstance()) profile->Total_Coins = balance;
   }
 
   void purchasePopup(bool success) override {
-    StorePopups* popups = runningShell<StorePopups>();
+    StorePopups* popups = GameManager::SharedInstance();
     if (!popups) return;
     if (success)
       popups->store_popup_success = true;
@@ -30,18 +30,18 @@ class ShellServiceHooks final : public ServiceHooks {
   }
 
   std::optional<int> totalRuns() override {
-    const ShellProfile* profile = runningShell<ShellProfile>();
+    const ShellProfile* profile = GameManager::SharedInstance();
     return profile ? std::optional<int>(profile->Total_Runs) : std::nullopt;
   }
 
   std::string achievementTitle(int index) override {
-    const AchievementTables* tables = runningShell<AchievementTables>();
+    const AchievementTables* tables = GameManager::SharedInstance();
     if (!tables || index < 0 || static_cast<size_t>(index) >= tables->AchievementIcons.size()) return {};
     return tables->AchievementIcons[static_cast<size_t>(index)];
   }
 
   std::string sessionId() override {
-    const ShellCore* core = runningShell<ShellCore>();
+    const ShellCore* core = GameManager::SharedInstance();
     return core ? core->UniquesessionId : std::string();
   }
 };

@@ -9,8 +9,9 @@
 #include "platform/core/scene.h"
 #include "platform/gui/gui.h"
 #include "platform/prefs/prefs_store.h"
-#include "shell/parts/settings_screen.h"
+#include "shell/game_manager.h"
 #include "shell/match_hooks.h"
+#include "shell/settings_screen.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
@@ -48,7 +49,7 @@ void logLoadedLevel() {
 // One step of the camera row. In a match the director shows the chosen view
 // at once (hit-and-score keeps its own), so the camera agrees with the
 // swipe rule and the buttons, which follow the flag.
-void stepCamera(SettingsScreen& gm, int step) {
+void stepCamera(GameManager& gm, int step) {
   gm.cameraCount = wrapStep(gm.cameraCount, step, 1);
   gm.isBackview = gm.cameraCount != 0;
   if (!gm.isFunMode) MatchHooks::get().showPitchCamera();
@@ -66,16 +67,16 @@ void SettingsScreen::settings() {
   gui::DrawTexture(0, 0, 960, 640, I::TEX_SETTINGS_BG);
 
   MatchHooks& match = MatchHooks::get();
-  const bool locked = match.matchRunning() && (!isPlayerBatting || isFunMode || match.bowlingStarting());
+  const bool locked = match.matchRunning() && (!gm.isPlayerBatting || gm.isFunMode || match.bowlingStarting());
   if (locked) eng::Gui::setEnabled(false);
 
-  if (leftArrow(108, 172)) stepCamera(*this, -1);
-  if (rightArrow(371, 172)) stepCamera(*this, +1);
-  stripCell(203, 206, 162, 21, I::TEX_CAMERA_SPRITE, 2, isFunMode ? 1 : cameraCount);
+  if (leftArrow(108, 172)) stepCamera(gm, -1);
+  if (rightArrow(371, 172)) stepCamera(gm, +1);
+  stripCell(203, 206, 162, 21, I::TEX_CAMERA_SPRITE, 2, gm.isFunMode ? 1 : gm.cameraCount);
 
-  if (leftArrow(521, 172)) controlCount = wrapStep(controlCount, -1, 2);
-  if (rightArrow(784, 172)) controlCount = wrapStep(controlCount, +1, 2);
-  stripCell(609, 206, 177, 21, I::TEX_CONTROLS_SPRITE, 3, isFunMode ? 1 : controlCount);
+  if (leftArrow(521, 172)) gm.controlCount = wrapStep(gm.controlCount, -1, 2);
+  if (rightArrow(784, 172)) gm.controlCount = wrapStep(gm.controlCount, +1, 2);
+  stripCell(609, 206, 177, 21, I::TEX_CONTROLS_SPRITE, 3, gm.isFunMode ? 1 : gm.controlCount);
 
   if (locked) {
     gui::DrawTexture(203, 206, 162, 21, I::TEX_DISABLEPLATE);
@@ -83,24 +84,24 @@ void SettingsScreen::settings() {
     eng::Gui::setEnabled(true);
   }
 
-  if (leftArrow(108, 296)) soundCount = wrapStep(soundCount, -1, 1);
-  if (rightArrow(371, 296)) soundCount = wrapStep(soundCount, +1, 1);
-  stripCell(258, 329, 44, 20, I::TEX_SOUND_SPRITE, 2, soundCount);
+  if (leftArrow(108, 296)) gm.soundCount = wrapStep(gm.soundCount, -1, 1);
+  if (rightArrow(371, 296)) gm.soundCount = wrapStep(gm.soundCount, +1, 1);
+  stripCell(258, 329, 44, 20, I::TEX_SOUND_SPRITE, 2, gm.soundCount);
 
-  if (leftArrow(521, 296)) commentraryCount = wrapStep(commentraryCount, -1, 1);
-  if (rightArrow(784, 296)) commentraryCount = wrapStep(commentraryCount, +1, 1);
-  stripCell(674, 329, 44, 20, I::TEX_SOUND_SPRITE, 2, commentraryCount);
+  if (leftArrow(521, 296)) gm.commentraryCount = wrapStep(gm.commentraryCount, -1, 1);
+  if (rightArrow(784, 296)) gm.commentraryCount = wrapStep(gm.commentraryCount, +1, 1);
+  stripCell(674, 329, 44, 20, I::TEX_SOUND_SPRITE, 2, gm.commentraryCount);
 
   if (gui::Button(111, 532, 165, 69, I::BTN_SETTINGS_CANCEL_NORMAL, I::BTN_SETTINGS_CANCEL_ACTIVE, false, nullptr,
                   "")) {
-    setTimeScale(1);
-    if (!isFunMode) {
-      cameraCount = Prefs::getInt("cameraCount") - 1;
-      controlCount = Prefs::getInt("controlCount");
-      isBackview = cameraCount != 0;
+    gm.setTimeScale(1);
+    if (!gm.isFunMode) {
+      gm.cameraCount = Prefs::getInt("cameraCount") - 1;
+      gm.controlCount = Prefs::getInt("controlCount");
+      gm.isBackview = gm.cameraCount != 0;
     }
-    soundCount = Prefs::getInt("soundON") == 0 ? 1 : 0;
-    commentraryCount = Prefs::getInt("commentaryON") == 0 ? 1 : 0;
+    gm.soundCount = Prefs::getInt("soundON") == 0 ? 1 : 0;
+    gm.commentraryCount = Prefs::getInt("commentaryON") == 0 ? 1 : 0;
     logLoadedLevel();
     leaveSettings();
   }
@@ -109,39 +110,39 @@ void SettingsScreen::settings() {
 }
 
 void SettingsScreen::OnSettingButtonsaveChanges() {
-  setTimeScale(1);
+  gm.setTimeScale(1);
   if (MySound* sound = MySound::SharedInstance()) {
-    sound->setSoundMode(soundCount == 1);
-    sound->setCommentaryMode(commentraryCount == 1);
+    sound->setSoundMode(gm.soundCount == 1);
+    sound->setCommentaryMode(gm.commentraryCount == 1);
   } else {
     // No sound manager in this scene: store the switches it would have stored.
-    Prefs::setInt("soundON", soundCount == 1 ? 0 : 1);
-    Prefs::setInt("commentaryON", commentraryCount == 1 ? 0 : 1);
+    Prefs::setInt("soundON", gm.soundCount == 1 ? 0 : 1);
+    Prefs::setInt("commentaryON", gm.commentraryCount == 1 ? 0 : 1);
   }
-  if (!isFunMode) {
-    Prefs::setInt("cameraCount", cameraCount + 1);
-    switch (controlCount) {
+  if (!gm.isFunMode) {
+    Prefs::setInt("cameraCount", gm.cameraCount + 1);
+    switch (gm.controlCount) {
       case 0:
-        isButtonMode = false;
-        isJoyStickMode = false;
+        gm.isButtonMode = false;
+        gm.isJoyStickMode = false;
         break;
       case 1:
-        isButtonMode = true;
-        isJoyStickMode = false;
+        gm.isButtonMode = true;
+        gm.isJoyStickMode = false;
         break;
       case 2:
-        isButtonMode = false;
-        isJoyStickMode = true;
+        gm.isButtonMode = false;
+        gm.isJoyStickMode = true;
         break;
       default:
         break;
     }
-    Prefs::setInt("controlCount", controlCount);
+    Prefs::setInt("controlCount", gm.controlCount);
   }
-  Prefs::setInt("LiveScoreON", LiveScoreCount);
+  Prefs::setInt("LiveScoreON", gm.LiveScoreCount);
   // Settings are kept at once, so a kill on the way out loses nothing.
   Prefs::save();
-  behaviour().startRoutine("WaitFortap", WaitFortap());
+  gm.startRoutine("WaitFortap", WaitFortap());
 }
 
 eng::Routine SettingsScreen::WaitFortap() {

@@ -5,12 +5,14 @@
 #include "framework/gui_manager.h"
 #include "framework/i_game_loading.h"
 #include "platform/core/log.h"
-#include "platform/gui/gui.h"
-#include "platform/prefs/prefs_store.h"
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
-#include "shell/parts/running_shell.h"
-#include "shell/parts/sign_in.h"
+#include "platform/gui/gui.h"
+#include "platform/prefs/prefs_store.h"
+#include "shell/game_manager.h"
+#include "shell/match_save_data.h"
+#include "shell/message_popups.h"
+#include "shell/sign_in.h"
 
 using eng::Prefs;
 using I = IMAGE_TYPE;
@@ -22,8 +24,8 @@ void setSpinner(bool on) {
 }
 
 // The flag writes of a social-network sign-in.
-void markSocialSignIn(SignIn& self) {
-  if (SignInState* shared = runningShell<SignInState>()) shared->isLoginAsFacebookUser = true;
+void markSocialSignIn(GameManager& self) {
+  if (SignInState* shared = GameManager::SharedInstance()) shared->isLoginAsFacebookUser = true;
   Prefs::setString("PrevLoginFbID", "");
   Prefs::setString("firstTimeUser", "yes");
   Prefs::setString("ServerLoginCredit", "no");
@@ -36,12 +38,12 @@ void markSocialSignIn(SignIn& self) {
 }  // namespace
 
 void SignIn::resetGuestProfile() {
-  Weekly_Total_PowerUp = 0;
-  IngameFlag = false;
-  Total_PowerUp = 0;
-  Total_Runs = 0;
-  Total_level = 1;
-  Total_Coins = 4000;
+  gm.Weekly_Total_PowerUp = 0;
+  gm.IngameFlag = false;
+  gm.Total_PowerUp = 0;
+  gm.Total_Runs = 0;
+  gm.Total_level = 1;
+  gm.Total_Coins = 4000;
   Prefs::setInt("Initial_coin", 4000);
   Prefs::setInt("Total_PowerUp", 0);
   Prefs::setInt("Total_Runs", 0);
@@ -53,21 +55,21 @@ void SignIn::MainMenuFBLogin() {
   gui::isBackKeyPressed = false;
   gui::DrawTexture(0, 0, 960, 640, I::TEX_COMMON_BG);
   gui::DrawTexture(0, 0, 960, 640, I::TEX_FACEBOOK_BG);
-  eng::Gui::setEnabled(!isTryToConnectServer && !isPop);
+  eng::Gui::setEnabled(!gm.isTryToConnectServer && !gm.isPop);
 
   if (gui::Button(299, 228, 364, 51, I::BTN_FBLOGIN_NORMAL, I::BTN_FBLOGIN_ACTIVE, false, nullptr, "")) {
-    markSocialSignIn(*this);
+    markSocialSignIn(gm);
     Prefs::save();
-    isTryToConnectServer = true;
-    behaviour().startRoutine("WaitForLogin", WaitForLogin());
+    gm.isTryToConnectServer = true;
+    gm.startRoutine("WaitForLogin", WaitForLogin(gm));
     setSpinner(true);
   }
   if (gui::Button(299, 368, 364, 51, I::BTN_GUEST_NORMAL, I::BTN_GUEST_ACTIVE, false, nullptr, "")) {
-    ResetNormalMatchPrefs();
-    ResetWeeklyMatchPrefs();
+    MatchSaveData(gm).ResetNormalMatchPrefs();
+    MatchSaveData(gm).ResetWeeklyMatchPrefs();
     Prefs::setInt("isLoginAsGuest", 1);
     Prefs::setInt("isLoginAsFacebookUser", 0);
-    isAllowWeeklyTornament = false;
+    gm.isAllowWeeklyTornament = false;
     Prefs::setString("firstTimeUser", "yes");
     Prefs::setString("CheckFirstTimeForUser", "no");
     Prefs::setString("NewFacebookUser", "yes");
@@ -78,8 +80,8 @@ void SignIn::MainMenuFBLogin() {
     Prefs::setInt("WisShowGameSaveDataPopup", 0);
     Prefs::setInt("IPLisShowGameSaveDataPopup", 0);
     resetGuestProfile();
-    isLoginAsFacebookUser = false;
-    isPop = false;
+    gm.isLoginAsFacebookUser = false;
+    gm.isPop = false;
     GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
   }
   // The account sign-in button is drawn; it has no action.
@@ -88,60 +90,60 @@ void SignIn::MainMenuFBLogin() {
 
 void SignIn::CustomLoginPage() {
   gui::isBackKeyPressed = false;
-  loginstyle.fontSize = 40;
-  loginstyle.normal.textColor = eng::Color::white();
-  eng::Gui::setEnabled(!isPop && !isTryToConnectServer);
+  gm.loginstyle.fontSize = 40;
+  gm.loginstyle.normal.textColor = eng::Color::white();
+  eng::Gui::setEnabled(!gm.isPop && !gm.isTryToConnectServer);
   gui::DrawTexture(0, 0, 960, 640, I::TEX_SERVERLOGIN);
   gui::BeginGroup(0, 10, 718.7f, 640, "");
   gui::EndGroup();
 
   if (gui::Button(272.2f, 452.12f, 193, 43, I::BTN_SIGNUP_NORMAL, I::BTN_SIGNUP_ACTIVE, false, nullptr, "")) {
     Prefs::setString("ServerLoginCredit", "no");
-    isTryToConnectServer = false;
+    gm.isTryToConnectServer = false;
     GameStates::SetCurrent_State_TO(GAME_STATE::SERVERSIGNUP);
-    isPop = false;
+    gm.isPop = false;
   }
   if (gui::Button(503.4f, 452.12f, 193, 43, I::BTN_SERVERLOGIN_NORMAL, I::BTN_SERVERLOGIN_ACTIVE, false, nullptr,
                   "")) {
-    isTryToConnectServer = true;
+    gm.isTryToConnectServer = true;
     UserAuthentication();
     setSpinner(true);
   }
   if (gui::Button(83, 545, 163, 68, I::BTN_BACK_NORMAL, I::BTN_BACK_ACTIVE, false, nullptr, "")) {
     Prefs::setString("CheckFirstTimeForUser", "no");
     Prefs::setString("ServerLoginCredit", "no");
-    currentPopUp(POP_TYPE::NONE);
+    gm.currentPopUp(POP_TYPE::NONE);
     setSpinner(false);
-    isPop = false;
-    isTryToConnectServer = false;
+    gm.isPop = false;
+    gm.isTryToConnectServer = false;
     GameStates::SetCurrent_State_TO(GAME_STATE::MAINMENU_FBLOGIN);
   }
 }
 
 void SignIn::UserAuthentication() { setSpinner(true); }
 
-eng::Routine SignIn::WaitForLogin() {
+eng::Routine SignIn::WaitForLogin(GameManager& gm) {
   co_await eng::WaitForSeconds{35};
   setSpinner(false);
-  isTryToConnectServer = false;
+  gm.isTryToConnectServer = false;
 }
 
-eng::Routine SignIn::ReloginWithFb() {
+eng::Routine SignIn::ReloginWithFb(GameManager& gm) {
   co_await eng::WaitForSeconds{10};
-  markSocialSignIn(*this);
+  markSocialSignIn(gm);
   setSpinner(true);
 }
 
 void SignIn::SetToMainmenu() {
-  isTryToConnectServer = false;
+  gm.isTryToConnectServer = false;
   // Keyed by the shell object, as the banner removes itself by it.
-  eng::Behaviour* shell = &behaviour();
+  eng::Behaviour* shell = &gm;
   GUIManager::OnWelcome.removeKey(shell);
-  GUIManager::OnWelcome.add([self = eng::Ref<eng::Behaviour>(shell), banner = static_cast<MessagePopupsCalls*>(this)] {
-    if (self.get()) banner->WelcomeScreen();
+  GUIManager::OnWelcome.add([self = eng::Ref<GameManager>(&gm)] {
+    if (GameManager* shellObject = self.get()) MessagePopups(*shellObject).WelcomeScreen();
   }, shell);
   GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
-  SetGameLevel();
+  gm.SetGameLevel();
   Prefs::setString("ServerLoginCredit", "yes");
   Prefs::setString("CheckFirstTimeForUser", "yes");
 }

@@ -1,7 +1,9 @@
 // The log-out reset of the sign-in flags.
 #include "platform/prefs/prefs_store.h"
 #include "shell/framework_calls.h"
-#include "shell/parts/sign_in.h"
+#include "shell/game_manager.h"
+#include "shell/match_save_data.h"
+#include "shell/sign_in.h"
 
 using eng::Prefs;
 
@@ -17,30 +19,30 @@ void SignIn::clearSignInFlags() {
 void SignIn::settingsLogOut() {
   // A signed-in player leaving during today's league match.
   const bool leavingLeagueMatch =
-      Prefs::getInt("isTodayMatchLogin") == 1 && Prefs::getInt("isLoginAsGuest") == 0 && isPlayingIPL;
+      Prefs::getInt("isTodayMatchLogin") == 1 && Prefs::getInt("isLoginAsGuest") == 0 && gm.isPlayingIPL;
   if (leavingLeagueMatch) {
     Prefs::setString("isPlayedCurrentT20", "yes");
     framework_calls::showLeagueSpinner();
-    isUserAllowToLogOut = true;
+    gm.isUserAllowToLogOut = true;
   }
   Prefs::setInt("UniqueUser", 0);
   Prefs::setInt("UserPreviousIPlRuns", 0);
-  IsIPLRewarded = false;
+  gm.IsIPLRewarded = false;
   clearSignInFlags();
   Prefs::setInt("WCurrentMatchRunsSET", 0);
   Prefs::setInt("Weekly_Tournament_TotalRuns", 0);
   Prefs::setInt("WTotal_PowerUp", 0);
   if (!leavingLeagueMatch) framework_calls::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
-  issavedata = false;
+  gm.issavedata = false;
   Prefs::setString("firstTimeUser", "yes");
   framework_calls::stopMenuMusic();
   framework_calls::stopCrowdMusic();
   Prefs::setInt("WisShowGameSaveDataPopup", 0);
-  IngameFlag = false;
-  ResetNormalMatchPrefs();
-  ResetWeeklyMatchPrefs();
+  gm.IngameFlag = false;
+  MatchSaveData(gm).ResetNormalMatchPrefs();
+  MatchSaveData(gm).ResetWeeklyMatchPrefs();
   Prefs::setString("ServerLoginCredit", "no");
   Prefs::setString("CheckFirstTimeForUser", "no");
-  isTryToConnectServer = false;
+  gm.isTryToConnectServer = false;
   Prefs::save();
 }

@@ -5,10 +5,8 @@
 #include "platform/device/application.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/settings/settings.h"
-#include "shell/parts/running_shell.h"
-#include "shell/parts/settings_screen_calls.h"
-#include "shell/parts/shell_settings.h"
-#include "shell/parts/squad_state.h"
+#include "shell/game_manager.h"
+#include "shell/settings_screen.h"
 
 using eng::Prefs;
 
@@ -44,14 +42,11 @@ void StartUp::PrivacyButtonClicked() {
 }
 
 void TutorialCanvas::OnTutorialButtonCliked(int index) {
-  // All null together: no shell is up.
-  SquadState* squads = runningShell<SquadState>();
-  ShellSettings* settings = runningShell<ShellSettings>();
-  SettingsScreenCalls* screen = runningShell<SettingsScreenCalls>();
-  if (!squads) return;
-  squads->_IsBattingTutorialShown = false;
+  GameManager* gm = GameManager::SharedInstance();
+  if (!gm) return;
+  gm->_IsBattingTutorialShown = false;
   Prefs::setInt("ShowControlBattingTutorial", 1);
-  settings->controlCount = index;
-  screen->OnSettingButtonsaveChanges();
+  gm->controlCount = index;
+  SettingsScreen(*gm).OnSettingButtonsaveChanges();
   eng::destroy(&gameObject());
 }

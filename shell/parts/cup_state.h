@@ -17,13 +17,13 @@ struct CupState {
   int playerTeamGroupIndex = 0, opponentTeamGroupindex = 0, otherGroupTeam_1 = 0, otherGroupTeam_2 = 0;
   bool Tournament_PopUp_Flag = false, TournamentLoseFlag = false;
 
-  // The group table zeroed, stored, read back (shell/match_save_data.cpp).
+  // The group table zeroed, stored, read back; one more win, one round on,
+  // each stored and flushed (shell/match_save_data.cpp).
   void ResetGroupsPointTable();
   void saveGroupTable();
   void getGroupTableData();
-  // One more win, one round on, each stored and flushed (match/tournament_progress.cpp).
   void updateTournamentWinCount();
   void updateTournamentRoundIndex();
-  // The store's jump to the semi-final (menus/tournament_jump.cpp).
+  // The store's jump to the semi-final (shell/tournament_jump.cpp).
   void setJumpToSemiFinal_From_Menu();
 };

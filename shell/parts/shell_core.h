@@ -4,13 +4,13 @@
 #include <string>
 
 #include "framework/game_state.h"
-#include "shell/parts/shell_object.h"
+#include "platform/core/routine.h"
 
 namespace eng {
 class Transform;
 }  // namespace eng
 
-struct ShellCore : public virtual ShellObject {
+struct ShellCore {
   GAME_STATE _CurrGameState = GAME_STATE::LOADING;
   eng::Transform* myTransform = nullptr;
   bool stopAllCoroutine = false;
@@ -26,6 +26,8 @@ struct ShellCore : public virtual ShellObject {
   int UniqueSessionCount = 0;
   std::string UniquesessionId;
   bool issentOnceAnalyticsData = false;
+  // The celebration screen's pending return to the main menu (one per visit).
+  eng::RoutineHandle celebrationDelay;
   static constexpr const char* dbName = "CRICKET";
   static constexpr const char* collectionName = "GlobalLeaderBoard";
   static constexpr int quick_coins = 0;

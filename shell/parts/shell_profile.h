@@ -34,12 +34,9 @@ struct ShellProfile {
   void GetTotal_Level();
   void GetAchievementsStar();
   void updateTotalcoinsEarned();
-  void updateTotalcoinsEarned(int coinsEarned);
   void CalculateBatPowerMultiplier();
-  void GiveRewardsToUser(bool rewarded);
   void Quick_Challenge_CoinsDeduction();
 
- protected:
   // Which bats are owned, as stored.
   void readOwnedBats();
 };

@@ -14,7 +14,6 @@ struct ShellSettings {
 
   void setSettingParameters();
 
- protected:
   // One step of the sliding settings panel, run each frame.
   void settingsSlideStep();
   // The camera, controls, sound and commentary settings as stored.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "boot_fixture.h"
+#include "menus/menu_strips.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ class BannersTest : public BootTest {
     for (bool MenuBanners::*flag : kFlags) gm->*flag = true;
   }
   void passes(void (MenuStrips::*bannerStep)(), int n) {
-    for (int i = 0; i < n; ++i) (gm->*bannerStep)();
+    for (int i = 0; i < n; ++i) (MenuStrips(*gm).*bannerStep)();
   }
   static constexpr bool MenuBanners::*kFlags[] = {&GameManager::isInsufficientBal, &GameManager::isInsufficientBal1,
                                                    &GameManager::isInsufficientBal2,
@@ -38,10 +39,10 @@ TEST_F(BannersTest, EachStepRisesHoldsSinksAndClearsOnlyItsOwnFlag) {
     bool MenuBanners::*flag;
   };
   const std::vector<Case> cases{
-      {"moveBanner", &GameManager::moveBanner, &GameManager::isInsufficientBal},
-      {"moveBannerForWeekly", &GameManager::moveBannerForWeekly, &GameManager::isInsufficientBal2},
-      {"moveBannerIPL", &GameManager::moveBannerIPL, &GameManager::isNotAllowToPlay_IPL},
-      {"moveBanner1", &GameManager::moveBanner1, &GameManager::isInsufficientBal1},
+      {"moveBanner", &MenuStrips::moveBanner, &GameManager::isInsufficientBal},
+      {"moveBannerForWeekly", &MenuStrips::moveBannerForWeekly, &GameManager::isInsufficientBal2},
+      {"moveBannerIPL", &MenuStrips::moveBannerIPL, &GameManager::isNotAllowToPlay_IPL},
+      {"moveBanner1", &MenuStrips::moveBanner1, &GameManager::isInsufficientBal1},
   };
   for (const Case& c : cases) {
     gm->PlateOffset = 0;
@@ -65,10 +66,10 @@ TEST_F(BannersTest, EachStepRisesHoldsSinksAndClearsOnlyItsOwnFlag) {
 
 TEST_F(BannersTest, LiveScoreStepOnlyRises) {
   raiseAll();
-  passes(&GameManager::moveBannerIPL_LiveScore, 16);
+  passes(&MenuStrips::moveBannerIPL_LiveScore, 16);
   EXPECT_EQ(64.0f, gm->PlateOffset);
   seconds(3.1);
-  passes(&GameManager::moveBannerIPL_LiveScore, 40);
+  passes(&MenuStrips::moveBannerIPL_LiveScore, 40);
   EXPECT_EQ(64.0f, gm->PlateOffset) << "never turns or sinks";
   EXPECT_FALSE(gm->reverse);
   for (bool MenuBanners::*flag : kFlags) EXPECT_TRUE(gm->*flag);

@@ -6,6 +6,7 @@
 #include "boot_fixture.h"
 #include "platform/prefs/prefs_store.h"
 #include "shell/message_popups.h"
+#include "shell/sign_in.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST_F(PopupsTest, TheWelcomeBannerRemovesItselfOnItsHundredAndSixtyFirstPass) {
   gm->incrementWelcomePos = 0;
   int passes = 0;
   GUIManager::OnWelcome.add([&] { ++passes; }, &passes);
-  gm->SetToMainmenu();
+  SignIn(*gm).SetToMainmenu();
   EXPECT_EQ(G::MAIN_MENU, GameStates::currentState);
   EXPECT_EQ("yes", Prefs::getString("ServerLoginCredit"));
   // It slides down for 80 passes and opens for 160, and goes on the 161st, not before.
@@ -131,7 +132,7 @@ TEST_F(PopupsTest, GetFbDataSplitsTheScoreText) {
                                         {"ab34567890", 0, 567890},
                                         {"1234abcdef", 1234, 2000},
                                         {"", 0, 1000}}) {
-    gm->GetFBData(c.score);
+    MessagePopups(*gm).GetFBData(c.score);
     EXPECT_EQ(c.runs, gm->Total_Runs) << '"' << c.score << '"';
     EXPECT_EQ(c.coins, gm->Total_Coins) << '"' << c.score << '"';
     EXPECT_EQ(c.coins, Prefs::getInt("Initial_coin")) << '"' << c.score << '"';

@@ -8,6 +8,7 @@
 #include "match/in_gamecontroller.h"
 #include "platform/core/scene.h"
 #include "platform/prefs/prefs_store.h"
+#include "shell/settings_screen.h"
 #include "shell/start_up.h"
 
 namespace settings_screen_test {
@@ -170,7 +171,7 @@ TEST_F(SettingsScreenTest, SaveInHitAndScoreKeepsCameraAndControl) {
   gm->controlCount = 2;
   gm->soundCount = 0;
   gm->LiveScoreCount = 1;
-  gm->OnSettingButtonsaveChanges();
+  SettingsScreen(*gm).OnSettingButtonsaveChanges();
   EXPECT_EQ(1, Prefs::getInt("cameraCount"));
   EXPECT_EQ(0, Prefs::getInt("controlCount"));
   EXPECT_FALSE(gm->isJoyStickMode);

@@ -5,6 +5,7 @@
 #include "framework/gui_manager.h"
 #include "framework/i_game_loading.h"
 #include "match/in_gamecontroller.h"
+#include "menus/menu_screens.h"
 #include "platform/vendor/fake_ad_network.h"
 #include "platform/vendor/vendors.h"
 #include "services/intestitial_ads_handler.h"
@@ -34,7 +35,9 @@ class GuiManagerTest : public FrameworkTest {
   // The driver alone, as on a scene without the shell object.
   GUIManager* driverOnly() { return eng::GameObject::create("Driver")->addComponent<GUIManager>(); }
   // The shell object with its driver; the shell's boot is kept from running.
+  // The menus answer its hooks, as the game installs them at start.
   GUIManager* withShell() {
+    menu_screens::install();
     shell_ = eng::GameObject::create("GameManager")->addComponent<GameManager>();
     shell_->setEnabled(false);
     return shell_->getComponent<GUIManager>();

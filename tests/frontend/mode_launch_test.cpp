@@ -3,6 +3,7 @@
 // challenge round takes no coins.
 #include <set>
 
+#include "menus/quick_challenge_launch.h"
 #include "platform/core/random.h"
 #include "platform/prefs/prefs_store.h"
 #include "tests/boot/boot_fixture.h"
@@ -72,7 +73,7 @@ TEST_F(ModeLaunchTest, QuickChallengeLaunchPlaysTheCupTeamsOpponentOnARandomGrou
   std::set<int> grounds;
   for (unsigned seed = 1; seed <= 30; ++seed) {
     eng::Random::seed(seed);
-    gm->Quick_Challenge_Mode();  // the launcher's pass, without letting the match scene load
+    QuickChallengeLaunch(*gm).Quick_Challenge_Mode();  // the launcher's pass, without letting the match scene load
     EXPECT_EQ(G::INGAME, GameStates::currentState);
     grounds.insert(gm->GroundIndex);
   }

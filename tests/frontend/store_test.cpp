@@ -10,12 +10,14 @@
 #include "match/in_gamecontroller.h"
 #include "match/store.h"
 #include "menus/in_game_coin.h"
+#include "menus/store_screens.h"
 #include "platform/device/phone_bridge.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "services/ads_manager.h"
 #include "services/ads_network_priority.h"
+#include "shell/game_manager.h"
 #include "tests/boot/boot_fixture.h"
 
 namespace store_test {
@@ -131,9 +133,9 @@ TEST_F(StoreTest, PowerUpsGoIntoTheCurrentModesPool) {
     const int before = gm->*c.pool;
     coins(2500);
     SwipeScrollableObjects::currentSelectedOption = 1;
-    gm->Purchase_Items();
-    gm->Purchase_Items();
-    gm->Purchase_Items();  // the third is short of coins
+    StoreScreens(*gm).Purchase_Items();
+    StoreScreens(*gm).Purchase_Items();
+    StoreScreens(*gm).Purchase_Items();  // the third is short of coins
     EXPECT_EQ(before + 50, gm->*c.pool) << c.key;
     EXPECT_EQ(before + 50, Prefs::getInt(c.key)) << c.key;
     EXPECT_EQ(500, gm->Total_Coins) << c.key;
@@ -248,7 +250,7 @@ TEST_F(StoreTest, RewardedCoinsAreBookedOnlyForAWatchedVideo) {
   auto* video = eng::GameObject::create("Video")->addComponent<WatchedVideo>();
   ads->aAdsNetworkList = {video};
   coins(10);
-  gm->GiveRewardsToUser(false);
+  Store::GiveRewardsToUser(*gm, false);
   EXPECT_EQ(10, gm->Total_Coins);
 
   GameStates::SetCurrent_State_TO(G::MAIN_MENU);

@@ -6,6 +6,7 @@
 
 #include "menus/gacha_manager.h"
 #include "platform/prefs/prefs_store.h"
+#include "shell/resume_screens.h"
 #include "tests/boot/boot_fixture.h"
 
 namespace menu_round_trip_test {
@@ -98,7 +99,7 @@ TEST_F(MenuRoundTripTest, SpinToWinMachineLeftWithTheBackKeyPaysTheRunsAndSavesN
 }
 
 TEST_F(MenuRoundTripTest, WeeklyTermsAndHallOfFameAndBack) {
-  gm->LoadWeeklyTournament();  // the weekly entry
+  ResumeScreens(*gm).LoadWeeklyTournament();  // the weekly entry
   ASSERT_EQ(G::TERMS, GameStates::currentState);
   step();
   pressBack();

@@ -6,6 +6,7 @@
 
 #include "menus/gacha_manager.h"
 #include "menus/gacha_outcome_table.h"
+#include "menus/league_screens.h"
 #include "menus/spin_to_win_toggle_action.h"
 #include "platform/prefs/prefs_store.h"
 #include "tests/boot/boot_fixture.h"
@@ -85,14 +86,14 @@ TEST_F(Screenshots, SpinToWinWeeklyAndLeagueScreens) {
   GameStates::SetCurrent_State_TO(G::NONE);
   auto* panels = addGui([this] {
     gui::setGUIScale();
-    gm->T20_LeaderBoard_5000Runs();
+    LeagueScreens(*gm).T20_LeaderBoard_5000Runs();
   });
   shot.shoot("league-leaderboard-5000-runs.png", [this] { step(2); });
   eng::Prefs::setInt("UserPreviousIPlRuns", 1480);
   eng::Prefs::setInt("IPLCurrentMatchRunsSET", 64);
   panels->draw = [this] {
     gui::setGUIScale();
-    gm->T20_LeaderBoard_SeasonWinner();
+    LeagueScreens(*gm).T20_LeaderBoard_SeasonWinner();
   };
   shot.shoot("league-leaderboard-season-winner.png", [this] { step(2); });
 }

@@ -4,9 +4,12 @@
 // the list row under a touch.
 #include <string>
 
+#include "menus/league_screens.h"
+#include "menus/weekly_screens.h"
 #include "platform/device/screen.h"
-#include "platform/settings/settings.h"
 #include "platform/prefs/prefs_store.h"
+#include "platform/settings/settings.h"
+#include "shell/resume_screens.h"
 #include "tests/boot/boot_fixture.h"
 
 namespace weekly_league_test {
@@ -45,10 +48,10 @@ class WeeklyLeagueTest : public BootTest {
 };
 
 TEST_F(WeeklyLeagueTest, TermsAgreeActsOnlyOnceTickedAndTheBackKeyDoesNothing) {
-  gm->LoadWeeklyTournament();  // the weekly entry: 5000 coins or more lead here
+  ResumeScreens(*gm).LoadWeeklyTournament();  // the weekly entry: 5000 coins or more lead here
   EXPECT_EQ(G::MAIN_MENU, GameStates::currentState);
   coins(5000);
-  gm->LoadWeeklyTournament();
+  ResumeScreens(*gm).LoadWeeklyTournament();
   ASSERT_EQ(G::TERMS, GameStates::currentState);
   step();
   tap(kAgree.x, kAgree.y);
@@ -125,7 +128,7 @@ TEST_F(WeeklyLeagueTest, WeeklyLaunchTakesTheFeeAndWritesItsBattingOnlyMatch) {
   gm->DataPrefix = "W";
   gm->Weekly_Total_PowerUp = 10;
   gm->isPlayingTournament = gm->isPlayingIPL = gm->isFunMode = true;
-  gm->Weekly_Tournament();  // the launcher's pass, without letting the match scene load
+  WeeklyScreens(*gm).Weekly_Tournament();  // the launcher's pass, without letting the match scene load
   EXPECT_EQ(G::INGAME, GameStates::currentState);
   EXPECT_EQ(0, gm->Total_Coins);
   EXPECT_EQ(0, Prefs::getInt("Initial_coin"));
@@ -147,7 +150,7 @@ TEST_F(WeeklyLeagueTest, LeagueLaunchWritesItsTwentyOverMatchAndPowerUps) {
   coins(700);
   gm->DataPrefix = "IPL";
   gm->isPlayingWeekly_Tournament = gm->isPlayingQuickChallenges = true;
-  gm->Ipl_Tournament();
+  LeagueScreens(*gm).Ipl_Tournament();
   EXPECT_EQ(G::INGAME, GameStates::currentState);
   EXPECT_EQ(700, Prefs::getInt("Initial_coin"));
   EXPECT_TRUE(gm->isPlayingIPL);
@@ -173,14 +176,14 @@ TEST_F(WeeklyLeagueTest, LeagueDetailsNextNeedsTheTickAndItsLeaderboardWaitEnds)
   tap(kNext.x, kNext.y);
   EXPECT_EQ("no", Prefs::getString("Registered"));
   EXPECT_EQ(1, gm->runningRoutineCount());  // the wait for the league's group
-  gm->LoadLeaderBoard();                    // a second request replaces it
+  LeagueScreens(*gm).LoadLeaderBoard();                    // a second request replaces it
   EXPECT_EQ(1, gm->runningRoutineCount());
   seconds(GameManager::kLeaderBoardWaitSeconds + 1);
   EXPECT_EQ(0, gm->runningRoutineCount());
 
   GameManager::SelectedGroup = 2;
   GameManager::groupTeams[2] = {"A", "B"};
-  gm->LoadLeaderBoard();
+  LeagueScreens(*gm).LoadLeaderBoard();
   step(2);
   EXPECT_EQ(0, gm->runningRoutineCount());
   GameManager::groupTeams.clear();
@@ -203,15 +206,15 @@ TEST_F(WeeklyLeagueTest, RowUnderATouchCountsFromTheListTopAndStopsAtTheLastRow)
   gm->windowMargin_T20_5000Runs = {0, 200};
   gm->listMargin_T20_5000Runs = {0, 20};
   const float top = static_cast<float>(eng::Screen::height()) - 220;  // pixels from the bottom
-  EXPECT_EQ(0, gm->TouchToRowIndex_T20_5000Runs(0, top));
-  EXPECT_EQ(0, gm->TouchToRowIndex_T20_5000Runs(0, top - 29));
-  EXPECT_EQ(1, gm->TouchToRowIndex_T20_5000Runs(0, top - 30));
+  EXPECT_EQ(0, LeagueScreens(*gm).TouchToRowIndex_T20_5000Runs(0, top));
+  EXPECT_EQ(0, LeagueScreens(*gm).TouchToRowIndex_T20_5000Runs(0, top - 29));
+  EXPECT_EQ(1, LeagueScreens(*gm).TouchToRowIndex_T20_5000Runs(0, top - 30));
   gm->scrollPosition_T20_5000Runs.y = 60;
-  EXPECT_EQ(2, gm->TouchToRowIndex_T20_5000Runs(0, top));
-  EXPECT_EQ(10, gm->TouchToRowIndex_T20_5000Runs(0, -100000));
+  EXPECT_EQ(2, LeagueScreens(*gm).TouchToRowIndex_T20_5000Runs(0, top));
+  EXPECT_EQ(10, LeagueScreens(*gm).TouchToRowIndex_T20_5000Runs(0, -100000));
   gm->rowSize_T20_Season_Winner = {};  // a list without rows
   gm->numRows_T20_Season_Winner = 0;
-  EXPECT_EQ(0, gm->TouchToRowIndex_T20_Season_Winner(0, top));
+  EXPECT_EQ(0, LeagueScreens(*gm).TouchToRowIndex_T20_Season_Winner(0, top));
 }
 
 }  // namespace

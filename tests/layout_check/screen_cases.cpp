@@ -8,12 +8,17 @@
 #include "framework/gui.h"
 #include "framework/swipe_control.h"
 #include "framework/swipe_scrollable_objects.h"
+#include "match/match_screens.h"
+#include "match/result_screens.h"
 #include "menus/gacha_manager.h"
 #include "menus/gacha_outcome_table.h"
-#include "platform/joystick/joystick.h"
+#include "menus/menu_screens.h"
+#include "menus/menu_strips.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
+#include "platform/joystick/joystick.h"
 #include "platform/prefs/prefs_store.h"
+#include "shell/game_manager.h"
 #include "shell/register_game_states.h"
 
 namespace {
@@ -42,7 +47,7 @@ void result(F& f, bool won, bool tie) {
   f.gm->WicketCount = 4;
   f.gm->BatPowerMultiplier = 2;
   f.gm->count = 100000;
-  f.overMatchScene([&f] { f.gm->Aftergamedecision(); });
+  f.overMatchScene([&f] { ResultScreens(*f.gm).Aftergamedecision(); });
 }
 
 void inMatchSettings(F& f, bool batting) {
@@ -216,7 +221,10 @@ void hitAndScoreResult(F& f, int runs, int balls, int bestRuns, int bestBalls, b
 
 std::vector<ScreenCase> makeCases() {
   std::vector<ScreenCase> cases;
-  // Every registered screen as it first opens.
+  // Every registered screen as it first opens: the match's and the menus'
+  // rows filled first, as the game does at start.
+  match_screens::install();
+  menu_screens::install();
   for (const ScreenRegistration& row : ScreenRegistrationTable()) {
     if (!row.handler) continue;
     const G s = row.state;
@@ -227,7 +235,7 @@ std::vector<ScreenCase> makeCases() {
                      f.open(G::MAIN_MENU);
                      f.pressBack();
                    }});
-  cases.push_back({"RETURN_QUESTION", "", [](F& f) { f.overBackdrop([&f] { f.gm->GoTO_Main_Menu_Popup(); }); }});
+  cases.push_back({"RETURN_QUESTION", "", [](F& f) { f.overBackdrop([&f] { MenuStrips(*f.gm).GoTO_Main_Menu_Popup(); }); }});
   cases.push_back({"SELECT_TEAM", "top stake", [](F& f) {
                      f.gm->Total_Coins = 100000;
                      f.gm->BetIndex = 9;

@@ -2,6 +2,7 @@
 #include "platform/core/time.h"
 #include "platform/gui/gui_skin.h"
 #include "platform/prefs/prefs_store.h"
+#include "shell/match_launch.h"
 #include "tests/layout_check/screen_cases.h"
 
 void ScreenFixture::SetUp() {
@@ -19,7 +20,7 @@ void ScreenFixture::SetUp() {
   eng::Prefs::setInt("Total_Runs", gm->Total_Runs);
   gm->Total_level = 15;
   gm->opponentTeamIndex = kLongestTeam;
-  gm->OpponentTeam = gm->GetTeamInfo(kLongestTeam);
+  gm->OpponentTeam = MatchLaunch(*gm).GetTeamInfo(kLongestTeam);
   match->TotalOversToPlay = 5;
 }
 

@@ -6,7 +6,10 @@
 #include "field/bowler_script.h"
 #include "framework/game_states.h"
 #include "platform/prefs/prefs_store.h"
+#include "shell/game_manager.h"
+#include "shell/match_launch.h"
 #include "shell/player_details.h"
+#include "shell/resume_screens.h"
 #include "tests/match/match_fixture.h"
 
 using B = BALL_TYPE;
@@ -45,8 +48,8 @@ class KilledBetweenBalls : public MatchTest {
     Prefs::setInt("QBetValueSET", 50);
     Prefs::setInt("QisShowGameSaveDataPopup", 1);
     Prefs::setInt("QFistSaveData", 1);
-    shell->PlayerTeam = shell->GetTeamInfo(0);
-    shell->OpponentTeam = shell->GetTeamInfo(1);
+    shell->PlayerTeam = MatchLaunch(*shell).GetTeamInfo(0);
+    shell->OpponentTeam = MatchLaunch(*shell).GetTeamInfo(1);
     match->setEnabled(false);
     match->isBattingBowling = true;
     match->isPlayerBatting = playerBats;
@@ -92,7 +95,7 @@ class KilledBetweenBalls : public MatchTest {
     shell = bootShell();
     shell->DataPrefix = "Q";
     Prefs::setString("DataPrefix", "Q");
-    EXPECT_TRUE(shell->GetData());
+    EXPECT_TRUE(ResumeScreens(*shell).GetData());
     auto* resumed = eng::GameObject::create("InGamecontroller")->addComponent<InGamecontroller>();
     resumed->setEnabled(false);
     resumed->DataPrefix = "Q";

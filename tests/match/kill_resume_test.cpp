@@ -5,7 +5,10 @@
 
 #include "field/bowler_script.h"
 #include "framework/game_states.h"
+#include "shell/game_manager.h"
+#include "shell/match_launch.h"
 #include "shell/player_details.h"
+#include "shell/resume_screens.h"
 #include "tests/match/match_fixture.h"
 
 using B = BALL_TYPE;
@@ -37,8 +40,8 @@ class KillAndResume : public MatchTest {
     Prefs::setInt("QTargetRuns", 200);
     Prefs::setInt("QBetValue", 50);  // the launch's stake, and its copy
     Prefs::setInt("QBetValueSET", 50);
-    shell->PlayerTeam = shell->GetTeamInfo(0);
-    shell->OpponentTeam = shell->GetTeamInfo(1);
+    shell->PlayerTeam = MatchLaunch(*shell).GetTeamInfo(0);
+    shell->OpponentTeam = MatchLaunch(*shell).GetTeamInfo(1);
     match->setEnabled(false);
     match->isBattingOnly = true;
     match->isPlayerBatting = true;
@@ -99,7 +102,7 @@ TEST_F(KillAndResume, AtARandomBallTheResumedMatchShowsTheLastSave) {
     shell = bootShell();
     shell->DataPrefix = "Q";
     Prefs::setString("DataPrefix", "Q");
-    ASSERT_TRUE(shell->GetData()) << "the saved match reads back";
+    ASSERT_TRUE(ResumeScreens(*shell).GetData()) << "the saved match reads back";
     auto* resumed = eng::GameObject::create("InGamecontroller")->addComponent<InGamecontroller>();
     resumed->setEnabled(false);
     resumed->DataPrefix = "Q";
@@ -126,8 +129,8 @@ TEST_F(KillAndResume, AtARandomBallTheResumedMatchShowsTheLastSave) {
     restart();
     shell = bootShell();
     shell->DataPrefix = "Q";
-    shell->PlayerTeam = shell->GetTeamInfo(0);
-    shell->OpponentTeam = shell->GetTeamInfo(1);
+    shell->PlayerTeam = MatchLaunch(*shell).GetTeamInfo(0);
+    shell->OpponentTeam = MatchLaunch(*shell).GetTeamInfo(1);
     Prefs::setString("DataPrefix", "Q");
     match = newMatch();
     match->setEnabled(false);

@@ -3,6 +3,7 @@
 // the hit-and-score result is booked once.
 #include "framework/game_states.h"
 #include "framework/swipe_scrollable_objects.h"
+#include "match/result_screens.h"
 #include "match/store.h"
 #include "tests/match/match_fixture.h"
 
@@ -25,7 +26,7 @@ TEST_F(MatchFaults, LeavingTheSceneSavesTheOpenOverWithoutClosingIt) {
   match->NoOfBallsThrown = 6;
   match->CheckGameDecision();
   ASSERT_EQ(GameStates::currentState, GAME_STATE::GAME_DECISION);
-  shell->startRoutine("WaitForSomeTimeWin", shell->WaitForSomeTimeWin());
+  shell->startRoutine("WaitForSomeTimeWin", ResultScreens::WaitForSomeTimeWin(*shell));
   InGamecontroller::_instance = match;
   match->matchStarted = true;
   eng::destroyImmediate(&match->gameObject());

@@ -3,6 +3,7 @@
 #include "framework/game_states.h"
 #include "framework/swipe_scrollable_objects.h"
 #include "menus/quick_match_setup.h"
+#include "shell/match_launch.h"
 #include "tests/boot/boot_fixture.h"
 
 using eng::Prefs;
@@ -51,7 +52,7 @@ class QuickMatchScreens : public BootTest {
     Prefs::setInt("QisPlayerBatting", 5);
     shell->playerTeamIndex = 3;
     shell->opponentTeamIndex = 4;
-    shell->ResetBets();
+    MatchLaunch(*shell).ResetBets();
     GameStates::SetCurrent_State_TO(GAME_STATE::SELECT_TEAM);
     step();
   }

@@ -2,6 +2,7 @@
 // however often the screen is drawn or the game restarted on it; the margin
 // label and the rolling coin counter.
 #include "framework/game_states.h"
+#include "match/result_screens.h"
 #include "tests/match/match_fixture.h"
 
 using eng::Prefs;
@@ -44,7 +45,7 @@ TEST_F(ResultBooking, CoinsByOutcomeStakeAndBat) {
     const int stars = shell->StarCount;
     Prefs::setInt("QBetValue", c.bet);
     result(c.win, c.tie, c.battedLast, c.runs, c.target);
-    shell->GetBatCoins();
+    ResultScreens(*shell).GetBatCoins();
     EXPECT_EQ(shell->Total_Coins, 1000 + c.coins);
     EXPECT_EQ(Prefs::getInt("Initial_coin"), 1000 + c.coins);
     EXPECT_EQ(shell->StarCount, stars + (c.cupFinal ? 1 : 0));
@@ -58,12 +59,12 @@ TEST_F(ResultBooking, WeeklyAndLeagueMatchesPayNoCoins) {
   shell->isPlayingWeekly_Tournament = true;
   Prefs::setInt("WCurrentMatchRunsSET", 60);
   Prefs::setInt("Weekly_Tournament_TotalRuns", 100);
-  shell->GetBatCoins();
+  ResultScreens(*shell).GetBatCoins();
   EXPECT_EQ(shell->Total_Coins, 500);
   EXPECT_EQ(Prefs::getInt("Weekly_Tournament_TotalRuns"), 160);
   shell->isPlayingWeekly_Tournament = false;
   shell->isPlayingIPL = true;
-  shell->GetBatCoins();
+  ResultScreens(*shell).GetBatCoins();
   EXPECT_EQ(shell->Total_Coins, 500);
   EXPECT_EQ(Prefs::getString("isPlayedCurrentT20"), "yes");
 }
@@ -87,7 +88,7 @@ TEST_F(ResultBooking, LifetimeRunsByMatchType) {
     shell->isBowlingOnly = c.bowlingOnly;
     shell->isBattingBowling = c.twoInnings;
     result(true, false, c.battedLast, 70, 121);
-    shell->GetTotalRuns();
+    ResultScreens(*shell).GetTotalRuns();
     EXPECT_EQ(shell->Total_Runs, 1000 + c.added);
     EXPECT_EQ(Prefs::getInt("Total_Runs"), 1000 + c.added);
   }
@@ -176,7 +177,7 @@ TEST_F(ResultBooking, TheRollingCounterStepsByTheDigitsOfTheBalance) {
   for (const Case c : {Case{1, 1}, Case{12, 5}, Case{999, 30}, Case{1000, 100}, Case{12345, 500},
                        Case{1000000, 7000}, Case{-5, 5}}) {
     SCOPED_TRACE(c.value);
-    EXPECT_EQ(GameManager::getCoinCounter(c.value), c.step);
+    EXPECT_EQ(ResultScreens::getCoinCounter(c.value), c.step);
   }
 }
 
@@ -197,10 +198,10 @@ TEST_F(ResultBooking, TheMarginCountsFromTheFirstInningsScore) {
     SCOPED_TRACE(c.name);
     result(c.win, false, c.battedLast, c.runs, c.target);
     shell->WicketCount = c.wickets;
-    EXPECT_EQ(shell->resultMarginText(), c.text);
+    EXPECT_EQ(ResultScreens(*shell).resultMarginText(), c.text);
   }
   result(false, true, true, 120, 121);
-  EXPECT_EQ(shell->resultMarginText(), "");
+  EXPECT_EQ(ResultScreens(*shell).resultMarginText(), "");
 }
 
 TEST_F(ResultBooking, TheMarginShowsInQuickMatchesAndCupMatchesBeforeTheFinal) {
@@ -229,6 +230,6 @@ TEST_F(ResultBooking, TheMarginShowsInQuickMatchesAndCupMatchesBeforeTheFinal) {
     shell->isPlayingIPL = c.league;
     shell->playerTournamentRoundIndex = c.round;
     result(true, c.tie, true, 45, 40);
-    EXPECT_EQ(shell->resultMarginShown(), c.shown);
+    EXPECT_EQ(ResultScreens(*shell).resultMarginShown(), c.shown);
   }
 }

@@ -10,8 +10,11 @@
 #include "framework/game_states.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
-#include "tests/shell/flush_watch.h"
+#include "shell/match_launch.h"
+#include "shell/match_save_data.h"
+#include "shell/player_details.h"
 #include "tests/match/match_fixture.h"
+#include "tests/shell/flush_watch.h"
 
 using eng::Prefs;
 
@@ -81,7 +84,7 @@ TEST_F(SavedMatchDecision, TheDecisionAndItsBookingAreOneCommit) {
   // OK on the result screen, then the match scene goes: the finished match
   // writes nothing more, so its decision never reaches the next match.
   shell->IngameFlag = true;
-  shell->ResetNormalMatchPrefs();
+  MatchSaveData(*shell).ResetNormalMatchPrefs();
   Prefs::setInt("QCoinsAdded", 0);
   Prefs::save();
   match->matchStarted = true;
@@ -155,8 +158,8 @@ TEST_F(SavedMatchDecision, AMatchResumedAfterItsLastBallIsDecidedOnce) {
     SCOPED_TRACE(c.name);
     match->setEnabled(false);
     eng::GameObject::create("Umpire")->addComponent<Umpire>();
-    shell->PlayerTeam = shell->GetTeamInfo(3);
-    shell->OpponentTeam = shell->GetTeamInfo(4);
+    shell->PlayerTeam = MatchLaunch(*shell).GetTeamInfo(3);
+    shell->OpponentTeam = MatchLaunch(*shell).GetTeamInfo(4);
     shell->BatsManIndex = 2;
     shell->OpponentTeam[2]->isOut = c.strikerOut;
     match->isBattingBowling = true;

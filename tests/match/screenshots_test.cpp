@@ -3,6 +3,7 @@
 // M_SCREENSHOT_DIR (a picture maker, run under Xvfb by scripts/screens.sh;
 // it fails without it).
 #include "framework/game_states.h"
+#include "match/result_screens.h"
 #include "tests/framework/window_shot.h"
 #include "tests/match/match_fixture.h"
 
@@ -81,7 +82,7 @@ TEST_F(Screenshots, QuickMatchAndItsPanels) {
   shell->WicketCount = 4;
   shell->BatPowerMultiplier = 2;
   shell->count = 100000;
-  show([this] { shell->Aftergamedecision(); });
+  show([this] { ResultScreens(*shell).Aftergamedecision(); });
   shoot("result-win.png");
   shell->isPlayerTeamWin = false;
   shell->CurrentMatchRuns = 40;

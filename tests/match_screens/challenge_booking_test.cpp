@@ -3,6 +3,7 @@
 // evaluation; the one-run-per-ball over.
 #include "framework/swipe_scrollable_objects.h"
 #include "match/challenge_objectives.h"
+#include "match/challenge_result_panel.h"
 #include "match_screens_fixture.h"
 
 using eng::Prefs;
@@ -26,13 +27,13 @@ class ChallengeBooking : public MatchScreensTest {
   // The booking of the first result pass: stars, then coins.
   void book() {
     match->checkForQuickChallenges();
-    gm->Quick_Challenge_CoinsEarned();
+    ChallengeResultPanel(*gm).Quick_Challenge_CoinsEarned();
   }
 
   std::vector<std::string> panelTexts() {
     show(GAME_STATE::NONE);  // no other screen draws
     std::vector<std::string> out;
-    auto* probe = addGui([this] { gm->QuickChallengesAftergamedecision(); });
+    auto* probe = addGui([this] { ChallengeResultPanel(*gm).QuickChallengesAftergamedecision(); });
     step();
     for (const auto& c : draws().commands)
       if (!c.text.empty()) out.push_back(c.text);

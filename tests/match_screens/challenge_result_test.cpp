@@ -2,6 +2,7 @@
 // with this match's picture, the stamp 2.5 s later, and the plane hidden on
 // every other screen.
 #include "framework/swipe_scrollable_objects.h"
+#include "match/challenge_result_panel.h"
 #include "match/challenge_result_plane.h"
 #include "match_screens_fixture.h"
 #include "platform/render/material.h"
@@ -20,7 +21,7 @@ class ChallengeResult : public MatchScreensTest {
     effects = eng::GameObject::create("ChallengesEffects")->addComponent<ChallengesEffects>();
     show(GAME_STATE::GAME_DECISION);
     addGui([this] {
-      if (GameStates::currentState == GAME_STATE::GAME_DECISION) gm->QuickChallengesAftergamedecision();
+      if (GameStates::currentState == GAME_STATE::GAME_DECISION) ChallengeResultPanel(*gm).QuickChallengesAftergamedecision();
     });
   }
   std::string picture() {
@@ -105,7 +106,7 @@ TEST_F(MatchScreensTest, ResultPlaneInTheMainMenuScene) {
   EXPECT_FALSE(plane->gameObject().activeSelf());
   gm->isQuickChallengeWin = true;
   InGamecontroller::CurrentStarCount = 1;
-  gm->LoadAnimation();
+  ChallengeResultPanel(*gm).LoadAnimation();
   EXPECT_TRUE(plane->gameObject().activeSelf());
   eng::GameObject* awesome = eng::GameObject::find("AwesomePlane");
   ASSERT_NE(awesome, nullptr);

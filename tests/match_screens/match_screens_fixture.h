@@ -20,6 +20,7 @@
 #include "services/analytics_check.h"
 #include "services/game_social_adapter.h"
 #include "services/gpgs_adapter.h"
+#include "shell/match_launch.h"
 #include "shell/player_details.h"
 #include "tests/boot/boot_fixture.h"
 
@@ -66,8 +67,8 @@ class MatchScreensTest : public BootTest {
   void useRealTeams() {
     gm->playerTeamIndex = 0;
     gm->opponentTeamIndex = 4;
-    gm->PlayerTeam = gm->GetTeamInfo(0);
-    gm->OpponentTeam = gm->GetTeamInfo(4);
+    gm->PlayerTeam = MatchLaunch(*gm).GetTeamInfo(0);
+    gm->OpponentTeam = MatchLaunch(*gm).GetTeamInfo(4);
     gm->myOrangeColor = {1, 0.6f, 0.1f, 1};
     gm->myGrayColor = {0.35f, 0.35f, 0.4f, 1};
   }

@@ -4,6 +4,7 @@
 #include "field/tap_control.h"
 #include "match_screens_fixture.h"
 #include "platform/core/log.h"
+#include "shell/resume_screens.h"
 
 using eng::Prefs;
 
@@ -103,7 +104,7 @@ TEST_F(PauseMenus, LeavingSavesTheMatchForResuming) {
   // The shell of the next run resumes the same batsmen, bowler and figures.
   GameManager* next = bootShell();
   next->DataPrefix = "Q";
-  ASSERT_TRUE(next->GetData());
+  ASSERT_TRUE(ResumeScreens(*next).GetData());
   EXPECT_EQ(next->BatsManIndex, 4);
   EXPECT_EQ(next->RunnerIndex, 1);
   EXPECT_EQ(next->BowlerIndex, 8);

@@ -4,6 +4,7 @@
 // group pair decided 51 to 49.
 #include <set>
 
+#include "match/tournament_progress.h"
 #include "match_screens_fixture.h"
 
 using eng::Prefs;
@@ -74,7 +75,7 @@ TEST_F(ResultScreenEvents, TheOtherGroupPairIsDecidedFiftyOneToFortyNine) {
     gm->isPlayerTeamWin = true;
     gm->isMatchDraw = false;
     eng::Random::seed(seed);
-    gm->setGroupTablePoints();
+    TournamentProgress(*gm).setGroupTablePoints();
     const auto W = static_cast<size_t>(GROUP_TABLE::WIN);
     EXPECT_EQ(gm->GroupTable[a][W] + gm->GroupTable[b][W], 1) << "draw " << draw;
     EXPECT_EQ(gm->GroupTable[b][W], draw <= 50 ? 1 : 0) << "draw " << draw;

@@ -1,6 +1,7 @@
 // Window pictures of the in-match screens for review, written to the folder
 // named by M2_SCREENSHOT_DIR (a picture maker, run under Xvfb by
 // scripts/screens.sh; it fails without it).
+#include "match/challenge_result_panel.h"
 #include "match_screens_fixture.h"
 #include "tests/framework/window_shot.h"
 
@@ -97,7 +98,7 @@ TEST_F(Screenshots, InMatchScreens) {
   gm->secondary2Coins = 0;
   gm->ballsRemaining = 4;
   gm->showStamp = true;
-  addGui([this] { gm->QuickChallengesAftergamedecision(); });
+  addGui([this] { ChallengeResultPanel(*gm).QuickChallengesAftergamedecision(); });
   shoot("challenge-result.png");
 }
 

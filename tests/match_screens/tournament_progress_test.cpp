@@ -3,6 +3,7 @@
 // knocked-out popup.
 #include <numeric>
 
+#include "match/tournament_progress.h"
 #include "match_screens_fixture.h"
 
 using eng::Prefs;
@@ -36,7 +37,7 @@ class CupProgress : public MatchScreensTest {
     gm->TournamentLoseFlag = false;
     gm->store_popup_insufficient_coins = false;
     GameStates::SetCurrent_State_TO(GAME_STATE::GAME_DECISION);
-    gm->skipButton();
+    TournamentProgress(*gm).skipButton();
   }
 
   int points() const {
@@ -104,7 +105,7 @@ TEST_F(CupProgress, GroupPointsOfARound) {
       gm->otherGroupTeam_2 = 3;
       gm->isPlayerTeamWin = k.result == Result::Won;
       gm->isMatchDraw = k.result == Result::Tied;
-      gm->setGroupTablePoints();
+      TournamentProgress(*gm).setGroupTablePoints();
       for (size_t c = 0; c < 4; ++c) {
         EXPECT_EQ(gm->GroupTable[0][c], k.p[c]);
         EXPECT_EQ(gm->GroupTable[1][c], k.o[c]);
@@ -129,7 +130,7 @@ TEST_F(CupProgress, KnockedOutPopupResetsTheCup) {
   finish(3, Result::Lost, 2, 5000);
   ASSERT_TRUE(gm->TournamentLoseFlag);
   addGui([this] {
-    if (gm->TournamentLoseFlag) gm->Tournament_Lose_PopUp();
+    if (gm->TournamentLoseFlag) TournamentProgress(*gm).Tournament_Lose_PopUp();
   });
   step();
   EXPECT_TRUE(drewText("You Are Not Qualified For Next Round"));
@@ -145,7 +146,7 @@ TEST_F(CupProgress, OtherModesGoBackToTheMainMenu) {
   gm->isBattingOnly = true;
   gm->CurrentMatchRuns = 40;
   gm->isPlayerTeamWin = true;
-  gm->skipButton();
+  TournamentProgress(*gm).skipButton();
   EXPECT_EQ(GameStates::currentState, GAME_STATE::MAIN_MENU);
   EXPECT_EQ(gm->CurrentMatchRuns, 0);
   EXPECT_FALSE(gm->isPlayerTeamWin);

@@ -6,6 +6,11 @@
 #include <string>
 
 #include "platform/core/random.h"
+#include "shell/cup_setup.h"
+#include "shell/game_manager.h"
+#include "shell/match_launch.h"
+#include "shell/match_save_data.h"
+#include "shell/resume_screens.h"
 #include "shell_fixture.h"
 
 using eng::Prefs;
@@ -27,7 +32,7 @@ class CupProgress : public ShellTest {
   void playRound(int team, int round) {
     Prefs::setInt("TournamentplayerTeamIndex", team);
     Prefs::setInt("playerTournamentRoundIndex", round);
-    gm->setTournamentParameters();
+    CupSetup(*gm).setTournamentParameters();
   }
 
   // The four group-table rows of one group round.
@@ -129,7 +134,7 @@ TEST_F(CupProgress, KnockoutOpponentsAreDrawnOnceFromTheOtherGroup) {
 TEST_F(CupProgress, TheCupKeepsItsStoredSideWhateverSideChallengeModePicked) {
   playRound(ENGLAND, 0);
   gm->TournamentplayerTeamIndex = INDIA;  // picked on the challenge form of the side screen
-  gm->setTournamentParameters();
+  CupSetup(*gm).setTournamentParameters();
   EXPECT_EQ(gm->TournamentplayerTeamIndex, ENGLAND);
   EXPECT_EQ(Prefs::getInt("TournamentplayerTeamIndex"), ENGLAND);
   EXPECT_TRUE(gm->isPlayerInGroupA);
@@ -171,18 +176,18 @@ TEST_F(CupProgress, AResumedCupMatchWorksOutItsRowsAgainAfterARestart) {
   gm->isPlayingTournament = true;
   gm->playerTeamIndex = INDIA;
   gm->opponentTeamIndex = gm->TournamentOppenentTeamIndex;
-  gm->PlayerTeam = gm->GetTeamInfo(INDIA);
-  gm->OpponentTeam = gm->GetTeamInfo(gm->opponentTeamIndex);
+  gm->PlayerTeam = MatchLaunch(*gm).GetTeamInfo(INDIA);
+  gm->OpponentTeam = MatchLaunch(*gm).GetTeamInfo(gm->opponentTeamIndex);
   Prefs::setInt("TBetValue", 500);        // the launch's stake
   Prefs::setInt("TTotalOversToPlay", 3);  // and the set-up's overs
-  gm->OnApplicationKill();
+  MatchSaveData(*gm).OnApplicationKill();
   step();
 
   restart();
   boot();
   EXPECT_EQ(rows(), (std::array<int, 4>{0, 0, 0, 0})) << "the rows are not stored";
   gm->DataPrefix = "T";
-  ASSERT_TRUE(gm->GetData());
+  ASSERT_TRUE(ResumeScreens(*gm).GetData());
   EXPECT_TRUE(gm->isPlayingTournament);
   EXPECT_EQ(gm->playerTournamentRoundIndex, 1);
   EXPECT_EQ(gm->TournamentOppenentTeamIndex, SRI_LANKA);
@@ -204,7 +209,7 @@ TEST_F(CupProgress, ADrawnSemiFinalOpponentSurvivesARestart) {
   boot();
   gm->DataPrefix = "T";
   eng::Random::seed(99);
-  gm->setTournamentParameters();
+  CupSetup(*gm).setTournamentParameters();
   EXPECT_EQ(Prefs::getInt("SemiFinalTeamIndex"), semi);
   EXPECT_EQ(gm->TournamentOppenentTeamIndex, opponent);
   EXPECT_TRUE(gm->isPlayerInGroupA);

@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "flush_watch.h"
 #include "framework/gui.h"
 #include "platform/core/log.h"
 #include "platform/vendor/fake_ad_network.h"
 #include "platform/vendor/vendors.h"
 #include "services/intestitial_ads_handler.h"
-#include "flush_watch.h"
+#include "shell/match_launch.h"
+#include "shell/match_save_data.h"
+#include "shell/player_details.h"
+#include "shell/resume_screens.h"
 #include "shell_fixture.h"
 
 using eng::Prefs;
@@ -40,8 +44,8 @@ class MatchResume : public ShellTest {
     Prefs::setInt(prefix + "TotalOversToPlay", 3);
     gm->playerTeamIndex = playerTeam;
     gm->opponentTeamIndex = opponentTeam;
-    gm->PlayerTeam = gm->GetTeamInfo(playerTeam);
-    gm->OpponentTeam = gm->GetTeamInfo(opponentTeam);
+    gm->PlayerTeam = MatchLaunch(*gm).GetTeamInfo(playerTeam);
+    gm->OpponentTeam = MatchLaunch(*gm).GetTeamInfo(opponentTeam);
     gm->PlayerTeam[0]->BatsmanRuns = 44;
     gm->PlayerTeam[0]->isOut = true;
     gm->PlayerTeam[0]->Name = "Q. STORED";
@@ -51,7 +55,7 @@ class MatchResume : public ShellTest {
     gm->BatsManIndex = 6;
     gm->RunnerIndex = 1;
     gm->BowlerIndex = 5;
-    gm->OnApplicationKill();
+    MatchSaveData(*gm).OnApplicationKill();
     Prefs::setInt(prefix + "FistSaveData", 1);
     step();
     sceneBuilds.clear();
@@ -89,7 +93,7 @@ TEST_F(MatchResume, AQuickMatchComesBackWithItsSquadsAndPlayers) {
   saveMatch("Q", 5, 6);
   leaveForMenus();
   gm->DataPrefix = "Q";
-  ASSERT_TRUE(gm->GetData());
+  ASSERT_TRUE(ResumeScreens(*gm).GetData());
   expectRestored();
   EXPECT_EQ(gm->playerTeamIndex, 5);
   EXPECT_EQ(gm->opponentTeamIndex, 6);
@@ -118,9 +122,9 @@ TEST_F(MatchResume, YesOnTheOfferKeepsTheMatchResumableWhileItLoads) {
       Prefs::save();
       FlushWatch watch(eng::prefs().path(), flag);
       if (sureQuitNo)
-        gm->SureQuitNo();
+        ResumeScreens(*gm).SureQuitNo();
       else
-        gm->GameDataSaveYes();
+        ResumeScreens(*gm).GameDataSaveYes();
       EXPECT_EQ(Prefs::getInt(flag), 1);
       EXPECT_FALSE(eng::prefs().hasUnsavedChanges());
       EXPECT_EQ(currentState(), GAME_STATE::INGAME);
@@ -139,20 +143,20 @@ TEST_F(MatchResume, ACupMatchRebuildsItsSquadsFromTheCupTeams) {
   Prefs::setInt("TopponentTeamIndexSET", 7);
   leaveForMenus();
   gm->DataPrefix = "T";
-  ASSERT_TRUE(gm->GetData());
+  ASSERT_TRUE(ResumeScreens(*gm).GetData());
   expectRestored();
   EXPECT_TRUE(gm->isPlayingTournament);
   EXPECT_EQ(gm->playerTeamIndex, 2);
   EXPECT_EQ(gm->opponentTeamIndex, 3);
   EXPECT_EQ(gm->TournamentOppenentTeamIndex, 3);
-  EXPECT_EQ(gm->PlayerTeam[1]->Name, gm->GetTeamInfo(2)[1]->Name);
+  EXPECT_EQ(gm->PlayerTeam[1]->Name, MatchLaunch(*gm).GetTeamInfo(2)[1]->Name);
 }
 
 TEST_F(MatchResume, AHitAndScoreMatchKeepsItsSaveAndLoadsItsSceneOnce) {
   saveMatch("H", 0, 1);
   leaveForMenus();
   gm->DataPrefix = "H";
-  ASSERT_TRUE(gm->GetData());
+  ASSERT_TRUE(ResumeScreens(*gm).GetData());
   expectRestored();
   EXPECT_TRUE(gm->isFunMode);
   EXPECT_EQ(currentState(), GAME_STATE::INGAME);
@@ -193,7 +197,7 @@ TEST_F(MatchResume, AnUnreadableSaveCountsAsAbsentAndOpensTheSetUp) {
     gm->Total_Coins = 500;
     Prefs::setInt("Initial_coin", 500);
     eng::LogCapture log;
-    EXPECT_FALSE(gm->GetData());
+    EXPECT_FALSE(ResumeScreens(*gm).GetData());
     EXPECT_TRUE(log.contains("cannot be read"));
     EXPECT_EQ(Prefs::getInt("QisShowGameSaveDataPopup"), 0);
     EXPECT_EQ(Prefs::getInt("QFistSaveData"), 0);
@@ -232,7 +236,7 @@ TEST_F(MatchResume, StartingAnewCreditsRunsOnlyWhenThePlayerBatted) {
     Prefs::setInt("QisBattingBowlingSET", c.battingBowling);
     Prefs::setInt("QisPlayerBattingSET", c.playerBattingSet);
     Prefs::setInt("QCurrentMatchRunsSET", 37);
-    gm->GameDataSaveNo();
+    ResumeScreens(*gm).GameDataSaveNo();
     EXPECT_EQ(Prefs::getInt("Total_Runs"), 100 + c.credited);
     EXPECT_EQ(gm->Total_Runs, 100 + c.credited);
     EXPECT_EQ(Prefs::getInt("QisShowGameSaveDataPopup"), 0);
@@ -250,7 +254,7 @@ TEST_F(MatchResume, StartingAnewShowsTheRestartInterstitial) {
   eng::GameObject::create("IntestitialAdsHandler")->addComponent<IntestitialAdsHandler>();
   gm->DataPrefix = "Q";
   Prefs::setInt("QisShowGameSaveDataPopup", 1);
-  gm->GameDataSaveNo();
+  ResumeScreens(*gm).GameDataSaveNo();
   EXPECT_EQ(ads.placements("showInterstitial"), std::vector<std::string>{"HitAndScoreRestart"});
   eng::Vendors::reset();
 }
@@ -278,7 +282,7 @@ TEST_F(MatchResume, StartingAnewOpensTheSetUpOnlyWithEnoughCoins) {
     Prefs::setInt("Initial_coin", c.coins);
     Prefs::setInt("isPlayingTournamentSET", 1);
     Prefs::setInt("ShowTournamentTeamSelectScreen", 1);
-    gm->ResetMatchData();
+    ResumeScreens(*gm).ResetMatchData();
     EXPECT_EQ(gm->Total_Coins, c.coins);
     EXPECT_EQ(currentState(), c.next);
     if (c.prefix == "T") {
@@ -296,7 +300,7 @@ TEST_F(MatchResume, StartingAHitAndScoreAnewLaunchesAFreshMatch) {
   Prefs::setInt("FunModeCurrentMatchRunsSET", 25);
   Prefs::setInt("no_FunBallsPlayedSET", 9);
   gm->Total_Runs = 10;
-  gm->ResetMatchData();
+  ResumeScreens(*gm).ResetMatchData();
   EXPECT_EQ(Prefs::getInt("Total_Runs"), 35);
   EXPECT_EQ(Prefs::getInt("FunModeCurrentMatchRunsSET"), 0);
   EXPECT_EQ(Prefs::getInt("no_FunBallsPlayedSET"), 0);
@@ -309,17 +313,17 @@ TEST_F(MatchResume, StartingAHitAndScoreAnewLaunchesAFreshMatch) {
 
 TEST_F(MatchResume, WeeklyAndLeagueEntriesNeedTheirCoins) {
   gm->Total_Coins = 4999;
-  gm->LoadWeeklyTournament();
+  ResumeScreens(*gm).LoadWeeklyTournament();
   EXPECT_EQ(currentState(), GAME_STATE::MAIN_MENU);
   EXPECT_EQ(gm->DataPrefix, "W");
   EXPECT_TRUE(gm->isPlayingWeekly_Tournament);
   gm->Total_Coins = 5000;
   gm->isAcceptedTerms = true;
-  gm->LoadWeeklyTournament();
+  ResumeScreens(*gm).LoadWeeklyTournament();
   EXPECT_EQ(currentState(), GAME_STATE::TERMS);
   EXPECT_FALSE(gm->isAcceptedTerms);
 
-  gm->LoadIPL_Tournament();
+  ResumeScreens(*gm).LoadIPL_Tournament();
   EXPECT_EQ(gm->DataPrefix, "IPL");
   EXPECT_TRUE(gm->isPlayingIPL);
   EXPECT_FALSE(gm->isPlayingWeekly_Tournament);
@@ -345,8 +349,8 @@ TEST_F(MatchResume, WeeklyAndLeagueMatchesComeBackWithTheirSquadsAndPlayers) {
     gm->isPlayingIPL = m.league;
     gm->playerTeamIndex = m.playerTeam;
     gm->opponentTeamIndex = m.opponentTeam;
-    gm->PlayerTeam = gm->GetTeamInfo(m.playerTeam);
-    gm->OpponentTeam = gm->GetTeamInfo(m.opponentTeam);
+    gm->PlayerTeam = MatchLaunch(*gm).GetTeamInfo(m.playerTeam);
+    gm->OpponentTeam = MatchLaunch(*gm).GetTeamInfo(m.opponentTeam);
     gm->PlayerTeam[2]->Sixes = 4;
     gm->OpponentTeam[5]->Wickets = 2;
     gm->BatsManIndex = m.batsman;
@@ -354,7 +358,7 @@ TEST_F(MatchResume, WeeklyAndLeagueMatchesComeBackWithTheirSquadsAndPlayers) {
     gm->BowlerIndex = m.bowler;
     gm->Weekly_Tournament_TotalRuns(m.league ? 0 : 120);
     gm->IPL_TotalRuns = m.league ? 120 : 0;
-    gm->W_SaveData();
+    MatchSaveData(*gm).W_SaveData();
     leaveForMenus();
     gm->isPlayingWeekly_Tournament = gm->isPlayingIPL = false;
     gm->Weekly_Tournament_TotalRuns(0);
@@ -363,9 +367,9 @@ TEST_F(MatchResume, WeeklyAndLeagueMatchesComeBackWithTheirSquadsAndPlayers) {
 
     FlushWatch watch(eng::prefs().path(), m.popupKey);
     if (m.league)
-      gm->LeagueResumeYes();
+      ResumeScreens(*gm).LeagueResumeYes();
     else
-      gm->WeeklyResumeYes();
+      ResumeScreens(*gm).WeeklyResumeYes();
     for (int v : watch.values()) EXPECT_EQ(v, 1);
     // The match's keys go under its own prefix, not under the last normal mode's.
     EXPECT_EQ(gm->DataPrefix, m.league ? "IPL" : "W");
@@ -374,7 +378,7 @@ TEST_F(MatchResume, WeeklyAndLeagueMatchesComeBackWithTheirSquadsAndPlayers) {
     EXPECT_EQ(gm->isPlayingIPL, m.league);
     ASSERT_EQ(gm->PlayerTeam.size(), 11u);
     ASSERT_EQ(gm->OpponentTeam.size(), 11u);
-    EXPECT_EQ(gm->PlayerTeam[2]->Name, gm->GetTeamInfo(m.playerTeam)[2]->Name);
+    EXPECT_EQ(gm->PlayerTeam[2]->Name, MatchLaunch(*gm).GetTeamInfo(m.playerTeam)[2]->Name);
     EXPECT_EQ(gm->PlayerTeam[2]->Sixes, 4);
     EXPECT_EQ(gm->OpponentTeam[5]->Wickets, 2);
     EXPECT_EQ(gm->BatsManIndex, m.batsman);
@@ -395,18 +399,18 @@ TEST_F(MatchResume, WeeklyAndLeagueMatchesComeBackWithTheirSquadsAndPlayers) {
 TEST_F(MatchResume, LeagueRunsAreCreditedOnceEvenWhenStartedAnewTwice) {
   Prefs::setInt("IPL_TotalRuns", 200);
   Prefs::setInt("IPLCurrentMatchRunsSET", 30);
-  gm->LeagueStartNewYes();
+  ResumeScreens(*gm).LeagueStartNewYes();
   EXPECT_EQ(Prefs::getInt("IPL_TotalRuns"), 230);
   EXPECT_EQ(Prefs::getString("isPlayedCurrentT20"), "yes");
   EXPECT_EQ(Prefs::getInt("IPLisShowGameSaveDataPopup"), 0);
   EXPECT_TRUE(gm->ResetIpl);
-  gm->LeagueStartNewYes();
+  ResumeScreens(*gm).LeagueStartNewYes();
   EXPECT_EQ(Prefs::getInt("IPL_TotalRuns"), 230);
 
   // A booked league result is never credited again.
   Prefs::setInt("IPLCoinsAdded", 1);
   Prefs::setInt("IPLCurrentMatchRunsSET", 30);
-  gm->LogOutYes();
+  ResumeScreens(*gm).LogOutYes();
   EXPECT_EQ(Prefs::getInt("IPL_TotalRuns"), 230);
   EXPECT_EQ(currentState(), GAME_STATE::MAIN_MENU);
   EXPECT_EQ(Prefs::getString("PrevLoginFbID"), "0");
@@ -419,7 +423,7 @@ TEST_F(MatchResume, WeeklyStartNewCreditsTheRunsWhenNotBooked) {
   Prefs::setInt("WCurrentMatchRunsSET", 15);
   Prefs::setInt("WisShowGameSaveDataPopup", 1);
   gm->Total_Coins = 6000;
-  gm->WeeklyStartNewYes();
+  ResumeScreens(*gm).WeeklyStartNewYes();
   EXPECT_EQ(Prefs::getInt("Weekly_Tournament_TotalRuns"), 55);
   EXPECT_EQ(Prefs::getInt("WCurrentMatchRunsSET"), 0);
   EXPECT_EQ(Prefs::getInt("WisShowGameSaveDataPopup"), 0);
@@ -430,9 +434,9 @@ TEST_F(MatchResume, APopupDropsTheBackPressAndItsAnswersZeroTheCount) {
   gm->DataPrefix = "Q";
   gui::isBackKeyPressed = true;
   gui::backKeycount = 2;
-  gm->GameDataSave_Popup();
+  ResumeScreens(*gm).GameDataSave_Popup();
   EXPECT_FALSE(gui::isBackKeyPressed);
   EXPECT_EQ(gui::backKeycount, 2) << "drawing the popup leaves the count";
-  gm->GameDataSaveNo();
+  ResumeScreens(*gm).GameDataSaveNo();
   EXPECT_EQ(gui::backKeycount, 0);
 }

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "shell/match_launch.h"
+#include "shell/match_save_data.h"
+#include "shell/player_details.h"
 #include "shell_fixture.h"
 
 using eng::Prefs;
@@ -15,8 +18,8 @@ class MatchSave : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     boot();
-    gm->PlayerTeam = gm->GetTeamInfo(0);
-    gm->OpponentTeam = gm->GetTeamInfo(1);
+    gm->PlayerTeam = MatchLaunch(*gm).GetTeamInfo(0);
+    gm->OpponentTeam = MatchLaunch(*gm).GetTeamInfo(1);
   }
 };
 
@@ -55,7 +58,7 @@ TEST_F(MatchSave, SaveDataWritesTheSquadsAndIndicesUnderThePrefix) {
   gm->Total_Coins = 3210;
   gm->Total_Runs = 150;
   gm->PlayerTeam[3]->BatsmanRuns = 33;
-  gm->SaveData();
+  MatchSaveData(*gm).SaveData();
 
   for (int i = 0; i < 11; ++i) {
     EXPECT_EQ(Prefs::getString("Qplayer" + std::to_string(i)), PlayerDetailsRecord::Write(*gm->PlayerTeam[i]));
@@ -95,7 +98,7 @@ TEST_F(MatchSave, WeeklyAndLeagueSavesUseTheirOwnKeys) {
     gm->Weekly_Tournament_TotalRuns(77);
     gm->playerTeamIndex = 2;
     gm->Total_level = 4;
-    gm->W_SaveData();
+    MatchSaveData(*gm).W_SaveData();
     EXPECT_EQ(Prefs::getInt(c.powerKey), 12);
     EXPECT_EQ(Prefs::getInt(c.runsKey), 77);
     EXPECT_EQ(Prefs::getInt(c.popupKey), 1);
@@ -129,7 +132,7 @@ TEST_F(MatchSave, TheFullSaveFlagsTheModeAndSavesUnderItsPrefix) {
     enter(*gm, m);
     Prefs::setInt(m.prefix + "isBattingOnly", 1);
     Prefs::setInt(m.prefix + "isPlayerBatting", 1);
-    gm->OnApplicationKill();
+    MatchSaveData(*gm).OnApplicationKill();
     for (const std::string& key : expects[i].flagsSetTo1) EXPECT_EQ(Prefs::getInt(key), 1) << key;
     EXPECT_EQ(Prefs::getInt("GroupNormal"), expects[i].groupNormal);
     const std::string& P = expects[i].savePrefix;
@@ -143,13 +146,13 @@ TEST_F(MatchSave, TheFullSaveFlagsTheModeAndSavesUnderItsPrefix) {
 
 TEST_F(MatchSave, EveryPathThatSavesEndsWithAFlush) {
   const std::pair<const char*, std::function<void()>> paths[] = {
-      {"SaveData", [&] { gm->SaveData(); }},
-      {"W_SaveData", [&] { gm->W_SaveData(); }},
-      {"SaveInGameData", [&] { gm->SaveInGameData(); }},
-      {"OnApplicationKill", [&] { gm->OnApplicationKill(); }},
+      {"SaveData", [&] { MatchSaveData(*gm).SaveData(); }},
+      {"W_SaveData", [&] { MatchSaveData(*gm).W_SaveData(); }},
+      {"SaveInGameData", [&] { MatchSaveData(*gm).SaveInGameData(); }},
+      {"OnApplicationKill", [&] { MatchSaveData(*gm).OnApplicationKill(); }},
       {"quit", [&] { gm->onApplicationQuit(); }},
-      {"ResetNormalMatchPrefs", [&] { gm->ResetNormalMatchPrefs(); }},
-      {"ResetWeeklyMatchPrefs", [&] { gm->ResetWeeklyMatchPrefs(); }},
+      {"ResetNormalMatchPrefs", [&] { MatchSaveData(*gm).ResetNormalMatchPrefs(); }},
+      {"ResetWeeklyMatchPrefs", [&] { MatchSaveData(*gm).ResetWeeklyMatchPrefs(); }},
   };
   gm->DataPrefix = "Q";
   for (const auto& [name, run] : paths) {
@@ -193,7 +196,7 @@ TEST_F(MatchSave, DiscardingDeletesExactlyTheStoredDeliveries) {
     Prefs::setInt("TCurrentMatchRunsSET", 40);
     Prefs::setFloat("TRunRateSET", 4.5f);
     Prefs::setString("Tplayer0", "kept");
-    gm->resetnormalPrefs("T");
+    MatchSaveData(*gm).resetnormalPrefs("T");
     for (int i = 0; i < 5; ++i)
       EXPECT_EQ(Prefs::hasKey("TBallsTypeList.ToString()" + std::to_string(i)), i >= count) << i;
     EXPECT_EQ(Prefs::getInt("TBallsTypeList.Count"), 0);
@@ -226,7 +229,7 @@ TEST_F(MatchSave, NormalResetsClearTheRightModes) {
     Prefs::setInt("isLoginAsGuest", c.guest);
     gm->IngameFlag = c.ingame;
     gm->DataPrefix = c.prefix;
-    gm->ResetNormalMatchPrefs();
+    MatchSaveData(*gm).ResetNormalMatchPrefs();
     for (const std::string& p : c.cleared) EXPECT_EQ(Prefs::getInt(p + "isShowGameSaveDataPopup"), 0) << p;
     for (const std::string& p : c.kept) EXPECT_EQ(Prefs::getInt(p + "isShowGameSaveDataPopup"), 1) << p;
     EXPECT_EQ(Prefs::getInt("ShowTournamentTeamSelectScreen"), c.tournamentSelect);
@@ -246,7 +249,7 @@ TEST_F(MatchSave, WeeklyResetWorksOnTheWeeklyOrTheLeagueKeys) {
       Prefs::setInt(p + "BallsTypeList.ToString()0", 1);
     }
     gm->isPlayingWeekly_Tournament = weekly;
-    gm->ResetWeeklyMatchPrefs();
+    MatchSaveData(*gm).ResetWeeklyMatchPrefs();
     EXPECT_EQ(Prefs::getInt(P + "TargetRunsSET"), 0);
     EXPECT_FALSE(Prefs::hasKey(P + "BallsTypeList.ToString()0"));
     // Only the weekly reset clears the current-match runs; neither touches the resume flag.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "shell/match_launch.h"
 #include "shell/player_details.h"
 #include "shell_fixture.h"
 
@@ -176,7 +177,7 @@ TEST_F(SquadTables, EverySquadHasElevenPlayersWhoseRecordsRoundTrip) {
   ASSERT_EQ(gm->TEAMS.size(), 8u);
   for (int t = 0; t < 8; ++t) {
     SCOPED_TRACE(gm->TEAMS[static_cast<size_t>(t)]);
-    Squad squad = gm->GetTeamInfo(t);
+    Squad squad = MatchLaunch(*gm).GetTeamInfo(t);
     ASSERT_EQ(squad.size(), 11u);
     for (size_t i = 0; i < squad.size(); ++i) {
       const Player_Details& p = *squad[i];
@@ -193,16 +194,16 @@ TEST_F(SquadTables, EverySquadHasElevenPlayersWhoseRecordsRoundTrip) {
       EXPECT_EQ(back.Name, p.Name);
     }
   }
-  Squad pakistan = gm->GetTeamInfo(1);
+  Squad pakistan = MatchLaunch(*gm).GetTeamInfo(1);
   EXPECT_EQ(pakistan[8]->BowlerBowlingTypeLabel, "Medim");
   EXPECT_EQ(pakistan[8]->BowlerBowlingType, BOWLER_TYPE::NONE);
   EXPECT_EQ(pakistan[4]->BowlerHandType, BOWLER_HAND_TYPE::LH_BOWLER);
   EXPECT_EQ(pakistan[4]->batsManType, BATSMAN_TYPE::LH_BATSMAN);
   EXPECT_EQ(pakistan[7]->BowlerBowlingType, BOWLER_TYPE::FAST_BOWLER);
   // Two calls give independent records.
-  Squad again = gm->GetTeamInfo(1);
+  Squad again = MatchLaunch(*gm).GetTeamInfo(1);
   again[0]->BatsmanRuns = 50;
-  EXPECT_EQ(gm->GetTeamInfo(1)[0]->BatsmanRuns, 0);
-  EXPECT_TRUE(gm->GetTeamInfo(8).empty());
-  EXPECT_TRUE(gm->GetTeamInfo(-1).empty());
+  EXPECT_EQ(MatchLaunch(*gm).GetTeamInfo(1)[0]->BatsmanRuns, 0);
+  EXPECT_TRUE(MatchLaunch(*gm).GetTeamInfo(8).empty());
+  EXPECT_TRUE(MatchLaunch(*gm).GetTeamInfo(-1).empty());
 }

@@ -11,9 +11,15 @@
 #include <map>
 #include <string>
 
-#include "framework/swipe_scrollable_objects.h"
-#include "platform/core/log.h"
 #include "flush_watch.h"
+#include "framework/swipe_scrollable_objects.h"
+#include "match/store.h"
+#include "menus/quick_match_setup.h"
+#include "menus/store_screens.h"
+#include "platform/core/log.h"
+#include "shell/match_launch.h"
+#include "shell/match_save_data.h"
+#include "shell/resume_screens.h"
 #include "shell/saved_match_check.h"
 #include "shell_fixture.h"
 
@@ -50,13 +56,13 @@ class SavedMatchRule : public ShellTest {
     gm->IngameFlag = false;
     gm->isPlayingTournament = gm->isFunMode = gm->isPlayingWeekly_Tournament = gm->isPlayingIPL = false;
     gm->Total_Coins = Prefs::getInt("Initial_coin");
-    gm->PlayerTeam = gm->GetTeamInfo(2);
-    gm->OpponentTeam = gm->GetTeamInfo(3);
+    gm->PlayerTeam = MatchLaunch(*gm).GetTeamInfo(2);
+    gm->OpponentTeam = MatchLaunch(*gm).GetTeamInfo(3);
     Prefs::setInt("QplayerTeamIndex", 2);
     Prefs::setInt("QopponentTeamIndex", 3);
     gm->OverIndex = overIndex;
     gm->BetIndex = 0;
-    gm->launchQuickMatch(playMode);
+    QuickMatchSetup(*gm).launchQuickMatch(playMode);
   }
 };
 
@@ -89,7 +95,7 @@ TEST_F(SavedMatchRule, TheLaunchCommitsTheStakeWithAFreshOfferedMatch) {
   restart();
   gm->setGameData();
   gm->DataPrefix = "Q";
-  ASSERT_TRUE(gm->GetData());
+  ASSERT_TRUE(ResumeScreens(*gm).GetData());
   EXPECT_EQ(Prefs::getInt("QMatchEnd"), 0);
   EXPECT_EQ(gm->playerTeamIndex, 2);
 }
@@ -108,7 +114,7 @@ TEST_F(SavedMatchRule, AnOverClosedWithAnExtraInItIsResumed) {
   gm->setGameData();
   gm->DataPrefix = "Q";
   eng::LogCapture cap;
-  ASSERT_TRUE(gm->GetData());
+  ASSERT_TRUE(ResumeScreens(*gm).GetData());
   EXPECT_FALSE(cap.contains("cannot be read"));
   EXPECT_EQ(Prefs::getInt("QisShowGameSaveDataPopup"), 1);
 }
@@ -125,9 +131,9 @@ TEST_F(SavedMatchRule, TheNextCupMatchStartsWithoutTheLastOnesDecision) {
   gm->DataPrefix = "T";
   gm->isPlayingTournament = true;
   gm->IngameFlag = false;
-  gm->PlayerTeam = gm->GetTeamInfo(0);
-  gm->OpponentTeam = gm->GetTeamInfo(4);
-  gm->OnApplicationKill();
+  gm->PlayerTeam = MatchLaunch(*gm).GetTeamInfo(0);
+  gm->OpponentTeam = MatchLaunch(*gm).GetTeamInfo(4);
+  MatchSaveData(*gm).OnApplicationKill();
   const std::pair<const char*, int> onDisk[] = {{"TMatchEnd", 0},       {"TCoinsAdded", 0},
                                                 {"TisShowGameSaveDataPopup", 1}, {"TFistSaveData", 1},
                                                 {"TWicketCountSET", 0}, {"TCurrentMatchRunsSET", 0},
@@ -142,7 +148,7 @@ TEST_F(SavedMatchRule, WeeklyAndLeagueResetsClearTheDecision) {
     SCOPED_TRACE(P);
     Prefs::setInt(P + "MatchEnd", 1);
     gm->isPlayingWeekly_Tournament = weekly;
-    gm->ResetWeeklyMatchPrefs();
+    MatchSaveData(*gm).ResetWeeklyMatchPrefs();
     EXPECT_EQ(committedInt(eng::prefs().path(), P + "MatchEnd"), 0);
   }
 }
@@ -257,7 +263,7 @@ TEST_F(SavedMatchRule, AValueNoMatchCanHoldRefusesTheSavedMatchWithTheStakeBack)
     eng::LogCapture cap;
     gm->DataPrefix = "Q";
     gm->IngameFlag = false;
-    EXPECT_FALSE(gm->GetData());
+    EXPECT_FALSE(ResumeScreens(*gm).GetData());
     EXPECT_TRUE(cap.contains("Saved match under \"Q\" cannot be read; starting the mode anew"));
     EXPECT_TRUE(cap.contains(c.key));
     // The stake back on a balance the game can hold, the refused runs not credited.
@@ -303,7 +309,7 @@ TEST_F(SavedMatchRule, AStakedMatchWithADamagedOfferIsRefusedAtTheNextStart) {
        [this] {
          gm->DataPrefix = "Q";
          gm->IngameFlag = true;
-         gm->GameDataSaveNo();
+         ResumeScreens(*gm).GameDataSaveNo();
          Prefs::setInt("QisShowGameSaveDataPopup", 1);
        },
        false},
@@ -356,7 +362,7 @@ TEST_F(SavedMatchRule, ARefusalWorksThroughNoMoreDeliveriesThanAnOverHolds) {
     written.insert(written.end(), keys.begin(), keys.end());
   });
   gm->DataPrefix = "Q";
-  EXPECT_FALSE(gm->GetData());
+  EXPECT_FALSE(ResumeScreens(*gm).GetData());
   eng::prefs().setCommitHook(nullptr);
   const auto deliveries = std::count_if(written.begin(), written.end(), [](const std::string& key) {
     return key.rfind("QBallsTypeList.ToString()", 0) == 0;
@@ -407,14 +413,14 @@ TEST_F(SavedMatchRule, PurchasesAndRewardsAreSavedWhenGiven) {
   gm->isPlayingWeekly_Tournament = gm->isPlayingIPL = false;
   gm->Total_PowerUp = 3;
   SwipeScrollableObjects::currentSelectedOption = 1;  // 25 power-ups
-  gm->Purchase_Items();
+  StoreScreens(*gm).Purchase_Items();
   EXPECT_EQ(committedInt(eng::prefs().path(), "Initial_coin"), 19000);
   EXPECT_EQ(committedInt(eng::prefs().path(), "Total_PowerUp"), 28);
   SwipeScrollableObjects::currentSelectedOption = 2;  // the better bat
-  gm->Purchase_Items();
+  StoreScreens(*gm).Purchase_Items();
   EXPECT_EQ(committedInt(eng::prefs().path(), "Initial_coin"), 9000);
   EXPECT_EQ(committedInt(eng::prefs().path(), "Coins10000"), 1);
-  gm->GiveRewardsToUser(true);
+  Store::GiveRewardsToUser(*gm, true);
   EXPECT_EQ(committedInt(eng::prefs().path(), "Initial_coin"), 9100);
   restart();
   EXPECT_EQ(Prefs::getString("Bat2"), "true");

@@ -1,0 +1,1 @@
+int owner() { return 1; }
