@@ -1,13 +1,15 @@
 // One seeded 3-over quick match, played by the player model from a fresh
 // profile at a difficulty, from the main menu to its result: it must get
-// there, both sides batting; its lines (each delivery's and the decision)
-// are kept for the balance (balance_bands_test.cpp).
+// there, both sides batting, with every run and ball on the card one its
+// balls' lines tell; its lines (each delivery's and the decision) are kept
+// for the balance (balance_bands_test.cpp).
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "platform/core/random.h"
 #include "platform/prefs/prefs_store.h"
+#include "shell/game_manager.h"
 #include "tests/player_model/balance.h"
 #include "tests/player_model/match_figures.h"
 #include "tests/player_model/session.h"
@@ -41,6 +43,10 @@ TEST_P(PlayerModelMatch, PlaysAQuickMatchToItsResult) {
   f.add(m);
   EXPECT_GT(f.player.balls, 0) << "the player batted";
   EXPECT_GT(f.computer.balls, 0) << "the computer batted";
+  if (const GameManager* shell = GameManager::SharedInstance()) {
+    EXPECT_EQ(cardAgainstLines(m, scoresAtReleases(), shell->PlayerTeam, shell->OpponentTeam), "")
+        << "the card against the balls' lines";
+  }
   if (!folder.empty()) {
     ASSERT_TRUE(writeLines(linesFile(c), lines)) << linesFile(c);
   }
