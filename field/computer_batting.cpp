@@ -158,7 +158,7 @@ AIShotChoice choose(int lengthType, int spin, float x, BATSMAN_TYPE hand, const 
 
 bool connects(int difficultyIndex, int r) {
   switch (difficultyIndex) {
-    case 0: return r < 96;
+    case 0: return r < 92;
     case 1: return r < 99;
     case 2: return true;
     default: return false;

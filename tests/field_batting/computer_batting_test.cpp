@@ -89,7 +89,7 @@ TEST(ComputerShotChoice, TheConnectDrawByDifficulty) {
   struct {
     int difficulty, r;
     bool connects;
-  } cases[] = {{0, 95, true}, {0, 96, false}, {1, 98, true}, {1, 99, false},
+  } cases[] = {{0, 91, true}, {0, 92, false}, {1, 98, true}, {1, 99, false},
                {2, 99, true}, {2, 0, true},   {3, 0, false}, {-1, 0, false}};
   for (const auto& c : cases)
     EXPECT_EQ(AIShotChoiceTable::connects(c.difficulty, c.r), c.connects) << c.difficulty << " " << c.r;

@@ -28,8 +28,9 @@ TEST_P(PlayerModelMatch, PlaysAQuickMatchToItsResult) {
     std::filesystem::create_directories(folder);
     std::filesystem::remove(linesFile(c));
   }
-  eng::Random::seed(c.seed);
-  PlayerModel model(c.seed * 7919u + static_cast<uint32_t>(c.difficulty), styleOf(c));
+  SCOPED_TRACE("seed " + std::to_string(c.seed()));
+  eng::Random::seed(c.seed());
+  PlayerModel model(c.seed() * 7919u + static_cast<uint32_t>(c.difficulty), styleOf(c));
   ASSERT_TRUE(bootTo(model, c.difficulty)) << where();
   std::string stuck;
   const bool over = playMatch(model, kMatchBound, stuck);
@@ -56,6 +57,7 @@ std::vector<MatchCase> allCases() {
   std::vector<MatchCase> out;
   for (int d = 0; d < kDifficulties; ++d)
     for (uint32_t s = 1; s <= kSeeds; ++s) out.push_back({d, s});
+  for (uint32_t s = 1; s <= kSeeds; ++s) out.push_back({0, s, Batter::RandomStroke});
   return out;
 }
 

@@ -78,10 +78,14 @@ void Figures::add(const MatchLines& m) {
   if (m.decided) ++decided;
   if (m.result == "WIN") ++wins;
   bool playerInnings = false, computerInnings = false;
+  bool byes = false, legByes = false;
   for (const DeliveryLine& d : m.deliveries) {
     (d.playerBats ? player : computer).add(d);
     (d.playerBats ? playerInnings : computerInnings) = true;
+    if (d.outcome == "BYES") (d.contact == "body" ? legByes : byes) = true;
   }
+  matchesWithByes += byes;
+  matchesWithLegByes += legByes;
   player.innings += playerInnings;
   computer.innings += computerInnings;
 }

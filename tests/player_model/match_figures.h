@@ -47,6 +47,7 @@ struct SideFigures {
 struct Figures {
   SideFigures player, computer;  // by who bats
   int matches = 0, wins = 0, decided = 0;
+  int matchesWithByes = 0, matchesWithLegByes = 0;  // either side
   void add(const MatchLines& m);
 };
 

@@ -33,6 +33,9 @@ struct Style {
   int teamChanges = 0;    // times he turns the choice of his own side on
   // His frames, seconds each: drawn evenly from this range.
   double frameFrom = 0.016, frameTo = 0.050;
+  // He swipes one of the plain strokes at random, whatever the ball (a
+  // broken batsman for the bands), timed as ever.
+  bool randomStroke = false;
 };
 
 // One of his strokes, as he meant it and as it came.
