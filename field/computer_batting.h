@@ -23,7 +23,7 @@ using Draw = std::function<int()>;
 AIShotChoice choose(int lengthType, int spin, float x, BATSMAN_TYPE hand, const Draw& draw);
 
 // Whether a stroke connects, by the "DifficultyIndex" preference and a draw r
-// from 0 to 99: r < 96 (0), r < 99 (1), always (2), never (any other index).
+// from 0 to 99: r < 92 (0), r < 99 (1), always (2), never (any other index).
 bool connects(int difficultyIndex, int r);
 
 }  // namespace AIShotChoiceTable

@@ -117,12 +117,12 @@ TEST_F(ComputerBattingTest, TheChosenStrokeIsPlayedAsAskedAndClearsTheBatPointBy
   EXPECT_TRUE(ball->isUsedBatPos);
 }
 
-TEST_F(ComputerBattingTest, AboutOneStrokeInTwentyFiveMissesOnEasy) {
+TEST_F(ComputerBattingTest, AboutOneStrokeInTwelveMissesOnEasy) {
   int connected = 0;
   for (int i = 0; i < 1000; ++i) {
     batsman->setAIAccuracyMode();
     connected += batsman->isAIShotColliderEnable ? 1 : 0;
   }
-  EXPECT_GT(connected, 930);
-  EXPECT_LT(connected, 990);
+  EXPECT_GT(connected, 890);
+  EXPECT_LT(connected, 950);
 }

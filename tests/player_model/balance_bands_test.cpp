@@ -25,27 +25,28 @@ std::string row(const char* who, int difficulty, const SideFigures& s) {
   return buf;
 }
 
-std::string table(const Figures (&f)[kDifficulties], const Figures& random) {
+std::string table(const Figures (&f)[kDifficulties], const Figures (&random)[kDifficulties]) {
   std::ostringstream t;
   t << "| difficulty | batting | innings | balls | runs an over | wickets an over | bat contacts | ...with runs "
        "| run-outs | wides | byes | leg byes |\n|---|---|---|---|---|---|---|---|---|---|---|---|\n";
   for (int d = 0; d < kDifficulties; ++d) {
     t << row("player", d, f[d].player) << row("computer", d, f[d].computer);
   }
-  t << row("random swiper", 0, random.player) << row("computer to him", 0, random.computer);
+  for (int d = 0; d < kDifficulties; ++d)
+    t << row("random swiper", d, random[d].player) << row("computer to him", d, random[d].computer);
   t << "\n| difficulty | matches | player wins | with byes | with leg byes |\n|---|---|---|---|---|\n";
   auto winsRow = [&t](const std::string& d, const Figures& g) {
     t << "| " << d << " | " << g.matches << " | " << g.wins << " (" << (100 * g.wins / std::max(1, g.matches))
       << " %) | " << g.matchesWithByes << " | " << g.matchesWithLegByes << " |\n";
   };
   for (int d = 0; d < kDifficulties; ++d) winsRow(std::to_string(d), f[d]);
-  winsRow("0, random swiper", random);
+  for (int d = 0; d < kDifficulties; ++d) winsRow(std::to_string(d) + ", random swiper", random[d]);
   return t.str();
 }
 
 // The figures of every match that got to its result; `missing` names the
 // matches that left no lines.
-void readFigures(Figures (&f)[kDifficulties], Figures& random, std::string& missing) {
+void readFigures(Figures (&f)[kDifficulties], Figures (&random)[kDifficulties], std::string& missing) {
   auto read = [&missing](const MatchCase& c, Figures& into) {
     const std::vector<std::string> lines = readLines(linesFile(c));
     if (lines.empty()) {
@@ -57,14 +58,16 @@ void readFigures(Figures (&f)[kDifficulties], Figures& random, std::string& miss
     into.add(m);
   };
   for (uint32_t s = 1; s <= kSeeds; ++s) {
-    for (int d = 0; d < kDifficulties; ++d) read({d, s}, f[d]);
-    read({0, s, Batter::RandomStroke}, random);
+    for (int d = 0; d < kDifficulties; ++d) {
+      read({d, s}, f[d]);
+      read({d, s, Batter::RandomStroke}, random[d]);
+    }
   }
 }
 
 TEST(PlayerModelBands, WholeMatchesPlayAsCricketAtEachDifficulty) {
   if (linesFolder().empty()) GTEST_SKIP() << "CTest runs this after the matches (PLAYER_MODEL_LINES names their folder)";
-  Figures f[kDifficulties], random;
+  Figures f[kDifficulties], random[kDifficulties];
   std::string missing;
   readFigures(f, random, missing);
   // The figures of the matches that got to their result are shown all the same.
@@ -110,9 +113,19 @@ TEST(PlayerModelBands, WholeMatchesPlayAsCricketAtEachDifficulty) {
   EXPECT_GE(mid.computer.runsPerOver(), easy.computer.runsPerOver()) << "difficulty 1: the computer scores no less than at 0";
   EXPECT_LE(mid.computer.runsPerOver(), hard.computer.runsPerOver()) << "difficulty 1: the computer scores no more than at 2";
 
-  // A stroke at random, whatever the ball, scores less and wins less than his own batting.
-  EXPECT_LT(random.player.runsPerOver(), easy.player.runsPerOver()) << "the random swiper scores less an over";
-  EXPECT_LT(random.wins, easy.wins) << "the random swiper wins fewer matches";
+  // A stroke at random, whatever the ball, scores less and wins less than
+  // his own batting, over the same seeds at every difficulty.
+  int runs = 0, randomRuns = 0, balls = 0, randomBalls = 0, wins = 0, randomWins = 0;
+  for (int d = 0; d < kDifficulties; ++d) {
+    runs += f[d].player.runs;
+    balls += f[d].player.legalBalls;
+    wins += f[d].wins;
+    randomRuns += random[d].player.runs;
+    randomBalls += random[d].player.legalBalls;
+    randomWins += random[d].wins;
+  }
+  EXPECT_LT(randomRuns * balls, runs * randomBalls) << "the random swiper scores less an over";
+  EXPECT_LT(randomWins, wins) << "the random swiper wins fewer matches";
 }
 
 }  // namespace

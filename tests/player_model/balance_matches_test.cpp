@@ -30,7 +30,10 @@ TEST_P(PlayerModelMatch, PlaysAQuickMatchToItsResult) {
   }
   SCOPED_TRACE("seed " + std::to_string(c.seed()));
   eng::Random::seed(c.seed());
-  PlayerModel model(c.seed() * 7919u + static_cast<uint32_t>(c.difficulty), styleOf(c));
+  // The same person on the same seed at every difficulty (and broken or
+  // not), so the figures of two difficulties differ by the difficulty more
+  // than by the luck of the draw.
+  PlayerModel model(c.seed() * 7919u, styleOf(c));
   ASSERT_TRUE(bootTo(model, c.difficulty)) << where();
   std::string stuck;
   const bool over = playMatch(model, kMatchBound, stuck);
@@ -57,7 +60,8 @@ std::vector<MatchCase> allCases() {
   std::vector<MatchCase> out;
   for (int d = 0; d < kDifficulties; ++d)
     for (uint32_t s = 1; s <= kSeeds; ++s) out.push_back({d, s});
-  for (uint32_t s = 1; s <= kSeeds; ++s) out.push_back({0, s, Batter::RandomStroke});
+  for (int d = 0; d < kDifficulties; ++d)
+    for (uint32_t s = 1; s <= kSeeds; ++s) out.push_back({d, s, Batter::RandomStroke});
   return out;
 }
 

@@ -119,7 +119,7 @@ void BattingPlay::meet(const Moment& m) {
   batAhead_ = static_cast<float>(m.person.uniform(2, 4.5));
   runFrom_ = static_cast<float>(m.person.uniform(1.0, 1.5));
   looseGap_ = static_cast<float>(m.person.uniform(30, 50));
-  dabGap_ = static_cast<float>(m.person.uniform(10, 16));
+  dabGap_ = static_cast<float>(m.person.uniform(14, 20));
 }
 
 void BattingPlay::newBall(const Moment& m) {
