@@ -160,7 +160,7 @@ class PlayerModelSight : public Session {
 };
 
 TEST_F(PlayerModelSight, HeLeavesTheBallsOutsideTheWideGuidelineAsPainted) {
-  constexpr float kPainted = 1.8f;  // off the middle; the umpire's line stays where it is
+  constexpr float kPainted = 1.2f;  // off the middle; the umpire's line stays where it is
   PlayerModel model(4, batsFirst());
   int moved = 0;
   playWith(model, [&] {
@@ -178,11 +178,11 @@ TEST_F(PlayerModelSight, HeLeavesTheBallsOutsideTheWideGuidelineAsPainted) {
   int between = 0, left = 0;
   for (const StrokeTry& t : model.strokes()) {
     const float off = std::fabs(t.judgedLine);
-    if (off < kPainted + 0.4f || off > field_layout::kWideLineX - 0.2f) continue;
+    if (off < kPainted + 0.1f || off > field_layout::kWideLineX - 0.2f) continue;
     ++between;
     left += t.stroke < 0;
   }
-  ASSERT_GE(between, 3);
+  ASSERT_GE(between, 5);
   EXPECT_GE(left * 10, between * 7) << left << " of the " << between << " balls he judged outside the painted line left";
 }
 
