@@ -28,7 +28,7 @@ inline constexpr float kOutfieldRadius = 372.0f;  // grass up to the stands
 // is wide: the striker's body (to 2.8) and the ball (0.36) clear of each other.
 inline constexpr float kWideLineX = 3.8f;
 // The keeper's jump take reaches this high; a ball over it runs on for byes.
-inline constexpr float kKeeperJumpReach = 16.0f;
+inline constexpr float kKeeperJumpReach = 15.5f;
 
 // The striker's stance points (objects tagged "RH_BatsMan_idle_Pos" / "LH_BatsMan_idle_Pos").
 inline constexpr float kRhStance[3] = {1.7f, 0, 45.5f};

@@ -102,6 +102,14 @@ void buildField(MatchSceneRefs& r, bool fun) {
   auto wood = parts::flat("StumpsBowler", eng::Color::fromBytes(236, 226, 196));
   auto stick = eng::primitives::cylinder(0.17f, kStumpHeight, 8);
   for (float x : {-kStumpSpacing, 0.0f, kStumpSpacing}) parts::mesh("Stump", bowlerStumps, stick, wood, {x, kStumpHeight / 2, 0});
+  // The wide guidelines a limited-overs pitch carries, over the wide zones'
+  // edges, from each popping crease back to the stumps: the umpire's line,
+  // and the batsman's to judge which balls he may leave.
+  auto guideline = eng::primitives::plane(0.25f, kStumpsZ - kPoppingCreaseZ, 1);
+  auto paint = parts::flat("WideGuideline", eng::Color::fromBytes(250, 250, 250), false);
+  for (float end : {-1.0f, 1.0f})
+    for (float x : {-kWideFromX, kWideFromX})
+      parts::mesh("WideGuideline", nullptr, guideline, paint, {x, 0.09f, end * (kStumpsZ + kPoppingCreaseZ) / 2});
 
   // Running: 0, 1 at the keeper's end, 2, 3 at the bowler's; lanes 0-2 and 1-3.
   // A run starts in the batsman's ground, as deep as the stance, beside the stumps.

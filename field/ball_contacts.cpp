@@ -94,8 +94,7 @@ void BallScript::onCollisionEnter(const eng::Collision& collision) {
   if (useTranslate == 1) {
     useTranslate = 0;
     setPitchMarkerVisual(BallCursor.get(), false);
-    if (auto* batsman = BatsmanScript::SharedInstance(); batsman && batsman->BatsmanObject)
-      ++batsman->BatsmanObject->BallsPlayed;
+    countBallFaced();
   }
   const std::string_view tag = collision.tag;
   if (tag.empty() || tag == "Untagged" || tag == MatchSceneTags::Fielder_Body) return;
@@ -105,6 +104,21 @@ void BallScript::onCollisionEnter(const eng::Collision& collision) {
     onStumpsContact();
   else if (tag == MatchSceneTags::BatsMan)
     onBatsManContact();
+}
+
+void BallScript::countBallFaced() {
+  if (ballFacedCounted_) return;
+  auto* batsman = BatsmanScript::SharedInstance();
+  if (!batsman || !batsman->BatsmanObject) return;
+  ballFacedCounted_ = true;
+  ++batsman->BatsmanObject->BallsPlayed;
+  ballFacedBy_ = batsman->BatsmanObject;
+}
+
+void BallScript::takeBackBallFaced() {
+  if (const std::shared_ptr<Player_Details> faced = ballFacedBy_.lock(); faced && faced->BallsPlayed > 0)
+    --faced->BallsPlayed;
+  ballFacedBy_.reset();
 }
 
 void BallScript::onGroundContact() {

@@ -48,12 +48,17 @@ void BallScript::openDeliveryLog() {
     r.ball = legal + 1;
     r.playerBats = ctl->isPlayerBatting;
   }
+  if (auto* bat = BatsmanScript::SharedInstance(); bat && bat->BatsmanObject) r.striker = bat->BatsmanObject->PlayerId;
+  // Opened before the release books the delivery, by the same rule.
+  r.noBall = BowlerScript::releaseBooksNoBall();
   if (auto* bowler = BowlerScript::SharedInstance()) r.kind = bowler->bowlerType;
   if (auto* indicator = BallIndicatorScript::SharedInstance()) {
     r.length = indicator->ballLenghtType;
     r.spin = indicator->ballSpinDirection;
   }
   hitRunsBooked_ = 0;
+  ballFacedCounted_ = false;
+  ballFacedBy_.reset();
   deliveryLog.open(r);
 }
 
@@ -74,6 +79,9 @@ void BallScript::bookDeliverySignal(UMPIRE_DECISION decision) {
   const Umpire* umpire = Umpire::SharedInstance();
   const int ran = bat ? bat->RunningRuns : 0;
   const DeliveryLog::Contacts c = deliveryContacts();
+  // The no-ball's extra was booked at the release; the flag may be cleared
+  // since (a not-out throw clears it), the record keeps it.
+  const bool noBall = deliveryLog.record().noBall;
   switch (decision) {
     case UMPIRE_DECISION::FOUR:
       deliveryLog.book(c.bat ? "FOUR" : "BYES", 4, c);
@@ -83,18 +91,22 @@ void BallScript::bookDeliverySignal(UMPIRE_DECISION decision) {
       break;
     case UMPIRE_DECISION::OUT: {
       const char* how = dismissal(bat, ishitToStump && !isBallThrownAtWeeketKeeper);
-      const int kept = std::string_view(how) == "CAUGHT" ? 0 : ran;
+      // A catch takes back the runs run; a run-out after more than two takes one back.
+      const std::string_view out = how;
+      const int kept = out == "CAUGHT" ? 0 : out == "RUN_OUT" && ran > 2 ? ran - 1 : ran;
       // Out off a no-ball (run out): no legal ball, its extra booked at the
       // release. Said so, or the next ball's repeated number reads as a
       // ball not counted.
-      if (indicator && indicator->isNoBall)
+      if (noBall)
         deliveryLog.book(how, kept + 1, c, "NO_BALL");
       else
         deliveryLog.book(how, kept, c);
       break;
     }
     case UMPIRE_DECISION::WIDE:
-      deliveryLog.book("WIDE", indicator && indicator->isNoBall ? 2 : 1, c);
+      // The wide's run, one more while the no-ball flag stands, and the
+      // no-ball's extra booked at the release.
+      deliveryLog.book("WIDE", 1 + (indicator && indicator->isNoBall ? 1 : 0) + (noBall ? 1 : 0), c);
       break;
     case UMPIRE_DECISION::NO_BALL: {
       const int boundary = umpire && umpire->showFourDecision ? 4 : umpire && umpire->showSixDecision ? 6 : ran;
@@ -109,10 +121,9 @@ void BallScript::bookDeliverySignal(UMPIRE_DECISION decision) {
 void BallScript::bookDeliveryEnd() {
   if (!deliveryLog.isOpen()) return;
   const BatsmanScript* bat = BatsmanScript::SharedInstance();
-  const BallIndicatorScript* indicator = BallIndicatorScript::SharedInstance();
   const int ran = std::max(bat ? bat->RunningRuns : 0, hitRunsBooked_);
   const DeliveryLog::Contacts c = deliveryContacts();
-  if (indicator && indicator->isNoBall)
+  if (deliveryLog.record().noBall)
     deliveryLog.book("NO_BALL", 1 + ran, c);
   else if (ran == 0)
     deliveryLog.book("DOT", 0, c);

@@ -93,6 +93,8 @@ void BallScript::OnBatHit() {
   // delivery's speed to the hit. It skips the bounce, so it clears the last
   // delivery's boundary as the bounce does.
   if (useTranslate != -1) {
+    // Met in its straight flight, it never touched the pitch: faced all the same.
+    if (useTranslate == 1) countBallFaced();
     useTranslate = -1;
     isHitToBoundaryLine = false;
   }

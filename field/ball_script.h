@@ -11,6 +11,7 @@
 // Flight, bounce, lob and reset: ball_script.cpp. Contacts, zones, boundary,
 // wide and the timed steps: ball_contacts.cpp. Bat contact and the hit:
 // ball_hit.cpp.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ class TrailRenderer;
 class Transform;
 struct Collision;
 }  // namespace eng
+class Player_Details;
 
 class BallScript : public eng::Behaviour {
  public:
@@ -144,6 +146,14 @@ class BallScript : public eng::Behaviour {
   // What the delivery has met, from the flags.
   DeliveryLog::Contacts deliveryContacts() const;
 
+  // ---- The ball faced, on the striker's card (ball_contacts.cpp) ------------
+  // Counts this delivery as faced by the striker, once, as its straight
+  // flight ends (on the pitch, the body, or the bat before it pitches).
+  void countBallFaced();
+  // Takes the ball faced back from the one it was counted to (a wide or a
+  // no-ball is no ball faced), whoever is on strike by then.
+  void takeBackBallFaced();
+
   // The boundary commentary for a four or a six at FourCommentryIndex (four
   // clips of fours, three of sixes); the index then moves on and wraps.
   SOUND_CLIP nextBoundaryCommentary(bool six);
@@ -154,6 +164,8 @@ class BallScript : public eng::Behaviour {
   eng::Ref<eng::Rigidbody> rb;
   eng::Vec3 shadowPosition;
   int hitRunsBooked_ = 0;  // hit-and-score runs booked on this delivery
+  bool ballFacedCounted_ = false;
+  std::weak_ptr<Player_Details> ballFacedBy_;  // whose card this delivery's ball faced is on
   float sixAt_ = 0;        // game time the ball reached the rope in the air
   float transLateSpeed[5] = {120, 120, 120, 120, 120};
   float BounceSpeed[5] = {0.7f, 0.65f, 0.6f, 0.6f, 0.6f};

@@ -267,9 +267,7 @@ void BowlerScript::CreateBall() {
 
   if (!igc) return;
   ++igc->NoOfBallsThrown;
-  auto* indicator = BallIndicatorScript::SharedInstance();
-  auto* umpire = Umpire::SharedInstance();
-  if (!(indicator && indicator->isNoBall) || (umpire && umpire->ShoulderNoBall)) {
+  if (!releaseBooksNoBall()) {
     igc->BallsTypeList.push_back(BALL_TYPE::GOOD_BALL);
   } else {
     igc->BallsTypeList.push_back(BALL_TYPE::NO_BALL);
@@ -280,6 +278,12 @@ void BowlerScript::CreateBall() {
     igc->SaveIngameMatchPrefs();
   }
   if (fun) ++igc->no_FunBallsPlayed;
+}
+
+bool BowlerScript::releaseBooksNoBall() {
+  const auto* indicator = BallIndicatorScript::SharedInstance();
+  const auto* umpire = Umpire::SharedInstance();
+  return indicator && indicator->isNoBall && !(umpire && umpire->ShoulderNoBall);
 }
 
 void BowlerScript::SetBowlerDetailsObject() {

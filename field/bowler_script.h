@@ -79,6 +79,9 @@ class BowlerScript : public eng::Behaviour {
   void waitToThrowBall(float sec);
   // The release: the ball launched at the pitch marker, the delivery booked.
   void CreateBall();
+  // Whether the release books the delivery as a no-ball, its extra run with
+  // it (the meter's no-ball, unless the umpire calls one after the delivery).
+  static bool releaseBooksNoBall();
 
   // The release delay of a bowler kind: 0.72 s for a spinner, else 0.79 s.
   static float releaseDelay(BOWLER_TYPE type);

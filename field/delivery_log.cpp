@@ -38,6 +38,7 @@ std::string DeliveryLog::format(const Record& r, std::string_view contact, std::
   s += toString(r.length);
   s += " spin=" + std::to_string(r.spin);
   s += r.playerBats ? " batting=player" : " batting=computer";
+  s += " striker=" + std::to_string(r.striker);
   s += " stroke=";
   s += r.stroke == BATSMAN_STATES::NONE ? "none" : toString(r.stroke);
   s += " contact=";

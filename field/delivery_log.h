@@ -5,7 +5,9 @@
 // delivery's outcome is booked (an umpire's signal, or the delivery's end):
 //
 //   Delivery: over=0.3 kind=FAST_BOWLER length=SHORT_PITCHED spin=-1 batting=computer
-//             stroke=PULL contact=bat outcome=RUNS runs=2            (one line)
+//             striker=4 stroke=PULL contact=bat outcome=RUNS runs=2            (one line)
+//
+// runs: every run the delivery added to the side's score, extras included.
 //
 // A run-out off a no-ball ends "outcome=RUN_OUT runs=1 extra=NO_BALL".
 #include <cstdint>
@@ -30,6 +32,8 @@ class DeliveryLog {
     BALL_LENGTH_TYPES length = BALL_LENGTH_TYPES::YORKER;
     int spin = 0;
     bool playerBats = false;
+    int striker = -1;     // the striker's PlayerId, -1 when none
+    bool noBall = false;  // the release booked it as a no-ball, its extra run with it
     BATSMAN_STATES stroke = BATSMAN_STATES::NONE;
   };
 
@@ -38,6 +42,7 @@ class DeliveryLog {
   // The striker's stroke (a shot state or SKIP_SHOT); the first one counts.
   void noteStroke(BATSMAN_STATES stroke);
   bool isOpen() const { return open_; }
+  const Record& record() const { return record_; }
   // Writes the line and closes the record; nothing when no record is open.
   // `extra` names an extra the outcome does not (a run-out off a no-ball).
   void book(std::string_view outcome, int runs, const Contacts& contacts, std::string_view extra = {});

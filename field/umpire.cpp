@@ -65,11 +65,6 @@ INGAME_STATES matchState() {
   return ctl ? ctl->currentState : INGAME_STATES::NONE;
 }
 
-Player_Details* striker() {
-  BatsmanScript* bat = BatsmanScript::SharedInstance();
-  return bat ? bat->BatsmanObject.get() : nullptr;
-}
-
 Player_Details* bowlerRecord() {
   BowlerScript* bowler = BowlerScript::SharedInstance();
   return bowler ? bowler->BowlerObject.get() : nullptr;
@@ -120,7 +115,7 @@ void Umpire::setUmpireDecisionTo(UMPIRE_DECISION decision) {
   Player_Details* batsman = bat ? bat->BatsmanObject.get() : nullptr;
   // Takes back the ball just counted as faced (an extra is not a ball faced).
   auto takeBackBallFaced = [&](bool save) {
-    if (batsman && batsman->BallsPlayed > 0) batsman->BallsPlayed -= 1;
+    if (ball) ball->takeBackBallFaced();
     if (save) Save_UmpireRuns();
   };
   // A boundary replaces the runs already run on the ball.
@@ -342,7 +337,7 @@ void Umpire::OutDecisionComplete() {
   if (signalPlaying()) return;
   if (showFreeHitDecision) {
     freeHitAfterOutDecision = true;
-    if (Player_Details* b = striker(); b && b->BallsPlayed > 0) b->BallsPlayed -= 1;
+    if (BallScript* ball = BallScript::SharedInstance()) ball->takeBackBallFaced();
     setUmpireDecisionTo(UMPIRE_DECISION::FREE_HIT);
     showBanner(EFFECTS::EFFECT_FREE_HITS);
   } else if (InGameMatch* ctl = InGameMatch::SharedInstance()) {
@@ -359,7 +354,7 @@ void Umpire::OutDecisionComplete() {
 void Umpire::onNoddingDecisionComplete() {
   if (signalPlaying()) return;
   if (showFreeHitDecision) {
-    if (Player_Details* b = striker(); b && b->BallsPlayed > 0) b->BallsPlayed -= 1;
+    if (BallScript* ball = BallScript::SharedInstance()) ball->takeBackBallFaced();
     setUmpireDecisionTo(UMPIRE_DECISION::FREE_HIT);
     showBanner(EFFECTS::EFFECT_FREE_HITS);
   }

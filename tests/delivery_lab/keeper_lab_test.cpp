@@ -69,16 +69,22 @@ TEST_F(DeliveryLab, TheKeeperComesNoNearerTheStumpsThanHisSpotForADyingBall) {
     keeper->transform().setPosition(spot);
     ball->transform().setPosition({2, 0.5f, field_layout::kStumpsZ + behind});
     ball->body()->setVelocity(eng::Vec3::zero());
-    float nearest = spot.z;
+    float nearest = spot.z, aside = 0;
     for (int i = 0; i < 50; ++i) {
       physicsStep();
       nearest = std::min(nearest, keeper->transform().position().z);
+      aside = std::max(aside, std::fabs(keeper->transform().position().x - spot.x));
     }
     std::ostringstream row, result;
     row << "a ball at rest " << behind << " behind the stumps";
-    result << "the keeper from (" << spot.x << ", " << spot.z << ") came to z " << nearest
-           << (ball->isBallAtWicketKeeper ? ", took it" : "");
-    table.add(row.str(), result.str(), nearest < spot.z - 0.01f ? "nearer the stumps than his spot" : "");
+    result << "the keeper from (" << spot.x << ", " << spot.z << ") came to z " << nearest << ", " << aside
+           << " aside" << (ball->isBallAtWicketKeeper ? ", took it" : "");
+    // In the striker's ground the ball is none of his: he does not step to it, not even along his spot.
+    const bool strikersGround = behind < 0;
+    table.add(row.str(), result.str(),
+              nearest < spot.z - 0.01f                ? "nearer the stumps than his spot"
+              : strikersGround && aside > 0.01f       ? "stepped aside to a ball in the striker's ground"
+                                                      : "");
   }
   EXPECT_EQ(0, table.failed()) << table.str();
   table.report();

@@ -12,6 +12,7 @@ TEST(DeliveryLog, TheLineNamesEveryFieldAsTheEnumsSpellThem) {
   r.length = BALL_LENGTH_TYPES::SHORT_PITCHED;
   r.spin = -1;
   r.playerBats = false;
+  r.striker = 3;
   DeliveryLog log;
   log.open(r);
   log.noteStroke(BATSMAN_STATES::PULL_BOUNCE);
@@ -20,7 +21,7 @@ TEST(DeliveryLog, TheLineNamesEveryFieldAsTheEnumsSpellThem) {
   c.bat = c.fielder = true;
   log.book("RUNS", 2, c);
   EXPECT_EQ(log.lastLine(),
-            "Delivery: over=2.4 kind=MEDIUM_FAST_BOWLER length=SHORT_PITCHED spin=-1 batting=computer "
+            "Delivery: over=2.4 kind=MEDIUM_FAST_BOWLER length=SHORT_PITCHED spin=-1 batting=computer striker=3 "
             "stroke=PULL_BOUNCE contact=bat outcome=RUNS runs=2");
   EXPECT_FALSE(log.isOpen());
   log.book("FOUR", 4, c);  // booked once: a later signal writes nothing
@@ -30,7 +31,7 @@ TEST(DeliveryLog, TheLineNamesEveryFieldAsTheEnumsSpellThem) {
   log.open(r);
   log.book("DOT", 0, {});
   EXPECT_EQ(log.lastLine(),
-            "Delivery: over=2.4 kind=MEDIUM_FAST_BOWLER length=SHORT_PITCHED spin=-1 batting=player "
+            "Delivery: over=2.4 kind=MEDIUM_FAST_BOWLER length=SHORT_PITCHED spin=-1 batting=player striker=3 "
             "stroke=none contact=none outcome=DOT runs=0");
 }
 

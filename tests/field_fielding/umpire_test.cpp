@@ -28,7 +28,9 @@ class UmpireTest : public FieldTest {
     ctl->CurrentMatchRuns = 10;
     ctl->MatchPartnerShip = 10;
     striker->BatsmanRuns = 10;
-    striker->BallsPlayed = 3;
+    // His third ball faced is this delivery's, counted as its flight ended.
+    striker->BallsPlayed = 2;
+    ball->countBallFaced();
   }
 
   // The signals shown over `s` seconds, each once however long it shows.

@@ -14,13 +14,28 @@ inline constexpr int kDifficulties = PLAYER_MODEL_DIFFICULTIES;
 inline constexpr int kSeeds = PLAYER_MODEL_SEEDS;
 inline constexpr int kOvers = 3;  // a fresh profile's quick match
 
+// The seed of the first match at each difficulty: PLAYER_MODEL_SEED_BASE,
+// else 1; the matches take the seeds from there on.
+inline uint32_t seedBase() {
+  const char* base = std::getenv("PLAYER_MODEL_SEED_BASE");
+  return base && *base ? static_cast<uint32_t>(std::strtoul(base, nullptr, 10)) : 1;
+}
+
+// Who plays the matches: the player as he plays, or one who swipes a
+// stroke at random whatever the ball (the timing his own), for the bands
+// that tell broken batting from his.
+enum class Batter { Timed, RandomStroke };
+
 struct MatchCase {
   int difficulty;
-  uint32_t seed;
+  uint32_t match;  // 1 to kSeeds: its place among the difficulty's matches
+  Batter batter = Batter::Timed;
+  uint32_t seed() const { return seedBase() + match - 1; }
 };
 
 inline std::string caseName(const MatchCase& c) {
-  return "d" + std::to_string(c.difficulty) + "_seed" + std::to_string(c.seed);
+  return std::string(c.batter == Batter::RandomStroke ? "random_" : "") + "d" + std::to_string(c.difficulty) +
+         "_seed" + std::to_string(c.match);
 }
 
 // How the player plays the match of a seed: both innings by swipe; he bats
@@ -30,8 +45,9 @@ inline Style styleOf(const MatchCase& c) {
   Style s;
   s.control = Control::Swipe;
   s.playMode = 1;
-  s.batFirst = c.seed % 2 == 1;
-  s.teamChanges = static_cast<int>(c.seed % 3);
+  s.batFirst = c.seed() % 2 == 1;
+  s.teamChanges = static_cast<int>(c.seed() % 3);
+  s.randomStroke = c.batter == Batter::RandomStroke;
   return s;
 }
 

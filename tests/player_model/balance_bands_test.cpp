@@ -3,7 +3,8 @@
 // CTest): at difficulty 0 each side scores and loses wickets as a short
 // match should, the bat brings runs, run-outs are earned, the computer bowls
 // a few wides, byes and leg byes happen, and the player wins about half his
-// matches; at the top difficulty he wins fewer and the computer scores more.
+// matches; the harder the difficulty, the fewer he wins and the more the
+// computer scores; a batsman who swipes at random does worse than he.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -24,45 +25,55 @@ std::string row(const char* who, int difficulty, const SideFigures& s) {
   return buf;
 }
 
-std::string table(const Figures (&f)[kDifficulties]) {
+std::string table(const Figures (&f)[kDifficulties], const Figures (&random)[kDifficulties]) {
   std::ostringstream t;
   t << "| difficulty | batting | innings | balls | runs an over | wickets an over | bat contacts | ...with runs "
        "| run-outs | wides | byes | leg byes |\n|---|---|---|---|---|---|---|---|---|---|---|---|\n";
   for (int d = 0; d < kDifficulties; ++d) {
     t << row("player", d, f[d].player) << row("computer", d, f[d].computer);
   }
-  t << "\n| difficulty | matches | player wins |\n|---|---|---|\n";
   for (int d = 0; d < kDifficulties; ++d)
-    t << "| " << d << " | " << f[d].matches << " | " << f[d].wins << " (" << (100 * f[d].wins / std::max(1, f[d].matches))
-      << " %) |\n";
+    t << row("random swiper", d, random[d].player) << row("computer to him", d, random[d].computer);
+  t << "\n| difficulty | matches | player wins | with byes | with leg byes |\n|---|---|---|---|---|\n";
+  auto winsRow = [&t](const std::string& d, const Figures& g) {
+    t << "| " << d << " | " << g.matches << " | " << g.wins << " (" << (100 * g.wins / std::max(1, g.matches))
+      << " %) | " << g.matchesWithByes << " | " << g.matchesWithLegByes << " |\n";
+  };
+  for (int d = 0; d < kDifficulties; ++d) winsRow(std::to_string(d), f[d]);
+  for (int d = 0; d < kDifficulties; ++d) winsRow(std::to_string(d) + ", random swiper", random[d]);
   return t.str();
 }
 
 // The figures of every match that got to its result; `missing` names the
 // matches that left no lines.
-void readFigures(Figures (&f)[kDifficulties], std::string& missing) {
-  for (int d = 0; d < kDifficulties; ++d)
-    for (uint32_t s = 1; s <= kSeeds; ++s) {
-      const std::vector<std::string> lines = readLines(linesFile({d, s}));
-      if (lines.empty()) {
-        missing += " " + caseName({d, s});
-        continue;
-      }
-      MatchLines m;
-      m.read(lines);
-      f[d].add(m);
+void readFigures(Figures (&f)[kDifficulties], Figures (&random)[kDifficulties], std::string& missing) {
+  auto read = [&missing](const MatchCase& c, Figures& into) {
+    const std::vector<std::string> lines = readLines(linesFile(c));
+    if (lines.empty()) {
+      missing += " " + caseName(c);
+      return;
     }
+    MatchLines m;
+    m.read(lines);
+    into.add(m);
+  };
+  for (uint32_t s = 1; s <= kSeeds; ++s) {
+    for (int d = 0; d < kDifficulties; ++d) {
+      read({d, s}, f[d]);
+      read({d, s, Batter::RandomStroke}, random[d]);
+    }
+  }
 }
 
 TEST(PlayerModelBands, WholeMatchesPlayAsCricketAtEachDifficulty) {
   if (linesFolder().empty()) GTEST_SKIP() << "CTest runs this after the matches (PLAYER_MODEL_LINES names their folder)";
-  Figures f[kDifficulties];
+  Figures f[kDifficulties], random[kDifficulties];
   std::string missing;
-  readFigures(f, missing);
+  readFigures(f, random, missing);
   // The figures of the matches that got to their result are shown all the same.
   EXPECT_TRUE(missing.empty()) << "no lines from the matches" << missing << " (they failed or did not run)";
   // The table of docs/delivery-lab.md (its whole matches), from this run.
-  std::printf("%s", table(f).c_str());
+  std::printf("seeds %u to %u\n%s", seedBase(), seedBase() + kSeeds - 1, table(f, random).c_str());
 
   const Figures& easy = f[0];
   for (const SideFigures* side : {&easy.player, &easy.computer}) {
@@ -75,16 +86,46 @@ TEST(PlayerModelBands, WholeMatchesPlayAsCricketAtEachDifficulty) {
     EXPECT_GE(side->batContactsWithRuns * 4, side->batContacts) << "a quarter of the balls met by the bat bring runs";
     EXPECT_LE(side->runOuts * 5, side->wickets) << "run-outs are at most one wicket in five";
   }
+  // Over every match of the timed player, both sides (the computer, who
+  // runs by its own calls, is seldom run out).
+  int wickets = 0, runOuts = 0;
+  for (const Figures& d : f)
+    for (const SideFigures* side : {&d.player, &d.computer}) {
+      wickets += side->wickets;
+      runOuts += side->runOuts;
+    }
+  EXPECT_GE(runOuts * 40, wickets) << "run-outs are at least one wicket in forty";
   // The computer bowls to the player.
   EXPECT_GE(easy.player.wides * 100, easy.player.balls) << "wides: 1 to 6 in 100 of the computer's deliveries";
   EXPECT_LE(easy.player.wides * 100, 6 * easy.player.balls) << "wides: 1 to 6 in 100 of the computer's deliveries";
-  EXPECT_GT(easy.player.byes + easy.computer.byes, 0) << "byes";
-  EXPECT_GT(easy.player.legByes + easy.computer.legByes, 0) << "leg byes";
+  EXPECT_GE(easy.matchesWithByes * 4, easy.matches) << "byes in at least one match in four";
+  EXPECT_GE(easy.matchesWithLegByes * 4, easy.matches) << "leg byes in at least one match in four";
   EXPECT_GE(easy.wins * 100, 30 * easy.matches) << "the player wins 30 to 70 % at difficulty 0";
   EXPECT_LE(easy.wins * 100, 70 * easy.matches) << "the player wins 30 to 70 % at difficulty 0";
+
+  // The harder, the fewer wins and the more the computer scores; difficulty 1 between 0 and 2.
+  const Figures& mid = f[1];
   const Figures& hard = f[kDifficulties - 1];
   EXPECT_LT(hard.wins, easy.wins) << "fewer wins at the top difficulty";
   EXPECT_GT(hard.computer.runsPerOver(), easy.computer.runsPerOver()) << "the computer scores more at the top difficulty";
+  EXPECT_LE(mid.wins, easy.wins) << "difficulty 1: no more wins than at 0";
+  EXPECT_GE(mid.wins, hard.wins) << "difficulty 1: no fewer wins than at 2";
+  EXPECT_GE(mid.computer.runsPerOver(), easy.computer.runsPerOver()) << "difficulty 1: the computer scores no less than at 0";
+  EXPECT_LE(mid.computer.runsPerOver(), hard.computer.runsPerOver()) << "difficulty 1: the computer scores no more than at 2";
+
+  // A stroke at random, whatever the ball, scores less and wins less than
+  // his own batting, over the same seeds at every difficulty.
+  int runs = 0, randomRuns = 0, balls = 0, randomBalls = 0, wins = 0, randomWins = 0;
+  for (int d = 0; d < kDifficulties; ++d) {
+    runs += f[d].player.runs;
+    balls += f[d].player.legalBalls;
+    wins += f[d].wins;
+    randomRuns += random[d].player.runs;
+    randomBalls += random[d].player.legalBalls;
+    randomWins += random[d].wins;
+  }
+  EXPECT_LT(randomRuns * balls, runs * randomBalls) << "the random swiper scores less an over";
+  EXPECT_LT(randomWins, wins) << "the random swiper wins fewer matches";
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 // One seeded 3-over quick match, played by the player model from a fresh
 // profile at a difficulty, from the main menu to its result: it must get
-// there, both sides batting; its lines (each delivery's and the decision)
-// are kept for the balance (balance_bands_test.cpp).
+// there, both sides batting, with every run and ball on the card one its
+// balls' lines tell; its lines (each delivery's and the decision) are kept
+// for the balance (balance_bands_test.cpp).
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "platform/core/random.h"
 #include "platform/prefs/prefs_store.h"
+#include "shell/game_manager.h"
 #include "tests/player_model/balance.h"
 #include "tests/player_model/match_figures.h"
 #include "tests/player_model/session.h"
@@ -26,8 +28,12 @@ TEST_P(PlayerModelMatch, PlaysAQuickMatchToItsResult) {
     std::filesystem::create_directories(folder);
     std::filesystem::remove(linesFile(c));
   }
-  eng::Random::seed(c.seed);
-  PlayerModel model(c.seed * 7919u + static_cast<uint32_t>(c.difficulty), styleOf(c));
+  SCOPED_TRACE("seed " + std::to_string(c.seed()));
+  eng::Random::seed(c.seed());
+  // The same person on the same seed at every difficulty (and broken or
+  // not), so the figures of two difficulties differ by the difficulty more
+  // than by the luck of the draw.
+  PlayerModel model(c.seed() * 7919u, styleOf(c));
   ASSERT_TRUE(bootTo(model, c.difficulty)) << where();
   std::string stuck;
   const bool over = playMatch(model, kMatchBound, stuck);
@@ -41,6 +47,10 @@ TEST_P(PlayerModelMatch, PlaysAQuickMatchToItsResult) {
   f.add(m);
   EXPECT_GT(f.player.balls, 0) << "the player batted";
   EXPECT_GT(f.computer.balls, 0) << "the computer batted";
+  if (const GameManager* shell = GameManager::SharedInstance()) {
+    EXPECT_EQ(cardAgainstLines(m, scoresAtReleases(), shell->PlayerTeam, shell->OpponentTeam), "")
+        << "the card against the balls' lines";
+  }
   if (!folder.empty()) {
     ASSERT_TRUE(writeLines(linesFile(c), lines)) << linesFile(c);
   }
@@ -50,6 +60,8 @@ std::vector<MatchCase> allCases() {
   std::vector<MatchCase> out;
   for (int d = 0; d < kDifficulties; ++d)
     for (uint32_t s = 1; s <= kSeeds; ++s) out.push_back({d, s});
+  for (int d = 0; d < kDifficulties; ++d)
+    for (uint32_t s = 1; s <= kSeeds; ++s) out.push_back({d, s, Batter::RandomStroke});
   return out;
 }
 

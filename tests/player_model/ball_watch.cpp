@@ -22,16 +22,26 @@ float headingChange(const eng::Vec3& a, const eng::Vec3& b) {
 
 }  // namespace
 
-float heightOffPitch(float pitchToBat) {
-  // From the balls he has faced: pitched up it stays low, short it climbs.
-  static constexpr float kFeel[][2] = {{0.5f, 0.5f}, {7.5f, 1}, {15.5f, 2}, {24.5f, 4.3f}, {33.5f, 11.7f}};
-  if (pitchToBat <= kFeel[0][0]) return kFeel[0][1];
-  for (size_t i = 1; i < std::size(kFeel); ++i)
-    if (pitchToBat <= kFeel[i][0]) {
-      const float k = (pitchToBat - kFeel[i - 1][0]) / (kFeel[i][0] - kFeel[i - 1][0]);
-      return kFeel[i - 1][1] + k * (kFeel[i][1] - kFeel[i - 1][1]);
-    }
-  return kFeel[std::size(kFeel) - 1][1];
+float HeightFeel::at(float pitchToBat) const {
+  // The balls seen that pitched about as far from the bat, the nearest counting most.
+  constexpr float kNear = 5;
+  float sum = 0, weight = 0;
+  for (const Seen& s : seen_) {
+    const float off = std::fabs(s.pitchToBat - pitchToBat);
+    if (off > kNear) continue;
+    const float w = 1 - off / (kNear + 1);
+    sum += w * s.height;
+    weight += w;
+  }
+  if (weight > 0) return sum / weight;
+  // Before he has seen one: pitched up it stays low, short it climbs.
+  return std::clamp(0.25f * pitchToBat, 0.3f, 12.0f);
+}
+
+void HeightFeel::learn(float pitchToBat, float height) {
+  constexpr size_t kRemembered = 60;
+  if (seen_.size() == kRemembered) seen_.erase(seen_.begin());
+  seen_.push_back({pitchToBat, height});
 }
 
 void BallWatch::reset() {
@@ -129,7 +139,7 @@ void BallWatch::saw(double time, const eng::Vec3& at) {
 
 double BallWatch::segmentStart() const { return bounce_ ? bounce_->t : flightFrom_; }
 
-std::optional<BallWatch::Judgement> BallWatch::judge(float z) const {
+std::optional<BallWatch::Judgement> BallWatch::judge(float z, const HeightFeel& feel, float lengthError) const {
   if (!released() || samples_.size() < 2) return std::nullopt;
   const Sample& s = samples_.back();
   const eng::Vec3 v = pace(segmentStart());
@@ -148,6 +158,7 @@ std::optional<BallWatch::Judgement> BallWatch::judge(float z) const {
   const float toGround = s.p.y / -v.y;
   j.pitch = s.p + v * toGround;
   j.pitch.y = 0;
+  j.pitch.z += lengthError;
   const float vz = std::max(v.z, 1.0f);
   if (j.pitch.z >= z) {
     // Full toss: it reaches the bat first.
@@ -159,7 +170,7 @@ std::optional<BallWatch::Judgement> BallWatch::judge(float z) const {
   }
   j.arrival = s.t + toGround + (z - j.pitch.z) / (vz * paceOffPitch_);
   j.line = j.pitch.x + v.x / vz * (z - j.pitch.z);
-  j.height = heightOffPitch(z - j.pitch.z);
+  j.height = feel.at(z - j.pitch.z);
   return j;
 }
 

@@ -3,13 +3,29 @@
 // by frame, and what he judges from them as a person does: that it has left
 // the hand, where it will pitch, when it will reach his bat, on what line
 // and at what height. The judgement carries on the flight seen so far; the
-// pace off the pitch he learns from the balls he has faced.
+// pace off the pitch and how high a ball comes to the bat for where it
+// pitched he learns from the balls he has faced.
 #include <optional>
 #include <vector>
 
 #include "platform/math/vector.h"
 
 namespace player_model {
+
+// How high a ball pitched this far in front of the bat comes to it: a
+// batsman's feel for the bounce, from the balls he has seen reach his bat
+// (a first guess before he has: the fuller, the lower).
+class HeightFeel {
+ public:
+  float at(float pitchToBat) const;
+  void learn(float pitchToBat, float height);
+
+ private:
+  struct Seen {
+    float pitchToBat, height;
+  };
+  std::vector<Seen> seen_;
+};
 
 class BallWatch {
  public:
@@ -25,13 +41,19 @@ class BallWatch {
   bool played() const { return played_; }
 
   // Judged when the ball will reach depth `z` (the bat), where it will
-  // pitch, and its line (x) and height there. Empty before the release.
+  // pitch, and its line (x) and height there; `lengthError` (units along the
+  // pitch) is how far off he places a pitch not yet seen. Empty before the
+  // release.
   struct Judgement {
     double arrival = 0;
     eng::Vec3 pitch;
     float line = 0, height = 0;
   };
-  std::optional<Judgement> judge(float z) const;
+  std::optional<Judgement> judge(float z, const HeightFeel& feel, float lengthError = 0) const;
+  // Where it was seen to pitch, once it has.
+  std::optional<eng::Vec3> pitchedAt() const {
+    return bounce_ ? std::optional<eng::Vec3>(bounce_->p) : std::nullopt;
+  }
 
   // Where the ball was last seen.
   const eng::Vec3& last() const { return samples_.back().p; }
@@ -55,9 +77,5 @@ class BallWatch {
   bool learnt_ = false;
   float paceOffPitch_ = 0.75f;
 };
-
-// How high a ball pitched this far in front of the bat comes to it (a
-// batsman's feel for the bounce: the fuller, the lower).
-float heightOffPitch(float pitchToBat);
 
 }  // namespace player_model

@@ -6,7 +6,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "content/field_layout.h"
 #include "field/batsman_states.h"
 
 namespace player_model {
@@ -18,7 +17,6 @@ using Screen = GAME_STATE;
 using Step = INGAME_STATES;
 
 constexpr float kDegToRad = 3.14159265f / 180;
-constexpr float kBatAhead = 3;  // the bat meets the ball this far in front of the batsman
 // Heights at the bat: above these a ball is short, rising, over the shoulder.
 constexpr float kGoodLength = 1.5f, kShort = 3.2f, kBouncer = 7;
 // He settles on a stroke no sooner than this after the release (he needs to see the ball fly).
@@ -27,9 +25,19 @@ constexpr double kFirstLook = 0.12;
 constexpr float kFielderHasIt = 10;
 // A ball coming back in this fast has been thrown: it is a fielder's.
 constexpr float kThrownIn = 20;
-// Off the middle stump at the bat, a ball outside the wide line (painted on
-// the pitch) he mostly leaves.
-constexpr float kWideOff = field_layout::kWideLineX;
+// A loose ball near the middle, worth a quick run: on the ground, slower
+// than this (units a second); nearer him than kOffTheBat (dropped at his
+// feet, off the bat or the pad) it needs less room from the fielders.
+constexpr float kLooseSpeed = 15, kOffTheBat = 10;
+// Within this of the wide guideline (units) a ball is near it.
+constexpr float kNearTheLine = 1;
+// A ball higher than this, still, is in someone's hands.
+constexpr float kOnTheGround = 1;
+// How far his swipe's direction strays from the one he means (one spread,
+// degrees; a stroke's sector is 25 wide).
+constexpr float kAimError = 7;
+// His misjudgement of a ball's line and of where it will pitch (one spread, units).
+constexpr float kLineError = 0.35f, kLengthError = 1.5f;
 
 // The HUD's figures he reads: the number a label at this place of the
 // canvas starts with, or -1 when none is drawn there.
@@ -68,14 +76,17 @@ eng::Vec2 along(float degrees, float length) {
 
 // The stroke he plays to a ball on this line (units to his off side of the
 // middle stump at the bat) and at this height: a BATSMAN_STATES value of the
-// fourteen plain strokes, or -1 when he leaves it.
-int strokeFor(float u, float h, Person& p) {
+// fourteen plain strokes, or -1 when he leaves it (`wideOff`: the wide
+// guideline as he sees it).
+int strokeFor(float u, float h, float wideOff, Person& p) {
   // He picks among the strokes that meet such a ball, to place it.
   auto oneOf = [&p](std::initializer_list<Stroke> strokes) {
     return static_cast<int>(*(strokes.begin() + p.pick(static_cast<int>(strokes.size()))));
   };
-  // Well wide of off or down the leg side: mostly let go.
-  if ((u > kWideOff && p.chance(0.7)) || (u < -kWideOff && p.chance(0.5))) return -1;
+  // Outside the guideline, off or leg: mostly let go; going down the leg
+  // side near it, often, for the umpire to call it.
+  if (std::fabs(u) > wideOff && p.chance(0.9)) return -1;
+  if (u < kNearTheLine - wideOff && p.chance(0.5)) return -1;
   if (h > kBouncer) {
     if (p.chance(0.25)) return -1;  // ducks under it
     if (u > 1.5f) return static_cast<int>(Stroke::SQUARE_CUT);
@@ -103,19 +114,33 @@ int strokeFor(float u, float h, Person& p) {
 
 }  // namespace
 
-double BattingPlay::gestureTime() const { return gesture_; }
+void BattingPlay::meet(const Moment& m) {
+  met_ = true;
+  batAhead_ = static_cast<float>(m.person.uniform(2, 4.5));
+  runFrom_ = static_cast<float>(m.person.uniform(1.0, 1.5));
+  looseGap_ = static_cast<float>(m.person.uniform(30, 50));
+  dabGap_ = static_cast<float>(m.person.uniform(14, 20));
+}
 
 void BattingPlay::newBall(const Moment& m) {
+  if (!met_) meet(m);
   watch_.reset();
+  looks_.clear();
+  last_.reset();
   decided_ = false;
   loftLooked_ = false;
+  contactLearnt_ = false;
   try_ = -1;
+  runSeen_ = -1;
   lead_ = m.person.uniform(kLeadFrom, kLeadTo);
+  delay_ = m.person.uniform(kDelayFrom, kDelayTo);
+  lineError_ = static_cast<float>(m.person.normal(0, kLineError));
+  lengthError_ = static_cast<float>(m.person.normal(0, kLengthError));
   switch (control_) {
     case Control::Swipe: gesture_ = m.person.uniform(0.07, 0.15); break;
     case Control::Buttons: gesture_ = m.person.tapHold(); break;
-    // The knob set, a pause, the stroke button.
-    case Control::Joystick: gesture_ = 0.35; break;
+    // The knob pushed over (a tenth of a second), then the stroke button.
+    case Control::Joystick: gesture_ = 0.12 + m.person.tapHold(); break;
   }
 }
 
@@ -128,17 +153,29 @@ void BattingPlay::see(const Moment& m) {
     lastStep_ = step;
   }
   if (!s.playerBats() || (step != Step::START_BOWLING && step != Step::READY_TO_PLAY)) return;
+  // What the ground shows him, kept while it is out of the picture.
+  if (const std::optional<eng::Vec3> at = s.striker(); at && step == Step::START_BOWLING) {
+    striker_ = *at;
+    leftHanded_ = s.strikerLeftHanded();
+  }
+  if (const std::optional<float> line = s.wideGuideline()) guideline_ = line;
+  if (const auto ends = s.stumps()) pitchLength_ = eng::Vec3::distance(ends->first, ends->second);
   maybeLoft(m);
-  const std::optional<eng::Vec3> ball = s.ball();
-  if (!ball) return;
-  watch_.saw(m.now, *ball);
-  noteArrival(m);
-  const eng::Vec3 going = m.now > lastSeen_ ? (*ball - lastBall_) * static_cast<float>(1 / (m.now - lastSeen_)) : eng::Vec3{};
-  lastBall_ = *ball;
-  lastSeen_ = m.now;
+  if (const std::optional<eng::Vec3> ball = s.ball()) looks_.push_back({m.now, *ball});
+  // He takes in each look a person's delay after it.
+  size_t taken = 0;
+  while (taken < looks_.size() && looks_[taken].t <= m.now - delay_) perceive(looks_[taken++]);
+  looks_.erase(looks_.begin(), looks_.begin() + static_cast<std::ptrdiff_t>(taken));
   if (step != Step::READY_TO_PLAY) return;
   if (!decided_) playStroke(m);
-  if (watch_.played()) run(m, going);
+  // Played, or gone past him: whether there is a run in it.
+  if (watch_.played() || (last_ && last_->at.z > striker_.z + 2)) run(m);
+}
+
+void BattingPlay::perceive(const Look& look) {
+  watch_.saw(look.t, look.at);
+  noteArrival(look);
+  last_ = look;
 }
 
 bool BattingPlay::wantsLoft(const Moment& m) const {
@@ -159,39 +196,57 @@ void BattingPlay::maybeLoft(const Moment& m) {
   m.tapOn(*toggle, 8);
 }
 
-void BattingPlay::noteArrival(const Moment& m) {
+void BattingPlay::noteArrival(const Look& look) {
+  const float z = batZ();
+  if (watch_.played()) {
+    // Met in front of where he thought the bat was: the bat is there.
+    if (!contactLearnt_ && last_ && try_ >= 0 && strokes[static_cast<size_t>(try_)].stroke >= 0) {
+      contactLearnt_ = true;
+      const float ahead = striker_.z - last_->at.z;
+      if (ahead > 0.5f && ahead < 8) batAhead_ = 0.8f * batAhead_ + 0.2f * ahead;
+    }
+  }
+  if (!last_ || last_->at.z >= z || look.at.z < z) {
+    if (try_ >= 0 && watch_.played() && last_) {
+      StrokeTry& t = strokes[static_cast<size_t>(try_)];
+      if (t.arrivedAt < 0) {
+        // Met before the bat's depth: it came to the bat between the last two looks.
+        t.arrivedAt = (last_->t + look.t) / 2;
+        t.line = last_->at.x;
+      }
+    }
+    return;
+  }
+  // Between the last two looks, where it crossed the bat's depth: how high
+  // it came for where it pitched, and when and where it came to his bat.
+  const float k = (z - last_->at.z) / (look.at.z - last_->at.z);
+  const float height = last_->at.y + (look.at.y - last_->at.y) * k;
+  if (const std::optional<eng::Vec3> pitch = watch_.pitchedAt(); pitch && !watch_.played())
+    feel_.learn(z - pitch->z, height);
   if (try_ < 0) return;
   StrokeTry& t = strokes[static_cast<size_t>(try_)];
   if (t.arrivedAt >= 0) return;
-  const float z = m.sight.striker().z - kBatAhead;
-  const eng::Vec3& at = watch_.last();
-  if (watch_.played()) {
-    // Met before the bat's depth: it came to the bat between the last two looks.
-    t.arrivedAt = (lastSeen_ + m.now) / 2;
-    t.line = lastBall_.x;
-    return;
-  }
-  if (at.z < z || lastBall_.z >= z) return;
-  // Between the last two looks, where it crossed the bat's depth.
-  const float k = (z - lastBall_.z) / (at.z - lastBall_.z);
-  t.arrivedAt = lastSeen_ + (m.now - lastSeen_) * k;
-  t.line = lastBall_.x + (at.x - lastBall_.x) * k;
+  t.arrivedAt = last_->t + (look.t - last_->t) * k;
+  t.line = last_->at.x + (look.at.x - last_->at.x) * k;
 }
 
 void BattingPlay::playStroke(const Moment& m) {
-  if (!watch_.released() || m.now - watch_.releasedAt() < kFirstLook || watch_.played()) return;
-  const float z = m.sight.striker().z - kBatAhead;
-  const std::optional<BallWatch::Judgement> j = watch_.judge(z);
-  if (!j || j->arrival - lead_ - gestureTime() > m.now + 0.03) return;
+  if (!watch_.released() || !last_ || last_->t - watch_.releasedAt() < kFirstLook || watch_.played()) return;
+  const float z = batZ();
+  std::optional<BallWatch::Judgement> j = watch_.judge(z, feel_, lengthError_);
+  if (!j || j->arrival - lead_ - gesture_ > m.now + 0.03) return;
   decided_ = true;
-  const bool left = m.sight.strikerLeftHanded();
+  j->line += lineError_;
+  const bool left = leftHanded_;
   const float offside = left ? j->line : -j->line;  // a right-hander's off side is -x
   StrokeTry t;
   t.judgedArrival = j->arrival;
   t.meantLead = lead_;
   t.judgedLine = j->line;
   t.judgedHeight = j->height;
-  t.stroke = strokeFor(offside, j->height, m.person);
+  // Broken batting plays any of the fourteen swiped strokes, at every ball.
+  const float wideOff = guideline_ ? *guideline_ : 1e9f;
+  t.stroke = randomStroke_ ? m.person.pick(14) : strokeFor(offside, j->height, wideOff, m.person);
   // He means to finish the stroke a lead before the ball arrives, and misses that moment a little.
   const double end = std::max(j->arrival - lead_ + m.person.normal(0, kTimingError), m.now + 0.04);
   t.strokeAt = end;
@@ -206,7 +261,7 @@ void BattingPlay::playStroke(const Moment& m) {
 }
 
 void BattingPlay::swipe(const Moment& m, int stroke, double end, bool left) {
-  const float angle = swipeAngle(stroke, left) + static_cast<float>(m.person.normal(0, 4));
+  const float angle = swipeAngle(stroke, left) + static_cast<float>(m.person.normal(0, kAimError));
   const float length = static_cast<float>(m.person.uniform(90, 150));
   // He swipes in the open middle of the screen, clear of the score and the buttons.
   eng::Vec2 from = m.person.near({480, 380}, 30);
@@ -247,25 +302,40 @@ void BattingPlay::joystick(const Moment& m, int stroke, double end, bool left) {
   if (!base || !knob || !play) return;
   const eng::Vec2 centre = Sight::middle(*knob);
   const float reach = base->rect.width / 2 * static_cast<float>(m.person.uniform(0.75, 0.95));
-  const float angle = joystickAngle(stroke, left) + static_cast<float>(m.person.normal(0, 4));
+  const float angle = joystickAngle(stroke, left) + static_cast<float>(m.person.normal(0, kAimError));
   const double hold = m.person.tapHold();
-  const double tapAt = std::max(m.now + 0.2, end - hold);
-  const double knobAt = std::max(m.now + 0.005, tapAt - 0.3);
+  const double tapAt = std::max(m.now + 0.12, end - hold);
+  const double knobAt = std::max(m.now + 0.005, tapAt - 0.12);
   m.hand.swipe(knobAt, m.person.near(centre, 3), centre + along(angle, reach), 0.1);
   m.hand.tap(tapAt, m.person.near(Sight::middle(*play), 6), hold);
 }
 
-void BattingPlay::run(const Moment& m, const eng::Vec3& going) {
-  if (!m.hand.idle() || m.now < nextRunLook_) return;
-  const eng::DrawCommand* runButton = m.sight.picture("BTN_TAKE_RUN_NORMAL");
+void BattingPlay::run(const Moment& m) {
   const std::optional<eng::Vec3> ball = m.sight.ball();
-  if (!runButton || !ball) return;
-  if (std::hypot(ball->x, ball->z) <= kRing) return;  // still inside the ring
-  for (const eng::Vec3& f : m.sight.fielders())
-    if (std::hypot(f.x - ball->x, f.z - ball->z) < kFielderHasIt) return;
+  if (!ball) return;
+  // Its way across the ground, between his looks.
+  const eng::Vec3 going = runSeen_ >= 0 && m.now > runSeen_ ? (*ball - runBall_) * static_cast<float>(1 / (m.now - runSeen_))
+                                                            : eng::Vec3{};
+  runBall_ = *ball;
+  runSeen_ = m.now;
+  if (!m.hand.idle() || m.now < nextRunLook_ || pitchLength_ <= 0) return;
+  const eng::DrawCommand* runButton = m.sight.picture("BTN_TAKE_RUN_NORMAL");
+  if (!runButton) return;
+  const float out = std::hypot(ball->x, ball->z);
+  float nearest = 1e9f;
+  for (const eng::Vec3& f : m.sight.fielders()) nearest = std::min(nearest, std::hypot(f.x - ball->x, f.z - ball->z));
+  if (nearest < kFielderHasIt) return;
   // On its way back in: thrown.
-  if (-(going.x * ball->x + going.z * ball->z) / std::hypot(ball->x, ball->z) > kThrownIn) return;
-  m.tapOn(*runButton, 8);
+  if (out > 1 && -(going.x * ball->x + going.z * ball->z) / out > kThrownIn) return;
+  // Well away from the middle, or loose near it: slow, off his bat's reach,
+  // and none of the fielders he sees near it.
+  const bool away = out > runFrom_ * pitchLength_;
+  const float speed = std::hypot(going.x, going.z);
+  const bool grounded = ball->y < kOnTheGround, offTheBat = std::hypot(ball->x - striker_.x, ball->z - striker_.z) > kOffTheBat;
+  const bool loose = grounded && speed < kLooseSpeed && nearest > (offTheBat ? looseGap_ : dabGap_);
+  if (!away && !loose) return;
+  m.hand.tap(m.now + m.person.uniform(kDelayFrom, kDelayTo), m.person.near(Sight::middle(*runButton), 8),
+             m.person.tapHold());
   ++runCalls;
   nextRunLook_ = m.now + 1.0;
 }

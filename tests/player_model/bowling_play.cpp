@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/field_layout.h"
 
 namespace player_model {
 
@@ -16,7 +15,7 @@ using Step = INGAME_STATES;
 constexpr float kAcross = 0.35f, kAlong = 0.8f;
 // A drag shorter than this would settle the marker where it stands.
 constexpr double kLongestTap = 0.3;
-constexpr double kGiveUpDrag = 3;
+constexpr double kGiveUpDrag = 5;
 constexpr float kStepPixels = 30;  // the most his finger moves between two looks
 
 // The speed needle turns from -285 degrees at the slowest to -430 at the fastest.
@@ -52,7 +51,6 @@ void BowlingPlay::plan(const Moment& m) {
   plan_.meantSpeed = static_cast<float>(p.uniform(0.45, 0.82));
   const double spin = p.uniform(0, 1);
   plan_.meantSpin = spin < 0.5 ? 0 : spin < 0.7 ? 1 : spin < 0.9 ? -1 : spin < 0.95 ? 2 : -2;
-  target_ = {plan_.meantLine, 0, field_layout::kStumpsZ - plan_.meantDistance};
   drag_ = Drag::Idle;
   waitUntil_ = m.now + p.reaction();
   lastNeedle_ = -1;
@@ -61,6 +59,7 @@ void BowlingPlay::plan(const Moment& m) {
 void BowlingPlay::see(const Moment& m) {
   const Sight& s = m.sight;
   if (s.screenShown() != Screen::INGAME || s.playerBats()) return;
+  if (const auto ends = s.stumps()) stumps_ = ends->first;
   const Step step = s.matchStep();
   if (step != lastStep_) {
     if (lastStep_ == Step::SET_SPIN_DIR) deliveries.push_back(plan_);  // bowled
@@ -77,7 +76,9 @@ void BowlingPlay::see(const Moment& m) {
 
 void BowlingPlay::placeMarker(const Moment& m) {
   const std::optional<eng::Vec3> marker = m.sight.pitchMarker();
-  if (!marker || m.now < waitUntil_) return;
+  if (!marker || !stumps_ || m.now < waitUntil_) return;
+  // The spot he picked, by the striker's stumps as he sees them.
+  target_ = {plan_.meantLine, 0, stumps_->z - plan_.meantDistance};
   const std::optional<eng::Vec2> markerOnScreen = m.sight.onScreen(*marker);
   const std::optional<eng::Vec2> spot = m.sight.onScreen(target_);
   if (!markerOnScreen || !spot) return;
@@ -96,19 +97,23 @@ void BowlingPlay::placeMarker(const Moment& m) {
       return;
     case Drag::Held: {
       if (!m.hand.down()) return;
+      // He judges where it stands once his last move has landed.
+      if (m.now < movedAt_ + 0.05) return;
       const double held = m.now - pressedAt_;
       if ((there && held > kLongestTap + 0.1) || held > kGiveUpDrag) {
-        m.hand.lift(m.now + 0.02, finger_);
+        m.hand.lift(m.now + m.person.uniform(kDelayFrom, kDelayTo), finger_);
         drag_ = Drag::Settle;
         waitUntil_ = m.now + m.person.uniform(0.3, 0.5);
         return;
       }
-      // He moves his finger by what the marker still lacks, as he sees it.
+      // He moves his finger by what the marker still lacks, as he sees it,
+      // a person's delay after he saw it; one move at a time.
       eng::Vec2 step = (*spot - *markerOnScreen) * 0.7f;
       const float len = std::hypot(step.x, step.y);
       if (len > kStepPixels) step = step * (kStepPixels / len);
       finger_ = finger_ + step;
-      m.hand.move(m.now + 0.005, finger_);
+      movedAt_ = m.now + m.person.uniform(kDelayFrom, kDelayTo);
+      m.hand.move(movedAt_, finger_);
       return;
     }
     case Drag::Settle:
@@ -137,6 +142,8 @@ void BowlingPlay::stopNeedle(const Moment& m) {
   const double toGo = (plan_.meantSpeed - value) / rate;
   const double hold = m.person.tapHold();
   if (toGo > 0.45 + hold) return;
+  // Too near to catch this time: he waits for the needle's next climb.
+  if (toGo - hold < m.person.uniform(kDelayFrom, kDelayTo)) return;
   // The needle stops when his finger leaves the glass.
   const double lift = m.now + toGo + m.person.normal(0, 0.03);
   m.hand.tap(std::max(m.now + 0.005, lift - hold), m.person.near({480, 330}, 40), hold);

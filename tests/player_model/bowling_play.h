@@ -3,6 +3,7 @@
 // spin, drags the pitch marker to the spot, watching it follow his finger,
 // taps it to settle it, stops the speed needle where he wants it and turns
 // the spin with the arrows before he bowls.
+#include <optional>
 #include <vector>
 
 #include "tests/player_model/moment.h"
@@ -27,9 +28,13 @@ class BowlingPlay {
   void placeMarker(const Moment& m);
   void stopNeedle(const Moment& m);
   void setSpin(const Moment& m);
+  // From a frame to the touch it causes, seconds.
+  static constexpr double kDelayFrom = 0.15, kDelayTo = 0.3;
   INGAME_STATES lastStep_ = INGAME_STATES::NONE;
   BowlTry plan_;
+  std::optional<eng::Vec3> stumps_;  // the striker's stumps, as last seen
   eng::Vec3 target_;
+  double movedAt_ = 0;  // his last move of the marker lands then
   // The marker: pressed, dragged while he watches it, let go, tapped.
   enum class Drag { Idle, Held, Settle } drag_ = Drag::Idle;
   double pressedAt_ = 0, waitUntil_ = 0;

@@ -58,14 +58,15 @@ void Hand::feed(double until, eng::InputSystem& input) {
     const Event e = planned_.front();
     planned_.pop_front();
     switch (e.kind) {
-      // Stamped with their moment, as a window's events are.
+      // Unstamped, as a window's events are: each counts from the end of
+      // the frame before the one that reads it.
       case Kind::Down:
-        input.pointerDown(e.p.x, e.p.y, e.at);
+        input.pointerDown(e.p.x, e.p.y);
         down_ = true;
         break;
       case Kind::Move: input.pointerMove(e.p.x, e.p.y); break;
       case Kind::Up:
-        input.pointerUp(e.p.x, e.p.y, e.at);
+        input.pointerUp(e.p.x, e.p.y);
         down_ = false;
         break;
     }

@@ -1,8 +1,9 @@
 #pragma once
 // The player's finger on the 960x640 canvas (y down): taps, swipes and drags
 // planned at moments of real time, and handed to the input layer as a
-// window's events are, in the first frame after they happen. One finger:
-// a new gesture waits until the last one has lifted.
+// window's events are: in the first frame after they happen, with no moment
+// of their own (the frame takes each as happening as the frame before it
+// ended). One finger: a new gesture waits until the last one has lifted.
 #include <deque>
 
 #include "platform/math/vector.h"

@@ -23,6 +23,8 @@ bool parseDelivery(const std::string& line, DeliveryLine& out) {
     else if (key == "length") d.length = value;
     else if (key == "stroke") d.stroke = value;
     else if (key == "contact") d.contact = value;
+    else if (key == "extra") d.extra = value;
+    else if (key == "striker") d.striker = std::atoi(value.c_str());
     else if (key == "batting") {
       d.playerBats = value == "player";
       batting = true;
@@ -59,7 +61,7 @@ bool isWicket(const std::string& outcome) {
 void SideFigures::add(const DeliveryLine& d) {
   ++balls;
   const bool wide = d.outcome == "WIDE";
-  if (!wide && d.outcome != "NO_BALL") ++legalBalls;
+  if (d.legal()) ++legalBalls;
   runs += d.runs;
   if (isWicket(d.outcome)) ++wickets;
   if (d.outcome == "RUN_OUT") ++runOuts;
@@ -76,10 +78,14 @@ void Figures::add(const MatchLines& m) {
   if (m.decided) ++decided;
   if (m.result == "WIN") ++wins;
   bool playerInnings = false, computerInnings = false;
+  bool byes = false, legByes = false;
   for (const DeliveryLine& d : m.deliveries) {
     (d.playerBats ? player : computer).add(d);
     (d.playerBats ? playerInnings : computerInnings) = true;
+    if (d.outcome == "BYES") (d.contact == "body" ? legByes : byes) = true;
   }
+  matchesWithByes += byes;
+  matchesWithLegByes += legByes;
   player.innings += playerInnings;
   computer.innings += computerInnings;
 }

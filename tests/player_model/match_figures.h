@@ -10,11 +10,16 @@ namespace player_model {
 
 struct DeliveryLine {
   bool playerBats = false;
-  std::string over, kind, length, stroke, contact, outcome;
+  std::string over, kind, length, stroke, contact, outcome, extra;
   int runs = 0;
+  int striker = -1;  // his place in the batting side
+  // A wide or a no-ball is no legal ball, and no ball faced.
+  bool legal() const { return outcome != "WIDE" && outcome != "NO_BALL" && extra != "NO_BALL"; }
+  // The runs the card gives the striker: all but the wide's and the no-ball's extras.
+  int strikerRuns() const { return outcome == "WIDE" ? 0 : legal() ? runs : runs - 1; }
 };
 
-// "Delivery: over=0.3 kind=... batting=computer stroke=PULL contact=bat outcome=RUNS runs=2"; false if not one.
+// "Delivery: over=0.3 kind=... batting=computer striker=4 stroke=PULL contact=bat outcome=RUNS runs=2"; false if not one.
 bool parseDelivery(const std::string& line, DeliveryLine& out);
 
 struct MatchLines {
@@ -42,6 +47,7 @@ struct SideFigures {
 struct Figures {
   SideFigures player, computer;  // by who bats
   int matches = 0, wins = 0, decided = 0;
+  int matchesWithByes = 0, matchesWithLegByes = 0;  // either side
   void add(const MatchLines& m);
 };
 

@@ -10,7 +10,7 @@ PlayerModel::PlayerModel(uint32_t seed, Style style)
     : person_(seed),
       style_(style),
       menus_(std::make_unique<MenuPlay>(style)),
-      batting_(std::make_unique<BattingPlay>(style.control)),
+      batting_(std::make_unique<BattingPlay>(style)),
       bowling_(std::make_unique<BowlingPlay>()) {}
 
 PlayerModel::~PlayerModel() = default;

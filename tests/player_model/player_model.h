@@ -2,14 +2,16 @@
 // A person playing the game, for tests: he looks at each frame as it is
 // drawn, decides as a player does and acts with one finger through the same
 // input a window gives. His frames come as a busy machine's do, 16 to 50 ms
-// each. He knows what he can see (sight.h): where the ball is and has been,
-// the figures on the ground, what the screen shows; never where the ball
-// will go nor the game's own numbers.
+// each. He knows what he can see (sight.h): the ground as the frame's
+// camera shows it (the ball, the figures in view, the stumps, the painted
+// lines) and what the screen shows; never where the ball will go nor the
+// game's own numbers. He acts a person's delay after what he saw.
 //
 // He starts quick matches from the menus, calls the toss and picks his
-// players, bats by swipe, buttons or joystick with a person's timing and
-// aim, runs when the ball has beaten the ring and no fielder has it, and
-// bowls through the pitch marker, the speed meter and the spin.
+// players, bats by swipe, buttons or joystick with a person's timing, aim
+// and misjudgement, runs when the ball is well away or loose and no fielder
+// he sees has it, and bowls through the pitch marker, the speed meter and
+// the spin.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -33,6 +35,9 @@ struct Style {
   int teamChanges = 0;    // times he turns the choice of his own side on
   // His frames, seconds each: drawn evenly from this range.
   double frameFrom = 0.016, frameTo = 0.050;
+  // He swipes one of the plain strokes at random, whatever the ball (a
+  // broken batsman for the bands), timed as ever.
+  bool randomStroke = false;
 };
 
 // One of his strokes, as he meant it and as it came.

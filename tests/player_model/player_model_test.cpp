@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 #include <set>
 
 #include "content/field_layout.h"
 #include "match/in_gamecontroller.h"
 #include "platform/core/random.h"
+#include "platform/render/renderer.h"
 #include "shell/game_manager.h"
 #include "tests/player_model/batting_play.h"
 #include "tests/player_model/match_figures.h"
@@ -125,6 +128,76 @@ INSTANTIATE_TEST_SUITE_P(Controls, PlayerModelControls,
                          ::testing::Values(ControlCase{"Swipe", Control::Swipe}, ControlCase{"Buttons", Control::Buttons},
                                            ControlCase{"Joystick", Control::Joystick}),
                          [](const ::testing::TestParamInfo<ControlCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace player_model
+
+namespace player_model {
+namespace {
+
+// What he knows of the ground he takes from what the frame draws: paint the
+// wide guidelines nearer the stumps than the umpire's line and he leaves
+// the balls between the two; draw the bowler's stumps halfway down the
+// pitch and he takes a run sooner. (Reading the scene's own wide line or a
+// fixed ring instead, he would play the same in both.)
+class PlayerModelSight : public Session {
+ protected:
+  // A whole match of seed 4 (he wins the toss and bats first), with the
+  // ground changed as `redraw` changes it once the match scene is up.
+  void playWith(PlayerModel& model, const std::function<void()>& redraw) {
+    eng::Random::seed(4);
+    ASSERT_TRUE(bootTo(model, 0)) << where();
+    ASSERT_TRUE(play(model, [] { return InGamecontroller::SharedInstance() != nullptr; }, 120)) << where();
+    redraw();
+    std::string stuck;
+    ASSERT_TRUE(playMatch(model, 3000, stuck)) << stuck;
+  }
+  static Style batsFirst() {
+    Style s;
+    s.batFirst = true;
+    return s;
+  }
+};
+
+TEST_F(PlayerModelSight, HeLeavesTheBallsOutsideTheWideGuidelineAsPainted) {
+  constexpr float kPainted = 1.2f;  // off the middle; the umpire's line stays where it is
+  PlayerModel model(4, batsFirst());
+  int moved = 0;
+  playWith(model, [&] {
+    for (eng::Renderer* r : eng::Renderer::all()) {
+      if (r->gameObject().name() != "WideGuideline") continue;
+      r->setStatic(false);
+      eng::Vec3 at = r->transform().position();
+      at.x = at.x < 0 ? -kPainted : kPainted;
+      r->transform().setPosition(at);
+      ++moved;
+    }
+  });
+  ASSERT_EQ(moved, 4) << "the wide guidelines, either side at both ends";
+  // The balls he judged between the painted line and the umpire's.
+  int between = 0, left = 0;
+  for (const StrokeTry& t : model.strokes()) {
+    const float off = std::fabs(t.judgedLine);
+    if (off < kPainted + 0.1f || off > field_layout::kWideLineX - 0.2f) continue;
+    ++between;
+    left += t.stroke < 0;
+  }
+  ASSERT_GE(between, 5);
+  EXPECT_GE(left * 10, between * 7) << left << " of the " << between << " balls he judged outside the painted line left";
+}
+
+TEST_F(PlayerModelSight, HeRunsByThePitchAsDrawn) {
+  PlayerModel asDrawn(4, batsFirst());
+  playWith(asDrawn, [] {});
+  const int calls = asDrawn.runCalls();
+  TearDown();
+  SetUp();
+  PlayerModel shortPitch(4, batsFirst());
+  playWith(shortPitch, [] {
+    if (eng::GameObject* stumps = eng::GameObject::find("Stumps_Bowler")) stumps->transform().setPosition({0, 0, 0});
+  });
+  EXPECT_GT(shortPitch.runCalls(), calls) << "a pitch that looks half as long, a ball looks twice as far away";
+}
 
 }  // namespace
 }  // namespace player_model

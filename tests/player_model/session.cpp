@@ -45,6 +45,7 @@ bool Session::play(PlayerModel& model, const std::function<bool()>& done, double
     const double dt = model.nextFrame();
     model.hand().feed(eng::Time::realtimeSinceStartup() + dt, input_);
     engine.frame(dt);
+    noteRelease();
     const Sight sight(draws(), &runner_.physics());
     model.see(sight, eng::Time::realtimeSinceStartup());
   }
@@ -95,6 +96,17 @@ bool Session::playMatch(PlayerModel& model, double maxSeconds, std::string& stuc
   }, maxSeconds);
   if (!over) stuck = "the match took longer than " + std::to_string(maxSeconds) + " s: " + where();
   return stuck.empty() && GameStates::currentState == GAME_STATE::GAME_DECISION;
+}
+
+void Session::noteRelease() {
+  const InGamecontroller* match = InGamecontroller::SharedInstance();
+  if (!match) return;
+  // A ball thrown this frame: the score as the frame before left it (the
+  // release itself may book a no-ball).
+  if (match->NoOfBallsThrown != thrown_ && match->NoOfBallsThrown > 0)
+    releases_.push_back({match->isPlayerBatting, scoreBefore_});
+  thrown_ = match->NoOfBallsThrown;
+  scoreBefore_ = match->CurrentMatchRuns;
 }
 
 std::vector<std::string> Session::matchLines() const {

@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "tests/boot/boot_fixture.h"
 #include "tests/boot/runner_frame.h"
+#include "tests/player_model/card_check.h"
 #include "tests/player_model/player_model.h"
 
 namespace player_model {
@@ -29,10 +30,17 @@ class Session : public BootTest {
   bool playMatch(PlayerModel& model, double maxSeconds, std::string& stuck);
   // The game's lines of the match (deliveries and the decision).
   std::vector<std::string> matchLines() const;
+  // The batting side's score just before each release.
+  const std::vector<ScoreAtRelease>& scoresAtReleases() const { return releases_; }
   std::string where() const;
 
   RunnerFrame runner_;
   std::unique_ptr<eng::LogCapture> log_;
+
+ private:
+  void noteRelease();
+  int thrown_ = 0, scoreBefore_ = 0;  // after the last frame
+  std::vector<ScoreAtRelease> releases_;
 };
 
 }  // namespace player_model

@@ -1,10 +1,13 @@
 #pragma once
 // What the player sees after a frame: the screen (what the GUI drew, where,
 // and the text on it), which screen and step of the match it is, and the
-// figures and the ball on the ground as drawn. Nothing else of the game: not
-// where the ball will go, nor the numbers the game keeps for itself.
+// figures, the ball, the stumps and the painted lines on the ground as the
+// frame's camera shows them. Nothing else of the game: not what is off the
+// picture, not where the ball will go, nor the numbers the game keeps for
+// itself.
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "field/ingame_states.h"
@@ -13,6 +16,7 @@
 #include "platform/math/vector.h"
 
 namespace eng {
+class Camera;
 class PhysicsWorld;
 }
 
@@ -20,7 +24,7 @@ namespace player_model {
 
 class Sight {
  public:
-  Sight(const eng::DrawList& screen, const eng::PhysicsWorld* physics) : screen_(screen), physics_(physics) {}
+  Sight(const eng::DrawList& screen, const eng::PhysicsWorld* physics);
 
   // --- The screen (canvas pixels, y down) ---
   const eng::DrawList& screen() const { return screen_; }
@@ -38,19 +42,36 @@ class Sight {
   INGAME_STATES matchStep() const;
   bool playerBats() const;
 
-  // --- The ground, as drawn ---
+  // --- The ground, as the frame's camera shows it ---
+  // Each is read off the picture: where the frame draws it, taken back onto
+  // the ground through the frame's camera (the eye's sense of the ground,
+  // which the drawn creases and stumps give); empty when the frame does not
+  // show it.
+  // The ball: above the place its shadow lies on the ground, as high as the
+  // line of sight to the ball passes over that place.
   std::optional<eng::Vec3> ball() const;
-  eng::Vec3 striker() const;
-  bool strikerLeftHanded() const;  // he stands on the other side of his stumps
-  // Every fielder, the keeper and the bowler.
+  // Where the striker stands.
+  std::optional<eng::Vec3> striker() const;
+  // He stands on the other side of his stumps (when shown).
+  bool strikerLeftHanded() const;
+  // Every fielder, the keeper and the bowler (or his fielding double) the frame shows.
   std::vector<eng::Vec3> fielders() const;
   std::optional<eng::Vec3> pitchMarker() const;
-  // A point of the ground where the main camera shows it (canvas pixels), if in view.
+  // The two sets of stumps, the striker's and the bowler's, when both are shown.
+  std::optional<std::pair<eng::Vec3, eng::Vec3>> stumps() const;
+  // How far off the middle the wide guidelines at the striker's end are
+  // painted, as shown (one of the two, either side, is enough).
+  std::optional<float> wideGuideline() const;
+  // A point of the ground where the frame shows it (canvas pixels), if in view.
   std::optional<eng::Vec2> onScreen(const eng::Vec3& world) const;
 
  private:
+  // A thing drawn at `world`, standing or lying on the ground: its place as
+  // the picture gives it, where the line of sight meets the surface it is on.
+  std::optional<eng::Vec3> onGround(const eng::Vec3& world) const;
   const eng::DrawList& screen_;
   const eng::PhysicsWorld* physics_;
+  const eng::Camera* camera_;
 };
 
 }  // namespace player_model
