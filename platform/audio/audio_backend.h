@@ -3,6 +3,7 @@
 // an offset. Backends only render; play positions, finishing, the listener and
 // pauses are worked out by the AudioSystem, identically for every backend.
 #include <memory>
+#include <string>
 
 namespace eng {
 
@@ -33,8 +34,8 @@ class AudioBackend {
   virtual int cachedClipCount() const { return 0; }
 
   static std::unique_ptr<AudioBackend> makeNull();
-  // nullptr (and a warning logged) when no device can be opened.
-  static std::unique_ptr<AudioBackend> makeMixer();
+  // nullptr when no device can be opened, with the reason in `why`.
+  static std::unique_ptr<AudioBackend> makeMixer(std::string& why);
 };
 
 }  // namespace eng

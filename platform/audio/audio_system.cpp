@@ -25,13 +25,15 @@ AudioSystem* g_current = nullptr;
 
 std::unique_ptr<AudioSystem> AudioSystem::createMixer() {
   std::unique_ptr<AudioBackend> backend;
+  std::string why;
   try {
-    backend = AudioBackend::makeMixer();
+    backend = AudioBackend::makeMixer(why);
   } catch (const std::exception& e) {
-    log::warning(std::string("audio: mixer failed to start: ") + e.what());
+    why = std::string("the mixer failed to start: ") + e.what();
   }
+  // Said once: the player learns there is no sound and why.
   if (!backend) {
-    log::warning("audio: no sound device, running without sound");
+    log::warning("audio: no sound device (" + why + "), running without sound");
     return std::unique_ptr<AudioSystem>(new AudioSystem(AudioBackend::makeNull(), true));
   }
   return std::unique_ptr<AudioSystem>(new AudioSystem(std::move(backend), false));

@@ -39,7 +39,8 @@ struct Converted {
 
 class MixerAudioBackend : public AudioBackend {
  public:
-  bool open();
+  // Opens the device; on failure says why in `why`.
+  bool open(std::string& why);
   ~MixerAudioBackend() override;
 
   const char* name() const override { return "mixer"; }
@@ -90,17 +91,17 @@ class MixerAudioBackend : public AudioBackend {
   std::vector<int> channelVoice_;  // voice id per mixer channel, 0 = free
 };
 
-bool MixerAudioBackend::open() {
+bool MixerAudioBackend::open(std::string& why) {
   if (g_mixerOpen) {
-    log::warning("audio: the sound device is already open");
+    why = "the sound device is already open";
     return false;
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    log::warning(std::string("audio: cannot start SDL audio: ") + SDL_GetError());
+    why = std::string("cannot start SDL audio: ") + SDL_GetError();
     return false;
   }
   if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kBufferFrames) != 0) {
-    log::warning(std::string("audio: cannot open the sound device: ") + Mix_GetError());
+    why = std::string("cannot open the sound device: ") + Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
@@ -293,9 +294,9 @@ void MixerAudioBackend::update() {
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> AudioBackend::makeMixer() {
+std::unique_ptr<AudioBackend> AudioBackend::makeMixer(std::string& why) {
   auto backend = std::make_unique<MixerAudioBackend>();
-  if (!backend->open()) return nullptr;
+  if (!backend->open(why)) return nullptr;
   return backend;
 }
 
