@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/ref.h"
+#include "platform/core/live_list.h"
 #include "platform/core/screen.h"
 #include "platform/render/insertion_sort.h"
 
@@ -18,7 +18,7 @@ std::vector<Ref<Camera>>& cameras() {
 bool drawable(Camera* c) { return c && c->isActiveAndEnabled() && !c->gameObject().isDestroying(); }
 }  // namespace
 
-Camera::Camera() { cameras().emplace_back(this); }
+Camera::Camera() { addLive(cameras(), this); }
 
 Rect Camera::pixelRect() const {
   const auto w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
@@ -122,7 +122,7 @@ std::vector<Camera*> Camera::allCameras() {
 
 void Camera::allCameras(std::vector<Camera*>& out) {
   auto& list = cameras();
-  list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<Camera>& r) { return !r; }), list.end());
+  dropDead(list);
   out.clear();
   for (auto& ref : list)
     if (drawable(ref.get())) out.push_back(ref.get());

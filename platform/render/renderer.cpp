@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/live_list.h"
+
 namespace eng {
 
 namespace {
@@ -16,13 +18,13 @@ std::vector<Ref<Renderer>>& effectRenderers() {
 }
 // The live ones of a list into `out`; the dead are dropped from the list.
 void collect(std::vector<Ref<Renderer>>& list, std::vector<Renderer*>& out) {
-  list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<Renderer>& r) { return !r; }), list.end());
+  dropDead(list);
   out.clear();
   for (auto& r : list) out.push_back(r.get());
 }
 }  // namespace
 
-Renderer::Renderer() { renderers().emplace_back(this); }
+Renderer::Renderer() { addLive(renderers(), this); }
 
 void Renderer::setSharedMaterial(std::shared_ptr<Material> m) {
   material_ = std::move(m);
@@ -47,7 +49,7 @@ void Renderer::all(std::vector<Renderer*>& out) { collect(renderers(), out); }
 
 void Renderer::effects(std::vector<Renderer*>& out) { collect(effectRenderers(), out); }
 
-void Renderer::listAsEffect() { effectRenderers().emplace_back(this); }
+void Renderer::listAsEffect() { addLive(effectRenderers(), this); }
 
 const Material* SkinnedMeshRenderer::materialOf(size_t subMesh) const {
   if (subMesh > 0 && subMesh - 1 < extraMaterials_.size() && extraMaterials_[subMesh - 1])
