@@ -252,7 +252,7 @@ void BallScript::onTriggerEnter(eng::Collider& other) {
       setBallAtWKeeper();
       break;
     case 5:  // "BackSide"
-      if ((gm && gm->isFunMode)) setInGameState(1.3f, INGAME_STATES::BOWLER_RETURN_BACK);
+      if (gm && gm->isFunMode) setInGameState(1.3f, INGAME_STATES::BOWLER_RETURN_BACK);
       break;
     case 6:  // "StadiumBoundary"
       onBoundaryZone();
@@ -300,7 +300,7 @@ void BallScript::onBoundaryZone() {
     const bool four = (isBallGrounded && !batMad) || ballMad || !isHitToBat;
     auto* effects = Effects::SharedInstance();
     if (effects) effects->DisplayEffectAfter(four ? EFFECTS::EFFECT_4_RUNS : EFFECTS::EFFECT_6_RUNS, four ? 0.4f : 0.2f);
-    if ((gm && gm->isFunMode)) {
+    if (gm && gm->isFunMode) {
       isBallGrounded = true;
       if (four)
         waitForBallToGround_Four();
@@ -314,7 +314,7 @@ void BallScript::onBoundaryZone() {
         sixAt_ = eng::Time::time();
         invokeRepeating(kWaitSix, 0.1f, 0.1f, [this] { waitForBallToGround_Six(); });
       }
-      if ((gm && gm->isBackview)) camera(CAMERA_TYPES::JUST_LOOK_AT_BALL);
+      if (gm && gm->isBackview) camera(CAMERA_TYPES::JUST_LOOK_AT_BALL);
     }
   }
   isHitToBoundaryLine = true;

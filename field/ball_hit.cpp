@@ -72,7 +72,7 @@ void BallScript::onBatZone() {
   if (!isHitToBat && !ishitToStump) {
     setRendererOff();
     setBallVelocitToZero();
-    if ((gm && gm->isFunMode))
+    if (gm && gm->isFunMode)
       setShortPercentFoFunMode();
     else
       setShortPercentForNormalMode();

@@ -81,7 +81,7 @@ void BallIndicatorScript::playCrowdMusic() { MySound::playSound(SOUND_CLIP::INGA
 void BallIndicatorScript::initCursorPos() {
   const GameManager* gm = GameManager::SharedInstance();
   auto* bowler = BowlerScript::SharedInstance();
-  const bool shortBands = (gm && gm->isButtonMode) || (gm && gm->isFunMode) ||
+  const bool shortBands = (gm && (gm->isButtonMode || gm->isFunMode)) ||
                           (bowler && bowler->bowlerType == BOWLER_TYPE::SPIN_BOWLER);
   const int bands = shortBands ? 3 : (eng::Random::range(0, 100) > 69 ? 5 : 4);
   ballLenghtType = static_cast<BALL_LENGTH_TYPES>(eng::Random::range(0, bands));

@@ -46,7 +46,7 @@ void BallIndicatorScript::DisplayIndicator() {
 
   const bool playerBatting = igc && igc->isPlayerBatting;
   // The strip is mirrored for the player's back view.
-  const int first = (playerBatting && (gm && gm->isBackview)) ? 2 : -2;
+  const int first = (playerBatting && gm && gm->isBackview) ? 2 : -2;
   gui::BeginGroup(17, 436, 132, 195, "");
   gui::BeginGroup(17, 147, 103, 38, "");
   gui::DrawTexture(-kSpinFrameWidth * static_cast<float>(std::abs(first - ballSpinDirection)), 0, 515, 38,

@@ -67,7 +67,7 @@ void BatsmanScript::onEnable() { _instance.reset(); }
 bool BatsmanScript::joystickWanted() const {
   const GameManager* gm = GameManager::SharedInstance();
   auto* ctrl = batting::controller();
-  return !(gm && gm->isFunMode) && (gm && gm->isJoyStickMode) && GameStates::currentState == GAME_STATE::INGAME &&
+  return gm && !gm->isFunMode && gm->isJoyStickMode && GameStates::currentState == GAME_STATE::INGAME &&
          ctrl && ctrl->isPlayerBatting && ctrl->isDisplayHud && ctrl->currentState != INGAME_STATES::UMPIRE_DECISION;
 }
 
@@ -315,7 +315,7 @@ void BatsmanScript::StartBatsMan() {
 
 void BatsmanScript::setBatsManType(BATSMAN_TYPE type) {
   const GameManager* gm = GameManager::SharedInstance();
-  if ((gm && gm->isFunMode)) type = BATSMAN_TYPE::RH_BATSMAN;
+  if (gm && gm->isFunMode) type = BATSMAN_TYPE::RH_BATSMAN;
   batsManType = type;
   if (type == BATSMAN_TYPE::RH_BATSMAN) {
     transform().setLocalScale(eng::Vec3::one());

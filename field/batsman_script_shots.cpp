@@ -165,7 +165,7 @@ eng::Routine BatsmanScript::playReturnAnimationAfter(float sec) {
 
   auto* b = batting::ball();
   bool missed = b && !b->isHitToBat && !b->isHitToBody;
-  if (((gm && gm->isFunMode) || (gm && gm->isButtonMode)) && batting::isPlayerBatting() && missed) {
+  if ((gm && (gm->isFunMode || gm->isButtonMode)) && batting::isPlayerBatting() && missed) {
     co_await eng::WaitForSeconds{clip->length() + kBackToStanceExtra};
     if (currentState == shot) setCurrentStateTo(BATSMAN_STATES::IDLE_TAP);
   }
@@ -187,7 +187,7 @@ bool BatsmanScript::releasedInHudArea() const {
 
 void BatsmanScript::swipePoll() {
   const GameManager* gm = GameManager::SharedInstance();
-  if ((gm && gm->isButtonMode) || (gm && gm->isJoyStickMode)) return;
+  if (gm && (gm->isButtonMode || gm->isJoyStickMode)) return;
   if (batting::matchState() != INGAME_STATES::READY_TO_PLAY || !batting::isPlayerBatting()) return;
   if (!batting::ball() || releasedInHudArea()) return;
   SwipeHandler();

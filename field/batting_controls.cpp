@@ -102,8 +102,8 @@ void setJoystick(const BatsmanScript& b, bool on) {
 bool canPayForLoft(const ShellProfile& profile) {
   const GameManager* gm = GameManager::SharedInstance();
   return profile.Total_Coins >= kLoftPrice || profile.Total_PowerUp >= 1 ||
-         ((gm && gm->isPlayingIPL) && profile.IPL_Total_PowerUp >= 1) ||
-         ((gm && gm->isPlayingWeekly_Tournament) && profile.Weekly_Total_PowerUp >= 1);
+         (gm && gm->isPlayingIPL && profile.IPL_Total_PowerUp >= 1) ||
+         (gm && gm->isPlayingWeekly_Tournament && profile.Weekly_Total_PowerUp >= 1);
 }
 
 }  // namespace

@@ -326,7 +326,7 @@ void BowlerScript::SetBowlerDetailsObject() {
 
 void BowlerScript::SetBowlerType(BOWLER_TYPE Type) {
   const GameManager* gm = GameManager::SharedInstance();
-  if ((gm && gm->isFunMode)) Type = BOWLER_TYPE::SPIN_BOWLER;
+  if (gm && gm->isFunMode) Type = BOWLER_TYPE::SPIN_BOWLER;
   bowlerType = Type;
   if ((Type == BOWLER_TYPE::FAST_BOWLER || Type == BOWLER_TYPE::MEDIUM_FAST_BOWLER) && FastBowlerPos)
     transform().setPosition(FastBowlerPos->transform().position());

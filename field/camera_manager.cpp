@@ -294,7 +294,7 @@ void CameraManager::pitchView() {
   const bool playerBats = ctl && ctl->isPlayerBatting;
   eng::Animation* anim = mainAnimation();
 
-  if ((gm && gm->isBackview)) {
+  if (gm && gm->isBackview) {
     if (playerBats) {
       transform().setPosition(PitchCameraPosition);
       transform().setEulerAngles(PitchCameraAngles);

@@ -55,7 +55,7 @@ void EffectHandler::StartEffect(EFFECTS effect) {
   curentEffet = effect;
   if (eng::Animation* anim = planeAnimation(EffectType)) {
     anim->play();
-    if ((gm && gm->isFunMode))
+    if (gm && gm->isFunMode)
       if (eng::AnimationState* s = anim->state(kDecisionClip)) s->setSpeed(kFunClipSpeed);
   }
   const int e = static_cast<int>(effect);

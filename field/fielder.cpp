@@ -342,7 +342,7 @@ void Fielder::catchStart(const char* soundTemplate) {
 
 void Fielder::idle() {
   const GameManager* gm = GameManager::SharedInstance();
-  if ((gm && gm->isFunMode)) {
+  if (gm && gm->isFunMode) {
     if (!fieldingActivated) faceBatsman();
     return;
   }
@@ -566,7 +566,7 @@ void Fielder::onTriggerEnter(eng::Collider& other) {
 
 bool Fielder::ballContact(BallScript& ball) {
   const GameManager* gm = GameManager::SharedInstance();
-  if ((gm && gm->isFunMode)) {
+  if (gm && gm->isFunMode) {
     clearRunDecision();
     holdBall(&ball);
     showCamera(CAMERA_TYPES::STEADY);

@@ -123,7 +123,7 @@ BATSMAN_STATES SwipeControl::GetSwipeType(const eng::Touch& t) {
   if (batting::isPlayerBatting() && length <= swipeDeadZone) {
     // A tap reads as a swipe from the centre of the screen to the tapped point.
     touchStartPos = {static_cast<float>(eng::Screen::width() / 2), static_cast<float>(eng::Screen::height() / 2)};
-    if (!(gm && gm->isButtonMode) && !(gm && gm->isFunMode)) v = touchEndPos - touchStartPos;
+    if (!(gm && (gm->isButtonMode || gm->isFunMode))) v = touchEndPos - touchStartPos;
   } else if (auto* trail = SwipeTrail::SharedInstance()) {
     trail->setSwipeTrailEffect(touchStartPos, touchEndPos, true);
   }
@@ -170,14 +170,14 @@ eng::Vec3 SwipeControl::getSwipeDirection() {
     static constexpr auto kLoftUpTo = byDifficulty<int>({30, 40, 60});
     const auto difficulty = difficultyOf(eng::Prefs::getInt("DifficultyIndex"));
     if (difficulty && r <= kLoftUpTo[*difficulty]) setLaftPower();
-  } else if ((gm && gm->isFunMode)) {
+  } else if (gm && gm->isFunMode) {
     setButtonSwipeDirection();
     if (draw0To99() <= 19) {
       setLaftAngle(335, 345);
     } else {
       setLaftAngle(355, 380);
     }
-  } else if ((gm && gm->isButtonMode)) {
+  } else if (gm && gm->isButtonMode) {
     setSwipeDirection();
     auto* c = batting::controller();
     if (c && c->isLaftShot) setLaftPower();

@@ -83,7 +83,7 @@ void Umpire::onDestroy() {
 
 void Umpire::UmpireStart() {
   const GameManager* gm = GameManager::SharedInstance();
-  const bool weeklyKit = (gm && gm->isPlayingWeekly_Tournament) || (gm && gm->isPlayingIPL);
+  const bool weeklyKit = gm && (gm->isPlayingWeekly_Tournament || gm->isPlayingIPL);
   umpireMaterial = eng::Resources::load<eng::Material>(kKitMaterial);
   if (umpireMaterial)
     umpireMaterial->setMainTexture(eng::Resources::load<eng::Texture>(weeklyKit ? kKitTextureWeekly : kKitTexture));

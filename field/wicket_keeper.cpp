@@ -296,7 +296,7 @@ void WicketKeeper::getReady() {
 
 void WicketKeeper::idle() {
   const GameManager* gm = GameManager::SharedInstance();
-  if ((gm && gm->isFunMode)) return;
+  if (gm && gm->isFunMode) return;
   BallScript* ball = BallScript::SharedInstance();
   BatsmanScript* bat = BatsmanScript::SharedInstance();
   if (!ball) return;

@@ -85,6 +85,13 @@ void dropSavedMatch(GameManager& gm, const char* popupKey, const char* playingKe
   Prefs::setInt(playingKey, 0);
 }
 
+// The cup given up with its match: no cup in play, its team to be chosen anew.
+void leaveCup(GameManager& gm) {
+  Prefs::setInt("isPlayingTournamentSET", 0);
+  Prefs::setInt("ShowTournamentTeamSelectScreen", 0);
+  gm.TournamentplayerTeamIndex = 0;
+}
+
 // A normal-mode match given up: the balance as stored, its runs credited
 // once (while the mode's "CoinsAdded" is 0), the level from them, and the
 // normal modes' saves cleared.
@@ -156,11 +163,7 @@ void refuseMatchesWithoutOffer(GameManager& gm) {
     MatchSaveData(gm).ResetNormalMatchPrefs();
     gm.DataPrefix = heldPrefix;
     gm.IngameFlag = heldInGame;
-    if (P == "T") {
-      Prefs::setInt("isPlayingTournamentSET", 0);
-      Prefs::setInt("ShowTournamentTeamSelectScreen", 0);
-      gm.TournamentplayerTeamIndex = 0;
-    }
+    if (P == "T") leaveCup(gm);
     Prefs::setInt(P + "CoinsAdded", 0);
   }
 }
@@ -275,11 +278,7 @@ void ResumeScreens::GetTotal_Runs_InGame() {
 void ResumeScreens::ResetMatchData() {
   settleNormalMatch(gm);
   Prefs::setInt(gm.DataPrefix + "isShowGameSaveDataPopup", 0);
-  if (gm.DataPrefix == "T") {
-    Prefs::setInt("isPlayingTournamentSET", 0);
-    Prefs::setInt("ShowTournamentTeamSelectScreen", 0);
-    gm.TournamentplayerTeamIndex = 0;
-  }
+  if (gm.DataPrefix == "T") leaveCup(gm);
   if (gm.DataPrefix == "H" && Prefs::getInt("isFunModeSET") == 1) {
     Prefs::setInt("FunModeCurrentMatchRunsSET", 0);
     Prefs::setInt("no_FunBallsPlayedSET", 0);

@@ -32,7 +32,7 @@ const Stakes* stakesOf(const MatchTables& gm, const std::string& P) {
 bool isStake(const Stakes& stakes, int value) { return std::find(stakes.begin(), stakes.end(), value) != stakes.end(); }
 
 // The modes whose launch writes the whole save afresh at its stake
-// (GameManager::beginFreshMatchSave), its overs fixed by the set-up: every
+// (MatchSaveData::beginFreshMatchSave), its overs fixed by the set-up: every
 // key of theirs the check reads is there.
 bool wholeSave(const std::string& P) { return P == "Q" || P == "T" || P == "QC"; }
 
@@ -105,8 +105,9 @@ std::string savedMatchProblem(const MatchTables& gm, const std::string& P, int s
   const int deliveries = read(P + "BallsTypeList.Count");
   const int listed = std::clamp(deliveries, 0, kMaxOverDeliveries);
 
-  // One match type at most; a one-innings match of the normal modes fixes who bats.
-  const bool oneInningsSide = P == "Q" || P == "T" || P == "QC";
+  // One match type at most; a one-innings match of the normal modes (those
+  // whose launch writes the whole save) fixes who bats.
+  const bool oneInningsSide = whole;
   const int battingOnly = read(P + "isBattingOnlySET"), bowlingOnly = read(P + "isBowlingOnlySET"),
             bothInnings = read(P + "isBattingBowlingSET");
   for (const auto& [name, value] : {std::pair{"isBattingOnlySET", battingOnly}, std::pair{"isBowlingOnlySET", bowlingOnly},
