@@ -274,15 +274,15 @@ void CameraManager::setCurrentCameraTypeTo(CAMERA_TYPES type) {
 void CameraManager::playGroundView() {
   const GameManager* gm = GameManager::SharedInstance();
   eng::Animation* anim = cameraAnimation(EntireGroundViewCamera);
-  const std::vector<std::string>* grounds = (gm ? &gm->GROUND : nullptr);
   InGameMatch* ctl = InGameMatch::SharedInstance();
-  if (!anim || !grounds) return;
+  if (!anim || !gm) return;
+  const std::vector<std::string>& grounds = gm->GROUND;
   const int i = eng::Prefs::getInt((ctl ? ctl->DataPrefix : std::string()) + "GroundIndex");
-  if (i < 0 || static_cast<size_t>(i) >= grounds->size()) {
+  if (i < 0 || static_cast<size_t>(i) >= grounds.size()) {
     eng::log::warning("CameraManager: ground index " + std::to_string(i) + " has no fly-over");
     return;
   }
-  const std::string clip = (*grounds)[static_cast<size_t>(i)] + "_GroundView";
+  const std::string clip = grounds[static_cast<size_t>(i)] + "_GroundView";
   if (!anim->play(clip)) eng::log::warning("CameraManager: no fly-over clip " + clip);
 }
 

@@ -12,10 +12,9 @@ namespace {
 // The title of an achievement, which is also its flag key; "" without the shell.
 const std::string* title(ACHIEVEMENTS id) {
   const GameManager* gm = GameManager::SharedInstance();
-  const auto* titles = (gm ? &gm->AchievementIcons : nullptr);
   const int i = static_cast<int>(id);
-  if (!titles || i < 0 || i >= ACHIEVEMENTS_COUNT) return nullptr;
-  return &(*titles)[static_cast<size_t>(i)];
+  if (!gm || i < 0 || i >= ACHIEVEMENTS_COUNT) return nullptr;
+  return &gm->AchievementIcons[static_cast<size_t>(i)];
 }
 
 }  // namespace
@@ -70,14 +69,12 @@ eng::Routine Achievement::moveAchievementPlate() {
 
 void Achievement::AchievementsGUI() {
   const GameManager* gm = GameManager::SharedInstance();
-  const auto* titles = (gm ? &gm->AchievementIcons : nullptr);
-  const auto* details = (gm ? &gm->AchievementIconsDetail : nullptr);
-  if (!titles || !details || currentAchievementId < 0 || currentAchievementId >= ACHIEVEMENTS_COUNT) return;
+  if (!gm || currentAchievementId < 0 || currentAchievementId >= ACHIEVEMENTS_COUNT) return;
   const size_t id = static_cast<size_t>(currentAchievementId);
   gui::BeginGroup(202, plateX, 420, 60, "");
   gui::DrawTexture(0, 0, 420, 60, IMAGE_TYPE::TEX_ICONS_PLATE_DESIGN);
-  gui::Label(130, 6, 420, 33, " " + (*titles)[id], 17, (gm ? gm->myOrangeColor : eng::Color{0, 0, 0, 0}));
-  gui::Label(110, 35, 420, 33, " " + (*details)[id], 13, eng::Color::white());
+  gui::Label(130, 6, 420, 33, " " + gm->AchievementIcons[id], 17, gm->myOrangeColor);
+  gui::Label(110, 35, 420, 33, " " + gm->AchievementIconsDetail[id], 13, eng::Color::white());
   gui::EndGroup();
 }
 

@@ -118,7 +118,7 @@ void ChallengeResultPanel::QuickChallengesAftergamedecision() {
                     nullptr, "")) {
       clearPanelFlags(gm);
       GameStates::SetCurrent_State_TO(roundList(gm));
-      screens::ClearResultCopy(gm, gm);
+      screens::ClearResultCopy(gm);
       gm.isQuickChallengeWin = false;
       eng::SceneManager::loadScene("MainMenu");
       gm.showStamp = false;
@@ -126,7 +126,7 @@ void ChallengeResultPanel::QuickChallengesAftergamedecision() {
     }
   } else if (gui::Button(728, 460, 146, 63, I::BTN_PAUSE_MAIN_MENU_NORMAL, I::BTN_PAUSE_MAIN_MENU_ACTIVE, false,
                          nullptr, "")) {
-    screens::ClearResultCopy(gm, gm);
+    screens::ClearResultCopy(gm);
     gm.isQuickChallengeWin = false;
     clearPanelFlags(gm);
     GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);

@@ -6,8 +6,6 @@
 #include "services/analytics_check.h"
 #include "services/intestitial_ads_handler.h"
 #include "shell/game_manager.h"
-#include "shell/parts/match_result.h"
-#include "shell/parts/match_setup.h"
 #include "shell/parts/shell_core.h"
 
 namespace screens {
@@ -28,16 +26,16 @@ void StopShellTimers(GameManager& gm) {
   gm.stopAllRoutines();
 }
 
-void ClearResultCopy(MatchResult& result, MatchSetup& setup) {
-  result.CurrentMatchRuns = 0;
-  result.TargetRuns = 0;
-  result.WicketCount = 0;
-  setup.isBowlingOnly = false;
-  setup.isBattingBowling = false;
-  result.isMatchDraw = false;
-  result.isPlayerTeamWin = false;
-  setup.isPlayerBatting = false;
-  setup.isBattingOnly = false;
+void ClearResultCopy(GameManager& gm) {
+  gm.CurrentMatchRuns = 0;
+  gm.TargetRuns = 0;
+  gm.WicketCount = 0;
+  gm.isBowlingOnly = false;
+  gm.isBattingBowling = false;
+  gm.isMatchDraw = false;
+  gm.isPlayerTeamWin = false;
+  gm.isPlayerBatting = false;
+  gm.isBattingOnly = false;
 }
 
 void MatchEndEvent(const std::string& kind, const std::string& team, const std::string& opponent, long coins) {

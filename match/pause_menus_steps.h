@@ -7,8 +7,6 @@
 #include "services/ad_placement_names_video.h"
 
 class GameManager;
-struct MatchResult;
-struct MatchSetup;
 
 namespace screens {
 
@@ -20,7 +18,7 @@ void CancelPendingTap();
 // pending delayed screen switch fires after the screen has moved on.
 void StopShellTimers(GameManager& gm);
 // The shell's copy of the last match result, back to "no match".
-void ClearResultCopy(MatchResult& result, MatchSetup& setup);
+void ClearResultCopy(GameManager& gm);
 // The "MATCH_END" analytics event of a finished match, one layout for every
 // mode: its kind, the two team indices ("" where the mode has none), source
 // 1, the coins it paid and the balance of "Initial_coin". Nothing without the

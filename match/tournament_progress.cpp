@@ -83,7 +83,7 @@ void TournamentProgress::skipButton() {
   }
   if (gm.isBattingOnly || gm.isBowlingOnly || gm.isBattingBowling) {
     GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
-    screens::ClearResultCopy(gm, gm);
+    screens::ClearResultCopy(gm);
     eng::SceneManager::loadScene("MainMenu");
   }
 }

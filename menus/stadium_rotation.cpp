@@ -19,7 +19,7 @@ namespace {
 
 GAME_STATE currentScreen() {
   const GameManager* gm = GameManager::SharedInstance();
-  if (gm) return (gm ? gm->_CurrGameState : GAME_STATE::LOADING);
+  if (gm) return gm->_CurrGameState;
   return GameStates::currentState;
 }
 
