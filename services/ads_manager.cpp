@@ -32,15 +32,16 @@ void AdsManager::start() {
 }
 
 eng::Routine AdsManager::GetAdsRelatedInfo() {
-  eng::WaitUntil rowsReady([] {
+  auto rowsReady = [] {
     auto* data = StaticGameData::Instance();
     return data && data->isInitialDataFetched;
-  });
-  co_await rowsReady;
+  };
+  if (!rowsReady()) co_await eng::WaitUntil(rowsReady);
   auto* data = StaticGameData::Instance();
   if (!data) co_return;
+  mList_AdsPriority = data->pAdsPriorityData();
   std::vector<CAdData> rows;
-  for (const AdsPriority& row : data->pAdsPriorityData()) {
+  for (const AdsPriority& row : mList_AdsPriority) {
     auto network = parseAdsNetworkPriority(row._NetworkName);
     if (!network) {
       // An unknown network spoils the document: nothing is listed.
@@ -63,15 +64,13 @@ eng::Routine AdsManager::GetAdsRelatedInfo() {
 }
 
 eng::Routine AdsManager::InitalizeAdsRelatedInfo() {
-  eng::WaitUntil listFilled([this] { return isListFilled; });
-  co_await listFilled;
+  auto listFilled = [this] { return isListFilled; };
+  if (!listFilled()) co_await eng::WaitUntil(listFilled);
   InitializeAdsNetwork();
 }
 
 const AdsPriority* AdsManager::configuredRow(AdsNetworkPriority network) const {
-  auto* data = StaticGameData::Instance();
-  if (!data) return nullptr;
-  for (const AdsPriority& row : data->pAdsPriorityData())
+  for (const AdsPriority& row : mList_AdsPriority)
     if (parseAdsNetworkPriority(row._NetworkName) == network) return &row;
   return nullptr;
 }
@@ -190,9 +189,8 @@ std::vector<int> AdsManager::GetOsValues() {
 }
 
 std::vector<int> AdsManager::GetDBValues(int IndexValue) {
-  auto* data = StaticGameData::Instance();
-  if (!data || IndexValue < 0 || static_cast<size_t>(IndexValue) >= data->pAdsPriorityData().size()) return {};
-  DBValues = data->pAdsPriorityData()[static_cast<size_t>(IndexValue)]._OS;
+  if (IndexValue < 0 || static_cast<size_t>(IndexValue) >= mList_AdsPriority.size()) return {};
+  DBValues = mList_AdsPriority[static_cast<size_t>(IndexValue)]._OS;
   return DBValues;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // AdsManager: the run-long ad manager. At start-up it admits the rewarded-video
 // networks this device may use (by memory, system version and priority, from
-// StaticGameData's rows) and lists their clients in priority order; a
-// rewarded-video request goes to the first listed client with a video ready.
+// a copy of StaticGameData's rows) and lists their clients in priority order;
+// a rewarded-video request goes to the first listed client with a video ready.
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,9 +11,9 @@
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
 #include "services/ads_network_priority.h"
+#include "services/ads_priority.h"
 
 class IronSourceVideoAdsWrapper;
-struct AdsPriority;
 
 class AdsManager : public eng::Behaviour {
  public:
@@ -41,10 +41,16 @@ class AdsManager : public eng::Behaviour {
   std::vector<int> DBValues;
   bool isAdAllow = true;
   std::vector<CAdData> mAdsData;
+  // The launch data's rows in document order, copied when they are ready:
+  // the holder lives only as long as the first scene, the manager for the run.
+  std::vector<AdsPriority> mList_AdsPriority;
 
   void awake() override;
   void start() override;
 
+  // The two start-up steps. Each goes on at once when what it waits for is
+  // there already, so the whole chain runs in the manager's start when the
+  // rows are filled: the first scene may be left at the end of that frame.
   eng::Routine GetAdsRelatedInfo();
   eng::Routine InitalizeAdsRelatedInfo();
   void InitializeAdsNetwork();

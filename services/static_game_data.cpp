@@ -6,9 +6,18 @@
 #include "platform/core/log.h"
 #include "services/json_helper.h"
 
-void StaticGameData::awake() { sInstance = this; }
+// The scene sets the key before the holder wakes, so the rows are filled
+// here, before the first frame of the scene (whose gate may leave it in that
+// frame).
+void StaticGameData::awake() {
+  sInstance = this;
+  if (_AdsPriorityDBURL) FetchInitiaLaunchData();
+}
 
-void StaticGameData::start() { FetchInitiaLaunchData(); }
+// A holder whose key was set only after it woke fetches now.
+void StaticGameData::start() {
+  if (mLoadingList.empty()) FetchInitiaLaunchData();
+}
 
 void StaticGameData::AddDownloadedData(const std::string& url, DownloadDelegate aMethod) {
   eng::log::info(" url = " + url);

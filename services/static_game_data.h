@@ -1,7 +1,8 @@
 #pragma once
 // StaticGameData: the launch-data holder. It reads the built-in ad-network
-// priority document into one row per network before its first frame; the
-// ad manager waits for those rows. One per scene that holds it.
+// priority document into one row per network as it wakes (so the rows are
+// there before any start of its scene, however soon the scene is left); the
+// ad manager takes a copy of them. One per scene that holds it.
 #include <functional>
 #include <map>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
+#include "services/ads_priority.h"
 
 // The built-in ad-network priority document.
 inline constexpr const char* AdPriorityConfig =
@@ -29,14 +31,6 @@ struct AdsPriorityFillData {
   std::string _CountryName;
 };
 
-// One network row for the running platform (the Android columns).
-struct AdsPriority {
-  int _Priority = 0;          // order; -1 disables
-  std::string _NetworkName;   // an AdsNetworkPriority member name
-  int _Ram = 0;               // MB the device must exceed
-  std::vector<int> _OS;       // version the device must exceed
-};
-
 class StaticGameData : public eng::Behaviour {
  public:
   using DownloadDelegate = std::function<void()>;
@@ -45,7 +39,8 @@ class StaticGameData : public eng::Behaviour {
     bool _Done = false;
   };
 
-  // The most recently created holder; no search; null when none lives.
+  // The most recently created holder; no search; null when none lives (it
+  // reads empty once its scene is left).
   static StaticGameData* Instance() { return sInstance.get(); }
   const std::vector<AdsPriority>& pAdsPriorityData() const { return mList_AdsPriority; }
 

@@ -3,12 +3,14 @@
 #include <optional>
 
 #include "platform/core/log.h"
+#include "platform/core/scene.h"
 #include "services/admob_adapter.h"
 #include "services/ads_manager.h"
 #include "services/buzzcity_plugin.h"
 #include "services/intestitial_ads_handler.h"
 #include "services/iron_source_video_ads_wrapper.h"
 #include "services/json_helper.h"
+#include "services/service_objects.h"
 #include "services/static_game_data.h"
 #include "services_fixture.h"
 
@@ -186,6 +188,7 @@ TEST_F(AdsManagerTest, ShouldInitJudgesEachNetworkByItsOwnRow) {
                              R"(],"_AndroidOS":[")" + c.zedoOs + R"(",")" + c.os + R"("]}]})";
     ASSERT_TRUE(data->FillAdPriorityRelatedData());
     make<AdsManager>("AdsManager");
+    frames(1);  // the manager's start takes its copy of the rows
     AdsManager::CAdData row;
     row.pMemorySize = c.memory;
     row.mAdNetworkPriority = AdsNetworkPriority::SUPERSONIC;
@@ -198,6 +201,7 @@ TEST_F(AdsManagerTest, ShouldInitJudgesEachNetworkByItsOwnRow) {
   data->priorityDocument = R"({"Items":[{"_NetworkName":["ZEDO"],"_PriorityAndroid":[1],"_AndroidRam":[0],"_AndroidOS":["0"]}]})";
   ASSERT_TRUE(data->FillAdPriorityRelatedData());
   make<AdsManager>("AdsManager");
+  frames(1);
   AdsManager::CAdData row;
   row.pMemorySize = 2048;
   EXPECT_FALSE(row.ShouldInit(AdsNetworkPriority::SUPERSONIC));
@@ -210,6 +214,83 @@ TEST_F(AdsManagerTest, WithoutPriorityKeyNothingIsListed) {
   frames(5);
   EXPECT_TRUE(manager->aAdsNetworkList.empty());
   EXPECT_FALSE(manager->isListFilled);
+}
+
+// The first scene's gate for a player who has agreed: it leaves for the main
+// menu in its start, so the scene lives one frame.
+class LeaveInFirstFrame : public eng::Behaviour {
+ public:
+  void start() override { eng::SceneManager::loadScene("Next"); }
+};
+
+// However short the first scene's life and in whatever order its objects are
+// made, the manager ends with the rows and the video client, and the launch
+// data reads empty once its scene is gone (nothing reads a dead holder).
+TEST_F(AdsManagerTest, FirstSceneLeftInItsFirstFrameStillListsTheVideoClient) {
+  struct Case {
+    const char* why;
+    eng::SceneManager::Builder build;
+  } cases[] = {
+      {"the game's first scene, gate made after the services", [](eng::Scene&) {
+         addServiceObjects();
+         eng::GameObject::create("StartUp")->addComponent<LeaveInFirstFrame>();
+       }},
+      {"gate first, then the manager, then the launch data", [](eng::Scene&) {
+         eng::GameObject::create("StartUp")->addComponent<LeaveInFirstFrame>();
+         eng::GameObject::create("AdsManager")->addComponent<AdsManager>();
+         eng::GameObject::create("StaticGameData")->addComponent<StaticGameData>()->_AdsPriorityDBURL = "AdsPriority";
+       }},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    restart();
+    useAds();
+    useStore();
+    useGames();
+    ads().setRewardedAvailable(true);
+    eng::Application::setOperatingSystemOverride("Android OS 8.1.0 / API-27 (OPM1)");
+    eng::SceneManager::registerScene("First", c.build);
+    eng::SceneManager::registerScene("Next", [](eng::Scene&) {});
+    eng::LogCapture log;
+    eng::SceneManager::loadScene("First");
+    frames(1);  // built at the end of this frame
+    ASSERT_NE(eng::GameObject::find("StaticGameData"), nullptr);
+    frames(3);  // its first frame leaves it
+    ASSERT_EQ(eng::GameObject::find("StaticGameData"), nullptr);
+    EXPECT_EQ(StaticGameData::Instance(), nullptr);
+
+    AdsManager* manager = AdsManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(manager->mList_AdsPriority.size(), 1u);
+    EXPECT_EQ(manager->GetDBValues(0), (std::vector<int>{0, 0, 0}));
+    ASSERT_EQ(manager->mAdsData.size(), 1u);
+    ASSERT_EQ(manager->aAdsNetworkList.size(), 1u);
+    EXPECT_EQ(manager->aAdsNetworkList[0].get(),
+              static_cast<IAdNetworksBaseClass*>(IronSourceVideoAdsWrapper::Instance()));
+    // The chain's lines, each once, in their order (the interstitial handler's
+    // own line under the same prefix left out).
+    std::vector<std::string> chain;
+    for (const auto& line : log.lines()) {
+      const bool chainLine = line.text.find(" url = ") == 0 || line.text.find("Get Ads Related Data :: ") == 0;
+      if (chainLine && line.text.find("initilaze call") == std::string::npos) chain.push_back(line.text);
+    }
+    EXPECT_EQ(chain, (std::vector<std::string>{
+                         " url = AdsPriority",
+                         "Get Ads Related Data :: SUPERSONIC :: priority : 1 :: Ram : 0",
+                         "Get Ads Related Data :: OS : Android OS 8.1.0 / API-27 (OPM1)",
+                         "Get Ads Related Data :: OS cut : Android OS 8.1.0",
+                         "Get Ads Related Data :: OS digits : 8.1.0",
+                         "Get Ads Related Data :: network name :: Supersonic :: Meets Config of RAM & OS and Priority",
+                         "Get Ads Related Data :: 1",
+                         "Get Ads Related Data :: 1",
+                     }));
+
+    int rewards = 0;
+    manager->ShowRewardedAds([&rewards](bool earned) { rewards += earned; }, "FreeCoins");
+    frames(2);
+    EXPECT_EQ(ads().placements("showRewardedVideo"), std::vector<std::string>{"FreeCoins"});
+    EXPECT_EQ(rewards, 1);
+  }
 }
 
 TEST_F(AdsManagerTest, ASecondManagerRemovesItself) {
