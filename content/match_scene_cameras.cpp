@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/back_view_camera.h"
 #include "content/field_layout.h"
 #include "content/figure_builder.h"
 #include "content/ground_looks.h"
@@ -60,8 +61,10 @@ void buildCameras(MatchSceneRefs& r) {
   cm->backViewClip = clip(kCameraBackViewClip);
   for (const auto& c : {cm->fasterClip, cm->spinnerClip, cm->backViewClip})
     if (c) mainAnim->addClip(c, c->name());
-  cm->PitchCameraPosition = {-0.02f, 14.5f, 51.5f};
-  cm->PitchCameraAngles = {11.53f, 180, 0};
+  // The back view's rest place, where its clip ends.
+  const auto [from, to] = back_view_camera::kRest;
+  cm->PitchCameraPosition = {from.x, from.y, from.z};
+  cm->PitchCameraAngles = parts::lookAngles(cm->PitchCameraPosition, {to.x, to.y, to.z});
   // The follow shot flies at a fixed height; from this far back it looks at
   // the ball across the field rather than down on a patch of grass, and from
   // the rope it stays over the lowest tiers of the stands.

@@ -50,12 +50,16 @@ eng::GameObject* sphereZone(const std::string& name, const std::string& tag, eng
   return go;
 }
 
-eng::Camera* camera(const std::string& name, eng::Vec3 pos, eng::Vec3 target, float fov, bool on, eng::GameObject* parent) {
-  auto* go = empty(name, parent, pos);
+eng::Vec3 lookAngles(eng::Vec3 pos, eng::Vec3 target) {
   const eng::Vec3 d = target - pos;
   const float yaw = std::atan2(d.x, d.z) * 57.2957795f;
   const float pitch = -std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * 57.2957795f;
-  go->transform().setEulerAngles({pitch, yaw, 0});
+  return {pitch, yaw, 0};
+}
+
+eng::Camera* camera(const std::string& name, eng::Vec3 pos, eng::Vec3 target, float fov, bool on, eng::GameObject* parent) {
+  auto* go = empty(name, parent, pos);
+  go->transform().setEulerAngles(lookAngles(pos, target));
   auto* cam = go->addComponent<eng::Camera>();
   cam->setFieldOfView(fov);
   cam->setFarClipPlane(3000);

@@ -33,6 +33,8 @@ eng::GameObject* boxZone(const std::string& name, const std::string& tag, eng::V
                          eng::GameObject* parent = nullptr, bool trigger = true);
 eng::GameObject* sphereZone(const std::string& name, const std::string& tag, eng::Vec3 pos, float radius,
                             eng::GameObject* parent = nullptr);
+// Euler angles that look from pos at target (positive pitch looks down).
+eng::Vec3 lookAngles(eng::Vec3 pos, eng::Vec3 target);
 // A camera object at pos looking at target; off unless `on`. It sees every
 // layer but the carousels'.
 eng::Camera* camera(const std::string& name, eng::Vec3 pos, eng::Vec3 target, float fov = 40, bool on = false,

@@ -25,9 +25,6 @@ namespace {
 // The fixed pitch pose used in the front view and while the computer bats.
 constexpr eng::Vec3 kPitchPosition{-0.00002357762f, 42.53251f, -126.2274f};
 constexpr eng::Vec3 kPitchAngles{18.09499f, 0, 0};
-// Hit-and-score back view after its first ball.
-constexpr eng::Vec3 kFunBackPosition{-0.02f, 14.5f, 51.5f};
-constexpr eng::Vec3 kFunBackAngles{11.53f, 180, 0};
 // The overview's corner of the screen (fractions, origin bottom left).
 constexpr eng::Rect kOverviewViewport{0.79f, 0.1f, 0.3f, 0.3f};
 // The overview's local rotation y when turned to yaw 180 (sin 45 degrees).
@@ -318,15 +315,10 @@ void CameraManager::pitchView() {
     switchCamera(BatsManRunningCamera, false);
     if (playerBats && anim && backViewClip) {
       anim->setClip(backViewClip);
-      if (!funMode) {
-        anim->play();
-      } else if (isBackView_Anim_playOnce) {
-        isBackView_Anim_playOnce = false;
-        anim->play();
-      } else {
-        transform().setPosition(kFunBackPosition);
-        transform().setEulerAngles(kFunBackAngles);
-      }
+      // Hit-and-score glides in on its first ball only: later balls start at
+      // the clip's rest place, the scene's pitch-camera place set above.
+      if (!funMode || isBackView_Anim_playOnce) anim->play();
+      if (funMode) isBackView_Anim_playOnce = false;
     }
   } else {
     if (anim) anim->stop();

@@ -638,12 +638,11 @@ void paintBackground(Canvas& c, const std::string& name, const Fonts& f, const s
   if (shows == "@frame") {
     // The main menu's frame: clear in the middle so the turning 3D stadium
     // shows through, darkened to the edges and behind the top and bottom
-    // rows of buttons, with a thin gold rule along each band.
+    // rows of buttons. The bands fade out with no edge: a line across the
+    // canvas would cut through the buttons and the stadium behind them.
     c.fill(roundRect(-400, -400, 1760, 1440, 0), radial({480, 330}, 620, hex(0x000000, 0.0f), hex(0x000814, 0.6f)));
     c.fillRect(0, 0, w, 92, vgradient(0, hex(0x000814, 0.82f), 92, hex(0x000814, 0.0f)));
     c.fillRect(0, h - 150, w, 150, vgradient(h - 150, hex(0x000814, 0.0f), h, hex(0x000814, 0.85f)));
-    c.fillRect(0, 86, w, 2, solid(withAlpha(kGold, 0.55f)));
-    c.fillRect(0, h - 120, w, 2, solid(withAlpha(kGold, 0.45f)));
     return;
   }
   c.draw(stadiumBase(), 0, 0);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/assetgen/figure_clips.h"
+#include "content/back_view_camera.h"
 #include "content/field_layout.h"
 #include "content/ground_looks.h"
 #include "content/prop_rig.h"
@@ -227,10 +228,13 @@ std::vector<ClipDoc> propClips() {
 
   using namespace field_layout;
   const V3 striker{0, 5, kStumpsZ - 6};
-  const V3 pitchMid{0, 2, 0};
   out.push_back(cameraMove(kCameraFasterClip, {{{0, 34, -190}, striker}, {{0, 30, -165}, striker}, {{0, 26, -135}, striker}}));
   out.push_back(cameraMove(kCameraSpinnerClip, {{{0, 30, -150}, striker}, {{0, 26, -128}, striker}}));
-  out.push_back(cameraMove(kCameraBackViewClip, {{{-0.02f, 22, 78}, pitchMid}, {{-0.02f, 14.5f, 51.5f}, {-0.02f, 0, -19.6f}}}));
+  {  // The back view glides down from behind the keeper to its rest place.
+    using back_view_camera::kRest, back_view_camera::kStart;
+    const auto v = [](back_view_camera::Point p) { return V3{p.x, p.y, p.z}; };
+    out.push_back(cameraMove(kCameraBackViewClip, {{v(kStart.from), v(kStart.to)}, {v(kRest.from), v(kRest.to)}}));
+  }
   out.push_back(enteringCamera());
   out.push_back(cameraMove(kCameraBowlerReturnBack,
                            {{{28, 14, -20}, {0, 5, -55}}, {{22, 12, -45}, {0, 5, -80}}, {{16, 11, -70}, {0, 5, -110}}}));

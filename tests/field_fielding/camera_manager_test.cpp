@@ -159,8 +159,9 @@ TEST_F(CameraManagerTest, HitAndScoreBackViewClipPlaysOnlyOnTheFirstBall) {
   director->getComponent<eng::Animation>()->stop();
   director->setCurrentCameraTypeTo(C::SHOW_PITCH);
   EXPECT_FALSE(director->getComponent<eng::Animation>()->isPlaying());
-  EXPECT_EQ((eng::Vec3{-0.02f, 14.5f, 51.5f}), director->transform().position());
-  EXPECT_NEAR(180, director->transform().eulerAngles().y, 0.01f);
+  // Later balls start where the clip comes to rest: the scene's pitch-camera place.
+  EXPECT_EQ(director->PitchCameraPosition, director->transform().position());
+  EXPECT_NEAR(director->PitchCameraAngles.x, director->transform().eulerAngles().x, 0.01f);
 }
 
 TEST_F(CameraManagerTest, FlyOverEndMovesTheMatchOnOnce) {
