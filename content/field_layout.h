@@ -27,8 +27,11 @@ inline constexpr float kOutfieldRadius = 372.0f;  // grass up to the stands
 // A delivery passing farther than this off the middle, beside the striker,
 // is wide: the striker's body (to 2.8) and the ball (0.36) clear of each other.
 inline constexpr float kWideLineX = 3.8f;
-// The keeper's jump take reaches this high; a ball over it runs on for byes.
-inline constexpr float kKeeperJumpReach = 15.5f;
+// The keeper's jump take reaches this high: over the steepest bouncer the
+// pitch marker's band gives (pitched at its short end, it passes the front
+// of his reach at 18.2, still rising), so every ball that comes to him is
+// his, and only one passing wide of his dive runs on for byes.
+inline constexpr float kKeeperJumpReach = 19.0f;
 
 // The striker's stance points (objects tagged "RH_BatsMan_idle_Pos" / "LH_BatsMan_idle_Pos").
 inline constexpr float kRhStance[3] = {1.7f, 0, 45.5f};

@@ -227,9 +227,9 @@ void buildActors(MatchSceneRefs& r, bool fun) {
     place(f.root, {-1, 0, kStumpsZ + 12}, 180);
     auto keeperClips = addClips(*f.animation, names(kKeeperClips));
     // His reach: a full dive to either side (he stands off the stumps' line,
-    // to the striker's off side), a jump take up to 3 m (balls above 13 are
-    // jumped for), so the steepest bouncers pass over him. What passes
-    // outside it runs on for byes.
+    // to the striker's off side) and a jump take over the steepest bouncer
+    // (balls above 13 are jumped for, and his jump calls them no-balls).
+    // What passes outside it, wide of his dive, runs on for byes.
     parts::boxZone("Wk_Body", std::string(MatchSceneTags::Wk_Body), {0, kKeeperJumpReach / 2, 0.5f},
                    {28, kKeeperJumpReach, 3}, f.root);
     r.keeperGloves = parts::sphereZone("WK_catchPos", std::string(MatchSceneTags::WK_catchPos), {0, 3, 2}, 1.6f, f.root);

@@ -10,6 +10,7 @@
 #include "content/scene_parts.h"
 #include "content/walk_in_path.h"
 #include "field/match_scene_tags.h"
+#include "field/wide_guideline.h"
 #include "platform/core/object.h"
 #include "platform/core/templates.h"
 #include "platform/physics/collider.h"
@@ -102,14 +103,16 @@ void buildField(MatchSceneRefs& r, bool fun) {
   auto wood = parts::flat("StumpsBowler", eng::Color::fromBytes(236, 226, 196));
   auto stick = eng::primitives::cylinder(0.17f, kStumpHeight, 8);
   for (float x : {-kStumpSpacing, 0.0f, kStumpSpacing}) parts::mesh("Stump", bowlerStumps, stick, wood, {x, kStumpHeight / 2, 0});
-  // The wide guidelines a limited-overs pitch carries, over the wide zones'
-  // edges, from each popping crease back to the stumps: the umpire's line,
-  // and the batsman's to judge which balls he may leave.
+  // The wide guideline, over the wide zone's edge from the striker's popping
+  // crease back to his stumps: the umpire's line, and the batsman's to judge
+  // which balls he may leave. Wides are called on the striker's leg side
+  // only, so one line stands each side and each shows only for the hand
+  // whose wides it marks (WideGuideline).
   auto guideline = eng::primitives::plane(0.25f, kStumpsZ - kPoppingCreaseZ, 1);
   auto paint = parts::flat("WideGuideline", eng::Color::fromBytes(250, 250, 250), false);
-  for (float end : {-1.0f, 1.0f})
-    for (float x : {-kWideFromX, kWideFromX})
-      parts::mesh("WideGuideline", nullptr, guideline, paint, {x, 0.09f, end * (kStumpsZ + kPoppingCreaseZ) / 2});
+  for (float x : {-kWideFromX, kWideFromX})
+    parts::mesh("WideGuideline", nullptr, guideline, paint, {x, 0.09f, (kStumpsZ + kPoppingCreaseZ) / 2})
+        ->addComponent<WideGuideline>();
 
   // Running: 0, 1 at the keeper's end, 2, 3 at the bowler's; lanes 0-2 and 1-3.
   // A run starts in the batsman's ground, as deep as the stance, beside the stumps.

@@ -16,6 +16,7 @@
 #include "field/umpire.h"
 #include "field/umpire_striker_out_flag.h"
 #include "field/wicket_keeper.h"
+#include "field/wide_guideline.h"
 #include "framework/my_sound.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -346,8 +347,10 @@ void BallScript::onWideZone() {
   if (!batsman) return;
   const float x = transform().position().x;
   const float bx = batsman->transform().position().x;
-  // The off side of either hand: a left-hander's test mirrors a right-hander's.
-  const bool wide = batsman->batsManType == BATSMAN_TYPE::RH_BATSMAN ? (x >= 1 && x >= bx) : (x <= -1 && x <= bx);
+  // Beyond the striker on his leg side, where the wide guideline is painted:
+  // a left-hander's test mirrors a right-hander's.
+  const float side = wideSide(batsman->batsManType);
+  const bool wide = side * x >= 1 && side * x >= side * bx;
   if (!wide) return;
   auto* igc = InGameMatch::SharedInstance();
   auto* indicator = BallIndicatorScript::SharedInstance();

@@ -232,7 +232,9 @@ inline constexpr ClipSpec kKeeperClips[kKeeperClipCount] = {
     {"Keeper_Appeal", 1.80f, Wrap::Once},
     {"Keeper_SitToStand", 0.80f, Wrap::Once},
     {"Keeper_RunTowardsStump", 0.60f, Wrap::Loop},
-    {"Keeper_CatchJump", 1.40f, Wrap::Once},
+    // Over before the ball's own return (1.3 s after the take), so the
+    // jump's no-ball is signalled; at 1.4 s the return booked a dot first.
+    {"Keeper_CatchJump", 1.20f, Wrap::Once},
 };
 // Catches: scrubbed up to `kKeeperScrubLimit`, clip time = scale x travelled
 // / distance, so the gloves meet the ball at `kKeeperScrubScale`.

@@ -51,41 +51,47 @@ TEST_F(DeliveryLab, ABallReachingTheKeeperAlongTheGroundIsGathered) {
 // ...but he comes no nearer the stumps than his spot there (where he waits
 // for a throw), which clears the striker following his stroke through: a
 // ball dying in front of the stumps, in the striker's ground, is not his,
-// and one just behind them he reaches for from that spot.
+// and one just behind them he reaches for from that spot. Each row starts
+// him at a stumping spot (4 behind, beside the stumps), from where a ball
+// dying in front of them is within his reach: there he must not step to it.
 TEST_F(DeliveryLab, TheKeeperComesNoNearerTheStumpsThanHisSpotForADyingBall) {
   playsOut = true;
   reload();
-  ASSERT_TRUE(keeper->StumpPosition);
-  const eng::Vec3 spot = keeper->StumpPosition->transform().position();
+  ASSERT_TRUE(keeper->StumpPosition && keeper->RH_StumpingPosition && keeper->LH_StumpingPosition);
+  const float spotZ = keeper->StumpPosition->transform().position().z;
   Table table;
-  for (float behind : {-1.5f, 1.0f}) {  // beside the stumps, in front of them or behind
-    readyForDelivery({}, false);
-    ball->openDeliveryLog();
-    ball->isHitToBody = true;
-    ball->useTranslate = -1;
-    ball->isBallGrounded = true;
-    ball->setRendererON();
-    ball->body()->setIsKinematic(false);
-    keeper->transform().setPosition(spot);
-    ball->transform().setPosition({2, 0.5f, field_layout::kStumpsZ + behind});
-    ball->body()->setVelocity(eng::Vec3::zero());
-    float nearest = spot.z, aside = 0;
-    for (int i = 0; i < 50; ++i) {
-      physicsStep();
-      nearest = std::min(nearest, keeper->transform().position().z);
-      aside = std::max(aside, std::fabs(keeper->transform().position().x - spot.x));
+  for (const eng::GameObject* from : {keeper->RH_StumpingPosition.get(), keeper->LH_StumpingPosition.get()})
+    for (float behind : {-1.5f, 1.0f}) {  // beside the stumps, in front of them or behind
+      readyForDelivery({}, false);
+      ball->openDeliveryLog();
+      ball->isHitToBody = true;
+      ball->useTranslate = -1;
+      ball->isBallGrounded = true;
+      ball->setRendererON();
+      ball->body()->setIsKinematic(false);
+      const eng::Vec3 start = from->transform().position();
+      keeper->transform().setPosition(start);
+      ball->transform().setPosition({2, 0.5f, field_layout::kStumpsZ + behind});
+      ball->body()->setVelocity(eng::Vec3::zero());
+      float nearest = start.z, aside = 0;
+      for (int i = 0; i < 50; ++i) {
+        physicsStep();
+        nearest = std::min(nearest, keeper->transform().position().z);
+        aside = std::max(aside, std::fabs(keeper->transform().position().x - start.x));
+      }
+      std::ostringstream row, result;
+      row << "a ball at rest " << behind << " behind the stumps, the keeper at " << from->name();
+      result << "the keeper from (" << start.x << ", " << start.z << ") came to z " << nearest << ", " << aside
+             << " aside" << (ball->isBallAtWicketKeeper ? ", took it" : "");
+      // In the striker's ground the ball is none of his: he does not step to it, not even along his spot.
+      const bool strikersGround = behind < 0;
+      const bool withinReach = eng::Vec3::distance(start, {2, 0, field_layout::kStumpsZ + behind}) < 8;
+      table.add(row.str(), result.str(),
+                !withinReach                                       ? "the ball is out of his reach: nothing is tested"
+                : nearest < std::min(start.z, spotZ) - 0.01f       ? "nearer the stumps than he stood"
+                : strikersGround && (aside > 0.01f || nearest < start.z - 0.01f) ? "stepped to a ball in the striker's ground"
+                                                                   : "");
     }
-    std::ostringstream row, result;
-    row << "a ball at rest " << behind << " behind the stumps";
-    result << "the keeper from (" << spot.x << ", " << spot.z << ") came to z " << nearest << ", " << aside
-           << " aside" << (ball->isBallAtWicketKeeper ? ", took it" : "");
-    // In the striker's ground the ball is none of his: he does not step to it, not even along his spot.
-    const bool strikersGround = behind < 0;
-    table.add(row.str(), result.str(),
-              nearest < spot.z - 0.01f                ? "nearer the stumps than his spot"
-              : strikersGround && aside > 0.01f       ? "stepped aside to a ball in the striker's ground"
-                                                      : "");
-  }
   EXPECT_EQ(0, table.failed()) << table.str();
   table.report();
 }

@@ -267,6 +267,9 @@ class DeliveryLab : public SceneTest {
     bat->RunnerObject = std::make_shared<Player_Details>();
     bat->isStrikeChanged = false;
     bat->setBatsManType(d.hand);
+    // The match's reset stood the keeper for the striker it had; he stands
+    // for this one's hand, as in a match.
+    keeper->spawnKeeper();
     bat->setCurrentStateTo(BATSMAN_STATES::IDLE_TAP);
     Fielder::MoveBowlerTowardBall = false;
     bowler->bowlerType = d.kind;

@@ -1,7 +1,8 @@
 // Nobody plays a stroke: every delivery reaches the stumps, the batsman's
-// body or the keeper. Only a ball a keeper could not reach from his spot
-// (too wide, or over his jump) may run on past him for byes, and only a wide
-// leaves the striker's line for the wide zone.
+// body or the keeper. Only a ball too wide for a keeper's dive from his spot
+// may run on past him for byes: none passes over his jump, not even the
+// steepest bouncer the marker can pitch.
+#include <algorithm>
 #include <cmath>
 
 #include "lab_fixture.h"
@@ -10,9 +11,8 @@ namespace lab {
 namespace {
 
 // What a keeper standing at his spot could take as the ball passes him: a
-// dive to either side, a take jumping with the gloves above his head.
+// dive to either side. Over his head he jumps for it, however high it comes.
 constexpr float kKeeperSideReach = 13;
-constexpr float kKeeperHeightReach = field_layout::kKeeperJumpReach;
 
 // Every delivery of the matrix left alone by a striker of one hand; where
 // each ball passes the keeper's spot tells whether he could have reached it.
@@ -27,7 +27,7 @@ void leaveEveryDelivery(DeliveryLab& lab, BATSMAN_TYPE hand, std::initializer_li
         if (atKeeper == eng::Vec3::zero() && p.z >= keeperAt.z) atKeeper = p;
       });
       std::string problem;
-      const bool reachable = std::fabs(atKeeper.x - keeperAt.x) <= kKeeperSideReach && atKeeper.y <= kKeeperHeightReach;
+      const bool reachable = std::fabs(atKeeper.x - keeperAt.x) <= kKeeperSideReach;
       if (r.contact == "bat") problem = "touched the bat";
       else if (r.contact != "stumps" && r.contact != "body" && r.contact != "keeper" && (reachable || atKeeper == eng::Vec3::zero()))
         problem = "beat a keeper who could reach it";
@@ -42,6 +42,40 @@ void leaveEveryDelivery(DeliveryLab& lab, BATSMAN_TYPE hand, std::initializer_li
 }
 
 }  // namespace
+
+// The steepest bouncer: pitched at the near end of the marker's band (z 3),
+// it rises past the keeper higher than any other ball. Left alone it still
+// comes into his reach, unless it passes wide of his dive, and his jump for
+// it calls it a no-ball: it is never four byes over his head.
+TEST_F(DeliveryLab, TheSteepestBouncerIsTakenByTheKeepersJumpAndCalledANoBall) {
+  constexpr float kBandsNearEnd = 3;  // the marker comes no nearer the bowler along the pitch
+  playsOut = true;
+  reload();
+  const float dz = kBandsNearEnd - indicator->BallLengthTypes[static_cast<size_t>(BALL_LENGTH_TYPES::BOUNCER)]->transform().position().z;
+  Table table;
+  for (BATSMAN_TYPE hand : {BATSMAN_TYPE::RH_BATSMAN, BATSMAN_TYPE::LH_BATSMAN})
+    for (BOWLER_TYPE kind : kAllKinds)
+      for (int spin : {-2, 0, 2})
+        for (float line : kLines) {
+          const Delivery d{kind, BALL_LENGTH_TYPES::BOUNCER, spin, line * markerXLimit(), hand, dz};
+          eng::Vec3 atKeeper, keeperAt;
+          const Result r = bowl(d, true, {}, [&](const eng::Vec3& p) {
+            if (keeperAt == eng::Vec3::zero()) keeperAt = keeper->transform().position();
+            if (atKeeper == eng::Vec3::zero() && p.z >= keeperAt.z - 2) atKeeper = p;
+          });
+          const std::string outcome = outcomeOf(playOut());
+          const bool wideOfHim = std::fabs(atKeeper.x - keeperAt.x) > kKeeperSideReach;
+          std::ostringstream passed;
+          passed << " passing his reach at (" << atKeeper.x - keeperAt.x << " aside, " << atKeeper.y << " high) -> " << outcome;
+          table.add(describe(d), describe(r) + passed.str(),
+                    wideOfHim                              ? ""
+                    : r.contact != "keeper"                ? "not taken by the keeper"
+                    : outcome != "outcome=NO_BALL runs=1" ? "not called a no-ball"
+                                                           : "");
+        }
+  EXPECT_EQ(0, table.failed()) << table.str();
+  table.report();
+}
 
 TEST_F(DeliveryLab, LeftPaceBallsReachTheStumpsTheBodyOrTheKeeperRightHanded) {
   leaveEveryDelivery(*this, BATSMAN_TYPE::RH_BATSMAN, kPace);

@@ -47,6 +47,13 @@ TEST_P(PlayerModelMatch, PlaysAQuickMatchToItsResult) {
   f.add(m);
   EXPECT_GT(f.player.balls, 0) << "the player batted";
   EXPECT_GT(f.computer.balls, 0) << "the computer batted";
+  // The wide guideline stands only where wides are called, for the striker
+  // in, at the umpire's line; every wide is called at it; and every bye came
+  // off a ball that passed the keeper wide of his dive.
+  std::string faults;
+  for (const std::string& f : watch_.faults()) faults += "\n  " + f;
+  EXPECT_TRUE(faults.empty()) << watch_.releases() << " balls, " << watch_.wides() << " wides, " << watch_.byes()
+                              << " byes:" << faults;
   if (const GameManager* shell = GameManager::SharedInstance()) {
     EXPECT_EQ(cardAgainstLines(m, scoresAtReleases(), shell->PlayerTeam, shell->OpponentTeam), "")
         << "the card against the balls' lines";

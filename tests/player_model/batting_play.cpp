@@ -76,17 +76,21 @@ eng::Vec2 along(float degrees, float length) {
 
 // The stroke he plays to a ball on this line (units to his off side of the
 // middle stump at the bat) and at this height: a BATSMAN_STATES value of the
-// fourteen plain strokes, or -1 when he leaves it (`wideOff`: the wide
-// guideline as he sees it).
-int strokeFor(float u, float h, float wideOff, Person& p) {
+// fourteen plain strokes, or -1 when he leaves it (`line`: the wide
+// guideline as he sees it, on the same scale; none seen, no leave).
+int strokeFor(float u, float h, std::optional<float> line, Person& p) {
   // He picks among the strokes that meet such a ball, to place it.
   auto oneOf = [&p](std::initializer_list<Stroke> strokes) {
     return static_cast<int>(*(strokes.begin() + p.pick(static_cast<int>(strokes.size()))));
   };
-  // Outside the guideline, off or leg: mostly let go; going down the leg
-  // side near it, often, for the umpire to call it.
+  // Beyond the guideline, on the side it is painted (where the umpire calls
+  // wides): mostly let go, and as wide of the other side too (out of his
+  // reach, though no wide is called there); going past it or near it,
+  // often, for the umpire to call it.
+  const float wideOff = line ? std::fabs(*line) : 1e9f;
+  const float towardLine = line && *line > 0 ? u : -u;
   if (std::fabs(u) > wideOff && p.chance(0.9)) return -1;
-  if (u < kNearTheLine - wideOff && p.chance(0.5)) return -1;
+  if (towardLine > wideOff - kNearTheLine && p.chance(0.5)) return -1;
   if (h > kBouncer) {
     if (p.chance(0.25)) return -1;  // ducks under it
     if (u > 1.5f) return static_cast<int>(Stroke::SQUARE_CUT);
@@ -245,8 +249,10 @@ void BattingPlay::playStroke(const Moment& m) {
   t.judgedLine = j->line;
   t.judgedHeight = j->height;
   // Broken batting plays any of the fourteen swiped strokes, at every ball.
-  const float wideOff = guideline_ ? *guideline_ : 1e9f;
-  t.stroke = randomStroke_ ? m.person.pick(14) : strokeFor(offside, j->height, wideOff, m.person);
+  // The guideline on his scale of the off side (a right-hander's is -x).
+  std::optional<float> line;
+  if (guideline_) line = left ? *guideline_ : -*guideline_;
+  t.stroke = randomStroke_ ? m.person.pick(14) : strokeFor(offside, j->height, line, m.person);
   // He means to finish the stroke a lead before the ball arrives, and misses that moment a little.
   const double end = std::max(j->arrival - lead_ + m.person.normal(0, kTimingError), m.now + 0.04);
   t.strokeAt = end;

@@ -79,7 +79,7 @@ class BattingPlay {
   // What he knows of the ground, from what he has seen of it.
   eng::Vec3 striker_{0, 0, 45};
   bool leftHanded_ = false;
-  std::optional<float> guideline_;  // the wide guideline's distance off the middle
+  std::optional<float> guideline_;  // the wide guideline's x, as last seen
   float pitchLength_ = 0;           // from stumps to stumps
   float batAhead_ = 3;              // the bat meets the ball this far in front of him
   float runFrom_ = 1.4f;            // pitch lengths from the middle a ball must be for a run

@@ -173,7 +173,7 @@ TEST_F(PlayerModelSight, HeLeavesTheBallsOutsideTheWideGuidelineAsPainted) {
       ++moved;
     }
   });
-  ASSERT_EQ(moved, 4) << "the wide guidelines, either side at both ends";
+  ASSERT_EQ(moved, 2) << "the wide guidelines at the striker's end, one for each hand";
   // The balls he judged between the painted line and the umpire's.
   int between = 0, left = 0;
   for (const StrokeTry& t : model.strokes()) {

@@ -46,6 +46,10 @@ bool Session::play(PlayerModel& model, const std::function<bool()>& done, double
     model.hand().feed(eng::Time::realtimeSinceStartup() + dt, input_);
     engine.frame(dt);
     noteRelease();
+    std::vector<std::string> written;
+    if (logSeen_ > log_->lines().size()) logSeen_ = 0;  // the log was cleared
+    for (; logSeen_ < log_->lines().size(); ++logSeen_) written.push_back(log_->lines()[logSeen_].text);
+    watch_.afterFrame(written);
     const Sight sight(draws(), &runner_.physics());
     model.see(sight, eng::Time::realtimeSinceStartup());
   }

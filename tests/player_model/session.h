@@ -11,6 +11,7 @@
 #include "tests/boot/boot_fixture.h"
 #include "tests/boot/runner_frame.h"
 #include "tests/player_model/card_check.h"
+#include "tests/player_model/delivery_watch.h"
 #include "tests/player_model/player_model.h"
 
 namespace player_model {
@@ -36,9 +37,12 @@ class Session : public BootTest {
 
   RunnerFrame runner_;
   std::unique_ptr<eng::LogCapture> log_;
+  // The paint, the wides and the byes of every ball played, checked from the match's objects.
+  DeliveryWatch watch_;
 
  private:
   void noteRelease();
+  size_t logSeen_ = 0;  // the log's lines handed to the watch
   int thrown_ = 0, scoreBefore_ = 0;  // after the last frame
   std::vector<ScoreAtRelease> releases_;
 };

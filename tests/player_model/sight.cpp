@@ -145,7 +145,7 @@ std::optional<float> Sight::wideGuideline() const {
     if (!r->isVisible() || r->gameObject().name() != "WideGuideline") continue;
     const eng::Vec3 at = r->transform().position();
     if (at.z < 0) continue;  // the bowler's end
-    if (const std::optional<eng::Vec3> p = onGround(at)) return std::fabs(p->x);
+    if (const std::optional<eng::Vec3> p = onGround(at)) return p->x;
   }
   return std::nullopt;
 }

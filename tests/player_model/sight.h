@@ -59,8 +59,8 @@ class Sight {
   std::optional<eng::Vec3> pitchMarker() const;
   // The two sets of stumps, the striker's and the bowler's, when both are shown.
   std::optional<std::pair<eng::Vec3, eng::Vec3>> stumps() const;
-  // How far off the middle the wide guidelines at the striker's end are
-  // painted, as shown (one of the two, either side, is enough).
+  // The wide guideline at the striker's end, as shown: its x (which side
+  // of the middle it is painted on, and how far off it).
   std::optional<float> wideGuideline() const;
   // A point of the ground where the frame shows it (canvas pixels), if in view.
   std::optional<eng::Vec2> onScreen(const eng::Vec3& world) const;
