@@ -13,6 +13,7 @@
 #include "platform/audio/audio_system.h"
 #include "app/profile_notice.h"
 #include "platform/core/engine.h"
+#include "platform/core/folder_lock.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
@@ -70,6 +71,21 @@ bool saveScreenshot(const eng::Window& window, const std::string& file) {
   return true;
 }
 
+// Told on stderr, and in a window run in a message box of its own (no game
+// window opens), as the only thing this start does.
+void refuseSecondGame(const std::string& dataDir, bool headless) {
+  const std::string where = eng::log::loggableText(dataDir, 200);
+  const char* what = "the game is already running with this profile";
+  const char* todo = "Only one game at a time can use it: go back to the one that is running, or close it and "
+                     "start again.";
+  std::fprintf(stderr, "cricket: %s (%s). %s\n", what, where.c_str(), todo);
+  if (headless) return;
+  const std::string box = "The game is already running with this profile:\n" + where + "\n\n" + todo;
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Cricket", box.c_str(), nullptr) != 0)
+    std::fprintf(stderr, "cricket: no message box could be shown (%s)\n", SDL_GetError());
+  SDL_Quit();
+}
+
 }  // namespace
 
 int run(const Options& options) {
@@ -92,6 +108,27 @@ int run(const Options& options) {
     }
     script = std::move(parsed.script);
   }
+
+  content::registerGameScenes();
+  registerTestScene3D();
+  const std::string first = options.scene.empty() ? std::string(content::kFirstScene) : options.scene;
+  if (!eng::SceneManager::hasScene(first)) {
+    std::fprintf(stderr, "cricket: no scene named '%s'\n", first.c_str());
+    return 2;
+  }
+
+  // The data folder is made only once nothing can refuse the run any more,
+  // and is the game's alone for the whole run: a second start on it (a
+  // double click) is refused before it reads or writes anything there.
+  if (!options.dataDir.empty()) eng::Application::setPersistentDataPath(options.dataDir);
+  const std::string dataDir = eng::Application::persistentDataPath();
+  const eng::FolderLock dataLock(dataDir);
+  if (dataLock.state() == eng::FolderLock::State::HeldElsewhere) {
+    refuseSecondGame(dataDir, options.headless);
+    return 1;
+  }
+  if (dataLock.state() == eng::FolderLock::State::NotLocked)
+    eng::log::warning("The data folder is not locked (" + dataLock.why() + "); a second game on it is not stopped");
 
   // Toasts expire on the game's real-time clock (virtual in headless runs).
   eng::PhoneBridge::setClock([] { return eng::Time::realtimeSinceStartup(); });
@@ -122,17 +159,7 @@ int run(const Options& options) {
   }
   if (script) s.input.playScript(std::move(*script));
 
-  content::registerGameScenes();
-  registerTestScene3D();
-  const std::string first = options.scene.empty() ? std::string(content::kFirstScene) : options.scene;
-  if (!eng::SceneManager::hasScene(first)) {
-    std::fprintf(stderr, "cricket: no scene named '%s'\n", first.c_str());
-    return 2;
-  }
-
-  // The data folder is made only once nothing can refuse the run any more.
-  if (!options.dataDir.empty()) eng::Application::setPersistentDataPath(options.dataDir);
-  eng::prefs().open((std::filesystem::path(eng::Application::persistentDataPath()) / "prefs.sqlite").string());
+  eng::prefs().open((std::filesystem::path(dataDir) / "prefs.sqlite").string());
 
   auto& engine = eng::Engine::get();
   s.addTo(engine);
