@@ -7,6 +7,7 @@
 # with kill -9 leaves no lock behind that blocks the next start.
 # Usage: two_games_one_profile.sh CRICKET_BINARY SCENARIO_SCRIPT
 set -euo pipefail
+. "$(dirname "$0")/await_line.sh"
 bin="$1"
 script="$2"
 for tool in sqlite3 xvfb-run xdotool; do
@@ -33,12 +34,7 @@ start() {
   shift
   "$bin" --headless --data-dir "$data" "$@" 2> "$log" &
   game=$!
-  for _ in $(seq 1200); do
-    grep -q "prefs: opened" "$log" && return 0
-    kill -0 "$game" 2>/dev/null || fail "the game ended before it opened the profile: $(tail -3 "$log")"
-    sleep 0.05
-  done
-  fail "the game never opened the profile"
+  await_line "$log" "prefs: opened" "$game"
 }
 # Everything a start could change in the folder: names, sizes, times, bytes.
 snapshot() { (cd "$data" && find . -printf '%p %s %T@ %C@\n' | sort && find . -type f -exec md5sum {} + | sort); }
