@@ -71,8 +71,8 @@ bool saveScreenshot(const eng::Window& window, const std::string& file) {
   return true;
 }
 
-// Told on stderr, and in a window run in a message box of its own (no game
-// window opens), as the only thing this start does.
+// Told on stderr, and in a window run in a message box of its own, as the
+// only thing this start does.
 void refuseSecondGame(const std::string& dataDir, bool headless) {
   const std::string where = eng::log::loggableText(dataDir, 200);
   const char* what = "the game is already running with this profile";
@@ -83,7 +83,6 @@ void refuseSecondGame(const std::string& dataDir, bool headless) {
   const std::string box = "The game is already running with this profile:\n" + where + "\n\n" + todo;
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Cricket", box.c_str(), nullptr) != 0)
     std::fprintf(stderr, "cricket: no message box could be shown (%s)\n", SDL_GetError());
-  SDL_Quit();
 }
 
 }  // namespace
@@ -117,18 +116,25 @@ int run(const Options& options) {
     return 2;
   }
 
-  // The data folder is made only once nothing can refuse the run any more,
-  // and is the game's alone for the whole run: a second start on it (a
-  // double click) is refused before it reads or writes anything there.
+  // The data folder is the game's alone for the whole run: a second start on
+  // it (a double click) is refused before it reads or writes anything there.
+  // A folder that is there is taken before the window opens, so a refused
+  // start opens none; a new one is made, and taken, only once nothing can
+  // refuse the run any more.
   if (!options.dataDir.empty()) eng::Application::setPersistentDataPath(options.dataDir);
-  const std::string dataDir = eng::Application::persistentDataPath();
-  const eng::FolderLock dataLock(dataDir);
-  if (dataLock.state() == eng::FolderLock::State::HeldElsewhere) {
-    refuseSecondGame(dataDir, options.headless);
-    return 1;
-  }
-  if (dataLock.state() == eng::FolderLock::State::NotLocked)
-    eng::log::warning("The data folder is not locked (" + dataLock.why() + "); a second game on it is not stopped");
+  std::optional<eng::FolderLock> dataLock;
+  auto takeDataFolder = [&dataLock, &options] {
+    const std::string dir = eng::Application::persistentDataPath();
+    dataLock.emplace(dir);
+    if (dataLock->state() == eng::FolderLock::State::HeldElsewhere) {
+      refuseSecondGame(dir, options.headless);
+      return false;
+    }
+    if (dataLock->state() == eng::FolderLock::State::NotLocked)
+      eng::log::warning("The data folder is not locked (" + dataLock->why() + "); a second game on it is not stopped");
+    return true;
+  };
+  if (std::filesystem::is_directory(eng::Application::dataFolder(), ec) && !takeDataFolder()) return 1;
 
   // Toasts expire on the game's real-time clock (virtual in headless runs).
   eng::PhoneBridge::setClock([] { return eng::Time::realtimeSinceStartup(); });
@@ -159,7 +165,8 @@ int run(const Options& options) {
   }
   if (script) s.input.playScript(std::move(*script));
 
-  eng::prefs().open((std::filesystem::path(dataDir) / "prefs.sqlite").string());
+  if (!dataLock && !takeDataFolder()) return 1;
+  eng::prefs().open((std::filesystem::path(eng::Application::persistentDataPath()) / "prefs.sqlite").string());
 
   auto& engine = eng::Engine::get();
   s.addTo(engine);

@@ -41,7 +41,7 @@ q() { sqlite3 "$db" "select coalesce((select int_value from prefs where key='$1'
 mkdir "$data"
 fill
 # shellcheck disable=SC2086
-"$bin" --headless --data-dir "$data" --seconds 7200 --input "$dir/match.txt" $args 2> "$dir/log1" &
+"$bin" --headless --data-dir "$data" --seconds 4000 --input "$dir/match.txt" $args 2> "$dir/log1" &
 game=$!
 await_line "$dir/log1" "$full" "$game"
 await_line "$dir/log1" "Result booked:" "$game"
@@ -67,7 +67,7 @@ db="$data/prefs.sqlite"
 "$bin" --headless --seconds 6 --data-dir "$data" --input "$dir/accept.txt" 2> "$dir/log3" || fail "the first run failed"
 launches=$(q UniqueSessionAnalytics)
 fill
-"$bin" --headless --data-dir "$data" --seconds 7200 2> "$dir/log4" &
+"$bin" --headless --data-dir "$data" --seconds 1000 2> "$dir/log4" &
 game=$!
 await_line "$dir/log4" "$full" "$game"
 rm "$small/filler"

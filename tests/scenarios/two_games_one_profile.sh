@@ -41,7 +41,7 @@ snapshot() { (cd "$data" && find . -printf '%p %s %T@ %C@\n' | sort && find . -t
 
 # The first game plays a quick match from a new profile; it is held still
 # (SIGSTOP) while the second starts, so that nothing changes but by the second.
-start "$dir/log1" --seed 3 --seconds 7200 --input "$script"
+start "$dir/log1" --seed 3 --seconds 3000 --input "$script"
 kill -STOP "$game"
 before=$(snapshot)
 rc=0
@@ -71,7 +71,7 @@ for _ in $(seq 300); do
 done
 if [ -n "$box" ]; then
   size=$(xdotool getwindowgeometry "$box" | awk '/Geometry/ {print $2}')
-  xdotool windowfocus --sync "$box"
+  timeout 10 xdotool windowfocus --sync "$box"
   xdotool key Return
 fi
 rc=0
@@ -79,14 +79,15 @@ wait $pid || rc=$?
 echo "${box:+box $size} rc $rc"
 EOF
 shown=$(ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0 SDL_AUDIODRIVER=dummy timeout 120 \
-  xvfb-run -a -s "-screen 0 1280x800x24 -fp $dir/fonts/,built-ins" bash "$dir/box.sh" "$bin" "$data" "$dir/log_box")
+  xvfb-run -a -s "-screen 0 1280x800x24 -fp $dir/fonts/,built-ins" bash "$dir/box.sh" "$bin" "$data" "$dir/log_box") ||
+  true
 case "$shown" in
   box*" rc 0") fail "the window start was not refused ($shown)" ;;
   box*) ;;
   *) fail "no message box: $shown; $(tail -3 "$dir/log_box")" ;;
 esac
 read -r _ size _ <<< "$shown"
-[ "${size%x*}" -lt 1280 ] || fail "the box is a game-sized window ($size)"
+[ "${size#*x}" -lt 400 ] || fail "a game-sized window, not a message box ($size)"
 grep -qF "$refusal" "$dir/log_box" || fail "the window start did not say why on stderr"
 [ "$(snapshot)" = "$before" ] || fail "the window start changed the data folder"
 
@@ -107,8 +108,7 @@ if ls "$data" | grep -q unreadable; then fail "the profile was kept aside"; fi
 
 # A game killed with kill -9 while it holds the profile blocks no later start.
 start "$dir/log4" --seconds 7200
-kill -9 "$game"
-wait "$game" 2>/dev/null || true
+{ kill -9 "$game"; wait "$game"; } 2>/dev/null || true
 game=""
 "$bin" --headless --data-dir "$data" --seconds 4 2> "$dir/log5" || fail "the start after a kill failed: $(tail -3 "$dir/log5")"
 grep -q "prefs: opened" "$dir/log5" || fail "the start after a kill did not open the profile"
