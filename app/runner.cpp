@@ -13,6 +13,7 @@
 #include "platform/audio/audio_system.h"
 #include "app/profile_notice.h"
 #include "platform/core/engine.h"
+#include "platform/core/folder_lock.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
@@ -70,6 +71,20 @@ bool saveScreenshot(const eng::Window& window, const std::string& file) {
   return true;
 }
 
+// Told on stderr, and in a window run in a message box of its own, as the
+// only thing this start does.
+void refuseSecondGame(const std::string& dataDir, bool headless) {
+  const std::string where = eng::log::loggableText(dataDir, 200);
+  const char* what = "the game is already running with this profile";
+  const char* todo = "Only one game at a time can use it: go back to the one that is running, or close it and "
+                     "start again.";
+  std::fprintf(stderr, "cricket: %s (%s). %s\n", what, where.c_str(), todo);
+  if (headless) return;
+  const std::string box = "The game is already running with this profile:\n" + where + "\n\n" + todo;
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Cricket", box.c_str(), nullptr) != 0)
+    std::fprintf(stderr, "cricket: no message box could be shown (%s)\n", SDL_GetError());
+}
+
 }  // namespace
 
 int run(const Options& options) {
@@ -92,6 +107,34 @@ int run(const Options& options) {
     }
     script = std::move(parsed.script);
   }
+
+  content::registerGameScenes();
+  registerTestScene3D();
+  const std::string first = options.scene.empty() ? std::string(content::kFirstScene) : options.scene;
+  if (!eng::SceneManager::hasScene(first)) {
+    std::fprintf(stderr, "cricket: no scene named '%s'\n", first.c_str());
+    return 2;
+  }
+
+  // The data folder is the game's alone for the whole run: a second start on
+  // it (a double click) is refused before it reads or writes anything there.
+  // A folder that is there is taken before the window opens, so a refused
+  // start opens none; a new one is made, and taken, only once nothing can
+  // refuse the run any more.
+  if (!options.dataDir.empty()) eng::Application::setPersistentDataPath(options.dataDir);
+  std::optional<eng::FolderLock> dataLock;
+  auto takeDataFolder = [&dataLock, &options] {
+    const std::string dir = eng::Application::persistentDataPath();
+    dataLock.emplace(dir);
+    if (dataLock->state() == eng::FolderLock::State::HeldElsewhere) {
+      refuseSecondGame(dir, options.headless);
+      return false;
+    }
+    if (dataLock->state() == eng::FolderLock::State::NotLocked)
+      eng::log::warning("The data folder is not locked (" + dataLock->why() + "); a second game on it is not stopped");
+    return true;
+  };
+  if (std::filesystem::is_directory(eng::Application::dataFolder(), ec) && !takeDataFolder()) return 1;
 
   // Toasts expire on the game's real-time clock (virtual in headless runs).
   eng::PhoneBridge::setClock([] { return eng::Time::realtimeSinceStartup(); });
@@ -122,16 +165,7 @@ int run(const Options& options) {
   }
   if (script) s.input.playScript(std::move(*script));
 
-  content::registerGameScenes();
-  registerTestScene3D();
-  const std::string first = options.scene.empty() ? std::string(content::kFirstScene) : options.scene;
-  if (!eng::SceneManager::hasScene(first)) {
-    std::fprintf(stderr, "cricket: no scene named '%s'\n", first.c_str());
-    return 2;
-  }
-
-  // The data folder is made only once nothing can refuse the run any more.
-  if (!options.dataDir.empty()) eng::Application::setPersistentDataPath(options.dataDir);
+  if (!dataLock && !takeDataFolder()) return 1;
   eng::prefs().open((std::filesystem::path(eng::Application::persistentDataPath()) / "prefs.sqlite").string());
 
   auto& engine = eng::Engine::get();

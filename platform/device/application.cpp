@@ -145,19 +145,20 @@ std::string Application::systemLanguage() {
   return "English";
 }
 
+std::string Application::dataFolder() {
+  const State& s = state();
+  if (!s.dataDir.empty()) return s.dataDir;
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  if (xdg && *xdg == '/')  // relative values are invalid by the XDG rules
+    return std::string(xdg) + "/" + kAppFolder;
+  if (home && *home) return std::string(home) + "/.local/share/" + kAppFolder;
+  return std::string("./") + kAppFolder;
+}
+
 std::string Application::persistentDataPath() {
   State& s = state();
-  std::string dir = s.dataDir;
-  if (dir.empty()) {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    if (xdg && *xdg == '/')  // relative values are invalid by the XDG rules
-      dir = std::string(xdg) + "/" + kAppFolder;
-    else if (home && *home)
-      dir = std::string(home) + "/.local/share/" + kAppFolder;
-    else
-      dir = std::string("./") + kAppFolder;
-  }
+  const std::string dir = dataFolder();
   if (s.createdDir != dir) {
     s.createdDir = dir;
     std::error_code ec;

@@ -29,6 +29,8 @@ class Application {
   // --data-dir if the runner set one, else $XDG_DATA_HOME/cricket or ~/.local/share/cricket.
   // Created if missing (a failure is logged; the path is still returned).
   static std::string persistentDataPath();
+  // The same folder, not made: where the data folder is, or will be.
+  static std::string dataFolder();
   static void setPersistentDataPath(std::string dir);
 
   static void quit() { quitRequested_ = true; }

@@ -90,6 +90,27 @@ uint64_t rowHash(std::string_view key, const std::variant<int32_t, float, std::s
   return h ^ (h >> 31);
 }
 
+// No room to write: SQLite's "database or disk is full", or the system's
+// errno of the failed write or create (SQLite reports some as I/O errors).
+bool isNoSpace(int code, int sysErr) {
+  return (code & 0xff) == SQLITE_FULL || sysErr == ENOSPC || sysErr == EFBIG || sysErr == EDQUOT;
+}
+
+// The words for a profile that cannot be written for want of space.
+const char* const kNoSpaceWords =
+    "Your progress cannot be saved: the device is full. Free some space; the game keeps trying to save.";
+
+// A file the game never managed to write: no table, nothing at all in its
+// schema (a file of 0 bytes reads so). A new profile, not a damaged one.
+bool neverWritten(sqlite3* db) {
+  sqlite3_stmt* stmt = nullptr;
+  bool empty = false;
+  if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master LIMIT 1", -1, &stmt, nullptr) == SQLITE_OK)
+    empty = sqlite3_step(stmt) == SQLITE_DONE;
+  sqlite3_finalize(stmt);
+  return empty;
+}
+
 bool exists(const std::string& path) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0;
@@ -198,6 +219,7 @@ bool PrefsStore::open(const std::string& path) {
     if (db_) close();
     path_ = path;
     problem_ = OpenProblem::None;
+    awaitingRoom_ = false;
     keptAs_.clear();
     dropKeptNote_ = false;
     // A new profile left beside the one it replaces: a start was killed
@@ -225,8 +247,24 @@ bool PrefsStore::open(const std::string& path) {
         f = tryOpen(path, loaded, why);
       }
     }
-    // Not writable (read-only, or a full disk that cannot take its log
-    // files): the profile is still loaded, so nothing the player earned is hidden.
+    // No room for the file or its log files: loaded as it is, and every later
+    // save tries the file again, so saving starts once there is room.
+    if (f == Failure::NoSpace) {
+      closeDatabase();
+      loaded = {};
+      if (!exists(path) || loadReadOnly(path, loaded)) {
+        problem_ = OpenProblem::NoSpace;
+        awaitingRoom_ = true;
+        saveProblemTold_ = true;  // the open's notice says it
+        log::error("prefs: no room to write " + path + " (" + why +
+                   "); the profile is loaded, saving starts once there is room");
+        adopt(std::move(loaded.rows));
+        return false;
+      }
+      f = Failure::Other;
+    }
+    // Not writable (read-only, or another failure on a file that is there):
+    // the profile is still loaded, so nothing the player earned is hidden.
     if (f == Failure::ReadOnly || (f == Failure::Other && ::access(path.c_str(), F_OK) == 0)) {
       closeDatabase();
       loaded = {};
@@ -290,10 +328,15 @@ PrefsStore::Failure PrefsStore::tryOpen(const std::string& path, Loaded& out, st
 
 PrefsStore::Failure PrefsStore::openDatabase(const std::string& path, Loaded& out, std::string& why) {
   auto fail = [&](Failure kind, const char* what) {
+    // SQLite does not keep the errno of every failed write (a file size
+    // limit's, a quota's): the one the failed call left is read first.
+    const int lastErrno = errno;
     const int code = db_ ? sqlite3_errcode(db_) & 0xff : SQLITE_CANTOPEN;
+    const int sysErr = db_ && sqlite3_system_errno(db_) ? sqlite3_system_errno(db_) : lastErrno;
     why = std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : "no handle");
     if (kind == Failure::Other && (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)) kind = Failure::Unusable;
     if (kind == Failure::Other && code == SQLITE_READONLY) kind = Failure::ReadOnly;
+    if (kind == Failure::Other && isNoSpace(code, sysErr)) kind = Failure::NoSpace;
     return kind;
   };
   // A profile (and the folder its log files live in) that cannot be written
@@ -306,7 +349,7 @@ PrefsStore::Failure PrefsStore::openDatabase(const std::string& path, Loaded& ou
     why = S_ISDIR(st.st_mode) ? "a folder is in its place" : "not a regular file";
     return Failure::NotAFile;
   }
-  if (exists && st.st_size < kSmallestProfileBytes) {
+  if (exists && st.st_size > 0 && st.st_size < kSmallestProfileBytes) {
     why = "only " + std::to_string(st.st_size) + " bytes long";
     return Failure::Unusable;
   }
@@ -332,17 +375,22 @@ PrefsStore::Failure PrefsStore::openDatabase(const std::string& path, Loaded& ou
   if (sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &stmt, nullptr) != SQLITE_OK)
     return fail(Failure::Other, "check");
   std::string verdict;
-  if (sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0) != nullptr)
+  const int checked = sqlite3_step(stmt);
+  if (checked == SQLITE_ROW && sqlite3_column_text(stmt, 0) != nullptr)
     verdict = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+  // A check that found no room to run says nothing of the file.
+  const bool noRoom = checked != SQLITE_ROW && isNoSpace(checked, errno);
   sqlite3_finalize(stmt);
+  if (noRoom) return fail(Failure::NoSpace, "check");
   if (verdict != "ok") {
     why = "damaged pages" + (verdict.empty() ? std::string() : ": " + verdict.substr(0, 120));
     return Failure::Unusable;
   }
 
   // A file that was there holds our table; a database without it is not our
-  // profile (its other tables are kept aside with it).
-  if (exists) {
+  // profile (its other tables are kept aside with it). One with nothing in
+  // it at all was never written: a new profile.
+  if (exists && !neverWritten(db_)) {
     stmt = nullptr;
     bool hasTable = false;
     if (sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", -1, &stmt,
@@ -523,7 +571,7 @@ bool PrefsStore::loadReadOnly(const std::string& path, Loaded& out) {
     if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
                         nullptr) == SQLITE_OK) {
       Loaded rows;
-      if (loadRows(rows, why) == Failure::None) {
+      if (neverWritten(db_) || loadRows(rows, why) == Failure::None) {
         closeDatabase();
         out = std::move(rows);
         return true;
@@ -551,8 +599,7 @@ std::string PrefsStore::takeSaveProblem() {
   if (problem != SaveProblem::None) saveProblemTold_ = true;
   switch (problem) {
     case SaveProblem::None: return "";
-    case SaveProblem::NoSpace:
-      return "Your progress cannot be saved: the device is full. Free some space; the game keeps trying to save.";
+    case SaveProblem::NoSpace: return kNoSpaceWords;
     case SaveProblem::Locked:
       return "Your progress cannot be saved: another program is using your profile " + path_ +
              ". Close it; the game keeps trying to save.";
@@ -570,6 +617,7 @@ std::string PrefsStore::problemMessage() const {
       return "Your saved progress could not be read. It was kept as " + keptAs_ + " and a new profile was started.";
     case OpenProblem::ReadOnly:
       return "Your profile " + path_ + " cannot be written. You can play, but your progress will not be saved.";
+    case OpenProblem::NoSpace: return kNoSpaceWords;
     case OpenProblem::NotSaved:
       return "Your profile " + path_ + " cannot be opened. You can play, but your progress will not be saved.";
   }
@@ -583,9 +631,26 @@ void PrefsStore::problemTold() {
 }
 
 void PrefsStore::close() {
-  if (!db_) return;
+  if (!db_ && !awaitingRoom_) return;
   if (!save()) log::error("prefs: unsaved changes at close of " + path_);
   closeDatabase();
+  awaitingRoom_ = false;
+}
+
+bool PrefsStore::reopenWithRoom() {
+  Loaded loaded;
+  std::string why;
+  const Failure f = tryOpen(path_, loaded, why);
+  if (f == Failure::NoSpace) return false;  // still none; the open told it
+  awaitingRoom_ = false;
+  if (f != Failure::None) {
+    log::error("prefs: " + path_ + " still cannot be written (" + why + "); progress will not be saved");
+    return false;
+  }
+  // The file's rows as they are now, under every change made meanwhile.
+  adopt(std::move(loaded.rows));
+  log::info("prefs: there is room to write " + path_ + " again; saving resumes");
+  return true;
 }
 
 void PrefsStore::closeDatabase() {
@@ -665,7 +730,9 @@ bool PrefsStore::save() {
     lastSaveWrites_ = 0;
     return true;
   }
-  if (!db_) return false;  // in memory only; the reason was logged at open
+  // In memory only (the reason was logged at open), or loaded while the disk
+  // was full: then the file is tried again.
+  if (!db_ && !(awaitingRoom_ && reopenWithRoom())) return false;
   if (holds_ > 0) return true;  // committed at the end of the transaction
   bool ok = false;
   errno = 0;
@@ -683,9 +750,9 @@ bool PrefsStore::save() {
     const int sysErr = sqlite3_system_errno(db_) ? sqlite3_system_errno(db_) : lastErrno;
     if (sqlite3_get_autocommit(db_) == 0) run(rollback_);
     if (!saveProblemTold_)
-      untold_ = code == SQLITE_FULL || sysErr == ENOSPC || sysErr == EFBIG || sysErr == EDQUOT ? SaveProblem::NoSpace
-                : code == SQLITE_BUSY || code == SQLITE_LOCKED                                   ? SaveProblem::Locked
-                                                                                                 : SaveProblem::NotWritten;
+      untold_ = isNoSpace(code, sysErr)                         ? SaveProblem::NoSpace
+                : code == SQLITE_BUSY || code == SQLITE_LOCKED ? SaveProblem::Locked
+                                                               : SaveProblem::NotWritten;
     if (!saveFailing_)
       log::error("prefs: save to " + path_ + " failed: " + why +
                  "; changes kept, retrying on the next save (further failures not logged)");

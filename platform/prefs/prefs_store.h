@@ -26,14 +26,18 @@ namespace eng {
 // started in its place; the new profile notes where the old one went until
 // the player is told (problemTold()), so a kill before that tells it at the
 // next start. A profile that can be read but not written (a read-only file or
-// folder) is loaded and kept in memory: progress is not saved. Either way
-// problemMessage() tells the player.
+// folder) is loaded and kept in memory: progress is not saved. One that
+// cannot be written for want of space is loaded too, and every later save
+// tries the file again until there is room. A file the game never managed
+// to write (0 bytes, or an SQLite file without a table) is a new profile.
+// Either way problemMessage() tells the player.
 class PrefsStore {
  public:
   enum class OpenProblem {
     None,
     MovedAside,  // unreadable; kept aside (keptAs()), a new profile started
     ReadOnly,    // loaded, but changes cannot be saved
+    NoSpace,     // loaded, the disk full: saving starts once there is room
     NotSaved,    // could not be opened at all; in memory only
   };
 
@@ -112,7 +116,7 @@ class PrefsStore {
   const Value* find(std::string_view key) const;
   void set(std::string_view key, Value value);
   // Why a file could not be used: its content, or the right to write it.
-  enum class Failure { None, Unusable, ReadOnly, NotAFile, Other };
+  enum class Failure { None, Unusable, ReadOnly, NotAFile, NoSpace, Other };
   using Rows = std::unordered_map<std::string, Value, KeyHash, KeyEq>;
   // What a file holds: its rows, and the note of an old profile kept aside.
   struct Loaded {
@@ -123,6 +127,7 @@ class PrefsStore {
   Failure loadRows(Loaded& out, std::string& why);
   Failure tryOpen(const std::string& path, Loaded& out, std::string& why);
   bool loadReadOnly(const std::string& path, Loaded& out);
+  bool reopenWithRoom();
   std::string startNewProfile(const std::string& path);
   void adopt(Rows loaded);
   bool writeChanges();
@@ -151,6 +156,7 @@ class PrefsStore {
   bool saveFailing_ = false;  // last save failed; suppresses repeated logs
   SaveProblem untold_ = SaveProblem::None;  // failing, the player not yet told
   bool saveProblemTold_ = false;            // told; quiet until a save succeeds
+  bool awaitingRoom_ = false;  // loaded without room to write: saves try the file again
   int holds_ = 0;              // open PrefsTransactions
   friend class PrefsTransaction;
   int64_t lastSaveWrites_ = 0;

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -216,12 +217,35 @@ TEST_F(DamagedProfile, EveryKindOfCommitKeepsTheChecksumTrue) {
   }
 }
 
+// The steps of putting a new profile in place of an unreadable one, as the
+// store's test seam names them.
+const char* const kSwitchSteps[] = {"made", "moved aside", "log moved aside", "in place"};
+
+// A start that opens the profile at path in a child process, killed right
+// after the step.
+void openAndKillAt(const std::string& path, const char* killedAt) {
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    log::setQuiet(true);
+    PrefsStore::setSwitchStepHookForTests([killedAt](const char* step) {
+      if (std::string(step) == killedAt) _exit(0);
+    });
+    PrefsStore p;
+    p.open(path);
+    _exit(1);  // the step never came
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 // A start killed at any step of putting a new profile in place of an
 // unreadable one (its log files with it) leaves the player's file kept as it
 // was, a whole profile (or none) to open, and the next start tells where the
 // file went, once told never again.
 TEST_F(DamagedProfile, AKillWhileTheNewProfileIsPutInPlaceLosesNeitherTheFileNorTheNotice) {
-  for (const char* killedAt : {"made", "moved aside", "log moved aside", "in place"}) {
+  for (const char* killedAt : kSwitchSteps) {
     SCOPED_TRACE(killedAt);
     const std::string path = pathIn(std::string("kill ") + killedAt);
     saveProfile(path);
@@ -229,20 +253,7 @@ TEST_F(DamagedProfile, AKillWhileTheNewProfileIsPutInPlaceLosesNeitherTheFileNor
     damaged.replace(damaged.size() / 2, 3000, std::string(3000, '\x13'));
     writeAll(path, damaged);
     writeAll(path + "-wal", std::string(5000, '\x07'));  // a log left by the damaged profile
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      log::setQuiet(true);
-      PrefsStore::setSwitchStepHookForTests([killedAt](const char* step) {
-        if (std::string(step) == killedAt) _exit(0);
-      });
-      PrefsStore p;
-      p.open(path);
-      _exit(1);  // the step never came
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    openAndKillAt(path, killedAt);
 
     PrefsStore next;
     EXPECT_TRUE(next.open(path));
@@ -258,6 +269,65 @@ TEST_F(DamagedProfile, AKillWhileTheNewProfileIsPutInPlaceLosesNeitherTheFileNor
     ASSERT_TRUE(after.open(path));
     EXPECT_EQ(after.openProblem(), PrefsStore::OpenProblem::None);
     EXPECT_EQ(after.getInt("Initial_coin"), 4000);
+  }
+}
+
+// The player's log goes aside with the old file, never beside the new
+// profile, where it would be read into it: after a kill at any step the old
+// log's bytes are beside the old file still in place, or kept aside, and the
+// next start finds the new profile empty, the old file and its log kept.
+TEST_F(DamagedProfile, AKillNeverLeavesTheOldLogBesideTheNewProfile) {
+  for (const char* killedAt : kSwitchSteps) {
+    SCOPED_TRACE(killedAt);
+    const std::string path = pathIn(std::string("log kill ") + killedAt);
+    saveProfile(path);
+    {
+      PrefsStore more;  // pages enough that the log holds only some
+      ASSERT_TRUE(more.open(path));
+      for (int i = 0; i < 200; ++i) more.setString("Qcard" + std::to_string(i), std::string(60, 'c'));
+    }
+    // A real log: the next commit, left in it by a game killed before the
+    // log was folded into the file.
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      PrefsStore p;
+      p.open(path);
+      p.setInt("Initial_coin", 4100);
+      _exit(p.save() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::string oldLog = readAll(path + "-wal");
+    ASSERT_GT(oldLog.size(), 32u);
+    // The file damaged in a page the log does not hold (each frame: a
+    // 24-byte header starting with its page number, then the page).
+    constexpr size_t kPage = 4096, kLogHeader = 32, kFrameHeader = 24;
+    std::set<size_t> logged;
+    for (size_t at = kLogHeader; at + kFrameHeader + kPage <= oldLog.size(); at += kFrameHeader + kPage)
+      logged.insert(static_cast<unsigned char>(oldLog[at]) << 24 | static_cast<unsigned char>(oldLog[at + 1]) << 16 |
+                    static_cast<unsigned char>(oldLog[at + 2]) << 8 | static_cast<unsigned char>(oldLog[at + 3]));
+    std::string damaged = readAll(path);
+    size_t page = damaged.size() / kPage;
+    while (page > 1 && logged.count(page)) --page;
+    ASSERT_GT(page, 1u);
+    damaged.replace((page - 1) * kPage + 100, 3000, std::string(3000, '\x13'));
+    writeAll(path, damaged);
+    openAndKillAt(path, killedAt);
+
+    if (fs::exists(path) && readAll(path + "-wal") == oldLog) {
+      EXPECT_TRUE(readAll(path) == damaged) << "the old log is beside the new profile";
+    }
+    PrefsStore next;
+    EXPECT_TRUE(next.open(path));
+    ASSERT_EQ(next.openProblem(), PrefsStore::OpenProblem::MovedAside);
+    EXPECT_TRUE(readAll(next.keptAs()) == damaged) << next.keptAs();
+    EXPECT_EQ(next.size(), 0u);  // nothing of the old log read into it
+    bool logKept = false;
+    for (const auto& entry : fs::directory_iterator(dir_ / (std::string("log kill ") + killedAt)))
+      logKept |= entry.path().string().find(".unreadable-") != std::string::npos && readAll(entry.path()) == oldLog;
+    EXPECT_TRUE(logKept);
   }
 }
 

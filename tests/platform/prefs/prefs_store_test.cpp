@@ -69,6 +69,40 @@ class PrefsStoreTest : public ::testing::Test {
   std::string path_;
 };
 
+// A file size limit stands in for a full disk while it lives: no file can
+// grow past the bytes given (SQLite's log files among them).
+class NoRoomPast {
+ public:
+  explicit NoRoomPast(uintmax_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    oldSignal_ = ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old_;
+    small.rlim_cur = static_cast<rlim_t>(bytes);
+    ok_ = ::setrlimit(RLIMIT_FSIZE, &small) == 0;
+  }
+  ~NoRoomPast() { lift(); }
+  bool ok() const { return ok_; }
+  void lift() {
+    if (!ok_) return;
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    ::signal(SIGXFSZ, oldSignal_);
+    ok_ = false;
+  }
+
+ private:
+  struct rlimit old_ {};
+  sighandler_t oldSignal_ = SIG_DFL;
+  bool ok_ = false;
+};
+
+// Files kept aside in a folder (as "<name>.unreadable-<time>").
+size_t keptAsideIn(const fs::path& folder) {
+  size_t n = 0;
+  for (const auto& entry : fs::directory_iterator(folder))
+    n += entry.path().filename().string().find(".unreadable-") != std::string::npos;
+  return n;
+}
+
 bool sameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 
 TEST_F(PrefsStoreTest, GettersReturnDefaultsForMissingKeysAndOtherTypes) {
@@ -398,7 +432,6 @@ TEST_F(PrefsStoreTest, UnreadableProfileIsMovedAsideAndANewOneSaved) {
       {"rows out of order", outOfOrder},
       {"damaged pages, rollback journal", inRollbackMode(damagedPages)},
       {"rows out of order, rollback journal", inRollbackMode(outOfOrder)},
-      {"empty file", ""},
       {"one byte", "S"},
       {"another table layout", "", "CREATE TABLE prefs(k TEXT, v TEXT); INSERT INTO prefs VALUES('a', 'b')"},
       {"no prefs table", "", "CREATE TABLE other(k TEXT); INSERT INTO other VALUES('a')"},
@@ -484,8 +517,7 @@ TEST_F(PrefsStoreTest, ProfileThatCannotBeOpenedKeepsWorkingInMemory) {
   std::ifstream in(target);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a profile");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "elsewhere"), fs::directory_iterator()), 1);
-  for (const auto& entry : fs::directory_iterator(dir_))
-    EXPECT_EQ(entry.path().string().find(".unreadable-"), std::string::npos) << entry.path();
+  EXPECT_EQ(keptAsideIn(dir_), 0u);
 }
 
 using test_harness::makeReadOnly;
@@ -512,11 +544,114 @@ TEST_F(PrefsStoreTest, ReadOnlyProfileIsLoadedButNotSaved) {
     EXPECT_TRUE(cap.contains("can be read but not written"));
     p.setInt("Initial_coin", 1);
     EXPECT_FALSE(p.save());
-    p.close();
+    // Writable again while the game runs: still not written, for the whole run.
     makeReadOnly(target, false);
+    EXPECT_FALSE(p.save());
+    p.close();
     PrefsStore after;
     ASSERT_TRUE(after.open(path));
     EXPECT_EQ(after.getInt("Initial_coin"), 7300);  // the file was never touched
+  }
+}
+
+// A start with no room for the log files (or, for a new player, the file
+// itself) loads the profile and tells the player the device is full; the
+// saves that follow try the file again, and once there is room the match's
+// result, and everything changed meanwhile, is saved. A run that ends with
+// the disk still full leaves the file as it was: the next start opens it,
+// told nothing.
+TEST_F(PrefsStoreTest, AStartWithNoRoomSavesOnceThereIsRoom) {
+  for (const bool newPlayer : {false, true}) {
+    for (const bool roomInTheRun : {true, false}) {
+      SCOPED_TRACE(std::string(newPlayer ? "a new player" : "a saved profile") +
+                   (roomInTheRun ? ", room in the run" : ", no room all the run"));
+      const fs::path sub = dir_ / (std::string(newPlayer ? "new" : "saved") + (roomInTheRun ? "_room" : "_full"));
+      fs::create_directories(sub);
+      const std::string path = (sub / "prefs.sqlite").string();
+      if (!newPlayer) {
+        PrefsStore saved;
+        ASSERT_TRUE(saved.open(path));
+        saved.setInt("Initial_coin", 3950);
+        saved.setInt("QisShowGameSaveDataPopup", 1);  // a staked match offered
+      }
+      LogCapture cap;
+      PrefsStore p;
+      {
+        NoRoomPast full(1024);
+        ASSERT_TRUE(full.ok());
+        EXPECT_FALSE(p.open(path));
+        EXPECT_EQ(p.openProblem(), PrefsStore::OpenProblem::NoSpace);
+        EXPECT_NE(p.problemMessage().find("the device is full"), std::string::npos) << p.problemMessage();
+        EXPECT_EQ(p.getInt("Initial_coin"), newPlayer ? 0 : 3950);  // loaded, not thrown away
+        p.setInt("Initial_coin", 4080);                               // the match decided and booked
+        p.setInt("QisShowGameSaveDataPopup", 0);
+        EXPECT_FALSE(p.save());
+        EXPECT_FALSE(p.save());
+        EXPECT_EQ(p.takeSaveProblem(), "");  // told once, by the open's notice
+        EXPECT_TRUE(p.hasUnsavedChanges());
+        if (!roomInTheRun) p.close();
+      }
+      if (roomInTheRun) {
+        EXPECT_TRUE(p.save());
+        EXPECT_TRUE(p.isOpen());
+        EXPECT_FALSE(p.hasUnsavedChanges());
+        EXPECT_TRUE(cap.contains("saving resumes"));
+        p.setInt("Total_Runs", 25);  // and saves go on as usual
+        EXPECT_TRUE(p.save());
+        p.close();
+      }
+      PrefsStore next;
+      EXPECT_TRUE(next.open(path));
+      EXPECT_EQ(next.openProblem(), PrefsStore::OpenProblem::None);
+      if (roomInTheRun) {
+        EXPECT_EQ(next.getInt("Initial_coin"), 4080);
+        EXPECT_EQ(next.getInt("QisShowGameSaveDataPopup"), 0);
+        EXPECT_EQ(next.getInt("Total_Runs"), 25);
+      } else {
+        EXPECT_EQ(next.getInt("Initial_coin"), newPlayer ? 0 : 3950);
+        EXPECT_EQ(next.getInt("QisShowGameSaveDataPopup"), newPlayer ? 0 : 1);
+      }
+      EXPECT_EQ(keptAsideIn(sub), 0u);
+    }
+  }
+}
+
+// A file the game never managed to write (left by a start on a full disk,
+// or killed before its first commit) is a new profile: nothing kept aside,
+// nothing told, saved as usual.
+TEST_F(PrefsStoreTest, AProfileNeverWrittenIsANewOne) {
+  struct Case {
+    const char* name;
+    const char* sql;  // run on the file by SQLite; null: an empty file
+  } cases[] = {
+      {"0 bytes", nullptr},
+      {"a header and nothing else", "PRAGMA journal_mode=WAL"},
+      {"its only table dropped", "CREATE TABLE t(x); DROP TABLE t"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path sub = dir_ / c.name;
+    fs::create_directories(sub);
+    const std::string path = (sub / "prefs.sqlite").string();
+    if (c.sql) {
+      Raw raw(path);
+      ASSERT_EQ(sqlite3_exec(raw.db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    } else {
+      std::ofstream(path, std::ios::binary);
+    }
+    {
+      LogCapture cap;
+      PrefsStore p;
+      EXPECT_TRUE(p.open(path));
+      EXPECT_EQ(p.openProblem(), PrefsStore::OpenProblem::None);
+      EXPECT_EQ(p.problemMessage(), "");
+      EXPECT_FALSE(cap.contains("is not a usable profile"));
+      p.setInt("Initial_coin", 4000);
+    }
+    PrefsStore again;
+    ASSERT_TRUE(again.open(path));
+    EXPECT_EQ(again.getInt("Initial_coin"), 4000);
+    EXPECT_EQ(keptAsideIn(sub), 0u);
   }
 }
 
@@ -550,21 +685,16 @@ TEST_F(PrefsStoreTest, ASaveThatFindsNoSpaceTellsThePlayerOnce) {
   ASSERT_TRUE(p.open(path_));
   p.setInt("Initial_coin", 3950);
   ASSERT_TRUE(p.save());
-  // A file size limit stands in for a full disk: the log cannot grow.
-  struct rlimit old {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-  auto oldSignal = ::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = old;
-  small.rlim_cur = static_cast<rlim_t>(fs::file_size(path_) + fs::file_size(path_ + "-wal") + 100);
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  // The log cannot grow.
+  NoRoomPast full(fs::file_size(path_) + fs::file_size(path_ + "-wal") + 100);
+  ASSERT_TRUE(full.ok());
   LogCapture cap;
   p.setString("big", std::string(64 * 1024, 'x'));
   const bool firstSave = p.save();
   const std::string told = p.takeSaveProblem();
   const bool secondSave = p.save();
   const std::string toldAgain = p.takeSaveProblem();
-  ::setrlimit(RLIMIT_FSIZE, &old);
-  ::signal(SIGXFSZ, oldSignal);
+  full.lift();
   EXPECT_FALSE(firstSave);
   EXPECT_FALSE(secondSave);
   EXPECT_NE(told.find("cannot be saved"), std::string::npos) << told;

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# A start on a full disk: the player is told the device is full, plays on,
+# and once space is back the game saves again: a quick match played by a new
+# player while the disk was full is booked in the file, and the next start
+# opens it. A start on an existing profile heals the same way. A new player
+# whose first run ended with the disk still full left a file the game never
+# wrote: the next start takes it for a new profile, keeps nothing aside and
+# says nothing. The data folder is on a small file system filled to the last
+# byte; needs the right to mount one (skipped without).
+# Usage: full_disk_start.sh CRICKET_BINARY SCENARIO_SCRIPT
+set -euo pipefail
+. "$(dirname "$0")/../scenarios/await_line.sh"
+bin="$1"
+script="$2"
+command -v sqlite3 >/dev/null 2>&1 || { echo "sqlite3 missing (make test installs it)"; exit 1; }
+dir=$(mktemp -d)
+small="$dir/small"
+mkdir -p "$small"
+game=""
+cleanup() {
+  if [ -n "$game" ]; then kill -9 "$game" 2>/dev/null || true; wait "$game" 2>/dev/null || true; fi
+  umount "$small" 2>/dev/null || true
+  rm -rf "$dir"
+}
+trap cleanup EXIT
+mount -t tmpfs -o size=1m tmpfs "$small" 2>/dev/null || { echo "skipped: no right to mount a small file system here"; exit 0; }
+fail() { echo "$1"; exit 1; }
+fill() { yes > "$small/filler" 2>/dev/null || true; }
+full="Shown to the player: Your progress cannot be saved: the device is full."
+printf 'at 1 tap 480 470\n' > "$dir/accept.txt"
+printf 'at 1 tap 480 488\nat 2 tap 480 470\n' > "$dir/ok_accept.txt"
+args=$(sed -n '1s/^# args: *//p' "$script")
+# The notice of the full disk comes first: its OK button, then the script.
+{ echo "at 0.5 tap 480 488"; grep -v '^#' "$script"; } > "$dir/match.txt"
+
+# A new player plays a quick match with the disk full; the space comes back
+# once the result is booked, and the game, still running, saves it.
+data="$small/new"
+db="$data/prefs.sqlite"
+q() { sqlite3 "$db" "select coalesce((select int_value from prefs where key='$1'), '-')"; }
+mkdir "$data"
+fill
+# shellcheck disable=SC2086
+"$bin" --headless --data-dir "$data" --seconds 4000 --input "$dir/match.txt" $args 2> "$dir/log1" &
+game=$!
+await_line "$dir/log1" "$full" "$game"
+await_line "$dir/log1" "Result booked:" "$game"
+rm "$small/filler"
+kill -0 "$game" 2>/dev/null || fail "the game ended before the space came back"
+wait "$game" || fail "the game failed: $(tail -3 "$dir/log1")"
+game=""
+booked=$(grep -oE 'Result booked: coins -?[0-9]+ -> -?[0-9]+, Total_Runs -?[0-9]+' "$dir/log1" | tail -1)
+coins=$(echo "$booked" | sed -E 's/.*-> (-?[0-9]+),.*/\1/')
+runs=${booked##* }
+[ "$(q Initial_coin)" = "$coins" ] || fail "the booked coins were not saved: $(q Initial_coin), booked $coins"
+[ "$(q Total_Runs)" = "$runs" ] || fail "the booked runs were not saved: $(q Total_Runs), booked $runs"
+"$bin" --headless --data-dir "$data" --seconds 4 2> "$dir/log2" || fail "the next start failed"
+grep -q "Shown to the player" "$dir/log2" && fail "the next start told: $(grep 'Shown to' "$dir/log2")"
+[ "$(q Initial_coin)" = "$coins" ] || fail "the next start has $(q Initial_coin) coins, not $coins"
+[ "$(q consent)" = 1 ] || fail "the consent given with the disk full was not saved"
+rm -rf "$data"
+
+# An existing profile, started with the disk full: its launch count is saved
+# once the space is back.
+data="$small/old"
+db="$data/prefs.sqlite"
+"$bin" --headless --seconds 6 --data-dir "$data" --input "$dir/accept.txt" 2> "$dir/log3" || fail "the first run failed"
+launches=$(q UniqueSessionAnalytics)
+fill
+"$bin" --headless --data-dir "$data" --seconds 1000 2> "$dir/log4" &
+game=$!
+await_line "$dir/log4" "$full" "$game"
+rm "$small/filler"
+kill -0 "$game" 2>/dev/null || fail "the game ended before the space came back"
+wait "$game" || fail "the game failed: $(tail -3 "$dir/log4")"
+game=""
+[ "$(q UniqueSessionAnalytics)" = $((launches + 1)) ] || fail "launch count $launches, then $(q UniqueSessionAnalytics)"
+grep -q "saving resumes" "$dir/log4" || fail "no word of saving again"
+rm -rf "$data"
+
+# A new player's first run ends with the disk still full: the file it left
+# is a new profile at the next start, nothing kept aside, nothing told.
+data="$small/never"
+db="$data/prefs.sqlite"
+mkdir "$data"
+fill
+"$bin" --headless --data-dir "$data" --seconds 6 --input "$dir/ok_accept.txt" 2> "$dir/log5" || fail "the full-disk run failed"
+grep -qF "$full" "$dir/log5" || fail "the full disk was not told: $(grep 'prefs:' "$dir/log5")"
+rm "$small/filler"
+"$bin" --headless --data-dir "$data" --seconds 6 --input "$dir/accept.txt" 2> "$dir/log6" || fail "the next start failed"
+grep -q "Shown to the player" "$dir/log6" && fail "the next start told: $(grep 'Shown to' "$dir/log6")"
+if ls "$data" | grep -q unreadable; then fail "the file was kept aside"; fi
+[ "$(q consent)" = 1 ] || fail "the new profile was not saved"
+echo "full disk at start healed: $booked saved; a never-written profile is a new one"
