@@ -23,7 +23,7 @@ cleanup() {
   rm -rf "$dir"
 }
 trap cleanup EXIT
-mount -t tmpfs -o size=1m tmpfs "$small" 2>/dev/null || { echo "skipped: no right to mount a small file system here"; exit 0; }
+mount -t tmpfs -o size=1m tmpfs "$small" 2>/dev/null || { echo "skipped: no right to mount a small file system here"; exit 77; }
 fail() { echo "$1"; exit 1; }
 fill() { yes > "$small/filler" 2>/dev/null || true; }
 full="Shown to the player: Your progress cannot be saved: the device is full."
