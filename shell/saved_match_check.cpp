@@ -138,12 +138,13 @@ std::string savedMatchProblem(const MatchTables& gm, const std::string& P, int s
   };
   auto check = [&](const std::string& key, int lo, int hi) { outside(key, read(key), lo, hi); };
   // A key the resume's own save copies over the snapshot's, which the match
-  // then plays: the same as the snapshot's copy.
+  // then plays: as it reads (missing or of another type: 0), the same as the
+  // snapshot's copy.
   auto copyOf = [&](const std::string& plain, const std::string& saved, int savedValue, const char* what) {
-    if (!whole && !Prefs::hasKey(plain)) return;
-    const int value = read(plain);
-    if (value != savedValue)
-      fail(plain, value, std::string(what) + ", but the saved match plays " + saved + " " + std::to_string(savedValue));
+    const int value = Prefs::getInt(plain);
+    if (value == savedValue) return;
+    const std::string as = !Prefs::hasKey(plain) ? "missing" : !holdsInt(plain) ? "not a whole number" : what;
+    fail(plain, value, as + ", but the saved match plays " + saved + " " + std::to_string(savedValue));
   };
 
   // The mode itself, where the resume reads it from the store.
@@ -174,6 +175,7 @@ std::string savedMatchProblem(const MatchTables& gm, const std::string& P, int s
     fail(P + "TotalOversToPlay", setUpOvers, "the set-up's overs, but the saved match plays " + std::to_string(overs));
   const int oversHeld = overs > 0 ? overs : gm.overs.back();
   const int lastPlayer = std::max(0, squadSize - 1);
+  const int lastGround = std::max(0, static_cast<int>(gm.GROUND.size()) - 1);
   const int deliveries = read(P + "BallsTypeList.Count");
   const int listed = std::clamp(deliveries, 0, kMaxOverDeliveries);
 
@@ -221,18 +223,19 @@ std::string savedMatchProblem(const MatchTables& gm, const std::string& P, int s
       // The side a one-innings match fixes: held to it in the quick match, the
       // cup and the challenges (the weekly and league matches set it themselves).
       {"isPlayerBattingSET", whole && battingOnly ? 1 : 0, whole && bowlingOnly ? 0 : 1},
-      {"isBatsManOutSET", 0, 1},
       {"OverChange", 0, 1},
       {"BatsmanIndexSET", 0, lastPlayer},
       {"RunnerIndexSET", 0, lastPlayer},
       {"BowlerIndexSET", 0, lastPlayer},
-      {"GroundIndexSET", 0, std::max(0, static_cast<int>(gm.GROUND.size()) - 1)},
-      // The set-up's ground, which the resume plays on.
-      {"GroundIndex", 0, std::max(0, static_cast<int>(gm.GROUND.size()) - 1)},
+      {"GroundIndexSET", 0, lastGround},
   };
   for (const Range& r : ranges) check(P + r.name, r.lo, r.hi);
-  // Saved from the first innings' end on: an older save has none.
-  if (Prefs::hasKey(P + "FirstInningsWicketsSET")) check(P + "FirstInningsWicketsSET", 0, 10);
+  // Keys a missing one leaves as a fresh innings has them: the first
+  // innings' wickets (saved from its end on; an older save has none), the
+  // striker's dismissal, the set-up's ground, which the resume plays on.
+  for (const Range& r : {Range{"FirstInningsWicketsSET", 0, 10}, Range{"isBatsManOutSET", 0, 1},
+                         Range{"GroundIndex", 0, lastGround}})
+    if (Prefs::hasKey(P + r.name)) check(P + r.name, r.lo, r.hi);
 
   // The score within what the balls bowled of the innings could make, the
   // target within what its overs could (a chase's own, or the first

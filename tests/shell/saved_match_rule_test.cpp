@@ -314,7 +314,6 @@ TEST_F(SavedMatchRule, AValueNoMatchCanHoldRefusesTheSavedMatchWithTheStakeBack)
       {"QplayerTeamIndexSET", 7},
       // The set-up's ground, which the match is played on.
       {"QGroundIndex", 99},
-      {"QGroundIndex", 0, 50, nullptr, As::Gone},
       // Without the launch's copy of the stake the stake key cannot be
       // trusted: the smallest stake back, whatever it holds.
       {"QBetValueSET", 50, 50, nullptr, As::Gone, "Q", true},
