@@ -46,8 +46,9 @@ void applyRecords(const Records& records, Squad& squad) {
   }
 }
 
-// A saved side: its squad rebuilt from the tables and its stored records.
+// A saved side: its team, its squad rebuilt from the tables and its stored records.
 struct SavedSide {
+  int team = 0;
   Squad squad;
   Records records;
 };
@@ -55,6 +56,7 @@ struct SavedSide {
 std::optional<SavedSide> readSide(GameManager& gm, int teamIndex, const std::string& prefix, const char* word) {
   if (teamIndex < 0 || teamIndex >= static_cast<int>(gm.TEAMS.size())) return std::nullopt;
   SavedSide side;
+  side.team = teamIndex;
   side.squad = MatchLaunch(gm).GetTeamInfo(teamIndex);
   auto records = readRecords(prefix, word, side.squad.size());
   if (!records) return std::nullopt;
@@ -63,8 +65,12 @@ std::optional<SavedSide> readSide(GameManager& gm, int teamIndex, const std::str
 }
 
 // The saved sides on the field and the match on from where it was saved
-// (the weekly and league resumes; P is the mode's prefix).
+// (the weekly and league resumes; P is the mode's prefix). The teams go with
+// the squads: the launch's save writes them back into the snapshot, and the
+// match's kits and names are read from there.
 void enterSavedMatch(GameManager& gm, const std::string& P, const SavedSide& players, const SavedSide& opponents) {
+  gm.playerTeamIndex = players.team;
+  gm.opponentTeamIndex = opponents.team;
   gm.PlayerTeam = players.squad;
   gm.OpponentTeam = opponents.squad;
   gm.BatsManIndex = Prefs::getInt(P + "BatsmanIndexSET");
@@ -107,7 +113,12 @@ void settleNormalMatch(GameManager& gm) {
 // can hold; a warning names the first value outside.
 bool savedMatchHolds(GameManager& gm, const std::string& P, const std::optional<SavedSide>& players,
                      const std::optional<SavedSide>& opponents) {
-  if (!players || !opponents) return false;
+  if (!players || !opponents) {
+    const SavedSides sides = savedSidesOf(P);
+    eng::log::warning("Saved match under \"" + P + "\": the sides of teams " + std::to_string(sides.player()) +
+                      " and " + std::to_string(sides.opponent()) + " cannot be rebuilt from their records");
+    return false;
+  }
   const std::string problem = savedMatchProblem(gm, P, static_cast<int>(players->squad.size()));
   if (problem.empty()) return true;
   eng::log::warning("Saved match under \"" + P + "\": " + problem + " is outside what a match can hold");
@@ -117,9 +128,9 @@ bool savedMatchHolds(GameManager& gm, const std::string& P, const std::optional<
 // A refused normal-mode match: the stake its launch took back (a match not
 // decided and booked), its runs not credited, the balance within what the
 // game can hold. Returns the stake given back.
-int returnStake(GameManager& gm, const std::string& P) {
-  const int stake = stakeOwed(gm, P);
-  const int coins = addToTally(std::clamp(Prefs::getInt("Initial_coin"), 0, kMaxTally), stake);
+StakeBack returnStake(GameManager& gm, const std::string& P) {
+  const StakeBack stake = stakeOwed(gm, P);
+  const int coins = addToTally(std::clamp(Prefs::getInt("Initial_coin"), 0, kMaxTally), stake.coins);
   Prefs::setInt("Initial_coin", coins);
   gm.Total_Coins = coins;
   Prefs::setInt("Total_Runs", std::clamp(Prefs::getInt("Total_Runs"), 0, kMaxTally));
@@ -135,9 +146,12 @@ int returnStake(GameManager& gm, const std::string& P) {
 // caller then clears the mode's save and sets P"CoinsAdded" back to 0.
 void refuseNormalMatch(GameManager& gm, const std::string& P) {
   eng::log::warning("Saved match under \"" + P + "\" cannot be read; starting the mode anew");
-  const int stake = returnStake(gm, P);
-  eng::log::info("Stake given back: " + std::to_string(stake));
-  noteRefusedMatch(P, stake);
+  const StakeBack stake = returnStake(gm, P);
+  if (stake.smallest)
+    eng::log::warning("Saved match under \"" + P +
+                      "\": the stake its launch took cannot be read; the mode's smallest is given back");
+  eng::log::info("Stake given back: " + std::to_string(stake.coins));
+  noteRefusedMatch(gm, P, stake);
   Prefs::setInt(P + "isShowGameSaveDataPopup", 0);
   Prefs::setInt(P + "FistSaveData", 0);
 }
@@ -145,8 +159,7 @@ void refuseNormalMatch(GameManager& gm, const std::string& P) {
 }  // namespace
 
 void refuseMatchesWithoutOffer(GameManager& gm) {
-  for (const char* mode : {"Q", "T"}) {
-    const std::string P = mode;
+  for (const std::string& P : stakedModes()) {
     if (!savedMatchOfferDamaged(P)) continue;
     eng::log::warning("Saved match under \"" + P + "\": its resume offer is damaged (" + P +
                       "isShowGameSaveDataPopup " + std::to_string(Prefs::getInt(P + "isShowGameSaveDataPopup")) +
@@ -178,16 +191,10 @@ bool ResumeScreens::GetData() {
   // Everything the resume reads back is read first: an unreadable save then
   // changes nothing, and the hit-and-score relaunch below cannot overwrite
   // the save before it is read.
-  int playerIndex = Prefs::getInt(P + "playerTeamIndexSET");
-  int opponentIndex = Prefs::getInt(P + "opponentTeamIndexSET");
-  if (tournament) {
-    playerIndex = Prefs::getInt("TournamentplayerTeamIndex");
-    opponentIndex = Prefs::getInt("TournamentOppenentTeamIndex");
-  }
-  if (fun) {
-    playerIndex = 0;  // the hit-and-score launch always plays team 0 against team 1
-    opponentIndex = 1;
-  }
+  // The sides where the mode keeps them (the cup's own keys; hit-and-score
+  // always plays team 0 against team 1).
+  const SavedSides sides = savedSidesOf(P);
+  const int playerIndex = sides.player(), opponentIndex = sides.opponent();
   auto players = readSide(gm, playerIndex, P, "player");
   auto opponents = readSide(gm, opponentIndex, P, "opponent");
   if (!savedMatchHolds(gm, P, players, opponents)) {
@@ -227,6 +234,9 @@ bool ResumeScreens::GetData() {
     gm.TournamentOppenentTeamIndex = opponentIndex;
     CupSetup(gm).setTournamentParameters();
   }
+  // The set-up's ground (the cup's fixture ground), which the match reads
+  // during play; the launch's save writes it into the snapshot's copy.
+  gm.GroundIndex = Prefs::getInt(P + "GroundIndex");
 
   gm.isFunMode = fun;
   if (fun) FunModeSetup(gm).setFunModeParameters();  // builds fresh squads for teams 0 and 1 and loads "FunGame"
@@ -326,11 +336,12 @@ void ResumeScreens::LoadSelectedPlayMode() {
 
 bool ResumeScreens::W_GetData() {
   const std::string P = "W";
-  auto players = readSide(gm, Prefs::getInt(P + "playerTeamIndexSET"), P, "player");
-  auto opponents = readSide(gm, Prefs::getInt(P + "opponentTeamIndexSET"), P, "opponent");
+  const SavedSides sides = savedSidesOf(P);
+  auto players = readSide(gm, sides.player(), P, "player");
+  auto opponents = readSide(gm, sides.opponent(), P, "opponent");
   if (!savedMatchHolds(gm, P, players, opponents)) {
     eng::log::warning("Saved weekly match cannot be read; starting the weekly tournament anew");
-    noteRefusedMatch(P, 0);
+    noteRefusedMatch(gm, P, {});
     gm.isPlayingWeekly_Tournament = true;
     dropSavedMatch(gm, "WisShowGameSaveDataPopup", "WisPlayingWeekly_TournamentSET");
     Prefs::save();
@@ -356,11 +367,12 @@ bool ResumeScreens::W_GetData() {
 bool ResumeScreens::IPL_GetData() {
   eng::log::info("IPL _GetData>>>");
   const std::string P = "IPL";
-  auto players = readSide(gm, Prefs::getInt(P + "playerTeamIndexSET"), P, "player");
-  auto opponents = readSide(gm, Prefs::getInt(P + "opponentTeamIndexSET"), P, "opponent");
+  const SavedSides sides = savedSidesOf(P);
+  auto players = readSide(gm, sides.player(), P, "player");
+  auto opponents = readSide(gm, sides.opponent(), P, "opponent");
   if (!savedMatchHolds(gm, P, players, opponents)) {
     eng::log::warning("Saved league match cannot be read; starting the league anew");
-    noteRefusedMatch(P, 0);
+    noteRefusedMatch(gm, P, {});
     gm.isPlayingWeekly_Tournament = false;
     dropSavedMatch(gm, "IPLisShowGameSaveDataPopup", "IPLisPlaying_IPLSET");
     Prefs::save();

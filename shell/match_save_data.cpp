@@ -37,8 +37,9 @@ void zero(const std::string& p, std::initializer_list<const char*> names) {
 // The score snapshot under prefix p, from the target on, then a flush; the
 // normal, weekly and league resets all end with it.
 void resetScoreSnapshot(const std::string& p) {
-  zero(p, {"TargetRuns", "TargetRunsSET", "WicketCount", "WicketCountSET", "TotalWicketCountSET", "TotalGameExtras",
-           "NoOfOversDone", "goodBallCnt", "NoOfBallsThrown", "inningChange", "OverExtras"});
+  zero(p, {"TargetRuns", "TargetRunsSET", "WicketCount", "WicketCountSET", "FirstInningsWicketsSET",
+           "TotalWicketCountSET", "TotalGameExtras", "NoOfOversDone", "goodBallCnt", "NoOfBallsThrown", "inningChange",
+           "OverExtras"});
   Prefs::setFloat(p + "RunRate", 0.f);
   zero(p, {"runsRequireToWin", "ballsRemaining"});
   deleteBallTypes(p);

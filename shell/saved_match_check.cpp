@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/prefs/prefs_store.h"
+#include "shell/game_manager.h"
 #include "shell/parts/match_tables.h"
 
 using eng::Prefs;
@@ -21,20 +22,66 @@ struct Range {
 
 using Stakes = std::array<int, 10>;
 
-// The stakes a mode's launch takes; nullptr for a mode that takes none
-// (challenges, hit-and-score, weekly, league).
+// The match types, as the set-up stores them (shell/play_mode_keys.h).
+enum PlayType : unsigned { kBowlingOnly = 1u, kBattingBowling = 2u, kBattingOnly = 4u };
+constexpr unsigned kAnyType = kBowlingOnly | kBattingBowling | kBattingOnly;
+constexpr std::pair<const char*, PlayType> kTypeKeys[] = {
+    {"isBattingOnly", kBattingOnly}, {"isBowlingOnly", kBowlingOnly}, {"isBattingBowling", kBattingBowling}};
+
+// What a mode's save holds and its resume reads back, by the mode's prefix.
+struct SavedMode {
+  const char* prefix;
+  const char* name;                   // the saved match's name for the player
+  const Stakes MatchTables::*stakes;  // the stakes its launch takes; nullptr: none
+  // The launch writes the whole save afresh at its stake
+  // (MatchSaveData::beginFreshMatchSave), its overs fixed by the set-up:
+  // every key the check reads is there.
+  bool whole;
+  unsigned types;        // the match types its launch sets
+  const char* modeFlag;  // the store's flag the resume takes the mode from (1); nullptr: none
+  // Where the resume reads the two sides: keys under the prefix, or keys of
+  // their own (sidesOwnKeys); nullptr: fixed sides (team 0 against team 1).
+  const char* playerSide;
+  const char* opponentSide;
+  bool sidesOwnKeys;
+  // The set-up's keys the resume's own save copies over the sides' keys
+  // (MatchSaveData::SaveData), which the match start reads again; nullptr: none.
+  const char* playerSideCopy;
+  const char* opponentSideCopy;
+  // A one-innings match has its target before its first ball.
+  bool targetBeforeFirstBall;
+};
+
+constexpr SavedMode kModes[] = {
+    {"Q", "quick match", &MatchTables::bet_QuickMatch, true, kAnyType, nullptr, "playerTeamIndexSET",
+     "opponentTeamIndexSET", false, "playerTeamIndex", "opponentTeamIndex", true},
+    {"T", "champions cup match", &MatchTables::bet_Tournament, true, kBattingBowling, "isPlayingTournamentSET",
+     "TournamentplayerTeamIndex", "TournamentOppenentTeamIndex", true, nullptr, nullptr, true},
+    {"QC", "quick challenge", nullptr, true, kBattingOnly, nullptr, "playerTeamIndexSET", "opponentTeamIndexSET", false,
+     nullptr, nullptr, false},
+    {"H", "hit-and-score match", nullptr, false, kBattingOnly, "isFunModeSET", nullptr, nullptr, false, nullptr,
+     nullptr, false},
+    {"W", "weekly tournament match", nullptr, false, kBattingOnly, nullptr, "playerTeamIndexSET",
+     "opponentTeamIndexSET", false, nullptr, nullptr, false},
+    {"IPL", "league match", nullptr, false, kBattingOnly, nullptr, "playerTeamIndexSET", "opponentTeamIndexSET", false,
+     nullptr, nullptr, false},
+};
+// A prefix no mode uses: held to the rules every save shares.
+constexpr SavedMode kOtherMode{"", "quick match", nullptr, false, kAnyType, nullptr, "playerTeamIndexSET",
+                               "opponentTeamIndexSET", false, nullptr, nullptr, false};
+
+const SavedMode& modeOf(const std::string& P) {
+  for (const SavedMode& m : kModes)
+    if (P == m.prefix) return m;
+  return kOtherMode;
+}
+
 const Stakes* stakesOf(const MatchTables& gm, const std::string& P) {
-  if (P == "Q") return &gm.bet_QuickMatch;
-  if (P == "T") return &gm.bet_Tournament;
-  return nullptr;
+  const SavedMode& m = modeOf(P);
+  return m.stakes ? &(gm.*m.stakes) : nullptr;
 }
 
 bool isStake(const Stakes& stakes, int value) { return std::find(stakes.begin(), stakes.end(), value) != stakes.end(); }
-
-// The modes whose launch writes the whole save afresh at its stake
-// (MatchSaveData::beginFreshMatchSave), its overs fixed by the set-up: every
-// key of theirs the check reads is there.
-bool wholeSave(const std::string& P) { return P == "Q" || P == "T" || P == "QC"; }
 
 // Runs one delivery can bring, extras and overthrows included: far above
 // what is ever run, so only a score no ball could make is refused.
@@ -56,30 +103,31 @@ bool finishedScore(const std::string& P) {
                              Prefs::getInt(P + "NoOfOversDoneSET") >= Prefs::getInt(P + "TotalOversToPlaySET"));
 }
 
-// The saved match's name for the player.
-std::string matchName(const std::string& P) {
-  if (P == "T") return "champions cup match";
-  if (P == "H") return "hit-and-score match";
-  if (P == "QC") return "quick challenge";
-  if (P == "W") return "weekly tournament match";
-  if (P == "IPL") return "league match";
-  return "quick match";
-}
-
-std::string refusedNotice;  // told once, then cleared
-
 }  // namespace
 
 int addToTally(int64_t a, int64_t b) { return static_cast<int>(std::clamp<int64_t>(a + b, 0, kMaxTally)); }
 
+int SavedSides::player() const { return playerKey.empty() ? fixedPlayer : Prefs::getInt(playerKey); }
+int SavedSides::opponent() const { return opponentKey.empty() ? fixedOpponent : Prefs::getInt(opponentKey); }
+
+SavedSides savedSidesOf(const std::string& P) {
+  const SavedMode& m = modeOf(P);
+  SavedSides sides;
+  if (!m.playerSide) return sides;
+  sides.playerKey = m.sidesOwnKeys ? m.playerSide : P + m.playerSide;
+  sides.opponentKey = m.sidesOwnKeys ? m.opponentSide : P + m.opponentSide;
+  return sides;
+}
+
 std::string savedMatchProblem(const MatchTables& gm, const std::string& P, int squadSize) {
+  const SavedMode& mode = modeOf(P);
   std::string problem;
   auto fail = [&problem](const std::string& key, int value, const std::string& why) {
     if (problem.empty()) problem = key + " " + std::to_string(value) + " (" + why + ")";
   };
   // A key of a whole save is there, and in any save of its type: read as 0
   // otherwise, it would restart an innings or bring back fallen wickets.
-  const bool whole = wholeSave(P);
+  const bool whole = mode.whole;
   auto read = [&](const std::string& key) {
     if (problem.empty() && (Prefs::hasKey(key) || whole) && !holdsInt(key))
       problem = key + (Prefs::hasKey(key) ? " not a whole number" : " missing");
@@ -89,6 +137,31 @@ std::string savedMatchProblem(const MatchTables& gm, const std::string& P, int s
     if (value < lo || value > hi) fail(key, value, std::to_string(lo) + ".." + std::to_string(hi));
   };
   auto check = [&](const std::string& key, int lo, int hi) { outside(key, read(key), lo, hi); };
+  // A key the resume's own save copies over the snapshot's, which the match
+  // then plays: as it reads (missing or of another type: 0), the same as the
+  // snapshot's copy.
+  auto copyOf = [&](const std::string& plain, const std::string& saved, int savedValue, const char* what) {
+    const int value = Prefs::getInt(plain);
+    if (value == savedValue) return;
+    const std::string as = !Prefs::hasKey(plain) ? "missing" : !holdsInt(plain) ? "not a whole number" : what;
+    fail(plain, value, as + ", but the saved match plays " + saved + " " + std::to_string(savedValue));
+  };
+
+  // The mode itself, where the resume reads it from the store.
+  if (mode.modeFlag) check(mode.modeFlag, 1, 1);
+
+  // The sides: teams of the tables, and the set-up's copies the same.
+  const SavedSides sides = savedSidesOf(P);
+  const int lastTeam = std::max(0, static_cast<int>(gm.TEAMS.size()) - 1);
+  if (!sides.playerKey.empty()) {
+    const std::pair<const std::string&, const char*> both[] = {{sides.playerKey, mode.playerSideCopy},
+                                                               {sides.opponentKey, mode.opponentSideCopy}};
+    for (const auto& [key, copy] : both) {
+      const int team = read(key);
+      outside(key, team, 0, lastTeam);
+      if (copy) copyOf(P + copy, key, team, "the set-up's side");
+    }
+  }
 
   // The match's length: up to the longest the set-up offers (a weekly innings
   // may have none stored, 0). A whole save has a length, the same in the
@@ -102,21 +175,31 @@ std::string savedMatchProblem(const MatchTables& gm, const std::string& P, int s
     fail(P + "TotalOversToPlay", setUpOvers, "the set-up's overs, but the saved match plays " + std::to_string(overs));
   const int oversHeld = overs > 0 ? overs : gm.overs.back();
   const int lastPlayer = std::max(0, squadSize - 1);
+  const int lastGround = std::max(0, static_cast<int>(gm.GROUND.size()) - 1);
   const int deliveries = read(P + "BallsTypeList.Count");
   const int listed = std::clamp(deliveries, 0, kMaxOverDeliveries);
 
-  // One match type at most; a one-innings match of the normal modes (those
-  // whose launch writes the whole save) fixes who bats.
-  const bool oneInningsSide = whole;
-  const int battingOnly = read(P + "isBattingOnlySET"), bowlingOnly = read(P + "isBowlingOnlySET"),
-            bothInnings = read(P + "isBattingBowlingSET");
-  for (const auto& [name, value] : {std::pair{"isBattingOnlySET", battingOnly}, std::pair{"isBowlingOnlySET", bowlingOnly},
-                                    std::pair{"isBattingBowlingSET", bothInnings}})
-    outside(P + name, value, 0, 1);
-  if (problem.empty() && battingOnly + bowlingOnly + bothInnings > 1)
-    problem = P + "isBattingOnlySET " + std::to_string(battingOnly) + ", " + P + "isBowlingOnlySET " +
-              std::to_string(bowlingOnly) + ", " + P + "isBattingBowlingSET " + std::to_string(bothInnings) +
-              " (one match type)";
+  // One match type, one its mode's launch sets (a whole save has one: with
+  // none the match never ends), the set-up's keys the same as the snapshot's.
+  unsigned types = 0;
+  int typeCount = 0;
+  std::string typesText;
+  for (const auto& [name, bit] : kTypeKeys) {
+    const std::string saved = P + name + "SET";
+    const int value = read(saved);
+    outside(saved, value, 0, 1);
+    copyOf(P + name, saved, value, "the set-up's match type");
+    if (value == 1) {
+      types |= bit;
+      ++typeCount;
+    }
+    typesText += (typesText.empty() ? "" : ", ") + saved + " " + std::to_string(value);
+  }
+  if (problem.empty() && typeCount > 1) problem = typesText + " (one match type)";
+  if (problem.empty() && whole && typeCount == 0) problem = typesText + " (a match of no type)";
+  if (problem.empty() && (types & ~mode.types) != 0)
+    problem = typesText + " (not a match type of the " + mode.name + ")";
+  const bool battingOnly = (types & kBattingOnly) != 0, bowlingOnly = (types & kBowlingOnly) != 0;
 
   const Range ranges[] = {
       {"NoOfOversDoneSET", 0, oversHeld},
@@ -139,13 +222,20 @@ std::string savedMatchProblem(const MatchTables& gm, const std::string& P, int s
       {"CoinsAdded", 0, Prefs::getInt(P + "MatchEnd") == 1 ? 1 : 0},  // booked only once decided
       // The side a one-innings match fixes: held to it in the quick match, the
       // cup and the challenges (the weekly and league matches set it themselves).
-      {"isPlayerBattingSET", oneInningsSide && battingOnly == 1 ? 1 : 0, oneInningsSide && bowlingOnly == 1 ? 0 : 1},
+      {"isPlayerBattingSET", whole && battingOnly ? 1 : 0, whole && bowlingOnly ? 0 : 1},
+      {"OverChange", 0, 1},
       {"BatsmanIndexSET", 0, lastPlayer},
       {"RunnerIndexSET", 0, lastPlayer},
       {"BowlerIndexSET", 0, lastPlayer},
-      {"GroundIndexSET", 0, std::max(0, static_cast<int>(gm.GROUND.size()) - 1)},
+      {"GroundIndexSET", 0, lastGround},
   };
   for (const Range& r : ranges) check(P + r.name, r.lo, r.hi);
+  // Keys a missing one leaves as a fresh innings has them: the first
+  // innings' wickets (saved from its end on; an older save has none), the
+  // striker's dismissal, the set-up's ground, which the resume plays on.
+  for (const Range& r : {Range{"FirstInningsWicketsSET", 0, 10}, Range{"isBatsManOutSET", 0, 1},
+                         Range{"GroundIndex", 0, lastGround}})
+    if (Prefs::hasKey(P + r.name)) check(P + r.name, r.lo, r.hi);
 
   // The score within what the balls bowled of the innings could make, the
   // target within what its overs could (a chase's own, or the first
@@ -161,6 +251,12 @@ std::string savedMatchProblem(const MatchTables& gm, const std::string& P, int s
     if (wickets > bowled) fail(P + "WicketCountSET", wickets, "more than " + std::to_string(bowled) + " deliveries");
     const int64_t targetMost = kMaxRunsPerDelivery * kMaxOverDeliveries * overs + 1;
     if (target > targetMost) fail(P + "TargetRunsSET", target, "more than " + std::to_string(overs) + " overs can make");
+    // A chase has its target from its first ball on (the second innings from
+    // the first's end): a resume without one draws a new one mid-match.
+    const bool anyBall = bowled > 1 || listed > 0 || runs > 0 || wickets > 0;
+    const bool chaseBegun = Prefs::getInt(P + "inningChange") == 1 || ((types & kBattingBowling) == 0 && anyBall);
+    if (mode.targetBeforeFirstBall && target < 1 && chaseBegun)
+      fail(P + "TargetRunsSET", target, "a chase under way with no target");
     if (Prefs::getInt(P + "MatchEnd") == 1 && !finishedScore(P))
       fail(P + "MatchEnd", 1, "decided on " + std::to_string(runs) + "/" + std::to_string(wickets) + " chasing " +
                                   std::to_string(target) + ", not a finished score");
@@ -203,25 +299,47 @@ std::string savedMatchProblem(const MatchTables& gm, const std::string& P, int s
   return problem;
 }
 
-int stakeOwed(const MatchTables& gm, const std::string& P) {
+StakeBack stakeOwed(const MatchTables& gm, const std::string& P) {
   const Stakes* stakes = stakesOf(gm, P);
   // Booked only on a finished score: a booking mark on any other was never paid.
   if (!stakes || (Prefs::getInt(P + "MatchEnd") == 1 && Prefs::getInt(P + "CoinsAdded") == 1 && finishedScore(P)))
-    return 0;
-  int owed = 0;
-  bool found = false;
-  for (const std::string& key : {P + "BetValue", P + "BetValueSET"}) {
-    if (!Prefs::hasKey(key) || !isStake(*stakes, Prefs::getInt(key))) continue;
-    owed = found ? std::min(owed, Prefs::getInt(key)) : Prefs::getInt(key);
-    found = true;
+    return {};
+  auto stakeIn = [&](const std::string& key) {
+    return Prefs::hasKey(key) && holdsInt(key) && isStake(*stakes, Prefs::getInt(key));
+  };
+  const bool bet = stakeIn(P + "BetValue"), launched = stakeIn(P + "BetValueSET");
+  if (launched) {
+    const int copy = Prefs::getInt(P + "BetValueSET");
+    return {bet ? std::min(copy, Prefs::getInt(P + "BetValue")) : copy, false};
   }
-  return owed;
+  // What the launch took cannot be told; it took at least the smallest stake.
+  if (bet) return {std::min(Prefs::getInt(P + "BetValue"), stakes->front()), true};
+  return {};
 }
 
-void noteRefusedMatch(const std::string& P, int stakeBack) {
-  if (!refusedNotice.empty()) refusedNotice += " ";
-  refusedNotice += "Your saved " + matchName(P) + " could not be read, so it was not resumed" +
-                   (stakeBack > 0 ? "; its stake of " + std::to_string(stakeBack) + " coins was given back." : ".");
+void noteRefusedMatch(GameManager& gm, const std::string& P, StakeBack stake) {
+  std::string& notice = gm.refusedMatchNotice;
+  if (!notice.empty()) notice += " ";
+  notice += "Your saved " + std::string(modeOf(P).name) + " could not be read, so it was not resumed";
+  if (stake.coins <= 0)
+    notice += ".";
+  else if (stake.smallest)
+    notice += "; the stake it was played for could not be read either, so the smallest stake, " +
+              std::to_string(stake.coins) + " coins, was given back.";
+  else
+    notice += "; its stake of " + std::to_string(stake.coins) + " coins was given back.";
+}
+
+std::string takeRefusedMatchNotice() {
+  GameManager* gm = GameManager::SharedInstance();
+  return gm ? std::exchange(gm->refusedMatchNotice, std::string()) : std::string();
+}
+
+std::vector<std::string> stakedModes() {
+  std::vector<std::string> out;
+  for (const SavedMode& m : kModes)
+    if (m.stakes) out.emplace_back(m.prefix);
+  return out;
 }
 
 bool savedMatchOfferDamaged(const std::string& P) {
@@ -235,5 +353,3 @@ bool savedMatchOfferDamaged(const std::string& P) {
   // quick match's offer flag, on a quick match long settled.
   return Prefs::getInt(P + "TotalOversToPlaySET") >= 1 && Prefs::getInt(P + "CoinsAdded") != 1;
 }
-
-std::string takeRefusedMatchNotice() { return std::exchange(refusedNotice, std::string()); }

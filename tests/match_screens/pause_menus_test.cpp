@@ -74,7 +74,9 @@ TEST_F(PauseMenus, LeavingSavesTheMatchForResuming) {
   match->BallsTypeList.assign(4, BALL_TYPE::GOOD_BALL);
   match->NoOfBallsThrown = 4;
   match->TotalOversToPlay = 5;
-  Prefs::setInt("QTotalOversToPlay", 5);  // the set-up's overs
+  match->isBattingBowling = true;
+  Prefs::setInt("QTotalOversToPlay", 5);  // the set-up's overs and match type
+  Prefs::setInt("QisBattingBowling", 1);
   Prefs::setInt("QBetValue", 50);         // the launch's stake, and its copy
   Prefs::setInt("QBetValueSET", 50);
   gm->BatsManIndex = 4;

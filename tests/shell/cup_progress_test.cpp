@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "menus/cup_screens.h"
 #include "platform/core/random.h"
 #include "shell/cup_setup.h"
 #include "shell/game_manager.h"
@@ -174,10 +175,8 @@ TEST_F(CupProgress, AResumedCupMatchWorksOutItsRowsAgainAfterARestart) {
   // Round 1 for INDIA launched and saved as the match scene saves it.
   playRound(INDIA, 1);
   gm->isPlayingTournament = true;
-  gm->playerTeamIndex = INDIA;
-  gm->opponentTeamIndex = gm->TournamentOppenentTeamIndex;
-  gm->PlayerTeam = MatchLaunch(*gm).GetTeamInfo(INDIA);
-  gm->OpponentTeam = MatchLaunch(*gm).GetTeamInfo(gm->opponentTeamIndex);
+  gm->DataPrefix = "T";
+  CupScreens(*gm).setCupMatchSides();
   Prefs::setInt("TBetValue", 500);        // the launch's stake
   Prefs::setInt("TTotalOversToPlay", 3);  // and the set-up's overs
   MatchSaveData(*gm).OnApplicationKill();
@@ -194,6 +193,9 @@ TEST_F(CupProgress, AResumedCupMatchWorksOutItsRowsAgainAfterARestart) {
   EXPECT_EQ(gm->opponentTeamIndex, SRI_LANKA);
   EXPECT_EQ(gm->TourGroundIndex, 1);
   EXPECT_EQ(Prefs::getInt("TGroundIndex"), 1);
+  // On the fixture's ground, as the match was launched.
+  EXPECT_EQ(gm->GroundIndex, 1);
+  EXPECT_EQ(Prefs::getInt("TGroundIndexSET"), 1);
   EXPECT_EQ(rows(), (std::array<int, 4>{0, 3, 2, 1}));
 }
 

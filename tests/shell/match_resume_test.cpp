@@ -12,6 +12,7 @@
 #include "services/intestitial_ads_handler.h"
 #include "shell/match_launch.h"
 #include "shell/match_save_data.h"
+#include "shell/play_mode_keys.h"
 #include "shell/player_details.h"
 #include "shell/resume_screens.h"
 #include "shell_fixture.h"
@@ -28,17 +29,24 @@ class MatchResume : public ShellTest {
     boot();
   }
 
-  // A match of mode prefix saved the way a match-scene load saves it.
-  void saveMatch(const std::string& prefix, int playerTeam, int opponentTeam) {
+  // A match of mode prefix saved the way a match-scene load saves it, on
+  // the set-up's ground.
+  void saveMatch(const std::string& prefix, int playerTeam, int opponentTeam, int ground = 0) {
     gm->DataPrefix = prefix;
     gm->IngameFlag = false;  // launched
     gm->isFunMode = prefix == "H";
     gm->isPlayingTournament = prefix == "T";
     Prefs::setInt(prefix + "playerTeamIndex", playerTeam);
     Prefs::setInt(prefix + "opponentTeamIndex", opponentTeam);
+    // The cup keeps its sides under keys of its own.
+    if (prefix == "T") {
+      Prefs::setInt("TournamentplayerTeamIndex", playerTeam);
+      Prefs::setInt("TournamentOppenentTeamIndex", opponentTeam);
+    }
+    gm->GroundIndex = ground;
+    Prefs::setInt(prefix + "GroundIndex", ground);
     // Hit-and-score is a batting match of its own; the others two innings, at their stakes.
-    Prefs::setInt(prefix + "isBattingOnly", prefix == "H" ? 1 : 0);
-    Prefs::setInt(prefix + "isBattingBowling", prefix == "H" ? 0 : 1);
+    storePlayMode(prefix, prefix == "H" ? PlayMode::BattingOnly : PlayMode::BattingBowling);
     Prefs::setInt(prefix + "isPlayerBatting", 1);
     Prefs::setInt(prefix + "BetValue", prefix == "T" ? 500 : 50);
     Prefs::setInt(prefix + "TotalOversToPlay", 3);
@@ -68,6 +76,9 @@ class MatchResume : public ShellTest {
     gm->BatsManIndex = 2;
     gm->RunnerIndex = 0;
     gm->BowlerIndex = 0;
+    gm->GroundIndex = 0;
+    gm->playerTeamIndex = 3;  // a new run's sides
+    gm->opponentTeamIndex = 4;
     gm->isFunMode = gm->isPlayingTournament = gm->IngameFlag = false;
   }
 
@@ -89,14 +100,21 @@ class MatchResume : public ShellTest {
 
 }  // namespace
 
+// On its sides and its ground: the launch's save on the way in writes them
+// into the snapshot the match start reads (a resume after a restart played
+// on the ground the new run's menus held).
 TEST_F(MatchResume, AQuickMatchComesBackWithItsSquadsAndPlayers) {
-  saveMatch("Q", 5, 6);
+  saveMatch("Q", 5, 6, 2);
   leaveForMenus();
   gm->DataPrefix = "Q";
   ASSERT_TRUE(ResumeScreens(*gm).GetData());
   expectRestored();
   EXPECT_EQ(gm->playerTeamIndex, 5);
   EXPECT_EQ(gm->opponentTeamIndex, 6);
+  EXPECT_EQ(Prefs::getInt("QplayerTeamIndexSET"), 5);
+  EXPECT_EQ(Prefs::getInt("QopponentTeamIndexSET"), 6);
+  EXPECT_EQ(gm->GroundIndex, 2);
+  EXPECT_EQ(Prefs::getInt("QGroundIndexSET"), 2);
   EXPECT_TRUE(gm->isBattingBowling);
   EXPECT_TRUE(gm->isPlayerBatting);
   EXPECT_FALSE(gm->isPlayingTournament);
@@ -384,6 +402,12 @@ TEST_F(MatchResume, WeeklyAndLeagueMatchesComeBackWithTheirSquadsAndPlayers) {
     EXPECT_EQ(gm->BatsManIndex, m.batsman);
     EXPECT_EQ(gm->RunnerIndex, m.runner);
     EXPECT_EQ(gm->BowlerIndex, m.bowler);
+    // The sides' teams, which the launch's save writes back for the match's kits and names.
+    const std::string P = m.league ? "IPL" : "W";
+    EXPECT_EQ(gm->playerTeamIndex, m.playerTeam);
+    EXPECT_EQ(gm->opponentTeamIndex, m.opponentTeam);
+    EXPECT_EQ(Prefs::getInt(P + "playerTeamIndexSET"), m.playerTeam);
+    EXPECT_EQ(Prefs::getInt(P + "opponentTeamIndexSET"), m.opponentTeam);
     EXPECT_EQ(m.league ? gm->IPL_TotalRuns : gm->Weekly_Tournament_TotalRuns(), 120);
     EXPECT_TRUE(gm->IngameFlag);
     // The resumed match is on its way in: the store keeps it resumable, so a

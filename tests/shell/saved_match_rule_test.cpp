@@ -14,9 +14,11 @@
 #include "flush_watch.h"
 #include "framework/swipe_scrollable_objects.h"
 #include "match/store.h"
+#include "menus/cup_screens.h"
 #include "menus/quick_match_setup.h"
 #include "menus/store_screens.h"
 #include "platform/core/log.h"
+#include "shell/cup_setup.h"
 #include "shell/match_launch.h"
 #include "shell/match_save_data.h"
 #include "shell/resume_screens.h"
@@ -44,6 +46,7 @@ class SavedMatchRule : public ShellTest {
         {"QWicketCountSET", 0},     {"QNoOfOversDoneSET", 2},   {"QgoodBallCnt", 4},
         {"QNoOfBallsThrownSET", 5}, {"QBallsTypeList.Count", 5}, {"QBallsTypeList.ToString()4", 2},
         {"QinningChange", 1},       {"QTotalOversToPlaySET", 3}, {"Initial_coin", 4078},
+        {"QFirstInningsWicketsSET", 4},
     };
     for (const auto& [key, value] : keys) Prefs::setInt(key, value);
     Prefs::save();
@@ -64,7 +67,57 @@ class SavedMatchRule : public ShellTest {
     gm->BetIndex = 0;
     QuickMatchSetup(*gm).launchQuickMatch(playMode);
   }
+
+  // A group match of the champions cup launched at its smallest stake, 3
+  // overs, as its set-up screens make it: the side kept by the cup, the
+  // fixture's opponent and ground, a two-innings match.
+  void launchCupMatch() {
+    gm->DataPrefix = "T";
+    gm->IngameFlag = false;
+    gm->isFunMode = gm->isPlayingWeekly_Tournament = gm->isPlayingIPL = false;
+    gm->isPlayingTournament = true;
+    gm->Total_Coins = Prefs::getInt("Initial_coin");
+    Prefs::setInt("TournamentplayerTeamIndex", 2);
+    Prefs::setInt("playerTournamentRoundIndex", 0);
+    CupSetup(*gm).setTournamentParameters();
+    CupScreens(*gm).setCupMatchSides();
+    eng::PrefsTransaction step;  // the last set-up screen's launch
+    Prefs::setInt("TTotalOversToPlay", 3);
+    Prefs::setInt("ShowTournamentTeamSelectScreen", 1);
+    Prefs::setInt("TisBattingBowling", 1);
+    Prefs::setInt("TBetValue", gm->bet_Tournament[0]);
+    MatchLaunch(*gm).BetDeduction();
+    MatchLaunch(*gm).LoadLevel("InGame");
+  }
+
+  // The launch of mode P ("Q": a bowling-only quick match at 50; "T": a cup
+  // match at 500), then a few balls: two deliveries of the open over, one a
+  // wide, 7 runs, the target drawn.
+  void launchAndPlayAFewBalls(const std::string& P) {
+    if (P == "T")
+      launchCupMatch();
+    else
+      launchQuickMatch(0, 0);
+    Prefs::setInt(P + "BallsTypeList.Count", 2);
+    Prefs::setInt(P + "BallsTypeList.ToString()0", 0);
+    Prefs::setInt(P + "BallsTypeList.ToString()1", 2);
+    for (const char* key : {"goodBallCnt", "goodBallCntSET", "OverExtrasSET"}) Prefs::setInt(P + key, 1);
+    Prefs::setInt(P + "NoOfBallsThrownSET", 2);
+    Prefs::setInt(P + "CurrentMatchRunsSET", 7);
+    Prefs::setInt(P + "TargetRunsSET", 26);
+  }
 };
+
+// What the player is told of one refused match of mode P.
+std::string refusalNotice(const std::string& P, int stakeBack, bool smallest) {
+  const std::string told = "Your saved " + std::string(P == "T" ? "champions cup match" : "quick match") +
+                           " could not be read, so it was not resumed";
+  if (stakeBack == 0) return told + ".";
+  if (smallest)
+    return told + "; the stake it was played for could not be read either, so the smallest stake, " +
+           std::to_string(stakeBack) + " coins, was given back.";
+  return told + "; its stake of " + std::to_string(stakeBack) + " coins was given back.";
+}
 
 }  // namespace
 
@@ -85,7 +138,7 @@ TEST_F(SavedMatchRule, TheLaunchCommitsTheStakeWithAFreshOfferedMatch) {
       {"QMatchEnd", 0},           {"QCoinsAdded", 0},              {"QCurrentMatchRunsSET", 0},
       {"QTargetRunsSET", 0},      {"QNoOfOversDoneSET", 0},        {"QgoodBallCnt", 0},
       {"QBallsTypeList.Count", 0}, {"QinningChange", 0},           {"QTotalOversToPlaySET", 3},
-      {"QBallsTypeList.ToString()4", -1},
+      {"QBallsTypeList.ToString()4", -1}, {"QFirstInningsWicketsSET", 0},
   };
   for (const auto& [key, value] : onDisk) EXPECT_EQ(committedInt(eng::prefs().path(), key), value) << key;
   EXPECT_EQ(coins.values(), std::vector<int>{4028});
@@ -154,12 +207,14 @@ TEST_F(SavedMatchRule, WeeklyAndLeagueResetsClearTheDecision) {
 }
 
 // Every value a saved match holds is checked before it is played, alone and
-// with the values it depends on. Each case is the match as a launch and a few
-// balls leave it (a bowling-only 3-over quick match at a stake of 50, two
-// deliveries of the open over, one a wide, 7 runs), with one value changed,
+// with the values it depends on, and so is every key its resume and the
+// launch's save on the way in read. Each case is the match as a launch and a
+// few balls leave it (launchAndPlayAFewBalls: a bowling-only 3-over quick
+// match at a stake of 50, or a cup match at 500), with one value changed,
 // stored as another type or gone (as a row outside 32 bits or a flipped bit
 // in its key leaves it). The stake that comes back is the one the launch
-// took, whatever the stake key came to hold.
+// took, whatever the stake key came to hold, and no more than the mode's
+// smallest when the launch's copy of it cannot be read.
 TEST_F(SavedMatchRule, AValueNoMatchCanHoldRefusesTheSavedMatchWithTheStakeBack) {
   const double nan = std::nan("");
   enum class As { Int, Float, Text, Gone };
@@ -169,6 +224,8 @@ TEST_F(SavedMatchRule, AValueNoMatchCanHoldRefusesTheSavedMatchWithTheStakeBack)
     int stakeBack = 50;
     const char* sameIn = nullptr;  // a second key given the same value
     As as = As::Int;
+    const char* mode = "Q";
+    bool smallest = false;  // told as the smallest stake, the launch's unknown
   } cases[] = {
       {"QBallsTypeList.Count", 1000000000},
       {"QBallsTypeList.Count", -1},
@@ -236,21 +293,48 @@ TEST_F(SavedMatchRule, AValueNoMatchCanHoldRefusesTheSavedMatchWithTheStakeBack)
       {"QisPlayerBattingSET", 0, 50, nullptr, As::Gone},
       {"QRunRateSET", 0, 50, nullptr, As::Gone},
       {"QRunRateSET", 0, 50, nullptr, As::Int},  // an int where the float was
-      {"QBetValueSET", 50, 50, nullptr, As::Gone},  // the stake key alone tells what the launch took
-      {"QBetValueSET", 50, 50, nullptr, As::Text},
+      {"QFirstInningsWicketsSET", 11},
+      {"QisBatsManOutSET", 2},
+      {"QOverChange", 2},
+      {"QOverChange", 0, 50, nullptr, As::Gone},
+      // A chase with no target draws a new one mid-match.
+      {"QTargetRunsSET", 0},
+      // The match type: the set-up's keys, which the launch's save on the way
+      // in copies over the snapshot's and the match then plays by (a key at
+      // 0 played a match of no type that never ended), and one type at all.
+      {"QisBowlingOnly", 0},
+      {"QisBowlingOnly", 1, 50, nullptr, As::Gone},
+      {"QisBowlingOnly", 1, 50, nullptr, As::Text},
+      {"QisBowlingOnly", 1, 50, nullptr, As::Float},
+      {"QisBattingBowling", 1},
+      {"QisBowlingOnlySET", 0, 50, "QisBowlingOnly"},
+      // The sides: the set-up's team keys, copied over the snapshot's the same way.
+      {"QplayerTeamIndex", 2, 50, nullptr, As::Gone},
+      {"QopponentTeamIndex", 5},
+      {"QplayerTeamIndexSET", 7},
+      // The set-up's ground, which the match is played on.
+      {"QGroundIndex", 99},
+      // Without the launch's copy of the stake the stake key cannot be
+      // trusted: the smallest stake back, whatever it holds.
+      {"QBetValueSET", 50, 50, nullptr, As::Gone, "Q", true},
+      {"QBetValueSET", 50, 50, nullptr, As::Text, "Q", true},
+      {"QBetValueSET", 900, 50, "QBetValue", As::Gone, "Q", true},
+      // The cup: its own flag and sides, a two-innings match only.
+      {.key = "isPlayingTournamentSET", .value = 0, .stakeBack = 500, .mode = "T"},
+      {.key = "TournamentOppenentTeamIndex", .value = 0, .stakeBack = 500, .as = As::Gone, .mode = "T"},
+      {.key = "TisBattingBowling", .value = 0, .stakeBack = 500, .mode = "T"},
+      {.key = "TisBattingBowlingSET", .value = 0, .stakeBack = 500, .sameIn = "TisBattingBowling", .mode = "T"},
+      {.key = "TGroundIndex", .value = 99, .stakeBack = 500, .mode = "T"},
+      {.key = "TBetValueSET", .value = 9000, .stakeBack = 500, .sameIn = "TBetValue", .as = As::Gone, .mode = "T",
+       .smallest = true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.value) + " as " + std::to_string(static_cast<int>(c.as)));
+    const std::string P = c.mode;
     Prefs::setInt("Initial_coin", 4000);
     Prefs::setInt("Total_Runs", 120);
     gm->Total_Runs = 120;
-    launchQuickMatch(0, 0);
-    Prefs::setInt("QBallsTypeList.Count", 2);
-    Prefs::setInt("QBallsTypeList.ToString()0", 0);
-    Prefs::setInt("QBallsTypeList.ToString()1", 2);
-    for (const char* key : {"QgoodBallCnt", "QgoodBallCntSET", "QOverExtrasSET"}) Prefs::setInt(key, 1);
-    Prefs::setInt("QNoOfBallsThrownSET", 2);
-    Prefs::setInt("QCurrentMatchRunsSET", 7);
+    launchAndPlayAFewBalls(P);
     switch (c.as) {
       case As::Int: Prefs::setInt(c.key, static_cast<int>(c.value)); break;
       case As::Float: Prefs::setFloat(c.key, static_cast<float>(c.value)); break;
@@ -261,10 +345,10 @@ TEST_F(SavedMatchRule, AValueNoMatchCanHoldRefusesTheSavedMatchWithTheStakeBack)
     Prefs::save();
     const int coinsBefore = Prefs::getInt("Initial_coin");
     eng::LogCapture cap;
-    gm->DataPrefix = "Q";
+    gm->DataPrefix = P;
     gm->IngameFlag = false;
     EXPECT_FALSE(ResumeScreens(*gm).GetData());
-    EXPECT_TRUE(cap.contains("Saved match under \"Q\" cannot be read; starting the mode anew"));
+    EXPECT_TRUE(cap.contains("Saved match under \"" + P + "\" cannot be read; starting the mode anew"));
     EXPECT_TRUE(cap.contains(c.key));
     // The stake back on a balance the game can hold, the refused runs not credited.
     const int expected =
@@ -272,33 +356,33 @@ TEST_F(SavedMatchRule, AValueNoMatchCanHoldRefusesTheSavedMatchWithTheStakeBack)
     EXPECT_EQ(committedInt(eng::prefs().path(), "Initial_coin"), expected);
     EXPECT_EQ(gm->Total_Coins, expected);
     EXPECT_EQ(committedInt(eng::prefs().path(), "Total_Runs"), std::string(c.key) == "Total_Runs" ? 1000000000 : 120);
-    EXPECT_EQ(committedInt(eng::prefs().path(), "QisShowGameSaveDataPopup"), 0);
+    EXPECT_EQ(committedInt(eng::prefs().path(), P + "isShowGameSaveDataPopup"), 0);
     EXPECT_FALSE(gm->IngameFlag);
     // Told to the player once.
-    EXPECT_EQ(takeRefusedMatchNotice(),
-              c.stakeBack ? "Your saved quick match could not be read, so it was not resumed; its stake of 50 coins "
-                            "was given back."
-                          : "Your saved quick match could not be read, so it was not resumed.");
+    EXPECT_EQ(takeRefusedMatchNotice(), refusalNotice(P, c.stakeBack, c.smallest));
     EXPECT_EQ(takeRefusedMatchNotice(), "");
   }
 }
 
 // A staked match whose resume offer is damaged (one of its two flags off, or
 // not a number) is neither offered nor left in the store: the next start
-// refuses it as an unreadable one, with its stake back, and tells the player.
-// An offer flag left on by other steps over a settled match (a challenge's
-// launch marks the quick match's offer; a booked or given-up match) is no
-// staked match, and nothing moves.
+// refuses it as an unreadable one, with its stake back, and tells the player,
+// a cup match as a quick match. An offer flag left on by other steps over a
+// settled match (a challenge's launch marks the quick match's offer; a booked
+// or given-up match) is no staked match, and nothing moves.
 TEST_F(SavedMatchRule, AStakedMatchWithADamagedOfferIsRefusedAtTheNextStart) {
   const struct {
     const char* name;
     std::function<void()> leave;
     bool refused;
+    const char* mode = "Q";
   } cases[] = {
       {"the first flag off", [] { Prefs::setInt("QFistSaveData", 0); }, true},
       {"the offer off", [] { Prefs::setInt("QisShowGameSaveDataPopup", 0); }, true},
       {"the first flag as text", [] { Prefs::setString("QFistSaveData", "1"); }, true},
       {"the offer gone", [] { Prefs::deleteKey("QisShowGameSaveDataPopup"); }, true},
+      {"the cup's first flag off", [] { Prefs::setInt("TFistSaveData", 0); }, true, "T"},
+      {"the cup's offer gone", [] { Prefs::deleteKey("TisShowGameSaveDataPopup"); }, true, "T"},
       {"booked, then a challenge launched",
        [] {
          for (const char* key : {"QMatchEnd", "QCoinsAdded", "QisShowGameSaveDataPopup"}) Prefs::setInt(key, 1);
@@ -316,36 +400,50 @@ TEST_F(SavedMatchRule, AStakedMatchWithADamagedOfferIsRefusedAtTheNextStart) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    const std::string P = c.mode;
+    const int stake = P == "T" ? 500 : 50;
     Prefs::setInt("Initial_coin", 4000);
-    launchQuickMatch(0, 0);
-    Prefs::setInt("QCurrentMatchRunsSET", 7);
+    launchAndPlayAFewBalls(P);
     c.leave();
     Prefs::save();
     const int coins = Prefs::getInt("Initial_coin");
     restart();
     eng::LogCapture cap;
     step();  // the shell's start
-    EXPECT_EQ(committedInt(eng::prefs().path(), "Initial_coin"), coins + (c.refused ? 50 : 0));
-    EXPECT_EQ(gm->Total_Coins, coins + (c.refused ? 50 : 0));
+    EXPECT_EQ(committedInt(eng::prefs().path(), "Initial_coin"), coins + (c.refused ? stake : 0));
+    EXPECT_EQ(gm->Total_Coins, coins + (c.refused ? stake : 0));
     if (c.refused) {
-      EXPECT_TRUE(cap.contains("its resume offer is damaged"));
-      EXPECT_EQ(committedInt(eng::prefs().path(), "QisShowGameSaveDataPopup"), 0);
-      EXPECT_EQ(committedInt(eng::prefs().path(), "QFistSaveData"), 0);
-      EXPECT_EQ(committedInt(eng::prefs().path(), "QCurrentMatchRunsSET"), 0);
-      EXPECT_EQ(takeRefusedMatchNotice(),
-                "Your saved quick match could not be read, so it was not resumed; its stake of 50 coins was given "
-                "back.");
+      EXPECT_TRUE(cap.contains("Saved match under \"" + P + "\": its resume offer is damaged"));
+      EXPECT_EQ(committedInt(eng::prefs().path(), P + "isShowGameSaveDataPopup"), 0);
+      EXPECT_EQ(committedInt(eng::prefs().path(), P + "FistSaveData"), 0);
+      EXPECT_EQ(committedInt(eng::prefs().path(), P + "CurrentMatchRunsSET"), 0);
+      if (P == "T") {
+        EXPECT_EQ(committedInt(eng::prefs().path(), "isPlayingTournamentSET"), 0);
+      }
+      EXPECT_EQ(takeRefusedMatchNotice(), refusalNotice(P, stake, false));
     } else {
       EXPECT_EQ(takeRefusedMatchNotice(), "");
     }
     // Refused once: the start after it finds nothing to refuse.
     restart();
     step();
-    EXPECT_EQ(committedInt(eng::prefs().path(), "Initial_coin"), coins + (c.refused ? 50 : 0));
+    EXPECT_EQ(committedInt(eng::prefs().path(), "Initial_coin"), coins + (c.refused ? stake : 0));
     EXPECT_EQ(takeRefusedMatchNotice(), "");
     restart();
     gm->setGameData();
   }
+}
+
+// The notice of a refused match belongs to the shell that refused it: a new
+// shell (a new run) starts with none, whatever the last one left untold.
+TEST_F(SavedMatchRule, ANewShellStartsWithNoRefusalToTell) {
+  launchAndPlayAFewBalls("Q");
+  Prefs::setInt("QWicketCountSET", 11);
+  Prefs::save();
+  gm->DataPrefix = "Q";
+  ASSERT_FALSE(ResumeScreens(*gm).GetData());
+  restart();
+  EXPECT_EQ(takeRefusedMatchNotice(), "");
 }
 
 // A refused saved match costs what an over holds, whatever count it stores:
@@ -373,6 +471,8 @@ TEST_F(SavedMatchRule, ARefusalWorksThroughNoMoreDeliveriesThanAnOverHolds) {
 
 // A saved match decided and booked (an older save that kept its offer) gives
 // nothing back when refused, and the cup's stake comes back as the cup's.
+// Without a readable copy of the launch's stake, what the launch took cannot
+// be told: no more than the mode's smallest stake comes back.
 TEST_F(SavedMatchRule, ARefusedMatchGivesBackOnlyWhatItsLaunchTook) {
   struct Case {
     const char* prefix;
@@ -380,14 +480,16 @@ TEST_F(SavedMatchRule, ARefusedMatchGivesBackOnlyWhatItsLaunchTook) {
     bool decidedAndBooked;
     int back;
     bool finished = true;  // the snapshot's overs all bowled
+    bool smallest = false;
   } cases[] = {
       {"Q", 300, 300, false, 300},
       {"Q", 300, 300, true, 0},
       {"Q", 300, 300, true, 300, false},  // marked booked on a score no match is decided on
-      {"Q", 300, -1, false, 300},   // the launch's copy damaged
+      {"Q", 300, -1, false, 50, true, true},  // the launch's copy damaged
       {"Q", 40, 900, false, 900},   // the stake key damaged
       {"Q", 500, 900, false, 500},  // both stakes, unequal: the smaller
       {"T", 1000, 1000, false, 1000},
+      {"T", 3000, 0, false, 500, true, true},
       {"T", 50, 50, false, 0},  // no stake of the cup's
       {"QC", 50, 50, false, 0},  // a challenge takes none
   };
@@ -400,7 +502,8 @@ TEST_F(SavedMatchRule, ARefusedMatchGivesBackOnlyWhatItsLaunchTook) {
     Prefs::setInt(P + "CoinsAdded", c.decidedAndBooked ? 1 : 0);
     Prefs::setInt(P + "TotalOversToPlaySET", 3);
     Prefs::setInt(P + "NoOfOversDoneSET", c.finished ? 3 : 1);
-    EXPECT_EQ(stakeOwed(*gm, P), c.back);
+    EXPECT_EQ(stakeOwed(*gm, P).coins, c.back);
+    EXPECT_EQ(stakeOwed(*gm, P).smallest, c.smallest);
   }
 }
 
