@@ -1,7 +1,9 @@
 # The two commands a newcomer needs:
 #   make play [ARGS="..."]   build and run the game (window by default)
-#   make test                build and run every test
-# Both install missing Debian packages first.
+#   make test                build and run the tests (the window lab aside: make window-lab)
+# Each installs missing Debian packages first: make play what building and
+# playing need, make test (and test-asan, bench, screens, window-lab) those
+# and the test tools (scripts/install-deps.sh).
 
 BUILD ?= build
 ASAN_BUILD ?= build-asan
@@ -12,20 +14,41 @@ ARGS ?=
 WERROR ?= $(if $(filter true 1 yes,$(CI)),ON,)
 WERROR_FLAG = $(if $(WERROR),-DENG_WERROR=$(WERROR),)
 
-.PHONY: play test test-asan bench screens window-lab deps configure build clean
+.PHONY: play test test-asan bench screens window-lab deps deps-play configure configure-game build build-game clean
 
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh test
 
+deps-play:
+	@bash scripts/install-deps.sh play
+
+# Everything: the game, the tests and the benchmarks.
 configure: deps
 	@echo "==> Configuring $(BUILD)"
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR_FLAG) > /dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DENG_BENCHMARKS=ON \
+	  $(WERROR_FLAG) > /dev/null
 
 build: configure
 	@echo "==> Building"
 	@cmake --build $(BUILD) -j $(JOBS)
 
-play: build
+# The game alone. A new build folder is configured without the tests and the
+# benchmarks (whose libraries a player's set-up has not installed); one that
+# has them keeps them, and only the game and its assets are built.
+configure-game: deps-play
+	@echo "==> Configuring $(BUILD)"
+	@if [ -f $(BUILD)/CMakeCache.txt ]; then \
+	  cmake -S . -B $(BUILD) $(WERROR_FLAG) > /dev/null; \
+	else \
+	  cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DENG_BENCHMARKS=OFF \
+	    $(WERROR_FLAG) > /dev/null; \
+	fi
+
+build-game: configure-game
+	@echo "==> Building the game"
+	@cmake --build $(BUILD) -j $(JOBS) --target cricket assets
+
+play: build-game
 	@echo "==> Running the game $(ARGS)"
 	@$(BUILD)/app/cricket $(ARGS)
 
@@ -73,8 +96,11 @@ window-lab: build
 	@ctest --test-dir $(BUILD) --output-on-failure -L window_lab -V
 
 # The window pictures of the 2D screens and their contact sheet in docs/screens/ (under Xvfb).
+# Every picture of the run lands in $(BUILD)/screens/; the game's own pictures, whose 3D
+# moves a little from run to run, replace those of docs/screens only with GAME_PICTURES=1.
+GAME_PICTURES ?=
 screens: build
-	@bash scripts/screens.sh $(BUILD)
+	@GAME_PICTURES=$(GAME_PICTURES) bash scripts/screens.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

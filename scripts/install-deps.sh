@@ -1,19 +1,53 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test, if missing.
+# Installs the Debian packages of a set, if missing:
+#   scripts/install-deps.sh play   what building and playing the game need (make play)
+#   scripts/install-deps.sh test   those and what the tests and tools need: the test
+#                                  libraries, the virtual display, the picture tools
+#                                  (make test, test-asan, bench, screens, window-lab)
+# --dry-run lists what is missing and the command that would install it, and
+# installs nothing; --list prints the set's packages.
 # Installing needs root: run as root, or as a user who may use sudo. Anyone
 # else is told what is missing and the one command to hand to an administrator.
 set -euo pipefail
 
-PACKAGES=(
+# The compiler and build tools, the libraries the game links, the font and the
+# speech the asset generator bakes into the build.
+PLAY_PACKAGES=(
   build-essential cmake ninja-build pkg-config lld
-  libsdl2-dev libsdl2-mixer-dev libepoxy-dev libbullet-dev libglm-dev libstb-dev
-  libsqlite3-dev sqlite3 libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libcpp-httplib-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libimgui-dev
-  fonts-dejavu-core
+  libsdl2-dev libsdl2-mixer-dev libepoxy-dev libbullet-dev libstb-dev
+  libsqlite3-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev
+  fonts-dejavu-core espeak-ng
+)
+# The test and benchmark libraries (and their peers), the sqlite3 shell the
+# kill tests read profiles with, the virtual display and the picture tools,
+# XTest for the window lab, the Ogg Vorbis encoder the sound tests make files with.
+TEST_PACKAGES=(
+  libgtest-dev libgmock-dev libbenchmark-dev libimgui-dev libcpp-httplib-dev
+  sqlite3
   xvfb xauth xdotool imagemagick libxtst-dev
   libvorbis-dev libogg-dev
-  espeak-ng
 )
+
+usage() {
+  echo "usage: $0 play|test [--dry-run|--list]" >&2
+  exit 2
+}
+
+set_name=${1:-}
+mode=${2:-install}
+case "$set_name" in
+  play) PACKAGES=("${PLAY_PACKAGES[@]}") ;;
+  test) PACKAGES=("${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
+  *) usage ;;
+esac
+case "$mode" in
+  install | --dry-run) ;;
+  --list)
+    echo "${PACKAGES[*]}"
+    exit 0
+    ;;
+  *) usage ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -21,10 +55,17 @@ for p in "${PACKAGES[@]}"; do
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
+  [ "$mode" = --dry-run ] && echo "Every package of the $set_name set is installed."
   exit 0
 fi
 
 install_line="apt-get install -y --no-install-recommends ${missing[*]}"
+
+if [ "$mode" = --dry-run ]; then
+  echo "Missing from the $set_name set: ${missing[*]}"
+  echo "make would run (as root, or through sudo): apt-get update && $install_line"
+  exit 0
+fi
 
 # Why the packages cannot be installed from here, and what to do instead.
 cannot_install() {

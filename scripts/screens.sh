@@ -8,21 +8,29 @@
 #   consent.png, main-menu.png, settings.png, play-mode-cards.png, carousel-leagues.png,
 #   carousel-rounds.png, store.png, spin-to-win-machine-in-play.png  the game itself, driven by
 #                                   input scripts (the stadium, the cards and the machine are 3D)
+# The picture makers draw no 3D and draw the same every run (fixed inputs, seeded
+# draws), so their pictures change in docs/screens only when a screen changed.
+# The game's own pictures show the 3D scene on the wall clock, which moves a
+# little from run to run: they go into BUILD_DIR/screens/ with every other
+# picture of the run, and into docs/screens only with GAME_PICTURES=1 (or when
+# docs/screens has no such picture yet).
 # The 3D pictures (ball phases, grounds, figures) are made elsewhere and left alone.
 # Every picture is taken into a scratch folder first: when a picture maker fails
 # (a window that does not open fails it) or the game saves no picture, the script
 # says which, exits with an error and leaves docs/screens as it was.
-# Usage: scripts/screens.sh [BUILD_DIR]   (default: build)
+# Usage: [GAME_PICTURES=1] scripts/screens.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
+export LC_ALL=C  # one order of the pictures on the sheet, whatever the machine's language
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 out=$root/docs/screens
+run=$build/screens
 cmake --build "$build" --target cricket pictures_screen_states pictures_match pictures_match_screens \
   pictures_frontend_modes
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-mkdir -p "$tmp/match" "$tmp/sheet" "$tmp/states"
+mkdir -p "$tmp/match" "$tmp/sheet" "$tmp/game" "$tmp/states"
 
 fail() {  # WHAT LOG
   cat "$2" >&2
@@ -45,9 +53,9 @@ shoot SCREENS_DIR "$tmp/states" tests/layout_check/pictures_screen_states
 appshot() {
   cat > "$tmp/$1.txt"
   SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x800x24" "$build/app/cricket" --data-dir "$tmp/data-$1" \
-    --seed 3 --input "$tmp/$1.txt" --seconds "$(($2 + 1))" --screenshot-at "$2" "$tmp/sheet/$1.png" \
+    --seed 3 --input "$tmp/$1.txt" --seconds "$(($2 + 1))" --screenshot-at "$2" "$tmp/game/$1.png" \
     > "$tmp/log" 2>&1 || fail "the game failed to take $1.png" "$tmp/log"
-  [ -s "$tmp/sheet/$1.png" ] || fail "the game saved no $1.png" "$tmp/log"
+  [ -s "$tmp/game/$1.png" ] || fail "the game saved no $1.png" "$tmp/log"
 }
 appshot consent 3 < /dev/null
 echo "at 1 tap 480 470" | appshot main-menu 14
@@ -64,20 +72,35 @@ printf 'at 1 tap 480 470\nat 9 tap 885 370\n' | appshot store 12
 printf 'at 1 tap 480 470\nat 9 tap 289 440\nat 11 tap 310 310\nat 13 tap 240 259\nat 14 tap 775 583\nat 18 tap 484 532\n' |
   appshot spin-to-win-machine-in-play 24
 
-# Every picture was taken: into docs/screens with them (the states as a whole, so a
-# case no longer checked takes its picture with it).
-for f in "$tmp"/match/*.png; do
-  cp "$f" "$out/match-$(basename "$f")"
-  cp "$f" "$tmp/sheet/match-$(basename "$f")"
-done
+# Every picture was taken. All of them into BUILD_DIR/screens, for review.
+for f in "$tmp"/match/*.png; do mv "$f" "$tmp/sheet/match-$(basename "$f")"; done
+rm -rf "$run"
+mkdir -p "$run"
+cp -r "$tmp/states" "$run/states"
+cp "$tmp"/sheet/*.png "$tmp"/game/*.png "$run/"
+
+# Into docs/screens: the picture makers' pictures (the states as a whole, so a
+# case no longer checked takes its picture with it), and the game's own with
+# GAME_PICTURES=1 or when docs/screens has none of that name.
 cp "$tmp"/sheet/*.png "$out/"
 rm -rf "$out/states"
 cp -r "$tmp/states" "$out/states"
+kept=()
+for f in "$tmp"/game/*.png; do
+  if [ "${GAME_PICTURES:-}" = 1 ] || [ ! -e "$out/$(basename "$f")" ]; then
+    cp "$f" "$out/"
+  else
+    kept+=("$(basename "$f")")
+  fi
+done
+[ ${#kept[@]} -eq 0 ] ||
+  echo "the game's pictures of this run are in $run; docs/screens keeps its own (GAME_PICTURES=1 replaces them): ${kept[*]}"
 
 # Each picture under its name, broken at underscores into lines that fit under it
 # (a long name ran into its neighbours').
 sheet=()
-for f in "$out"/states/*.png "$tmp"/sheet/*.png; do
+names=$(cd "$tmp" && ls sheet game | grep '\.png$' | sort)
+for f in "$out"/states/*.png $(printf "$out/%s\n" $names); do
   label=$(basename "$f" .png | awk -v max=36 '{
     n = split($0, part, "_"); line = part[1]; out = ""
     for (i = 2; i <= n; i++)
@@ -85,6 +108,7 @@ for f in "$out"/states/*.png "$tmp"/sheet/*.png; do
     print out line }')
   sheet+=(-label "$label" "$f")
 done
+# No time stamps in the sheet, so the same pictures give the same file.
 montage -depth 8 -font DejaVu-Sans -pointsize 11 -geometry 240x160+4+4 -tile 8x -background '#20232a' -fill white \
-  "${sheet[@]}" "$out/contact-sheet.png"
+  "${sheet[@]}" -define png:exclude-chunk=date,time "$out/contact-sheet.png"
 echo "$((${#sheet[@]} / 3)) pictures on $out/contact-sheet.png"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cxxabi.h>
 
+#include "platform/core/live_list.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/core/scheduler.h"
@@ -414,6 +415,7 @@ void ObjectWorld::resetForTests() {
   constructionDepth_ = 0;
   anyDead_ = true;
   releaseDead();
+  resetLiveLists();
 }
 
 }  // namespace eng

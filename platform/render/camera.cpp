@@ -10,15 +10,15 @@
 namespace eng {
 
 namespace {
-std::vector<Ref<Camera>>& cameras() {
-  static std::vector<Ref<Camera>> list;
+LiveList<Camera>& cameras() {
+  static LiveList<Camera> list;
   return list;
 }
 
 bool drawable(Camera* c) { return c && c->isActiveAndEnabled() && !c->gameObject().isDestroying(); }
 }  // namespace
 
-Camera::Camera() { addLive(cameras(), this); }
+Camera::Camera() { cameras().add(this); }
 
 Rect Camera::pixelRect() const {
   const auto w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
@@ -107,7 +107,7 @@ Ray Camera::screenPointToRay(const Vec3& s) const {
 }
 
 Camera* Camera::main() {
-  for (auto& ref : cameras()) {
+  for (auto& ref : cameras().all()) {
     Camera* c = ref.get();
     if (drawable(c) && c->compareTag("MainCamera")) return c;
   }
@@ -121,10 +121,8 @@ std::vector<Camera*> Camera::allCameras() {
 }
 
 void Camera::allCameras(std::vector<Camera*>& out) {
-  auto& list = cameras();
-  dropDead(list);
   out.clear();
-  for (auto& ref : list)
+  for (auto& ref : cameras().live())
     if (drawable(ref.get())) out.push_back(ref.get());
   insertionSort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
 }

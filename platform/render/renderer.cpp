@@ -8,23 +8,22 @@
 namespace eng {
 
 namespace {
-std::vector<Ref<Renderer>>& renderers() {
-  static std::vector<Ref<Renderer>> list;
+LiveList<Renderer>& renderers() {
+  static LiveList<Renderer> list;
   return list;
 }
-std::vector<Ref<Renderer>>& effectRenderers() {
-  static std::vector<Ref<Renderer>> list;
+LiveList<Renderer>& effectRenderers() {
+  static LiveList<Renderer> list;
   return list;
 }
 // The live ones of a list into `out`; the dead are dropped from the list.
-void collect(std::vector<Ref<Renderer>>& list, std::vector<Renderer*>& out) {
-  dropDead(list);
+void collect(LiveList<Renderer>& list, std::vector<Renderer*>& out) {
   out.clear();
-  for (auto& r : list) out.push_back(r.get());
+  for (auto& r : list.live()) out.push_back(r.get());
 }
 }  // namespace
 
-Renderer::Renderer() { addLive(renderers(), this); }
+Renderer::Renderer() { renderers().add(this); }
 
 void Renderer::setSharedMaterial(std::shared_ptr<Material> m) {
   material_ = std::move(m);
@@ -49,7 +48,7 @@ void Renderer::all(std::vector<Renderer*>& out) { collect(renderers(), out); }
 
 void Renderer::effects(std::vector<Renderer*>& out) { collect(effectRenderers(), out); }
 
-void Renderer::listAsEffect() { addLive(effectRenderers(), this); }
+void Renderer::listAsEffect() { effectRenderers().add(this); }
 
 const Material* SkinnedMeshRenderer::materialOf(size_t subMesh) const {
   if (subMesh > 0 && subMesh - 1 < extraMaterials_.size() && extraMaterials_[subMesh - 1])

@@ -1,13 +1,16 @@
 // The bat contact: the gate on the stroke's clip, one force per delivery,
 // the power of a hit by difficulty, loft and stroke, the carry it gives, the
 // slow-motion chance, the timing grade and the hit-and-score booking.
+#include <array>
 #include <cmath>
 #include <set>
+#include <string>
 
 #include "ball_fixture.h"
 #include "field/batsman_slow_animation.h"
 #include "platform/core/time.h"
 #include "platform/prefs/prefs_store.h"
+#include "shell/difficulty.h"
 
 class BallHitTest : public BallFieldTest {
  protected:
@@ -42,46 +45,90 @@ class BallHitTest : public BallFieldTest {
     ball->transform().setPosition(from);
     body->setVelocity({0, 0, 20});
   }
-  static std::pair<int, int> band(int lo, int hi) { return {lo, hi}; }
+  // The powers 400 hits draw for a difficulty, a side, the loft and the
+  // stroke, each hit starting from `before`: the lowest, the highest and how
+  // many values between them occurred.
+  struct Drawn {
+    int lo, hi;
+    size_t values;
+    friend bool operator==(const Drawn&, const Drawn&) = default;
+  };
+  Drawn drawn(int difficulty, bool playerBats, bool loft, bool scoop, float before = 77) {
+    eng::Prefs::setInt("DifficultyIndex", difficulty);
+    ctl->isPlayerBatting = playerBats;
+    ctl->isLaftShot = loft;
+    bat->currentState = scoop ? BATSMAN_STATES::SCOOP : BATSMAN_STATES::COVER_DRIVE;
+    std::set<float> seen;
+    for (int i = 0; i < 400; ++i) {
+      ball->shotPowerPercent = before;
+      ball->setShortPercentForNormalMode();
+      seen.insert(ball->shotPowerPercent);
+    }
+    for (float p : seen) EXPECT_EQ(p, std::round(p)) << "a power is a whole percentage";
+    return {static_cast<int>(*seen.begin()), static_cast<int>(*seen.rbegin()), seen.size()};
+  }
 
   eng::Animation* stroke = nullptr;
   eng::GameObject* batZone = nullptr;
 };
 
-// The power table: by "DifficultyIndex", who bats and the loft; a scoop has
-// its own band at every difficulty; an unknown difficulty keeps the power.
-TEST_F(BallHitTest, PowerBandsByDifficultyLoftAndStroke) {
-  struct Case {
-    int difficulty;
-    bool playerBats, loft, scoop;
-    int lo, hi;  // the band, upper bound excluded; lo == hi: unchanged
-  } cases[] = {
-      {0, true, true, false, 40, 60},  {0, true, false, false, 40, 50}, {0, false, false, false, 30, 40},
-      {1, true, true, false, 40, 55},  {1, true, false, false, 35, 45}, {1, false, true, false, 35, 45},
-      {2, true, true, false, 40, 50},  {2, true, false, false, 30, 40}, {2, false, false, false, 40, 50},
-      {0, true, true, true, 35, 40},   {2, false, false, true, 20, 35}, {1, true, false, true, 20, 35},
-      {7, true, true, false, 77, 77},  {7, true, false, true, 20, 35},
+// The rules the power table keeps, whatever its figures: a band is a run of
+// whole percentages, every one of them drawn; the player's loft is stronger
+// than his flat hit and the computer's hit knows no loft; as the difficulty
+// rises the player's hits grow no stronger and the computer's no weaker, both
+// changing from the easiest level to the hardest; a scoop has one band at
+// every difficulty and for either side, its loft stronger, and is never
+// stronger than the stroke it stands for; a difficulty outside the levels
+// keeps the power the last hit had.
+TEST_F(BallHitTest, ThePowerTableKeepsItsRules) {
+  auto expectBand = [](const Drawn& d) {
+    EXPECT_GT(d.lo, 0);
+    EXPECT_LE(d.hi, 100);
+    EXPECT_LT(d.lo, d.hi) << "a band of one value";
+    EXPECT_EQ(d.values, static_cast<size_t>(d.hi - d.lo + 1)) << "every value of the band occurs";
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty) + (c.playerBats ? " player" : " computer") +
-                 (c.loft ? " lofted" : "") + (c.scoop ? " scoop" : ""));
-    eng::Prefs::setInt("DifficultyIndex", c.difficulty);
-    ctl->isPlayerBatting = c.playerBats;
-    ctl->isLaftShot = c.loft;
-    bat->currentState = c.scoop ? BATSMAN_STATES::SCOOP : BATSMAN_STATES::COVER_DRIVE;
-    std::set<int> seen;
-    for (int i = 0; i < 400; ++i) {
-      ball->shotPowerPercent = 77;
-      ball->setShortPercentForNormalMode();
-      seen.insert(static_cast<int>(ball->shotPowerPercent));
+  const Drawn scoop = drawn(0, true, false, true), scoopLofted = drawn(0, true, true, true);
+  expectBand(scoop);
+  expectBand(scoopLofted);
+  EXPECT_GE(scoopLofted.lo, scoop.lo);
+  EXPECT_GT(scoopLofted.hi, scoop.hi);
+
+  std::array<Drawn, DIFFICULTY_COUNT> lofted{}, flat{}, computer{};
+  for (int d = 0; d < DIFFICULTY_COUNT; ++d) {
+    SCOPED_TRACE("difficulty " + std::to_string(d));
+    const auto i = static_cast<size_t>(d);
+    lofted[i] = drawn(d, true, true, false);
+    flat[i] = drawn(d, true, false, false);
+    computer[i] = drawn(d, false, false, false);
+    for (const Drawn& band : {lofted[i], flat[i], computer[i]}) expectBand(band);
+    EXPECT_GE(lofted[i].lo, flat[i].lo) << "the loft is the stronger hit";
+    EXPECT_GT(lofted[i].hi, flat[i].hi) << "the loft is the stronger hit";
+    EXPECT_EQ(drawn(d, false, true, false), computer[i]) << "the loft is the player's";
+    if (d > 0) {
+      for (const auto* side : {&lofted, &flat}) {
+        EXPECT_LE((*side)[i].lo, (*side)[i - 1].lo) << "the player's hit grew stronger";
+        EXPECT_LE((*side)[i].hi, (*side)[i - 1].hi) << "the player's hit grew stronger";
+      }
+      EXPECT_GE(computer[i].lo, computer[i - 1].lo) << "the computer's hit grew weaker";
+      EXPECT_GE(computer[i].hi, computer[i - 1].hi) << "the computer's hit grew weaker";
     }
-    if (c.lo == c.hi) {
-      EXPECT_EQ(seen, std::set<int>{c.lo});
-    } else {
-      EXPECT_EQ(*seen.begin(), c.lo);
-      EXPECT_EQ(*seen.rbegin(), c.hi - 1);
-      EXPECT_EQ(seen.size(), static_cast<size_t>(c.hi - c.lo)) << "every value of the band occurs";
-    }
+    for (bool playerBats : {true, false})
+      for (bool loft : {true, false}) {
+        const Drawn s = drawn(d, playerBats, loft, true);
+        EXPECT_EQ(s, loft ? scoopLofted : scoop) << "a scoop's band is its own";
+        EXPECT_LE(s.hi, drawn(d, playerBats, loft, false).hi) << "the scoop outhits its stroke";
+      }
+  }
+  constexpr size_t kTop = DIFFICULTY_COUNT - 1;
+  EXPECT_LT(lofted[kTop].hi, lofted[0].hi);
+  EXPECT_LT(flat[kTop].hi, flat[0].hi);
+  EXPECT_GT(computer[kTop].hi, computer[0].hi);
+
+  for (int outside : {-1, DIFFICULTY_COUNT, 7}) {
+    SCOPED_TRACE("difficulty " + std::to_string(outside));
+    EXPECT_EQ(drawn(outside, true, true, false), (Drawn{77, 77, 1}));
+    EXPECT_EQ(drawn(outside, false, false, false), (Drawn{77, 77, 1}));
+    EXPECT_EQ(drawn(outside, true, false, true), scoop) << "a scoop still draws its band";
   }
 }
 
@@ -89,7 +136,7 @@ TEST_F(BallHitTest, PowerBandsByDifficultyLoftAndStroke) {
 // the body was hit; the first counted touch sends the ball off at
 // direction x power x speed factor, and a second touch adds nothing.
 TEST_F(BallHitTest, OnlyACountedTouchSendsTheBallAndOnlyOnce) {
-  eng::Prefs::setInt("DifficultyIndex", 0);
+  const Drawn band = drawn(0, true, false, false);
   const eng::Vec3 direction = eng::Vec3{-0.4f, 0.3f, -1}.normalized();
   bat->shotDirection = direction;
 
@@ -112,8 +159,8 @@ TEST_F(BallHitTest, OnlyACountedTouchSendsTheBallAndOnlyOnce) {
   ASSERT_TRUE(ball->isHitToBat);
   EXPECT_TRUE(ctl->takeRunDecision);
   const float power = ball->shotPowerPercent;
-  EXPECT_GE(power, 40);
-  EXPECT_LT(power, 50);
+  EXPECT_GE(power, band.lo) << "the hit draws from its band";
+  EXPECT_LE(power, band.hi) << "the hit draws from its band";
   const eng::Vec3 sent = body->velocity();
   EXPECT_LT((sent - direction * (power * kMaxSpeed * 0.02f)).magnitude(), 0.05f);
   EXPECT_TRUE(rendererOn(&ball->gameObject()));
@@ -162,17 +209,14 @@ TEST_F(BallHitTest, ABallStruckBeforeItsBounceFliesOffTheBat) {
   }
 }
 
-// The carry of a lofted or flat hit off a ball at waist height lies in the
-// band that the power band gives at this speed factor.
-TEST_F(BallHitTest, HitsCarryTheDistanceTheirPowerBandGives) {
+// The hit draws its power from the band of its difficulty, side and loft,
+// and a hit off a ball at waist height carries the distance that power gives
+// at this speed factor.
+TEST_F(BallHitTest, HitsCarryTheDistanceOfThePowerTheyDraw) {
   struct Case {
     int difficulty;
     bool playerBats, loft;
-    int lo, hi;
-  } cases[] = {
-      {0, true, true, 40, 60}, {0, true, false, 40, 50}, {0, false, false, 30, 40},
-      {1, true, true, 40, 55}, {2, true, false, 30, 39 + 1},
-  };
+  } cases[] = {{0, true, true}, {0, true, false}, {0, false, false}, {1, true, true}, {2, true, false}};
   const float g = 9.81f, h = 1.0f, angle = 30 * eng::kDeg2Rad;
   const eng::Vec3 direction{0, std::sin(angle), -std::cos(angle)};
   auto carry = [&](float power) {
@@ -181,21 +225,19 @@ TEST_F(BallHitTest, HitsCarryTheDistanceTheirPowerBandGives) {
     return v * std::cos(angle) * (up + std::sqrt(up * up + 2 * g * h)) / g;
   };
   bat->shotDirection = direction;
-  holdStroke(BATSMAN_STATES::COVER_DRIVE, 0.6f);
   for (const Case& c : cases) {
-    eng::Prefs::setInt("DifficultyIndex", c.difficulty);
-    ctl->isPlayerBatting = c.playerBats;
-    ctl->isLaftShot = c.loft;
+    const Drawn band = drawn(c.difficulty, c.playerBats, c.loft, false);
+    holdStroke(BATSMAN_STATES::COVER_DRIVE, 0.6f);
     for (int i = 0; i < 4; ++i) {
       SCOPED_TRACE("difficulty " + std::to_string(c.difficulty) + " hit " + std::to_string(i));
       ball->resetBallVariables();
       bowlAtTheBat({0, h, 10.25f}, true);
       ASSERT_TRUE(stepUntil([&] { return ball->isHitToBat; }, 1));
+      EXPECT_GE(ball->shotPowerPercent, band.lo);
+      EXPECT_LE(ball->shotPowerPercent, band.hi);
       const eng::Vec3 from = ball->transform().position();
-      ASSERT_TRUE(stepUntil([&] { return ball->isBallGrounded; }, 8)) << ball->transform().position().toString() << " v " << body->velocity().toString() << " kin " << body->isKinematic();
+      ASSERT_TRUE(stepUntil([&] { return ball->isBallGrounded; }, 8)) << ball->transform().position().toString();
       const float d = std::hypot(ball->transform().position().x - from.x, ball->transform().position().z - from.z);
-      EXPECT_GE(d, carry(static_cast<float>(c.lo)) * 0.97f);
-      EXPECT_LE(d, carry(static_cast<float>(c.hi - 1)) * 1.03f);
       EXPECT_NEAR(d, carry(ball->shotPowerPercent), carry(ball->shotPowerPercent) * 0.03f);
     }
   }

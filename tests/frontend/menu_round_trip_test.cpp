@@ -10,7 +10,7 @@
 #include "platform/prefs/prefs_store.h"
 #include "tests/boot/boot_fixture.h"
 
-namespace menu_round_trip_test {
+namespace mode_first_screens_round_trip {
 
 namespace {
 
@@ -21,7 +21,7 @@ struct Point {
   float x, y;
 };
 
-class MenuRoundTripTest : public BootTest {
+class ModeFirstScreensRoundTrip : public BootTest {
  protected:
   void SetUp() override {
     BootTest::SetUp();
@@ -41,7 +41,7 @@ class MenuRoundTripTest : public BootTest {
   GameManager* gm = nullptr;
 };
 
-TEST_F(MenuRoundTripTest, EachModesFirstScreenLeadsBackToTheMainMenuWithNothingSaved) {
+TEST_F(ModeFirstScreensRoundTrip, EachModesFirstScreenLeadsBackToTheMainMenuWithNothingSaved) {
   constexpr Point kQuickMatch{289, 279}, kChampionsCup{286, 199}, kChallenge{289, 360}, kHitAndScore{289, 440},
       kStore{885, 370}, kAbout{36, 33}, kHelp{885, 70};
   constexpr Point kReturnYes{420 + 76, 345 + 34};
@@ -86,4 +86,4 @@ TEST_F(MenuRoundTripTest, EachModesFirstScreenLeadsBackToTheMainMenuWithNothingS
 
 }  // namespace
 
-}  // namespace menu_round_trip_test
+}  // namespace mode_first_screens_round_trip

@@ -9,7 +9,7 @@
 #include "shell/resume_screens.h"
 #include "tests/boot/boot_fixture.h"
 
-namespace menu_round_trip_test {
+namespace mode_screens_round_trip {
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr Point kFunAndEarn{104 + 185, 405 + 35}, kSpinToWin{200 + 108, 214 + 10
     kMachineYes{420 + 73, 345 + 29}, kTermsTick{252 + 13, 217 + 12}, kAgree{235 + 79, 310 + 21},
     kLeagueBack{93 + 81, 542 + 41};
 
-class MenuRoundTripTest : public BootTest {
+class ModeScreensRoundTrip : public BootTest {
  protected:
   void SetUp() override {
     BootTest::SetUp();
@@ -55,7 +55,7 @@ class MenuRoundTripTest : public BootTest {
   GameManager* gm = nullptr;
 };
 
-TEST_F(MenuRoundTripTest, SpinToWinPurchaseScreenAndBack) {
+TEST_F(ModeScreensRoundTrip, SpinToWinPurchaseScreenAndBack) {
   tap(kFunAndEarn.x, kFunAndEarn.y);
   ASSERT_EQ(G::HIT_N_SCORE_SUB_MENU, GameStates::currentState);
   tap(kSpinToWin.x, kSpinToWin.y);
@@ -70,7 +70,7 @@ TEST_F(MenuRoundTripTest, SpinToWinPurchaseScreenAndBack) {
   EXPECT_FALSE(Prefs::hasKey("totalBalls"));
 }
 
-TEST_F(MenuRoundTripTest, SpinToWinMachineLeftWithTheBackKeyPaysTheRunsAndSavesNoMatch) {
+TEST_F(ModeScreensRoundTrip, SpinToWinMachineLeftWithTheBackKeyPaysTheRunsAndSavesNoMatch) {
   gm->DataPrefix = "Q";  // whatever mode the menu last held
   tap(kFunAndEarn.x, kFunAndEarn.y);
   tap(kSpinToWin.x, kSpinToWin.y);
@@ -98,7 +98,7 @@ TEST_F(MenuRoundTripTest, SpinToWinMachineLeftWithTheBackKeyPaysTheRunsAndSavesN
   EXPECT_EQ(5, Prefs::getInt("totalBalls"));  // unspent spins stay until the next purchase
 }
 
-TEST_F(MenuRoundTripTest, WeeklyTermsAndHallOfFameAndBack) {
+TEST_F(ModeScreensRoundTrip, WeeklyTermsAndHallOfFameAndBack) {
   ResumeScreens(*gm).LoadWeeklyTournament();  // the weekly entry
   ASSERT_EQ(G::TERMS, GameStates::currentState);
   step();
@@ -112,7 +112,7 @@ TEST_F(MenuRoundTripTest, WeeklyTermsAndHallOfFameAndBack) {
   EXPECT_EQ(6000, Prefs::getInt("Initial_coin"));
 }
 
-TEST_F(MenuRoundTripTest, LeagueDetailsAndBack) {
+TEST_F(ModeScreensRoundTrip, LeagueDetailsAndBack) {
   GameStates::SetCurrent_State_TO(G::COMPETITION_DETAILS_SCREEN);
   step();
   pressBack();
@@ -123,4 +123,4 @@ TEST_F(MenuRoundTripTest, LeagueDetailsAndBack) {
 
 }  // namespace
 
-}  // namespace menu_round_trip_test
+}  // namespace mode_screens_round_trip

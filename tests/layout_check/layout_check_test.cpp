@@ -6,9 +6,13 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <string>
 
+#include "match/match_screens.h"
+#include "menus/menu_screens.h"
 #include "platform/gui/gui.h"
 #include "platform/resources/texture.h"
+#include "shell/register_game_states.h"
 
 #include "tests/layout_check/expected_failures.h"
 #include "tests/layout_check/layout_rules.h"
@@ -35,6 +39,24 @@ TEST_P(LayoutCheck, KeepsTheRules) {
 
 INSTANTIATE_TEST_SUITE_P(, LayoutCheck, ::testing::Range<size_t>(0, screenCases().size()),
                          [](const ::testing::TestParamInfo<size_t>& info) { return screenCases()[info.param].name(); });
+
+// The cases are listed before main runs: a screen table filled after that
+// would leave the match's and the menus' screens without a first-open case,
+// and the suite would pass a screen it never opened. With the table filled
+// as the game fills it at start, every row with a routine has its case.
+TEST(LayoutCheckCases, EveryFilledRowOfTheScreenTableHasItsFirstOpenCase) {
+  match_screens::install();
+  menu_screens::install();
+  std::set<std::string> opened;
+  for (const ScreenCase& c : screenCases())
+    if (c.state.empty()) opened.insert(c.screen);
+  for (GAME_STATE filled : {GAME_STATE::LOADING, GAME_STATE::INGAME, GAME_STATE::MAIN_MENU})
+    EXPECT_TRUE(std::any_of(ScreenRegistrationTable().begin(), ScreenRegistrationTable().end(),
+                            [filled](const ScreenRegistration& r) { return r.state == filled && r.handler; }))
+        << "the shell's, the match's and the menus' rows are filled: " << toString(filled);
+  for (const ScreenRegistration& row : ScreenRegistrationTable())
+    EXPECT_TRUE(!row.handler || opened.count(toString(row.state))) << toString(row.state) << " has no first-open case";
+}
 
 // The check itself, on a stand-in screen: two buttons apart pass, the same
 // button moved onto the other fails with both rectangles named.

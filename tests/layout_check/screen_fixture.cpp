@@ -1,4 +1,5 @@
 #include "framework/gui.h"
+#include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/gui/gui_skin.h"
 #include "platform/prefs/prefs_store.h"
@@ -7,6 +8,9 @@
 
 void ScreenFixture::SetUp() {
   MatchScreensTest::SetUp();
+  // The same draws every run (the batsmen's names, the loading tip), so a
+  // case and its picture come out the same.
+  eng::Random::seed(1);
   // The label skin, as the game loads it (the engine reset dropped its loader).
   eng::GuiSkin::registerLoader();
   useRealTeams();

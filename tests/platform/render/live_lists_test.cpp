@@ -15,6 +15,13 @@ namespace {
 using LiveListsTest = RenderTest;
 
 TEST_F(LiveListsTest, HeadlessRunsKeepAboutOneRoundOfDestroyedRenderersAndCameras) {
+  // What a test before may have left: a scene of many at once, then the
+  // reset between tests, after which the lists start empty again.
+  for (int i = 0; i < 300; ++i) box("Earlier");
+  camera("Earlier");
+  frames();
+  TearDown();
+  SetUp();
   Engine::get().removeSubsystem(renderer_.get());
   renderer_ = RenderSystem::createHeadless();
   Engine::get().addSubsystem(renderer_.get());
