@@ -1,7 +1,8 @@
 // Every interface picture, in value order. The member name is also the
 // texture's resource name ("TEXTURES/" + name), so spellings stay as they
 // are. Code does arithmetic on the numbered runs (guides, help pages, effect
-// banners), so members are only ever appended. Expanded by
+// banners, the grounds' pictures), so a run stays consecutive: a new member of
+// a run goes inside it, anything else at the end (docs/naming.md). Expanded by
 // framework/image_type.h with X(name); no include guard on purpose.
 X(BTN_PLAY_ACTIVE)                                   // 0
 X(BTN_PLAY_NORMAL)                                   // 1

@@ -4,8 +4,9 @@
 // singleton, the boot, the timed screen switch and the engine callbacks; its
 // state is ShellState, one plain struct per concern (shell/parts/).
 //
-// Every file reaches the running shell by GameManager::SharedInstance() and
-// reads its fields by their names. The screens are not part of it: each
+// Files reach the running shell by GameManager::SharedInstance() and read its
+// fields by their names; docs/layers.md lists the other ways in (the public
+// handles, the parts' statics). The screens are not part of it: each
 // screen family is a class in the folder that draws it (shell/, match/,
 // menus/), made on the shell object for a call (StoreScreens(gm).store()),
 // and the folders above the shell fill its screen table at start

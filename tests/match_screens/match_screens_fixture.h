@@ -47,6 +47,7 @@ class MatchScreensTest : public BootTest {
     holder->setActive(false);
     match = holder->addComponent<InGamecontroller>();
     InGamecontroller::_instance = match;
+    InGamecontroller::CurrentStarCount = 0;  // a static: the last test's stars would stay
     match->DataPrefix = "Q";
     achievement = eng::GameObject::create("Achievement")->addComponent<Achievement>();
     step();
