@@ -313,7 +313,7 @@ StakeBack stakeOwed(const MatchTables& gm, const std::string& P) {
     return {bet ? std::min(copy, Prefs::getInt(P + "BetValue")) : copy, false};
   }
   // What the launch took cannot be told; it took at least the smallest stake.
-  if (bet) return {std::min(Prefs::getInt(P + "BetValue"), stakes->front()), true};
+  if (bet) return {*std::min_element(stakes->begin(), stakes->end()), true};
   return {};
 }
 
