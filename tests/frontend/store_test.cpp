@@ -144,6 +144,32 @@ TEST_F(StoreTest, PowerUpsGoIntoTheCurrentModesPool) {
   }
 }
 
+// Each carousel item at its price: the price buys it (the coins all taken,
+// the item given), one coin less is refused with nothing taken or given.
+TEST_F(StoreTest, EachItemsPriceBuysItAndOneCoinLessIsRefused) {
+  struct Case {
+    int option, price;
+    const char* givenKey;  // what the purchase writes
+  };
+  for (const Case& c : {Case{0, 5000, "Coins5000"}, Case{1, 1000, "Total_PowerUp"}, Case{2, 10000, "Coins10000"}}) {
+    for (int balance : {c.price - 1, c.price}) {
+      const bool bought = balance == c.price;
+      SCOPED_TRACE("option " + std::to_string(c.option) + ", " + std::to_string(balance) + " coins");
+      Prefs::setInt("Coins5000", 0);
+      Prefs::setInt("Coins10000", 0);
+      gm->store_popup_insufficient_coins = false;
+      const int given = Prefs::getInt(c.givenKey);
+      coins(balance);
+      SwipeScrollableObjects::currentSelectedOption = c.option;
+      StoreScreens(*gm).Purchase_Items();
+      EXPECT_EQ(!bought, gm->store_popup_insufficient_coins);
+      EXPECT_EQ(bought ? 0 : balance, gm->Total_Coins);
+      EXPECT_EQ(bought ? 0 : balance, Prefs::getInt("Initial_coin"));
+      EXPECT_EQ(bought, Prefs::getInt(c.givenKey) != given);
+    }
+  }
+}
+
 // Back by where the store was opened from. A league without a screen of its
 // own goes to the registry's main menu. With nowhere to go back to (a league
 // past the third, a store opened over a result) it goes to the main menu too:
@@ -285,6 +311,31 @@ TEST_F(StoreTest, RegistryListsOwnedItemsAndBuysWithTheSecondBalance) {
   EXPECT_EQ(2u, registry->StoreBowlingUnLockList.size());
   Store::Lock(STORE::FIRE_BALL);
   EXPECT_FALSE(Store::isUnLock(STORE::FIRE_BALL));
+}
+
+// Each registry item at its price in the second balance: the price buys it,
+// one coin less is refused with nothing taken.
+TEST_F(StoreTest, EachRegistryItemsPriceBuysItAndOneCoinLessIsRefused) {
+  auto* registry = eng::GameObject::create("Store")->addComponent<Store>();
+  step();
+  const std::pair<STORE, int> items[] = {{STORE::SPRING_BAT, 1500},     {STORE::VAMPIRE_BATSMAN, 3500},
+                                         {STORE::BAT_MAD_UMPIRE, 5000}, {STORE::JUMP_TO_SEMIFINAL, 10000},
+                                         {STORE::FIRE_BALL, 1500},      {STORE::SPEED_BALL, 3500},
+                                         {STORE::BALL_MAD_UMPIRE, 5000}};
+  for (auto [id, price] : items) {
+    for (int balance : {price - 1, price}) {
+      const bool bought = balance == price;
+      SCOPED_TRACE("item " + std::to_string(static_cast<int>(id)) + ", " + std::to_string(balance) + " coins");
+      Store::Lock(id);
+      gm->store_popup_insufficient_coins = gm->store_popup_success = false;
+      Prefs::setInt("TotalCoinsEarned", balance);
+      registry->UnLock(id);
+      EXPECT_EQ(bought, Store::isUnLock(id));
+      EXPECT_EQ(bought, gm->store_popup_success);
+      EXPECT_EQ(!bought, gm->store_popup_insufficient_coins);
+      EXPECT_EQ(bought ? 0 : balance, Prefs::getInt("TotalCoinsEarned"));
+    }
+  }
 }
 
 // The strip's star reads 10 in a quick challenge whatever the level is, and

@@ -131,6 +131,38 @@ TEST_F(PurchaseScreenTest, AShortBalanceShowsTheCoinsPopupWhoseOkOpensTheStore) 
   EXPECT_FALSE(gm->showppopupflag);
 }
 
+// Each pack at its cost: the cost buys it (the coins all taken, its spins
+// stored, the machine's scene on its way), one coin less is refused.
+TEST_F(PurchaseScreenTest, EachPacksCostBuysItAndOneCoinLessIsRefused) {
+  eng::SceneManager::registerScene("Between", [](eng::Scene&) {});
+  const std::pair<int, int> packs[] = {{500, 5}, {1000, 12}, {1500, 20}, {2000, 28}, {2500, 36}, {3000, 50}};
+  for (int i = 0; i < 6; ++i) {
+    const auto [cost, spins] = packs[i];
+    for (int balance : {cost - 1, cost}) {
+      const bool bought = balance == cost;
+      SCOPED_TRACE("pack " + std::to_string(i) + ", " + std::to_string(balance) + " coins");
+      gm->showppopupflag = false;
+      for (auto& r : gm->buttonList) r->isSelected = false;
+      GameStates::SetCurrent_State_TO(G::SPIN_TO_WIN);
+      step();
+      coins(balance);
+      Prefs::setInt("totalBalls", 0);
+      tap(rowToggle(i).x, rowToggle(i).y);
+      tap(kContinue.x, kContinue.y);
+      EXPECT_EQ(!bought, gm->showppopupflag);
+      EXPECT_EQ(bought ? 0 : balance, gm->Total_Coins);
+      EXPECT_EQ(bought ? 0 : balance, Prefs::getInt("Initial_coin"));
+      EXPECT_EQ(bought ? spins : 0, Prefs::getInt("totalBalls"));
+      EXPECT_EQ(bought ? G::NONE : G::SPIN_TO_WIN, GameStates::currentState);
+      if (!bought) continue;
+      step();  // the machine's scene, left again for the next pack
+      eng::SceneManager::loadScene("Between");
+      step();
+      gm->isLoading = false;
+    }
+  }
+}
+
 TEST_F(PurchaseScreenTest, APackTextThatIsNoNumberBuysTheRowsShownSpins) {
   const std::pair<const char*, int> texts[] = {{"2O", 20}, {"", 20}, {"20 ", 20}, {"7", 7}};
   for (auto [text, spins] : texts) {

@@ -207,6 +207,19 @@ TEST_F(AdsManagerTest, ShouldInitJudgesEachNetworkByItsOwnRow) {
   EXPECT_FALSE(row.ShouldInit(AdsNetworkPriority::SUPERSONIC));
 }
 
+// Rows ready before the manager's first frame: neither step waits, so the
+// client is listed by the end of the frame the manager starts in.
+TEST_F(AdsManagerTest, RowsReadyAtItsStartListTheClientInItsFirstFrame) {
+  useAds();
+  eng::Application::setOperatingSystemOverride("Android OS 8.1.0 / API-27 (OPM1)");
+  ASSERT_TRUE(make<StaticGameData>("StaticGameData")->FillAdPriorityRelatedData());
+  auto* manager = make<AdsManager>("AdsManager");
+  frames(1);
+  EXPECT_TRUE(manager->isListFilled);
+  ASSERT_EQ(manager->aAdsNetworkList.size(), 1u);
+  EXPECT_EQ(manager->aAdsNetworkList[0].get(), static_cast<IAdNetworksBaseClass*>(IronSourceVideoAdsWrapper::Instance()));
+}
+
 TEST_F(AdsManagerTest, WithoutPriorityKeyNothingIsListed) {
   eng::Application::setOperatingSystemOverride("Android OS 8.1.0");
   make<StaticGameData>("StaticGameData");  // no key set
@@ -264,6 +277,8 @@ TEST_F(AdsManagerTest, FirstSceneLeftInItsFirstFrameStillListsTheVideoClient) {
     ASSERT_EQ(manager->mList_AdsPriority.size(), 1u);
     EXPECT_EQ(manager->GetDBValues(0), (std::vector<int>{0, 0, 0}));
     ASSERT_EQ(manager->mAdsData.size(), 1u);
+    // Its row judged again with the holder gone: by the manager's own copy.
+    EXPECT_TRUE(manager->mAdsData[0].ShouldInit(AdsNetworkPriority::SUPERSONIC));
     ASSERT_EQ(manager->aAdsNetworkList.size(), 1u);
     EXPECT_EQ(manager->aAdsNetworkList[0].get(),
               static_cast<IAdNetworksBaseClass*>(IronSourceVideoAdsWrapper::Instance()));
