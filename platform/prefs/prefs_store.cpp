@@ -1,5 +1,6 @@
 #include "platform/prefs/prefs_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -114,6 +115,24 @@ bool neverWritten(sqlite3* db) {
 bool exists(const std::string& path) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0;
+}
+
+// SQLite reports a file it could not make (the profile, its -wal, -shm or
+// -journal) as SQLITE_CANTOPEN with the errno of its read-only retry
+// (ENOENT): the create's own answer, ENOSPC when no inode is left, is lost.
+// So the system is asked again: each of those files that is not there is
+// made here, empty, and removed at once; the errno of the first refused is
+// the cause (0: each could be made).
+int errnoOfMakingFilesOf(const std::string& path) {
+  for (const char* side : {"", "-wal", "-shm", "-journal"}) {
+    const std::string name = path + side;
+    if (exists(name)) continue;
+    const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return errno;
+    ::close(fd);
+    ::unlink(name.c_str());
+  }
+  return 0;
 }
 
 bool isRegularFile(const std::string& path) {
@@ -332,10 +351,16 @@ PrefsStore::Failure PrefsStore::openDatabase(const std::string& path, Loaded& ou
     // limit's, a quota's): the one the failed call left is read first.
     const int lastErrno = errno;
     const int code = db_ ? sqlite3_errcode(db_) & 0xff : SQLITE_CANTOPEN;
-    const int sysErr = db_ && sqlite3_system_errno(db_) ? sqlite3_system_errno(db_) : lastErrno;
+    int sysErr = db_ && sqlite3_system_errno(db_) ? sqlite3_system_errno(db_) : lastErrno;
     why = std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : "no handle");
     if (kind == Failure::Other && (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)) kind = Failure::Unusable;
     if (kind == Failure::Other && code == SQLITE_READONLY) kind = Failure::ReadOnly;
+    if (kind == Failure::Other && code == SQLITE_CANTOPEN) {
+      if (const int made = errnoOfMakingFilesOf(path)) {
+        sysErr = made;
+        why += std::string(", making its files: ") + std::strerror(made);
+      }
+    }
     if (kind == Failure::Other && isNoSpace(code, sysErr)) kind = Failure::NoSpace;
     return kind;
   };

@@ -27,8 +27,9 @@ namespace eng {
 // the player is told (problemTold()), so a kill before that tells it at the
 // next start. A profile that can be read but not written (a read-only file or
 // folder) is loaded and kept in memory: progress is not saved. One that
-// cannot be written for want of space is loaded too, and every later save
-// tries the file again until there is room. A file the game never managed
+// cannot be written for want of space (no room for its bytes, or no inode
+// for it or its log files) is loaded too, and every later save tries the
+// file again until there is room. A file the game never managed
 // to write (0 bytes, or an SQLite file without a table) is a new profile.
 // Either way problemMessage() tells the player.
 class PrefsStore {

@@ -2,16 +2,21 @@
 # A start on a full disk: the player is told the device is full, plays on,
 # and once space is back the game saves again: a quick match played by a new
 # player while the disk was full is booked in the file, and the next start
-# opens it. A start on an existing profile heals the same way. A new player
-# whose first run ended with the disk still full left a file the game never
-# wrote: the next start takes it for a new profile, keeps nothing aside and
-# says nothing. The data folder is on a small file system filled to the last
-# byte; needs the right to mount one (skipped without).
-# Usage: full_disk_start.sh CRICKET_BINARY SCENARIO_SCRIPT
+# opens it. A start on an existing profile (in the write-ahead log's mode, and
+# in the rollback journal's) heals the same way. A new player whose first run
+# ended with the disk still full left a file the game never wrote (or none):
+# the next start takes it for a new profile, keeps nothing aside and says
+# nothing. The data folder is on a small file system filled to the last byte
+# ("blocks", the default) or with its inodes used up by empty files
+# ("inodes": no file can be made, the profile, its -wal, -shm and -journal,
+# device_id, game_service.json, game.lock among them); needs the right to
+# mount one (skipped without).
+# Usage: full_disk_start.sh CRICKET_BINARY SCENARIO_SCRIPT [blocks|inodes]
 set -euo pipefail
 . "$(dirname "$0")/../scenarios/await_line.sh"
 bin="$1"
 script="$2"
+kind="${3:-blocks}"
 command -v sqlite3 >/dev/null 2>&1 || { echo "sqlite3 missing (make test installs it)"; exit 1; }
 dir=$(mktemp -d)
 small="$dir/small"
@@ -23,9 +28,19 @@ cleanup() {
   rm -rf "$dir"
 }
 trap cleanup EXIT
-mount -t tmpfs -o size=1m tmpfs "$small" 2>/dev/null || { echo "skipped: no right to mount a small file system here"; exit 77; }
+case "$kind" in
+  blocks) size=size=1m ;;
+  inodes) size=size=4m,nr_inodes=200 ;;
+  *) echo "unknown kind of full disk: $kind"; exit 1 ;;
+esac
+mount -t tmpfs -o "$size" tmpfs "$small" 2>/dev/null || { echo "skipped: no right to mount a small file system here"; exit 77; }
 fail() { echo "$1"; exit 1; }
-fill() { yes > "$small/filler" 2>/dev/null || true; }
+fill() {
+  if [ "$kind" = blocks ]; then yes > "$small/filler" 2>/dev/null || true; return; fi
+  local n=0
+  while true 2>/dev/null > "$small/filler$n"; do n=$((n + 1)); done
+}
+unfill() { rm -f "$small"/filler*; }
 full="Shown to the player: Your progress cannot be saved: the device is full."
 printf 'at 1 tap 480 470\n' > "$dir/accept.txt"
 printf 'at 1 tap 480 488\nat 2 tap 480 470\n' > "$dir/ok_accept.txt"
@@ -45,7 +60,7 @@ fill
 game=$!
 await_line "$dir/log1" "$full" "$game"
 await_line "$dir/log1" "Result booked:" "$game"
-rm "$small/filler"
+unfill
 kill -0 "$game" 2>/dev/null || fail "the game ended before the space came back"
 wait "$game" || fail "the game failed: $(tail -3 "$dir/log1")"
 game=""
@@ -61,22 +76,26 @@ grep -q "Shown to the player" "$dir/log2" && fail "the next start told: $(grep '
 rm -rf "$data"
 
 # An existing profile, started with the disk full: its launch count is saved
-# once the space is back.
-data="$small/old"
-db="$data/prefs.sqlite"
-"$bin" --headless --seconds 6 --data-dir "$data" --input "$dir/accept.txt" 2> "$dir/log3" || fail "the first run failed"
-launches=$(q UniqueSessionAnalytics)
-fill
-"$bin" --headless --data-dir "$data" --seconds 1000 2> "$dir/log4" &
-game=$!
-await_line "$dir/log4" "$full" "$game"
-rm "$small/filler"
-kill -0 "$game" 2>/dev/null || fail "the game ended before the space came back"
-wait "$game" || fail "the game failed: $(tail -3 "$dir/log4")"
-game=""
-[ "$(q UniqueSessionAnalytics)" = $((launches + 1)) ] || fail "launch count $launches, then $(q UniqueSessionAnalytics)"
-grep -q "saving resumes" "$dir/log4" || fail "no word of saving again"
-rm -rf "$data"
+# once the space is back. The game keeps its profile in the write-ahead log's
+# mode; one in the rollback journal's (made by another tool) is switched at open.
+for journal in wal delete; do
+  data="$small/old"
+  db="$data/prefs.sqlite"
+  "$bin" --headless --seconds 6 --data-dir "$data" --input "$dir/accept.txt" 2> "$dir/log3" || fail "the first run failed"
+  [ "$(sqlite3 "$db" "pragma journal_mode=$journal")" = "$journal" ] || fail "the profile is not in the $journal mode"
+  launches=$(q UniqueSessionAnalytics)
+  fill
+  "$bin" --headless --data-dir "$data" --seconds 1000 2> "$dir/log4" &
+  game=$!
+  await_line "$dir/log4" "$full" "$game"
+  unfill
+  kill -0 "$game" 2>/dev/null || fail "the game ended before the space came back"
+  wait "$game" || fail "the game failed: $(tail -3 "$dir/log4")"
+  game=""
+  [ "$(q UniqueSessionAnalytics)" = $((launches + 1)) ] || fail "$journal: launch count $launches, then $(q UniqueSessionAnalytics)"
+  grep -q "saving resumes" "$dir/log4" || fail "$journal: no word of saving again"
+  rm -rf "$data"
+done
 
 # A new player's first run ends with the disk still full: the file it left
 # is a new profile at the next start, nothing kept aside, nothing told.
@@ -86,9 +105,9 @@ mkdir "$data"
 fill
 "$bin" --headless --data-dir "$data" --seconds 6 --input "$dir/ok_accept.txt" 2> "$dir/log5" || fail "the full-disk run failed"
 grep -qF "$full" "$dir/log5" || fail "the full disk was not told: $(grep 'prefs:' "$dir/log5")"
-rm "$small/filler"
+unfill
 "$bin" --headless --data-dir "$data" --seconds 6 --input "$dir/accept.txt" 2> "$dir/log6" || fail "the next start failed"
 grep -q "Shown to the player" "$dir/log6" && fail "the next start told: $(grep 'Shown to' "$dir/log6")"
 if ls "$data" | grep -q unreadable; then fail "the file was kept aside"; fi
 [ "$(q consent)" = 1 ] || fail "the new profile was not saved"
-echo "full disk at start healed: $booked saved; a never-written profile is a new one"
+echo "full disk ($kind) at start healed: $booked saved; a never-written profile is a new one"

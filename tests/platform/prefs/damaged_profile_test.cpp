@@ -218,8 +218,22 @@ TEST_F(DamagedProfile, EveryKindOfCommitKeepsTheChecksumTrue) {
 }
 
 // The steps of putting a new profile in place of an unreadable one, as the
-// store's test seam names them.
-const char* const kSwitchSteps[] = {"made", "moved aside", "log moved aside", "in place"};
+// store's test seam names them, in their order, and what the folder holds
+// right after each (so after a kill there): each step has done its own
+// move and none of the later ones.
+struct SwitchStep {
+  const char* name;
+  bool oldInPlace;    // the unreadable profile still at its name
+  bool oldLogBeside;  // its -wal and -shm still at theirs
+  bool freshMade;     // the new profile at its own name (".new")
+  bool newInPlace;    // the new profile at the profile's name
+};
+const SwitchStep kSwitchSteps[] = {
+    {"made", true, true, true, false},
+    {"moved aside", false, true, true, false},
+    {"log moved aside", false, false, true, false},
+    {"in place", false, false, false, true},
+};
 
 // A start that opens the profile at path in a child process, killed right
 // after the step.
@@ -245,7 +259,8 @@ void openAndKillAt(const std::string& path, const char* killedAt) {
 // was, a whole profile (or none) to open, and the next start tells where the
 // file went, once told never again.
 TEST_F(DamagedProfile, AKillWhileTheNewProfileIsPutInPlaceLosesNeitherTheFileNorTheNotice) {
-  for (const char* killedAt : kSwitchSteps) {
+  for (const SwitchStep& step : kSwitchSteps) {
+    const char* killedAt = step.name;
     SCOPED_TRACE(killedAt);
     const std::string path = pathIn(std::string("kill ") + killedAt);
     saveProfile(path);
@@ -273,11 +288,13 @@ TEST_F(DamagedProfile, AKillWhileTheNewProfileIsPutInPlaceLosesNeitherTheFileNor
 }
 
 // The player's log goes aside with the old file, never beside the new
-// profile, where it would be read into it: after a kill at any step the old
-// log's bytes are beside the old file still in place, or kept aside, and the
-// next start finds the new profile empty, the old file and its log kept.
+// profile, where it would be read into it: after a kill at any step the
+// folder holds what that step promises (the old file and its log kept, in
+// place or aside; the new profile never in place beside them), and the next
+// start finds the new profile empty, the old file and its log kept.
 TEST_F(DamagedProfile, AKillNeverLeavesTheOldLogBesideTheNewProfile) {
-  for (const char* killedAt : kSwitchSteps) {
+  for (const SwitchStep& step : kSwitchSteps) {
+    const char* killedAt = step.name;
     SCOPED_TRACE(killedAt);
     const std::string path = pathIn(std::string("log kill ") + killedAt);
     saveProfile(path);
@@ -316,18 +333,31 @@ TEST_F(DamagedProfile, AKillNeverLeavesTheOldLogBesideTheNewProfile) {
     writeAll(path, damaged);
     openAndKillAt(path, killedAt);
 
-    if (fs::exists(path) && readAll(path + "-wal") == oldLog) {
-      EXPECT_TRUE(readAll(path) == damaged) << "the old log is beside the new profile";
-    }
+    const fs::path folder = fs::path(path).parent_path();
+    auto keptAside = [&folder](const std::string& bytes) {
+      for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().string().find(".unreadable-") != std::string::npos && readAll(entry.path()) == bytes)
+          return true;
+      return false;
+    };
+    const bool there = fs::exists(path);
+    const bool oldInPlace = there && readAll(path) == damaged;
+    const bool oldLogBeside = fs::exists(path + "-wal") && readAll(path + "-wal") == oldLog;
+    EXPECT_EQ(oldInPlace, step.oldInPlace);
+    EXPECT_EQ(oldLogBeside, step.oldLogBeside);
+    EXPECT_EQ(fs::exists(path + "-shm"), step.oldLogBeside) << "the -shm goes with its log";
+    EXPECT_EQ(fs::exists(PrefsStore::freshProfilePath(path)), step.freshMade);
+    EXPECT_EQ(there && !oldInPlace, step.newInPlace);
+    EXPECT_TRUE(oldInPlace || keptAside(damaged)) << "the old file is neither in place nor kept";
+    EXPECT_TRUE(oldLogBeside || keptAside(oldLog)) << "the old log is neither beside the old file nor kept";
+    EXPECT_FALSE(there && !oldInPlace && (fs::exists(path + "-wal") || fs::exists(path + "-shm")))
+        << "the new profile is in place beside a log";
     PrefsStore next;
     EXPECT_TRUE(next.open(path));
     ASSERT_EQ(next.openProblem(), PrefsStore::OpenProblem::MovedAside);
     EXPECT_TRUE(readAll(next.keptAs()) == damaged) << next.keptAs();
     EXPECT_EQ(next.size(), 0u);  // nothing of the old log read into it
-    bool logKept = false;
-    for (const auto& entry : fs::directory_iterator(dir_ / (std::string("log kill ") + killedAt)))
-      logKept |= entry.path().string().find(".unreadable-") != std::string::npos && readAll(entry.path()) == oldLog;
-    EXPECT_TRUE(logKept);
+    EXPECT_TRUE(keptAside(oldLog));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -19,6 +20,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -614,6 +616,126 @@ TEST_F(PrefsStoreTest, AStartWithNoRoomSavesOnceThereIsRoom) {
       EXPECT_EQ(keptAsideIn(sub), 0u);
     }
   }
+}
+
+// A file system of its own on a folder (a small tmpfs; needs the right to
+// mount) whose inodes can be used up with empty files: then no file can be
+// made there, however much room its blocks have.
+class FewInodes {
+ public:
+  explicit FewInodes(const fs::path& folder) : folder_(folder) {
+    fs::create_directories(folder);
+    mounted_ = ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=4m,nr_inodes=64") == 0;
+  }
+  ~FewInodes() {
+    if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+  }
+  FewInodes(const FewInodes&) = delete;
+  FewInodes& operator=(const FewInodes&) = delete;
+  bool ok() const { return mounted_; }
+  void useUp() {
+    for (;;) {
+      const int fd = ::open(filler(fillers_).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+      if (fd < 0) break;
+      ::close(fd);
+      ++fillers_;
+    }
+  }
+  void giveBack() {
+    while (fillers_ > 0) ::unlink(filler(--fillers_).c_str());
+  }
+  bool remount(bool readOnly) {
+    return ::mount("tmpfs", folder_.c_str(), "tmpfs", MS_REMOUNT | (readOnly ? MS_RDONLY : 0), nullptr) == 0;
+  }
+
+ private:
+  std::string filler(int n) const { return (folder_ / ("filler" + std::to_string(n))).string(); }
+  fs::path folder_;
+  bool mounted_ = false;
+  int fillers_ = 0;
+};
+
+// No inode left is a full disk too: SQLite cannot make the profile (a new
+// player) or the files it needs beside it (-wal, -shm, a -journal for a
+// profile in the rollback journal's mode). The start loads what the file
+// holds, tells the player the device is full, and saves once files can be
+// made again. A read-only file or file system on it is still read-only.
+TEST_F(PrefsStoreTest, AStartWithNoInodesLeftIsAFullDisk) {
+  FewInodes small(dir_ / "small");
+  if (!small.ok()) GTEST_SKIP() << "no right to mount a small file system here";
+  struct Case {
+    const char* name;
+    const char* journal;  // the saved profile's journal mode; null: a new player
+  } const cases[] = {
+      {"a new player", nullptr},
+      {"a profile with a write-ahead log", "wal"},
+      {"a profile with a rollback journal", "delete"},
+  };
+  auto pathOf = [this](const Case& c) { return (dir_ / "small" / c.name / "prefs.sqlite").string(); };
+  for (const Case& c : cases) {
+    fs::create_directories(fs::path(pathOf(c)).parent_path());
+    if (!c.journal) continue;
+    {
+      PrefsStore saved;
+      ASSERT_TRUE(saved.open(pathOf(c)));
+      saved.setInt("Initial_coin", 3950);
+      saved.setInt("QisShowGameSaveDataPopup", 1);  // a staked match offered
+    }
+    Raw raw(pathOf(c));
+    ASSERT_EQ(raw.text((std::string("PRAGMA journal_mode=") + c.journal).c_str()), c.journal);
+  }
+  small.useUp();
+  {
+    std::vector<std::unique_ptr<PrefsStore>> stores;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      stores.push_back(std::make_unique<PrefsStore>());
+      PrefsStore& p = *stores.back();
+      EXPECT_FALSE(p.open(pathOf(c)));
+      EXPECT_EQ(p.openProblem(), PrefsStore::OpenProblem::NoSpace);
+      EXPECT_NE(p.problemMessage().find("the device is full"), std::string::npos) << p.problemMessage();
+      EXPECT_EQ(p.getInt("Initial_coin"), c.journal ? 3950 : 0);
+      p.setInt("Initial_coin", 4080);  // the match decided and booked
+      p.setInt("QisShowGameSaveDataPopup", 0);
+      EXPECT_FALSE(p.save());
+      EXPECT_EQ(p.takeSaveProblem(), "");  // told by the open's notice
+    }
+    small.giveBack();
+    for (size_t i = 0; i < stores.size(); ++i) {
+      SCOPED_TRACE(cases[i].name);
+      LogCapture cap;
+      EXPECT_TRUE(stores[i]->save());
+      EXPECT_TRUE(cap.contains("saving resumes"));
+    }
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrefsStore next;
+    EXPECT_TRUE(next.open(pathOf(c)));
+    EXPECT_EQ(next.getInt("Initial_coin"), 4080);
+    EXPECT_EQ(next.getInt("QisShowGameSaveDataPopup"), 0);
+  }
+
+  // Read-only stays read-only, inodes or not: a file made so, then the whole
+  // file system (where a new player cannot be opened at all).
+  small.useUp();
+  const std::string saved = pathOf(cases[1]);
+  if (test_harness::makeReadOnly(saved, true)) {
+    PrefsStore p;
+    EXPECT_FALSE(p.open(saved));
+    EXPECT_EQ(p.openProblem(), PrefsStore::OpenProblem::ReadOnly);
+    test_harness::makeReadOnly(saved, false);
+  }
+  fs::remove(pathOf(cases[0]));
+  ASSERT_TRUE(small.remount(true));
+  for (const Case& c : {cases[0], cases[1]}) {
+    SCOPED_TRACE(c.name);
+    PrefsStore p;
+    EXPECT_FALSE(p.open(pathOf(c)));
+    EXPECT_EQ(p.openProblem(), c.journal ? PrefsStore::OpenProblem::ReadOnly : PrefsStore::OpenProblem::NotSaved);
+    EXPECT_EQ(p.problemMessage().find("the device is full"), std::string::npos) << p.problemMessage();
+  }
+  small.remount(false);
 }
 
 // A file the game never managed to write (left by a start on a full disk,
