@@ -81,8 +81,14 @@ void refuseSecondGame(const std::string& dataDir, bool headless) {
   std::fprintf(stderr, "cricket: %s (%s). %s\n", what, where.c_str(), todo);
   if (headless) return;
   const std::string box = "The game is already running with this profile:\n" + where + "\n\n" + todo;
+  // SDL tries the zenity program first, then a box of its own drawn on the X
+  // display with a core font; its error is zenity's even where the X box failed
+  // (no display, one that refuses the game, no core font on it), so the line
+  // names both.
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Cricket", box.c_str(), nullptr) != 0)
-    std::fprintf(stderr, "cricket: no message box could be shown (%s)\n", SDL_GetError());
+    std::fprintf(stderr,
+                 "cricket: no message box could be shown (neither zenity nor an X display with a core font): %s\n",
+                 SDL_GetError());
 }
 
 }  // namespace

@@ -12,17 +12,25 @@ namespace eng {
 
 namespace {
 
-// The lock file, opened for writing (file systems that lock over the network
-// refuse an exclusive lock on a file opened for reading only); a link, a FIFO
-// or anything but a regular file in its place is not used. Not inherited by
-// the programs the game starts (the browser), which would hold it on.
-int openLockFile(const std::string& folder) {
-  const std::string path = folder + "/" + FolderLock::kFileName;
+int folderLockFault = 0;
+
+// The folder, or the lock file in it, is never inherited by the programs the
+// game starts (the browser), which would hold the lock on after the game quit.
+int openFolder(const std::string& folder) { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
+
+// The fallback's lock file, opened for writing (file systems that lock over
+// the network refuse an exclusive lock on a file opened for reading only); a
+// link, a FIFO or anything but a regular file in its place is not used.
+int openLockFile(const std::string& path, std::string& why) {
   const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-  if (fd < 0) return -1;
+  if (fd < 0) {
+    why = std::strerror(errno);
+    return -1;
+  }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
+    why = "not a plain file";
     return -1;
   }
   return fd;
@@ -30,29 +38,49 @@ int openLockFile(const std::string& folder) {
 
 }  // namespace
 
-FolderLock::FolderLock(const std::string& folder) {
-  fd_ = openLockFile(folder);
-  if (fd_ < 0) fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd_ < 0) {
-    why_ = "cannot open " + folder + ": " + std::strerror(errno);
-    return;
-  }
+void FolderLock::setFolderLockFaultForTests(int err) { folderLockFault = err; }
+
+bool FolderLock::lock(int fd) {
   int rc;
   do {
-    rc = ::flock(fd_, LOCK_EX | LOCK_NB);
+    rc = ::flock(fd, LOCK_EX | LOCK_NB);
   } while (rc != 0 && errno == EINTR);
-  if (rc == 0) {
-    state_ = State::Held;
-    return;
-  }
   const int err = errno;
+  if (rc == 0) {
+    fd_ = fd;
+    state_ = State::Held;
+    return true;
+  }
+  ::close(fd);
   if (err == EWOULDBLOCK) {
     state_ = State::HeldElsewhere;
-  } else {
-    why_ = "cannot lock " + folder + ": " + std::strerror(err);
+    return true;
   }
-  ::close(fd_);
-  fd_ = -1;
+  errno = err;
+  return false;
+}
+
+FolderLock::FolderLock(const std::string& folder) {
+  int fd = openFolder(folder);
+  if (fd >= 0 && folderLockFault != 0) {
+    ::close(fd);
+    errno = folderLockFault;
+  } else if (fd >= 0 && lock(fd)) {
+    return;
+  }
+  why_ = "cannot lock " + folder + ": " + std::strerror(errno);
+
+  const std::string file = folder + "/" + kFileName;
+  std::string fileWhy;
+  fd = openLockFile(file, fileWhy);
+  if (fd >= 0) {
+    if (lock(fd)) {
+      why_.clear();
+      return;
+    }
+    fileWhy = std::strerror(errno);
+  }
+  why_ += "; nor " + file + ": " + fileWhy;
 }
 
 FolderLock::~FolderLock() {

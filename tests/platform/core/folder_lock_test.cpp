@@ -1,7 +1,8 @@
 // One process at a time in a data folder: a second taker is refused and
-// writes nothing, a lock dies with its process (a kill -9 too), the programs
-// the game starts do not keep it, and a folder whose lock file cannot be used
-// is locked itself.
+// writes nothing, whatever is done meanwhile to a file in the folder; a lock
+// dies with its process (a kill -9 too), the programs the game starts do not
+// keep it, and where a folder cannot be locked the lock file is, or the
+// taker is told that nothing is locked.
 #include "platform/core/folder_lock.h"
 
 #include <fcntl.h>
@@ -13,7 +14,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -33,6 +36,7 @@ class FolderLockTest : public ::testing::Test {
  protected:
   void SetUp() override { dir_ = test_harness::makeScratchDir("folder_lock"); }
   void TearDown() override {
+    FolderLock::setFolderLockFaultForTests(0);
     std::error_code ec;
     fs::remove_all(dir_, ec);
   }
@@ -120,49 +124,97 @@ TEST_F(FolderLockTest, AProgramTheGameStartsDoesNotKeepTheLock) {
   EXPECT_EQ(next, State::Held);
 }
 
-// Where the lock file cannot be made or is not a plain file, the folder
-// itself is locked: a second taker is still refused, and what stands in the
-// lock file's place (and what a link names) is left as it was.
-TEST_F(FolderLockTest, AFolderWhoseLockFileCannotBeUsedIsLockedItself) {
+// The folder itself is held: removing the lock file an older version left,
+// or putting anything else in its place, while the first holds the folder
+// lets no second taker in, and what stands there is left as it is.
+TEST_F(FolderLockTest, NothingDoneToTheLockFileLetsASecondTakerIn) {
+  const fs::path lockFile = dir_ / FolderLock::kFileName;
   const fs::path elsewhere = test_harness::makeScratchDir("folder_lock_elsewhere");
   struct Case {
     const char* name;
-    std::function<bool(const fs::path& folder)> make;  // false: cannot be made here
-    std::function<void(const fs::path& folder)> undo;
+    std::function<bool()> make;  // false: cannot be made here
   } cases[] = {
-      {"a read-only folder", [](const fs::path& f) { return test_harness::makeReadOnly(f, true); },
-       [](const fs::path& f) { test_harness::makeReadOnly(f, false); }},
+      {"removed", [] { return true; }},
+      {"a new empty file", [&] { return std::ofstream(lockFile).good(); }},
+      {"a folder", [&] { return fs::create_directory(lockFile); }},
+      {"a dangling link", [&] { fs::create_symlink(elsewhere / "gone", lockFile); return true; }},
       {"a link to a file elsewhere",
-       [&elsewhere](const fs::path& f) {
+       [&] {
          std::ofstream(elsewhere / "notes") << "someone's notes";
-         fs::create_symlink(elsewhere / "notes", f / FolderLock::kFileName);
+         fs::create_symlink(elsewhere / "notes", lockFile);
          return true;
-       },
-       nullptr},
-      {"a FIFO", [](const fs::path& f) { return ::mkfifo((f / FolderLock::kFileName).c_str(), 0600) == 0; }, nullptr},
-      {"a folder", [](const fs::path& f) { return fs::create_directory(f / FolderLock::kFileName); }, nullptr},
+       }},
+      {"a FIFO", [&] { return ::mkfifo(lockFile.c_str(), 0600) == 0; }},
+      {"a read-only folder", [&] { return test_harness::makeReadOnly(dir_, true); }},
   };
+  std::ofstream(lockFile).flush();  // left by an older version
+  FolderLock first(dir_.string());
+  ASSERT_EQ(first.state(), State::Held);
+  EXPECT_EQ(fs::file_size(lockFile), 0u);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const fs::path folder = dir_ / c.name;
-    fs::create_directories(folder);
-    if (!c.make(folder)) {
+    test_harness::makeReadOnly(dir_, false);
+    fs::remove_all(lockFile);
+    if (!c.make()) {
       std::printf("%s: case left out (%s)\n", c.name, test_harness::kNoReadOnly);
       continue;
     }
-    const auto typeBefore = fs::symlink_status(folder / FolderLock::kFileName).type();
-    {
-      FolderLock first(folder.string());
-      EXPECT_EQ(first.state(), State::Held);
-      EXPECT_EQ(FolderLock(folder.string()).state(), State::HeldElsewhere);
-    }
-    EXPECT_EQ(FolderLock(folder.string()).state(), State::Held);
-    EXPECT_EQ(fs::symlink_status(folder / FolderLock::kFileName).type(), typeBefore);
-    if (c.undo) c.undo(folder);
+    const auto before = snapshot();
+    EXPECT_EQ(FolderLock(dir_.string()).state(), State::HeldElsewhere);
+    EXPECT_EQ(snapshot(), before);
   }
+  test_harness::makeReadOnly(dir_, false);
   std::ifstream in(elsewhere / "notes");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "someone's notes");
   fs::remove_all(elsewhere);
+}
+
+// A folder is locked without making anything in it, a read-only one too.
+TEST_F(FolderLockTest, TakingAFolderMakesNothingInIt) {
+  for (const bool readOnly : {false, true}) {
+    SCOPED_TRACE(readOnly ? "read-only" : "writable");
+    if (readOnly && !test_harness::makeReadOnly(dir_, true)) {
+      std::printf("read-only: case left out (%s)\n", test_harness::kNoReadOnly);
+      continue;
+    }
+    {
+      FolderLock first(dir_.string());
+      EXPECT_EQ(first.state(), State::Held);
+      EXPECT_TRUE(first.why().empty());
+      EXPECT_EQ(FolderLock(dir_.string()).state(), State::HeldElsewhere);
+    }
+    EXPECT_EQ(FolderLock(dir_.string()).state(), State::Held);
+    test_harness::makeReadOnly(dir_, false);
+    EXPECT_TRUE(fs::is_empty(dir_));
+  }
+}
+
+// Where a folder cannot be locked (some network file systems), the lock file
+// is made and locked in its place; where that cannot be used either, the
+// taker is told why, and nothing stops a second one.
+TEST_F(FolderLockTest, AFolderThatCannotBeLockedFallsBackToTheLockFile) {
+  const fs::path lockFile = dir_ / FolderLock::kFileName;
+  FolderLock::setFolderLockFaultForTests(ENOLCK);
+  {
+    FolderLock first(dir_.string());
+    EXPECT_EQ(first.state(), State::Held);
+    EXPECT_EQ(fs::symlink_status(lockFile).type(), fs::file_type::regular);
+    EXPECT_EQ(FolderLock(dir_.string()).state(), State::HeldElsewhere);
+  }
+  EXPECT_EQ(FolderLock(dir_.string()).state(), State::Held);
+  EXPECT_EQ(fs::file_size(lockFile), 0u);
+
+  fs::remove(lockFile);
+  ASSERT_EQ(::mkfifo(lockFile.c_str(), 0600), 0);
+  {
+    FolderLock first(dir_.string());
+    EXPECT_EQ(first.state(), State::NotLocked);
+    EXPECT_NE(first.why().find("cannot lock " + dir_.string() + ": " + std::strerror(ENOLCK)), std::string::npos)
+        << first.why();
+    EXPECT_NE(first.why().find(lockFile.string() + ": not a plain file"), std::string::npos) << first.why();
+    EXPECT_EQ(FolderLock(dir_.string()).state(), State::NotLocked);
+  }
+  EXPECT_EQ(fs::symlink_status(lockFile).type(), fs::file_type::fifo);
 }
 
 }  // namespace
