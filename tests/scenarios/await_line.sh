@@ -5,9 +5,9 @@
 # timeout guards a game that hangs; a busy machine only makes the wait longer.
 await_line() {
   local log=$1 line=$2 pid=$3
-  until grep -qF "$line" "$log"; do
+  until grep -qsF "$line" "$log"; do
     if ! kill -0 "$pid" 2>/dev/null; then
-      grep -qF "$line" "$log" && return 0  # written just before it ended
+      grep -qsF "$line" "$log" && return 0  # written just before it ended
       echo "the game ended before \"$line\": $(tail -3 "$log")"
       exit 1
     fi
