@@ -9,7 +9,8 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 ARGS ?=
-# WERROR=ON builds with warnings as errors; CI=true (as CI services and .ci/run set it) turns it on.
+# WERROR=ON builds with warnings as errors (.ci/run passes it); CI=true in the environment, as CI
+# services set it, turns it on too.
 # Left unset, a build folder keeps the choice it was last configured with.
 WERROR ?= $(if $(filter true 1 yes,$(CI)),ON,)
 WERROR_FLAG = $(if $(WERROR),-DENG_WERROR=$(WERROR),)

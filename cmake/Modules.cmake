@@ -57,7 +57,7 @@ function(eng_tests name)
   if(T_COST)
     list(APPEND _props COST ${T_COST})
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${_props})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 300 PROPERTIES ${_props})
 endfunction()
 
 # eng_picture_maker(NAME SOURCES files... LIBS a b ...): a GoogleTest binary that
@@ -72,8 +72,9 @@ endfunction()
 
 # eng_window_tests(TEST SOURCES files... LIBS a b ... [NO_LEAK_CHECK]): tests that
 # need a display, in a binary of their own run as the one CTest test TEST under a
-# virtual display (tests/harness/under_xvfb.sh). NO_LEAK_CHECK for tests whose GL
-# driver keeps allocations past the leak checker.
+# virtual display (tests/harness/under_xvfb.sh), with a timeout that only a
+# hung test reaches (software GL on a busy machine is slow). NO_LEAK_CHECK for
+# tests whose GL driver keeps allocations past the leak checker.
 function(eng_window_tests test)
   cmake_parse_arguments(W "NO_LEAK_CHECK" "" "SOURCES;LIBS" ${ARGN})
   string(REPLACE "." "_" _bin "test_${test}")
@@ -84,7 +85,7 @@ function(eng_window_tests test)
     set(_args --no-leak-check)
   endif()
   add_test(NAME ${test} COMMAND bash ${PROJECT_SOURCE_DIR}/tests/harness/under_xvfb.sh ${_args} $<TARGET_FILE:${_bin}>)
-  set_tests_properties(${test} PROPERTIES TIMEOUT 120)
+  set_tests_properties(${test} PROPERTIES TIMEOUT 600)
 endfunction()
 
 function(_eng_test_binary name)

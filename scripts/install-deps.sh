@@ -36,8 +36,8 @@ usage() {
 set_name=${1:-}
 mode=${2:-install}
 case "$set_name" in
-  play) PACKAGES=("${PLAY_PACKAGES[@]}") ;;
-  test) PACKAGES=("${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
+  play) PACKAGES=("${PLAY_PACKAGES[@]}") needed_by="the game needs" ;;
+  test) PACKAGES=("${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}") needed_by="the game and the test tools need" ;;
   *) usage ;;
 esac
 case "$mode" in
@@ -70,7 +70,7 @@ fi
 # Why the packages cannot be installed from here, and what to do instead.
 cannot_install() {
   {
-    echo "error: $1, so these packages the game needs cannot be installed:"
+    echo "error: $1, so these packages $needed_by cannot be installed:"
     echo "  ${missing[*]}"
     echo "Have someone with root rights run (or run it yourself as root, e.g. after 'su -'):"
     echo "  apt-get update && $install_line"

@@ -7,7 +7,7 @@
 # and goes on a shared machine falls on both sides alike. Before them, the
 # game's own frame: a seeded whole headless match as game seconds over CPU
 # seconds (bench/match_speed.sh), and the CPU part of a window frame of the
-# match view (window_frame_bench; under xvfb-run without a display).
+# match view (window_frame_bench; under a virtual display without one).
 # Builds nothing: it runs the game and the benchmark binaries of an existing
 # build and prints only these lines.
 # Usage: scripts/peer-ratios.sh [BUILD_DIR]   (REPS=n repetitions of MIN_TIME=s seconds; 30 of 0.1)
@@ -47,13 +47,13 @@ window() {
     --benchmark_repetitions=5 --benchmark_min_time=1 --benchmark_report_aggregates_only=true --benchmark_format=csv)
   if [ -n "${DISPLAY:-}" ]; then
     "${run[@]}" 2> /dev/null
-  elif command -v xvfb-run > /dev/null; then
-    xvfb-run -a -s "-screen 0 1280x800x24" "${run[@]}" 2> /dev/null
+  elif command -v Xvfb > /dev/null; then
+    bash "$here/tests/harness/under_xvfb.sh" "${run[@]}" 2> /dev/null
   fi
 }
 frames=$(window | awk -F, '$1 ~ /_median"$/ { gsub(/"/, "", $1); print $1, $3 }' || true)
 awk -v gl="$(awk '/gl:1/ { print $2 }' <<< "$frames")" -v ours="$(awk '/gl:0/ { print $2 }' <<< "$frames")" 'BEGIN {
-  if (gl == "" || ours == "") { print "window-frame missing (no display, and no xvfb-run or no match scene)"; exit }
+  if (gl == "" || ours == "") { print "window-frame missing (no display, and no Xvfb or no match scene)"; exit }
   printf "window-frame %.2f ms CPU part of a frame (budget 8 ms), %.3f ms of it the game'"'"'s own\n", gl, ours }'
 
 gui=$(medians gui_bench 'BM_MatchScreen_(Idle|Drag)_')

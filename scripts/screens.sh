@@ -24,6 +24,7 @@ export LC_ALL=C  # one order of the pictures on the sheet, whatever the machine'
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 out=$root/docs/screens
+xvfb=$root/tests/harness/under_xvfb.sh  # a virtual display of each run's own, no sound device
 run=$build/screens
 cmake --build "$build" --target cricket pictures_screen_states pictures_match pictures_match_screens \
   pictures_frontend_modes
@@ -40,7 +41,7 @@ fail() {  # WHAT LOG
 
 # A picture maker with its folder variable: VARIABLE FOLDER BINARY
 shoot() {
-  env "$1=$2" SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x800x24" "$build/$3" > "$tmp/log" 2>&1 ||
+  env "$1=$2" bash "$xvfb" "$build/$3" > "$tmp/log" 2>&1 ||
     fail "$3 failed" "$tmp/log"
   echo "$3: $(ls "$2" | wc -l) pictures"
 }
@@ -52,7 +53,7 @@ shoot SCREENS_DIR "$tmp/states" tests/layout_check/pictures_screen_states
 # The game itself from a fresh profile: NAME SECONDS, then the input script on stdin.
 appshot() {
   cat > "$tmp/$1.txt"
-  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x800x24" "$build/app/cricket" --data-dir "$tmp/data-$1" \
+  bash "$xvfb" "$build/app/cricket" --data-dir "$tmp/data-$1" \
     --seed 3 --input "$tmp/$1.txt" --seconds "$(($2 + 1))" --screenshot-at "$2" "$tmp/game/$1.png" \
     > "$tmp/log" 2>&1 || fail "the game failed to take $1.png" "$tmp/log"
   [ -s "$tmp/game/$1.png" ] || fail "the game saved no $1.png" "$tmp/log"

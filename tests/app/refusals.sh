@@ -9,10 +9,10 @@ mkdir -p "$dir/folder"
 mkfifo "$dir/fifo"  # stands in for a device: never opened for a read that waits
 printf 'at 1 tap 1e39 320\n' > "$dir/huge.txt"
 printf '\xef\xbb\xbfat 1 tap 480 470\n' > "$dir/bom.txt"
-fail=0
+fail=0  # each run has a timeout only so that one that never ends fails
 refuse() {  # refuse <expected exit> <message part> args...
   local want="$1" part="$2"; shift 2
-  timeout 20 "$bin" "$@" > /dev/null 2> "$dir/err"
+  timeout 120 "$bin" "$@" > /dev/null 2> "$dir/err"
   local rc=$?
   if [ $rc -ne "$want" ] || ! grep -q -- "$part" "$dir/err"; then
     echo "FAIL: $* -> exit $rc: $(head -c 300 "$dir/err")"; fail=1
@@ -34,14 +34,14 @@ refuse 2 "unknown option" "$(printf 'x%.0s' $(seq 100000))"
 # No display: the window layer must not fall back to drawing into nothing,
 # and nothing is written before the refusal.
 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-  timeout 20 "$bin" --seconds 2 --data-dir "$dir/nodisplay" > /dev/null 2> "$dir/err"
+  timeout 120 "$bin" --seconds 2 --data-dir "$dir/nodisplay" > /dev/null 2> "$dir/err"
 rc=$?
 if [ $rc -ne 1 ] || ! grep -q "could not open a window (no display.*try --headless" "$dir/err"; then
   echo "FAIL: window without a display -> exit $rc: $(head -c 300 "$dir/err")"; fail=1
 fi
 [ ! -e "$dir/nodisplay" ] || { echo "FAIL: the window refused without a display made the data folder"; fail=1; }
 # A script with a byte-order mark is taken.
-timeout 60 "$bin" --headless --seconds 2 --input "$dir/bom.txt" --data-dir "$dir/d" 2> "$dir/err" ||
+timeout 120 "$bin" --headless --seconds 2 --input "$dir/bom.txt" --data-dir "$dir/d" 2> "$dir/err" ||
   { echo "FAIL: a script with a byte-order mark: $(head -c 300 "$dir/err")"; fail=1; }
 [ $fail -eq 0 ] && echo "refusals ok"
 exit $fail

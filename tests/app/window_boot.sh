@@ -3,11 +3,10 @@
 # on accept) and the tribute screen to the main menu, which draws its buttons.
 set -euo pipefail
 bin="$1"
-command -v xvfb-run >/dev/null 2>&1 || { echo "xvfb-run missing (make test installs it)"; exit 1; }
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 printf 'at 1 tap 480 470\n' > "$dir/accept.txt"
-ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0 SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" \
+timeout 840 bash "$(dirname "$0")/../harness/under_xvfb.sh" --no-leak-check \
   "$bin" --seconds 9 --screenshot-at 8.5 "$dir/menu.png" --data-dir "$dir/data" --input "$dir/accept.txt" \
   2> "$dir/log" || { echo "window run failed"; cat "$dir/log"; exit 1; }
 grep -q "Currrent State TRIBUTE_SCREEN" "$dir/log" || { echo "no tribute screen"; cat "$dir/log"; exit 1; }

@@ -2,13 +2,10 @@
 # In a real window under Xvfb the game draws a frame that is not blank.
 set -euo pipefail
 bin="$1"
-if ! command -v xvfb-run >/dev/null 2>&1; then
-  echo "xvfb-run missing (make test installs it)"; exit 1
-fi
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 # The GL driver leaks a little at exit, outside our code.
-ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0 SDL_AUDIODRIVER=dummy timeout 90 xvfb-run -a -s "-screen 0 1280x800x24" \
+timeout 840 bash "$(dirname "$0")/../harness/under_xvfb.sh" --no-leak-check \
   "$bin" --seconds 5 --screenshot-at 4 "$dir/shot.png" --data-dir "$dir/data" 2> "$dir/log" || {
   echo "window run failed"; cat "$dir/log"; exit 1; }
 test -s "$dir/shot.png" || { echo "no screenshot"; cat "$dir/log"; exit 1; }

@@ -7,13 +7,12 @@
 set -euo pipefail
 bin="$1"
 script="$2"
-command -v xvfb-run >/dev/null 2>&1 || { echo "xvfb-run missing (make test installs it)"; exit 1; }
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 args=$(sed -n '1s/^# args: *//p' "$script")
 # The script's toss and openers bring the walk-in at about 31 s; it lasts 4 s.
 # shellcheck disable=SC2086
-ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0 SDL_AUDIODRIVER=dummy timeout 150 xvfb-run -a -s "-screen 0 1280x800x24" \
+timeout 840 bash "$(dirname "$0")/../harness/under_xvfb.sh" --no-leak-check \
   "$bin" --seconds 33.3 --screenshot-at 33 "$dir/walk-in.png" --data-dir "$dir/data" --input "$script" $args \
   2> "$dir/log" || { echo "window run failed"; tail -30 "$dir/log"; exit 1; }
 state=$(grep -o 'Match state [A-Z_]*' "$dir/log" | tail -1)

@@ -1,7 +1,7 @@
 // The analytics client against a real HTTP peer on 127.0.0.1 (cpp-httplib):
 // a run delivers its session start; with the peer down the records land in
 // the queue files; a later run with the peer back delivers them and the files
-// empty. Every wait is bounded in wall time.
+// empty. Every wait is for an event, with a wall-time guard against a fault.
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -36,9 +36,15 @@ class EndToEndTest : public ServicesTest {
       eng::Engine::get().removeSubsystem(&client);
       eng::Web::setClient(nullptr);
     }
-    // Frames (with a little wall time for the transfers) until `done`, at most 10 s.
+    // Frames until `done` (kWaitGuard at most). While a transfer is under way
+    // the game's clock waits for it, so what the game does at a time of its
+    // own (the session start at 8 s) never depends on how fast the machine
+    // answers.
     bool until(const std::function<bool()>& done) {
-      return pumpUntil(done, [] { eng::Engine::get().frame(1.0 / 60.0); });
+      return pumpUntil(done, [this] {
+        if (client.pendingCount() > 0 && client.poll() == 0) return;  // a frame once the reply is in
+        eng::Engine::get().frame(1.0 / 60.0);
+      });
     }
   };
 
@@ -114,7 +120,8 @@ TEST_F(EndToEndTest, RecordsInFlightAtQuitAreQueued) {
     LocalServer stalled;
     stalled.server().Post(events, [&](const httplib::Request&, httplib::Response& res) {
       ++arrived;
-      for (int i = 0; i < 500 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      const auto until = std::chrono::steady_clock::now() + kWaitGuard;
+      while (!release && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
       res.set_content("late", "text/plain");
     });
     {

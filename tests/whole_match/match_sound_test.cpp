@@ -98,6 +98,10 @@ class MatchSound : public WholeMatchTest {
     ASSERT_EQ(format, AUDIO_S16SYS);
     eng::Engine::get().addSubsystem(audio_.get());
     Mix_SetPostMix(&MixedPeaks::capture, &mixed_);
+    // The device the mixer opened, the one open in this process.
+    for (SDL_AudioDeviceID id = 1; id < 64 && !device_; ++id)
+      if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) device_ = id;
+    ASSERT_NE(device_, 0u) << "the mixer's device";
   }
 
   void TearDown() override {
@@ -113,7 +117,7 @@ class MatchSound : public WholeMatchTest {
   // stands still; the buffers begun before the game stopped are left out.
   int listen() {
     const size_t from = mixed_.count() + 3;
-    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    const auto deadline = Clock::now() + std::chrono::minutes(1);  // a guard: the device takes a buffer in 23 ms
     while (mixed_.count() < from + 8 && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_GE(mixed_.count(), from + 8) << "the device takes buffers";
     return mixed_.loudest(from);
@@ -128,6 +132,7 @@ class MatchSound : public WholeMatchTest {
         muted.emplace_back(s, s->mute());
         s->setMute(true);
       }
+    SDL_PauseAudioDevice(device_, 0);  // a device paused through the last frame plays on from here
     const int peak = listen();
     for (auto& [s, was] : muted) s->setMute(was);
     return peak;
@@ -146,6 +151,7 @@ class MatchSound : public WholeMatchTest {
   }
 
   std::unique_ptr<eng::AudioSystem> audio_;
+  SDL_AudioDeviceID device_ = 0;
   WallClockPace pace_;
   MixedPeaks mixed_;
 };
@@ -177,7 +183,10 @@ TEST_F(MatchSound, CrowdWhileBowledBatOnContactPauseSilencesResumeRestores) {
   EXPECT_GT(listenToOnly(crowd()), kHeard) << "resume brings the crowd loop back";
 
   // A stroke at each ball until the bat meets one: its sound starts within a
-  // frame of the contact.
+  // frame of the contact. The bat's sound is short (a quarter second), so the
+  // device is paused through each frame of the stroke: from the contact to
+  // the test's listening the mixer plays none of it, however long the frame
+  // or the test's own steps take on a busy machine.
   static constexpr float kButtons[6][2] = {{225, 125}, {160, 252}, {230, 380}, {600, 125}, {650, 252}, {580, 380}};
   bool contact = false;
   for (int delivery = 0; delivery < 8 && !contact; ++delivery) {
@@ -186,9 +195,11 @@ TEST_F(MatchSound, CrowdWhileBowledBatOnContactPauseSilencesResumeRestores) {
     const auto& b = kButtons[delivery % 6];
     press(b[0], b[1], 120, 110);
     for (int frame = 0; frame < 180 && !contact; ++frame) {
+      SDL_PauseAudioDevice(device_, 1);
       step();
       const BallScript* ball = BallScript::SharedInstance();
       contact = ball && ball->isHitToBat;
+      if (!contact) SDL_PauseAudioDevice(device_, 0);
     }
   }
   ASSERT_TRUE(contact) << "no stroke met the ball: " << where();

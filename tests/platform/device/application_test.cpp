@@ -188,7 +188,10 @@ TEST_F(ApplicationTest, OpenUrlPassesTheAddressAsOneArgumentWithoutAShell) {
 
   const std::string url = "https://example.org/?q=$(touch${IFS}" + (root / "pwned").string() + ")&x=`id`;echo";
   ASSERT_TRUE(Application::openURL(url));
-  for (int i = 0; i < 500 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // The launcher runs on its own; a minute is a guard, not a pace.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!fs::exists(out) && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   ASSERT_TRUE(fs::exists(out)) << "the launcher did not run";
   EXPECT_EQ(readAll(out), "1\n" + url + "\n");
   EXPECT_FALSE(fs::exists(root / "pwned"));

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "local_server.h"
 #include "platform/net/web_form.h"
 
@@ -26,9 +30,22 @@ class CurlWebClientTest : public ::testing::Test {
       res.set_redirect("/text");
     });
   }
+  void TearDown() override { release_ = true; }
   bool finish(const WebRequestPtr& r) {
     return pumpUntil([&] { return r->isDone(); }, [&] { client_.poll(); });
   }
+  // A path whose reply comes only once the test is over (or after the wait
+  // guard), so the client's own timeout is always first, however slow the
+  // machine.
+  void hang(const std::string& path) {
+    server_.server().Get(path, [this](const httplib::Request&, httplib::Response& res) {
+      const auto until = std::chrono::steady_clock::now() + kWaitGuard;
+      while (!release_ && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      res.set_content("late", "text/plain");
+    });
+  }
+  std::atomic<bool> release_{false};  // outlives the server, whose handler reads it
   LocalServer server_;
   CurlWebClient client_;
 };
@@ -128,10 +145,7 @@ TEST_F(CurlWebClientTest, CallbacksRunInPollOnTheCallingThread) {
 }
 
 TEST_F(CurlWebClientTest, ShortTimeoutEndsAHangingRequest) {
-  server_.server().Get("/hang", [](const httplib::Request&, httplib::Response& res) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    res.set_content("late", "text/plain");
-  });
+  hang("/hang");
   CurlWebClientOptions o;
   o.totalTimeoutMs = 200;
   CurlWebClient quick(o);

@@ -14,6 +14,9 @@
 #include <string>
 #include <thread>
 
+// The longest any wait here lasts: only a fault reaches it, never a busy machine.
+inline constexpr std::chrono::seconds kWaitGuard{60};
+
 struct ReceivedRequest {
   std::string method, path, body;
   httplib::Headers headers;
@@ -45,10 +48,10 @@ class LocalServer {
   }
   // The server records a request only after its reply has gone out, so a
   // client can hold its answer a moment before the request is listed: wait
-  // (up to five seconds) until at least n are.
+  // until at least n are (a minute at most, a guard for a busy machine).
   std::vector<ReceivedRequest> receivedAtLeast(size_t n) {
     std::unique_lock lock(mutex_);
-    arrived_.wait_for(lock, std::chrono::seconds(5), [&] { return received_.size() >= n; });
+    arrived_.wait_for(lock, kWaitGuard, [&] { return received_.size() >= n; });
     return received_;
   }
 
@@ -91,9 +94,9 @@ class ClosedPort {
   int port_ = -1;
 };
 
-// Calls `step` until `done` holds or 10 s of wall time pass; returns `done()`.
+// Calls `step` until `done` holds (or kWaitGuard of wall time pass); returns `done()`.
 inline bool pumpUntil(const std::function<bool()>& done, const std::function<void()>& step) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto deadline = std::chrono::steady_clock::now() + kWaitGuard;
   while (!done() && std::chrono::steady_clock::now() < deadline) {
     step();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -987,12 +987,19 @@ TEST_F(PrefsStoreTest, KilledWriterLeavesLastSavedStateIntact) {
       }
     }
     close(fds[1]);
+    int32_t acked = lastKnown, g;
+    // Every other writer is killed only after a save of its own was told, so
+    // the file holds some generation however slow the machine; the others may
+    // die before their first.
+    if (round % 2 == 1) {
+      ASSERT_EQ(read(fds[0], &g, sizeof g), static_cast<ssize_t>(sizeof g)) << "the writer saved nothing";
+      acked = g;
+    }
     usleep(std::uniform_int_distribution<useconds_t>(2000, 60000)(rng));
     ASSERT_EQ(kill(pid, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
-    int32_t acked = lastKnown, g;
     while (read(fds[0], &g, sizeof g) == sizeof g) acked = g;
     close(fds[0]);
 
