@@ -80,10 +80,10 @@ bench: build
 	  case " $(WINDOW_BENCHES) " in *" $$(basename $$b) "*) window=1 ;; *) window=0 ;; esac; \
 	  if [ $$window = 0 ] || [ -n "$${DISPLAY:-}" ]; then \
 	    echo "==> $$b"; $$b; \
-	  elif command -v xvfb-run > /dev/null; then \
-	    echo "==> $$b (under xvfb-run)"; xvfb-run -a -s "-screen 0 1280x800x24" $$b; \
+	  elif command -v Xvfb > /dev/null; then \
+	    echo "==> $$b (under a virtual display)"; bash tests/harness/under_xvfb.sh $$b; \
 	  else \
-	    echo "==> $$b: no display and no xvfb-run, so its window benchmarks are skipped"; \
+	    echo "==> $$b: no display and no Xvfb, so its window benchmarks are skipped"; \
 	    $$b --benchmark_filter=-InWindow; \
 	  fi; \
 	done

@@ -15,7 +15,7 @@ set -euo pipefail
 bin="$1"
 script="$2"
 xvfb="$(dirname "$0")/../harness/under_xvfb.sh"
-for tool in sqlite3 xvfb-run xdotool; do
+for tool in sqlite3 Xvfb xdotool; do
   command -v $tool >/dev/null 2>&1 || { echo "$tool missing (make test installs it)"; exit 1; }
 done
 font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
