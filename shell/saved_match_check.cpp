@@ -49,26 +49,50 @@ struct SavedMode {
   const char* playerSideCopy;
   const char* opponentSideCopy;
   // A one-innings match has its target before its first ball.
-  bool targetBeforeFirstBall;
+  bool targetBeforeFirstBall = false;
+  // Its innings ends at its overs (the end test at the last one). Else it
+  // runs past them: hit-and-score bats until out, the weekly tournament
+  // until its tenth wicket.
+  bool oversEnd = true;
+  // Its overs done, wickets and extras run on from innings to innings:
+  // hit-and-score's next innings after a resume ("Try Again") goes on from
+  // the counts the last one left.
+  bool countsRunOn = false;
+  // Its resume decides a match saved decided (the resume's decision step).
+  // The hit-and-score, weekly and league resumes play on: a decision
+  // restored there keeps every out from moving on, and the match stands.
+  bool resumeDecides = true;
 };
 
 constexpr SavedMode kModes[] = {
-    {"Q", "quick match", &MatchTables::bet_QuickMatch, true, kAnyType, nullptr, "playerTeamIndexSET",
-     "opponentTeamIndexSET", false, "playerTeamIndex", "opponentTeamIndex", true},
-    {"T", "champions cup match", &MatchTables::bet_Tournament, true, kBattingBowling, "isPlayingTournamentSET",
-     "TournamentplayerTeamIndex", "TournamentOppenentTeamIndex", true, nullptr, nullptr, true},
-    {"QC", "quick challenge", nullptr, true, kBattingOnly, nullptr, "playerTeamIndexSET", "opponentTeamIndexSET", false,
-     nullptr, nullptr, false},
-    {"H", "hit-and-score match", nullptr, false, kBattingOnly, "isFunModeSET", nullptr, nullptr, false, nullptr,
-     nullptr, false},
-    {"W", "weekly tournament match", nullptr, false, kBattingOnly, nullptr, "playerTeamIndexSET",
-     "opponentTeamIndexSET", false, nullptr, nullptr, false},
-    {"IPL", "league match", nullptr, false, kBattingOnly, nullptr, "playerTeamIndexSET", "opponentTeamIndexSET", false,
-     nullptr, nullptr, false},
+    {.prefix = "Q", .name = "quick match", .stakes = &MatchTables::bet_QuickMatch, .whole = true, .types = kAnyType,
+     .modeFlag = nullptr, .playerSide = "playerTeamIndexSET", .opponentSide = "opponentTeamIndexSET",
+     .sidesOwnKeys = false, .playerSideCopy = "playerTeamIndex", .opponentSideCopy = "opponentTeamIndex",
+     .targetBeforeFirstBall = true},
+    {.prefix = "T", .name = "champions cup match", .stakes = &MatchTables::bet_Tournament, .whole = true,
+     .types = kBattingBowling, .modeFlag = "isPlayingTournamentSET", .playerSide = "TournamentplayerTeamIndex",
+     .opponentSide = "TournamentOppenentTeamIndex", .sidesOwnKeys = true, .playerSideCopy = nullptr,
+     .opponentSideCopy = nullptr, .targetBeforeFirstBall = true},
+    {.prefix = "QC", .name = "quick challenge", .stakes = nullptr, .whole = true, .types = kBattingOnly,
+     .modeFlag = nullptr, .playerSide = "playerTeamIndexSET", .opponentSide = "opponentTeamIndexSET",
+     .sidesOwnKeys = false, .playerSideCopy = nullptr, .opponentSideCopy = nullptr},
+    {.prefix = "H", .name = "hit-and-score match", .stakes = nullptr, .whole = false, .types = kBattingOnly,
+     .modeFlag = "isFunModeSET", .playerSide = nullptr, .opponentSide = nullptr, .sidesOwnKeys = false,
+     .playerSideCopy = nullptr, .opponentSideCopy = nullptr, .oversEnd = false, .countsRunOn = true,
+     .resumeDecides = false},
+    {.prefix = "W", .name = "weekly tournament match", .stakes = nullptr, .whole = false, .types = kBattingOnly,
+     .modeFlag = nullptr, .playerSide = "playerTeamIndexSET", .opponentSide = "opponentTeamIndexSET",
+     .sidesOwnKeys = false, .playerSideCopy = nullptr, .opponentSideCopy = nullptr, .oversEnd = false,
+     .resumeDecides = false},
+    {.prefix = "IPL", .name = "league match", .stakes = nullptr, .whole = false, .types = kBattingOnly,
+     .modeFlag = nullptr, .playerSide = "playerTeamIndexSET", .opponentSide = "opponentTeamIndexSET",
+     .sidesOwnKeys = false, .playerSideCopy = nullptr, .opponentSideCopy = nullptr, .resumeDecides = false},
 };
 // A prefix no mode uses: held to the rules every save shares.
-constexpr SavedMode kOtherMode{"", "quick match", nullptr, false, kAnyType, nullptr, "playerTeamIndexSET",
-                               "opponentTeamIndexSET", false, nullptr, nullptr, false};
+constexpr SavedMode kOtherMode{.prefix = "", .name = "quick match", .stakes = nullptr, .whole = false,
+                               .types = kAnyType, .modeFlag = nullptr, .playerSide = "playerTeamIndexSET",
+                               .opponentSide = "opponentTeamIndexSET", .sidesOwnKeys = false,
+                               .playerSideCopy = nullptr, .opponentSideCopy = nullptr};
 
 const SavedMode& modeOf(const std::string& P) {
   for (const SavedMode& m : kModes)
@@ -86,6 +110,11 @@ bool isStake(const Stakes& stakes, int value) { return std::find(stakes.begin(),
 // Runs one delivery can bring, extras and overthrows included: far above
 // what is ever run, so only a score no ball could make is refused.
 constexpr int64_t kMaxRunsPerDelivery = 12;
+
+// Overs done of an innings its overs do not end, or of counts that run on
+// from innings to innings: nothing in play bounds them, so only so many that
+// the legal balls they make (six an over) stay within the tally.
+constexpr int kMaxOpenOvers = kMaxTally / 6;
 
 // Whether key holds an int (a missing key, or one of another type, reads as
 // the default given).
@@ -173,7 +202,15 @@ std::string savedMatchProblem(const MatchTables& gm, const std::string& P, int s
   if (whole && overs < 1) fail(P + "TotalOversToPlaySET", overs, "a match of no length");
   if (whole && setUpOvers != overs)
     fail(P + "TotalOversToPlay", setUpOvers, "the set-up's overs, but the saved match plays " + std::to_string(overs));
-  const int oversHeld = overs > 0 ? overs : gm.overs.back();
+  // The overs the bounds below are made from (a length outside is refused above).
+  const int oversKept = std::clamp(overs, 0, gm.overs.back());
+  const int oversHeld = oversKept > 0 ? oversKept : gm.overs.back();
+  // The most overs the innings can have done: its overs where they end it
+  // (a match saved with none plays on past them all), else no bound of play.
+  const int oversDoneMost = mode.oversEnd && oversKept > 0 ? oversKept : kMaxOpenOvers;
+  // Wickets and extras: ten and those of one innings, or counts that run on.
+  const int wicketsMost = mode.countsRunOn ? kMaxTally : 10;
+  const int extrasMost = mode.countsRunOn ? kMaxTally : kMaxInningsRuns;
   const int lastPlayer = std::max(0, squadSize - 1);
   const int lastGround = std::max(0, static_cast<int>(gm.GROUND.size()) - 1);
   const int deliveries = read(P + "BallsTypeList.Count");
@@ -202,8 +239,8 @@ std::string savedMatchProblem(const MatchTables& gm, const std::string& P, int s
   const bool battingOnly = (types & kBattingOnly) != 0, bowlingOnly = (types & kBowlingOnly) != 0;
 
   const Range ranges[] = {
-      {"NoOfOversDoneSET", 0, oversHeld},
-      {"WicketCountSET", 0, 10},
+      {"NoOfOversDoneSET", 0, oversDoneMost},
+      {"WicketCountSET", 0, wicketsMost},
       {"goodBallCnt", 0, 6},
       {"goodBallCntSET", 0, 6},
       {"BallsTypeList.Count", 0, kMaxOverDeliveries},
@@ -213,12 +250,14 @@ std::string savedMatchProblem(const MatchTables& gm, const std::string& P, int s
       {"OverExtrasSET", 0, kMaxOverDeliveries},
       {"CurrentMatchRunsSET", 0, kMaxInningsRuns},
       {"TargetRunsSET", 0, kMaxInningsRuns + 1},
-      {"TotalGameExtrasSET", 0, kMaxInningsRuns},
+      {"TotalGameExtrasSET", 0, extrasMost},
       {"runsRequireToWin", -kMaxInningsRuns, kMaxInningsRuns + 1},
-      {"ballsRemaining", -6, oversHeld * 6},
+      // The overs left as the match counts them, (its overs - overs done) x 6
+      // - the open over's legal balls: below -6 only past its overs.
+      {"ballsRemaining", (oversKept - oversDoneMost) * 6 - 6, oversHeld * 6},
       {"TotalWicketCountSET", 0, kMaxTally},
       {"inningChange", 0, 1},
-      {"MatchEnd", 0, 1},
+      {"MatchEnd", 0, mode.resumeDecides ? 1 : 0},
       {"CoinsAdded", 0, Prefs::getInt(P + "MatchEnd") == 1 ? 1 : 0},  // booked only once decided
       // The side a one-innings match fixes: held to it in the quick match, the
       // cup and the challenges (the weekly and league matches set it themselves).

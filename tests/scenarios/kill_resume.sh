@@ -18,6 +18,8 @@
 # Anything else is a wrong state. A run that resumes a saved match enters it
 # by the resume state; across the change of innings the other side bats and
 # the target is the first innings plus one.
+# Then the same profile plays a hit-and-score match past its 3 overs, killed
+# KILLS times (below): every resume takes it up at its next ball.
 # With STATES=DIR set, the data folder is kept in DIR before each run
 # (DIR/NNN-P, P the mode's prefix), with the scripts that resume each mode
 # (DIR/resume_P.txt): what the resume sweep plays again.
@@ -31,6 +33,7 @@ kills="${3:-11}"
 seed="${4:-3}"
 min_kills="${5:-$((matches * (kills - 1)))}"
 here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/next_ball.sh"
 command -v sqlite3 >/dev/null 2>&1 || { echo "sqlite3 missing"; exit 1; }
 dir=$(mktemp -d)
 trap '[ -n "${KEEP:-}" ] || rm -rf "$dir"' EXIT
@@ -58,6 +61,22 @@ for m in Q:289:279 T:286:199; do
   IFS=: read -r p x y <<< "$m"
   { echo "at 9 tap $x $y"; echo "at 10.5 tap 480 370"; echo "at 11.5 tap 480 370"; round; } > "$dir/resume_$p.txt"
 done
+# Hit-and-score: its button and the launch on its small menu (a saved match
+# offered there: yes), then a round of taps every 4 s that plays each ball,
+# closes the guide and the new-best panel and tries again after every out,
+# so the match goes on until it is killed.
+h_round() {
+  local t=15
+  while [ "$t" -lt 1500 ]; do
+    printf "at $t%s\n" ".00 tap 900 600" ".25 tap 480 330" ".50 tap 850 110" ".75 tap 760 45"
+    printf "at $((t + 1))%s\n" ".00 tap 250 480" ".25 tap 700 545" ".50 tap 480 488" ".75 tap 480 370"
+    printf "at $((t + 2))%s\n" ".00 tap 140 590" ".25 tap 330 420" ".50 tap 850 45" ".75 tap 480 560"
+    printf "at $((t + 3))%s\n" ".00 tap 800 560" ".25 tap 160 560" ".50 swipe 300 400 700 300 0.2"
+    t=$((t + 4))
+  done
+}
+{ echo "at 1 tap 480 470"; echo "at 9 tap 289 440"; echo "at 10 tap 643 316"; h_round; } > "$dir/fresh_H.txt"
+{ echo "at 9 tap 289 440"; echo "at 10 tap 643 316"; echo "at 11.5 tap 480 370"; echo "at 12.5 tap 480 370"; h_round; } > "$dir/resume_H.txt"
 if [ -n "${STATES:-}" ]; then
   mkdir -p "$STATES"
   rm -rf "$STATES"/[0-9][0-9][0-9]-* "$STATES"/resume_*.txt  # a last campaign's, never anything else
@@ -179,10 +198,76 @@ for match in $(seq 1 "$matches"); do
   [ -n "$booked" ] || { echo "match $match ($mode): never booked"; exit 1; }
   echo "match $match ($mode): $(grep -h -o 'Match decision: .*' "$dir"/log* | tail -1); $booked"
 done
-count() { grep -o " $1:[ABC]" <<< "$seen" | sort | uniq -c | tr '\n' ' '; }
-echo "$total kills over $matches matches, $wrong wrong states; after the stake: $(count stake) after the decision: $(count dec) on the innings-end screen: $(count inn) at random: $(count r)${cup:+ on the cup bowler choice: $(count bowl)}"
+
+# Hit-and-score on the same profile: its innings is not ended by its overs
+# (the batsman bats until out, then "Try Again" starts the next innings), so
+# a match goes on past its 3 overs. KILLS runs: a fresh match killed at its
+# first to third delivery, a resumed one killed at its first ball once four
+# overs are done (as the game counts them after a resume: the next innings
+# goes on from the last one's overs), then resumed ones killed at random
+# moments (the first to third time the run enters a step of a ball or the
+# result panel). Every
+# resumed run must take the match up, never refuse it, bowl its first ball as
+# the next ball of the saved over (unless the batsman was saved out: the
+# result panel comes first, then a new innings), and leave the match offered
+# with its score, overs and wickets never behind the saved ones while the
+# same innings goes on.
+h_score() { echo "$(( $(q HNoOfOversDoneSET) * 100 + $(q HgoodBallCnt) )) $(q HCurrentMatchRunsSET) $(q HWicketCountSET)"; }
+h_steps=(SHOW_PITCH SET_GAMEPLAY READY_TO_PLAY BOWLER_RETURN_BACK RESET_FUN_MODE)
+hplan="first past"
+for i in $(seq 3 "$kills"); do hplan="$hplan hr"; done
+for point in $hplan; do
+  offered=0
+  [ "$(q HisShowGameSaveDataPopup)" = 1 ] && [ "$(q HFistSaveData)" = 1 ] && offered=1
+  tag="hit-and-score kill $((total + 1)) [$point]"
+  [ "$point" = first ] || [ "$offered" = 1 ] || { echo "$tag: no saved match offered"; exit 1; }
+  script="$dir/fresh_H.txt"; [ "$offered" = 1 ] && script="$dir/resume_H.txt"
+  next=$(next_ball "$db"); savedOut=$(q HisBatsManOutSET); saved=$(h_score)
+  total=$((total + 1))
+  log="$dir/log$total"
+  [ -n "${STATES:-}" ] && [ -d "$dir/data" ] && cp -r "$dir/data" "$STATES/$(printf %03d "$total")-H"
+  : > "$log"
+  "$bin" --headless --seed "$seed" --data-dir "$dir/data" --seconds 1500 --input "$script" 2> "$log" &
+  pid=$!
+  case $point in
+    first) marker="Delivery:"; times=$((1 + RANDOM % 3)) ;;
+    past) marker="Delivery: over=([4-9]|[1-9][0-9]+)\."; times=1 ;;
+    *) marker="Match state ${h_steps[RANDOM % ${#h_steps[@]}]}\$"; times=$((1 + RANDOM % 3)) ;;
+  esac
+  while kill -0 "$pid" 2>/dev/null && [ "$(grep -cE "$marker" "$log")" -lt "$times" ]; do sleep 0.005; done
+  kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  [ "$(sqlite3 "$db" 'pragma integrity_check' 2>/dev/null || echo ok)" = ok ] || { echo "$tag: store damaged"; exit 1; }
+  if [ "$(grep -cE "$marker" "$log")" -lt "$times" ]; then
+    echo "$tag: the run ended before its kill point ($marker): the match stood in" \
+      "$(grep -o 'Match state [A-Z_]*' "$log" | tail -1) after ball $(grep -o 'Delivery: over=[0-9.]*' "$log" | tail -1 | sed 's/.*=//')"
+    exit 1
+  fi
+  first=$(first_ball "$log")
+  if [ "$offered" = 1 ]; then
+    refused=$(grep -m1 'Saved match under "H"' "$log" || true)
+    [ -z "$refused" ] || { echo "$tag: the saved match (next ball $next) was refused: $refused"; exit 1; }
+    if [ -n "$first" ] && [ "$savedOut" = 0 ] && [ "$first" != "$next" ]; then
+      echo "$tag: resumed at ball $first, the saved match's next ball is $next"; exit 1
+    fi
+  fi
+  [ "$(q HisShowGameSaveDataPopup)$(q HFistSaveData)" = 11 ] || { echo "$tag: the match is no longer offered"; exit 1; }
+  now=$(h_score)
+  if [ "$offered" = 1 ] && ! grep -q "Match state RESET_FUN_MODE" "$log"; then
+    read -r sb sr sw <<< "$saved"
+    read -r nb nr nw <<< "$now"
+    if [ "$nb" -lt "$sb" ] || [ "$nr" -lt "$sr" ] || [ "$nw" -lt "$sw" ]; then
+      echo "$tag: the innings went back from (over*100+ball, runs, wickets) $saved to $now"; exit 1
+    fi
+  fi
+  echo "$tag: saved before ball $next, first ball ${first:-none}; now over*100+ball, runs, wickets $now"
+  seen="$seen $point:H"
+done
+
+count() { grep -o " $1:[ABCH]" <<< "$seen" | sort | uniq -c | tr '\n' ' '; }
+echo "$total kills over $matches matches and a hit-and-score match, $wrong wrong states; after the stake: $(count stake) after the decision: $(count dec) on the innings-end screen: $(count inn) at random: $(count r)${cup:+ on the cup bowler choice: $(count bowl)}; hit-and-score: $(count first)$(count past)$(count hr)"
 # Its strength: the kills it reached, some at each of its points.
 [ "$total" -ge "$min_kills" ] || { echo "only $total kills, fewer than $min_kills"; exit 1; }
-for point in stake r inn dec ${cup:+bowl}; do
+for point in stake r inn dec ${cup:+bowl} first past hr; do
   grep -q " $point:" <<< "$seen" || { echo "no kill at the point $point"; exit 1; }
 done

@@ -6,6 +6,10 @@
 # must be resumed (entered by SAVEDATA_GAMEMODE), decided once (one decision
 # line, the result screen entered once), booked once from the balance it was
 # saved with, and leave the store decided and booked (docs/prefs.md, state C).
+# A hit-and-score match (NNN-H) has no decision: it must be taken up (never
+# refused), bowl the saved over's next ball first (unless its batsman was
+# saved out: the result panel comes first), play its innings to the result
+# panel, and stay offered when the run quits.
 # A state that offers no match (before a stake, after a booking) is passed
 # over. EVERY=k plays every k-th offered state only, counted in the order the
 # campaign kept them, so a sample is the same on every run.
@@ -17,6 +21,7 @@ every="${3:-1}"
 jobs="${4:-4}"
 seed="${5:-11}"
 command -v sqlite3 >/dev/null 2>&1 || { echo "sqlite3 missing"; exit 1; }
+source "$(cd "$(dirname "$0")" && pwd)/next_ball.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -30,10 +35,27 @@ one() {
   local coins
   coins=$(q Initial_coin)
   local at="innings $(q "${P}inningChange") over $(q "${P}NoOfOversDoneSET").$(q "${P}goodBallCnt") score $(q "${P}CurrentMatchRunsSET")/$(q "${P}WicketCountSET")"
+  local next savedOut
+  next=$(next_ball "$db"); savedOut=$(q "${P}isBatsManOutSET")
   "$bin" --headless --seed "$runSeed" --data-dir "$dir/data" --seconds 1500 --input "$states/resume_$P.txt" 2> "$log" || {
     echo "$name: FAULT the game failed (seed $runSeed)"; return; }
   local faults=""
   fault() { faults="$faults; $1"; }
+  if [ "$P" = H ]; then
+    local refused first
+    refused=$(grep -m1 'Saved match under "H"' "$log" || true)
+    [ -z "$refused" ] || fault "refused: $refused"
+    first=$(first_ball "$log")
+    [ "$savedOut" != 0 ] || [ "$first" = "$next" ] || fault "first ball ${first:-none}, the saved over's next is $next"
+    grep -q "Match state RESET_FUN_MODE" "$log" || fault "the innings never reached its result panel, the match stood in $(grep -o 'Match state [A-Z_]*' "$log" | tail -1)"
+    [ "$(q HisShowGameSaveDataPopup)$(q HFistSaveData)" = 11 ] || fault "no longer offered after the run"
+    if [ -n "$faults" ]; then
+      echo "$name: FAULT seed $runSeed, saved at $at${faults}"
+    else
+      echo "$name: saved at $at; first ball $first, $(grep -c 'Match state RESET_FUN_MODE' "$log") innings to the result panel"
+    fi
+    return
+  fi
   local first decisions screens bookings
   first=$(grep -o "Match state [A-Z_]*" "$log" | head -1 || true)
   decisions=$(grep -c "Match decision:" "$log" || true)
@@ -96,5 +118,5 @@ done | {
 }
 sort "$results"
 faults=$(grep -c "FAULT" "$results" || true)
-echo "${#picked[@]} of ${#offered[@]} saved matches resumed to their decision, $faults faults"
+echo "${#picked[@]} of ${#offered[@]} saved matches resumed to their decision (hit-and-score: to its result panel), $faults faults"
 [ "$faults" = 0 ]

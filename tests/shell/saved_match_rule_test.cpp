@@ -15,10 +15,13 @@
 #include "framework/swipe_scrollable_objects.h"
 #include "match/store.h"
 #include "menus/cup_screens.h"
+#include "menus/league_screens.h"
 #include "menus/quick_match_setup.h"
 #include "menus/store_screens.h"
+#include "menus/weekly_screens.h"
 #include "platform/core/log.h"
 #include "shell/cup_setup.h"
+#include "shell/fun_mode_setup.h"
 #include "shell/match_launch.h"
 #include "shell/match_save_data.h"
 #include "shell/resume_screens.h"
@@ -106,7 +109,48 @@ class SavedMatchRule : public ShellTest {
     Prefs::setInt(P + "CurrentMatchRunsSET", 7);
     Prefs::setInt(P + "TargetRunsSET", 26);
   }
+
+  // The launch of a mode without a stake ("H" hit-and-score, "W" the weekly
+  // tournament, "IPL" the league) from its menu, and its first ball as the
+  // match's start and snapshot leave it: the mode marked, its overs in the
+  // snapshot (the weekly's never writes them), a legal ball, 1 run.
+  void launchAndPlayABall(const std::string& P) {
+    gm->IngameFlag = false;
+    gm->isPlayingTournament = gm->isFunMode = gm->isPlayingWeekly_Tournament = gm->isPlayingIPL = false;
+    gm->Total_Coins = Prefs::getInt("Initial_coin");
+    gm->DataPrefix = P;
+    if (P == "H") {
+      FunModeSetup(*gm).setFunModeParameters();
+      Prefs::setInt("isFunModeSET", 1);
+    } else if (P == "W") {
+      gm->isPlayingWeekly_Tournament = true;
+      WeeklyScreens(*gm).Weekly_Tournament();
+    } else {
+      LeagueScreens(*gm).Ipl_Tournament();
+    }
+    if (P != "W") Prefs::setInt(P + "TotalOversToPlaySET", Prefs::getInt(P + "TotalOversToPlay"));
+    Prefs::setInt(P + "BallsTypeList.Count", 1);
+    Prefs::setInt(P + "BallsTypeList.ToString()0", 0);
+    for (const char* key : {"goodBallCnt", "goodBallCntSET", "NoOfBallsThrownSET", "CurrentMatchRunsSET"})
+      Prefs::setInt(P + key, 1);
+  }
+
+  // The resume of mode P's saved match as its offer's yes starts it.
+  bool resume(const std::string& P) {
+    gm->DataPrefix = P;
+    gm->IngameFlag = true;  // set by the offer's popup
+    if (P == "W") return ResumeScreens(*gm).W_GetData();
+    if (P == "IPL") return ResumeScreens(*gm).IPL_GetData();
+    return ResumeScreens(*gm).GetData();
+  }
 };
+
+// The lines a capture holds, one a line (what a failed case shows).
+std::string logged(const eng::LogCapture& cap) {
+  std::string out;
+  for (const auto& line : cap.lines()) out += line.text + "\n";
+  return out;
+}
 
 // What the player is told of one refused match of mode P.
 std::string refusalNotice(const std::string& P, int stakeBack, bool smallest) {
@@ -226,6 +270,7 @@ TEST_F(SavedMatchRule, AValueNoMatchCanHoldRefusesTheSavedMatchWithTheStakeBack)
     As as = As::Int;
     const char* mode = "Q";
     bool smallest = false;  // told as the smallest stake, the launch's unknown
+    std::vector<std::pair<const char*, int>> more = {};  // other keys given with it
   } cases[] = {
       {"QBallsTypeList.Count", 1000000000},
       {"QBallsTypeList.Count", -1},
@@ -325,6 +370,13 @@ TEST_F(SavedMatchRule, AValueNoMatchCanHoldRefusesTheSavedMatchWithTheStakeBack)
       {.key = "TisBattingBowling", .value = 0, .stakeBack = 500, .mode = "T"},
       {.key = "TisBattingBowlingSET", .value = 0, .stakeBack = 500, .sameIn = "TisBattingBowling", .mode = "T"},
       {.key = "TGroundIndex", .value = 99, .stakeBack = 500, .mode = "T"},
+      // One match type, whole and the same in the set-up, but not the cup's.
+      {.key = "TisBattingOnlySET",
+       .value = 1,
+       .stakeBack = 500,
+       .sameIn = "TisBattingOnly",
+       .mode = "T",
+       .more = {{"TisBattingBowlingSET", 0}, {"TisBattingBowling", 0}, {"TisPlayerBattingSET", 1}}},
       {.key = "TBetValueSET", .value = 9000, .stakeBack = 500, .sameIn = "TBetValue", .as = As::Gone, .mode = "T",
        .smallest = true},
   };
@@ -342,6 +394,7 @@ TEST_F(SavedMatchRule, AValueNoMatchCanHoldRefusesTheSavedMatchWithTheStakeBack)
       case As::Gone: Prefs::deleteKey(c.key); break;
     }
     if (c.sameIn) Prefs::setInt(c.sameIn, static_cast<int>(c.value));
+    for (const auto& [key, value] : c.more) Prefs::setInt(key, value);
     Prefs::save();
     const int coinsBefore = Prefs::getInt("Initial_coin");
     eng::LogCapture cap;
@@ -361,6 +414,72 @@ TEST_F(SavedMatchRule, AValueNoMatchCanHoldRefusesTheSavedMatchWithTheStakeBack)
     // Told to the player once.
     EXPECT_EQ(takeRefusedMatchNotice(), refusalNotice(P, c.stakeBack, c.smallest));
     EXPECT_EQ(takeRefusedMatchNotice(), "");
+  }
+}
+
+// What bounds a saved value is what ends the innings in its mode: the overs
+// end neither a hit-and-score innings (the batsman bats until out) nor a
+// weekly one (it runs to its tenth wicket), and hit-and-score's next innings
+// after a resume goes on from the overs, wickets and extras the last one left.
+// Each case is a save ordinary play makes, and each was refused.
+TEST_F(SavedMatchRule, ASaveOrdinaryPlayMakesIsResumed) {
+  const struct {
+    const char* play;
+    const char* mode;
+    std::vector<std::pair<const char*, int>> keys;
+  } cases[] = {
+      {"hit-and-score, killed at over 4.1 of a 3-over set-up after innings run on since a resume", "H",
+       {{"HNoOfOversDoneSET", 4}, {"HballsRemaining", -7}, {"HWicketCountSET", 8}, {"HTotalGameExtrasSET", 4},
+        {"HTargetRunsSET", 27}, {"HrunsRequireToWin", 26}}},
+      {"hit-and-score past its three overs", "H", {{"HNoOfOversDoneSET", 4}}},
+      {"hit-and-score: the balls left counted past its overs", "H", {{"HballsRemaining", -7}}},
+      {"hit-and-score: the eleventh innings since a resume", "H", {{"HWicketCountSET", 11}}},
+      {"hit-and-score: the extras of every innings since a resume", "H", {{"HTotalGameExtrasSET", 100001}}},
+      {"weekly, past every over the set-up offers", "W", {{"WNoOfOversDoneSET", 3001}}},
+      // Its snapshot keeps no overs, so a resumed weekly match counts its
+      // balls left from none: at over 2.1, -13.
+      {"weekly, resumed and played to over 2.1", "W", {{"WNoOfOversDoneSET", 2}, {"WballsRemaining", -13}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.play);
+    const std::string P = c.mode;
+    Prefs::setInt("Initial_coin", 6000);
+    launchAndPlayABall(P);
+    for (const auto& [key, value] : c.keys) Prefs::setInt(key, value);
+    Prefs::save();
+    eng::LogCapture cap;
+    EXPECT_TRUE(resume(P));
+    EXPECT_FALSE(cap.contains("cannot be read")) << logged(cap);
+    EXPECT_EQ(takeRefusedMatchNotice(), "");
+    restart();
+    gm->setGameData();
+  }
+}
+
+// A decision saved in a mode whose resume plays on is never one play made
+// (the weekly and league decisions withdraw the offer as they are saved;
+// hit-and-score has none: its innings ends on its result panel, from the
+// batsman's out flag). Restored, it kept every out from moving on. Refused
+// as unreadable: the mode anew, the player told, no stake to give back.
+TEST_F(SavedMatchRule, ADecisionSavedWhereTheResumePlaysOnIsRefusedAndTold) {
+  const std::pair<const char*, const char*> modes[] = {
+      {"H", "hit-and-score match"}, {"W", "weekly tournament match"}, {"IPL", "league match"}};
+  for (const auto& [mode, name] : modes) {
+    SCOPED_TRACE(mode);
+    const std::string P = mode;
+    Prefs::setInt("Initial_coin", 6000);
+    launchAndPlayABall(P);
+    Prefs::setInt(P + "MatchEnd", 1);
+    Prefs::save();
+    const int coins = Prefs::getInt("Initial_coin");
+    eng::LogCapture cap;
+    EXPECT_FALSE(resume(P));
+    EXPECT_TRUE(cap.contains("Saved match under \"" + P + "\": " + P + "MatchEnd 1 (0..0)")) << logged(cap);
+    EXPECT_EQ(takeRefusedMatchNotice(), "Your saved " + std::string(name) + " could not be read, so it was not resumed.");
+    EXPECT_EQ(committedInt(eng::prefs().path(), P + "MatchEnd"), 0);
+    EXPECT_EQ(committedInt(eng::prefs().path(), "Initial_coin"), coins);
+    restart();
+    gm->setGameData();
   }
 }
 
