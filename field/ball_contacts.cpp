@@ -99,12 +99,18 @@ void BallScript::onCollisionEnter(const eng::Collision& collision) {
   }
   const std::string_view tag = collision.tag;
   if (tag.empty() || tag == "Untagged" || tag == MatchSceneTags::Fielder_Body) return;
-  if (tag == MatchSceneTags::Ground)
+  if (tag == MatchSceneTags::Ground) {
+    isTouchingGround = true;
     onGroundContact();
+  }
   else if (tag == MatchSceneTags::Stumps)
     onStumpsContact();
   else if (tag == MatchSceneTags::BatsMan)
     onBatsManContact();
+}
+
+void BallScript::onCollisionExit(const eng::Collision& collision) {
+  if (collision.tag == MatchSceneTags::Ground) isTouchingGround = false;
 }
 
 void BallScript::countBallFaced() {

@@ -173,7 +173,10 @@ void BallScript::funModeStopRule() {
   auto* batsman = BatsmanScript::SharedInstance();
   const bool out = batsman && batsman->isBatsManOut;
   const float v = rb ? rb->velocity().magnitude() : 0;
-  const bool deadHit = v <= kFunStopSpeed && isBallGrounded && !isHitToBoundaryLine && !isBallAtWicketKeeper &&
+  // A ball rolling since it pitched is on the ground too, though it never
+  // touched it again after the bounce: without it, it would roll on for ever.
+  const bool grounded = isBallGrounded || isTouchingGround;
+  const bool deadHit = v <= kFunStopSpeed && grounded && !isHitToBoundaryLine && !isBallAtWicketKeeper &&
                        !out && !isBallThrownAtWeeketKeeper && !ishitToStump && (isHitToBat || isHitToBody);
   if (!deadHit && !isBallInFielderHand) return;
   if (rb) rb->setIsKinematic(true);

@@ -56,6 +56,9 @@ class BallScript : public eng::Behaviour {
   int useTranslate = -1;  // flight phase: 1 straight flight, 0 pitched (bounce due), -1 free
   bool isInAccuracyZone = false;  // the shot window is open
   bool isBallGrounded = false;    // touched the ground since the bounce or the last bat hit
+  // In contact with the ground now. A ball that pitches and rolls on gets
+  // no new touch of it after the bounce clears isBallGrounded.
+  bool isTouchingGround = false;
   bool moveAccuracyBall = false;  // the accuracy marker follows the ball
   bool isWideBall = false;
   bool isActivateBowlerAsFielder = false;  // the bowler's fielding double was sent
@@ -89,6 +92,7 @@ class BallScript : public eng::Behaviour {
   void start() override;
   void fixedUpdate() override;
   void onCollisionEnter(const eng::Collision& collision) override;
+  void onCollisionExit(const eng::Collision& collision) override;
   void onTriggerEnter(eng::Collider& other) override;
   void onTriggerExit(eng::Collider& other) override;
   void onEnable() override;

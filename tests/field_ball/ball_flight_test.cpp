@@ -153,6 +153,32 @@ TEST_F(BallFlightTest, FunModeStopRuleBooksAHitOnceAndEndsABodyHit) {
   EXPECT_FALSE(ball->isHitToBody);
 }
 
+// A ball that pitched and rolls on along the ground never touches it anew:
+// the bounce (and a bat hit) clear isBallGrounded while it is still on the
+// ground. Off the pad or the bat, it still dies there and ends the ball.
+TEST_F(BallFlightTest, FunModeStopRuleEndsABallThatRollsOnFromItsBounce) {
+  gm->isFunMode = true;
+  for (bool bat : {false, true}) {
+    SCOPED_TRACE(bat ? "off the bat" : "off the pad");
+    ball->resetBallVariables();
+    ctl->currentState = INGAME_STATES::READY_TO_PLAY;
+    ctl->CurrentMatchRuns = 0;
+    body->setIsKinematic(false);
+    ball->transform().setPosition({4, kBallRadius, 30});
+    step(5);  // on the ground, touching it since
+    ball->isBallGrounded = false;  // as the bounce or the hit leaves it
+    (bat ? ball->isHitToBat : ball->isHitToBody) = true;
+    ball->runIndex = 1;
+    states.clear();
+    step(10);
+    EXPECT_TRUE(body->isKinematic());
+    if (bat)
+      EXPECT_EQ(ctl->CurrentMatchRuns, 1);
+    else
+      EXPECT_TRUE(reached(INGAME_STATES::SHOW_PITCH));
+  }
+}
+
 // The stop rule's speed limit: a grounded hit still rolling at just over 20
 // units a second plays on; at just under 20 it books and freezes.
 TEST_F(BallFlightTest, FunModeStopRuleWaitsForTheHitToSlowToTwenty) {
