@@ -243,6 +243,9 @@ class InGamecontroller : public eng::Behaviour, public InGameMatch {
   bool CheckEndOverCondition();
   void CalculateRequiredRunRate();
   int calculateCoinsEarned();
+  // The overs of an innings that runs until its tenth wicket (the weekly
+  // tournament's, the league's target): the longest the overs table offers.
+  static constexpr int kOpenEndedOvers = 3000;
   // The chase target for the overs at a stored difficulty (DIFFICULTY; a value
   // outside it reads as EASY).
   static int makeTarget(int difficulty, int overs);

@@ -664,10 +664,10 @@ void InGamecontroller::tournamentStartEntry(INGAME_STATES state) {
   if (state == S::SAVEDATA_WEEKELY_TOURNAMENT) Prefs::setInt("DifficultyIndex", 1);
   autoPlayOff();
   if (state != S::SAVEDATA_WEEKELY_TOURNAMENT) {
-    TargetRuns = makeTarget(Prefs::getInt("DifficultyIndex"), 3000);
+    TargetRuns = makeTarget(Prefs::getInt("DifficultyIndex"), kOpenEndedOvers);
     if (state == S::SET_IPL) TotalOversToPlay = Prefs::getInt(DataPrefix + "TotalOversToPlay");
     // A weekly innings has no overs of its own: it runs open-ended, over after over.
-    if (state == S::SET_WEEKELY_TOURNAMENT && TotalOversToPlay < 1) TotalOversToPlay = 3000;
+    if (state == S::SET_WEEKELY_TOURNAMENT && TotalOversToPlay < 1) TotalOversToPlay = kOpenEndedOvers;
   }
   if (squads) squads->selectBatsman = true;
   bindSides();

@@ -234,6 +234,9 @@ void InGamecontroller::resumeStart(const std::string& a) {
     Prefs::setInt(p + "isPlayerBatting", isPlayerBatting ? 1 : 0);
   }
   TotalOversToPlay = Prefs::getInt(a + "TotalOversToPlaySET");
+  // A weekly snapshot keeps no overs: open-ended, as at its fresh start, so an
+  // over's end still brings the next bowler.
+  if (modes && modes->isPlayingWeekly_Tournament && TotalOversToPlay < 1) TotalOversToPlay = kOpenEndedOvers;
   TotalWicketCount = Prefs::getInt(a + "TotalWicketCountSET");
   NoOfOversDone = Prefs::getInt(a + "NoOfOversDoneSET");
   TotalGameExtras = Prefs::getInt(a + "TotalGameExtrasSET");
@@ -262,7 +265,7 @@ void InGamecontroller::resumeStart(const std::string& a) {
   if (Prefs::getInt(a + "TargetRunsSET") < 1) {
     const int level = Prefs::getInt("Total_level");
     if (level <= 15) Prefs::setInt("DifficultyIndex", DifficultyBand(level));
-    const int overs = modes && modes->isPlayingIPL ? 3000 : Prefs::getInt(p + "TotalOversToPlay");
+    const int overs = modes && modes->isPlayingIPL ? kOpenEndedOvers : Prefs::getInt(p + "TotalOversToPlay");
     TargetRuns = makeTarget(Prefs::getInt("DifficultyIndex"), overs);
     Prefs::setInt(a + "TargetRuns", TargetRuns);
     Prefs::setInt(a + "TargetRunsSET", TargetRuns);

@@ -110,6 +110,26 @@ TEST_F(ScoreSnapshot, AResumeRestoresTheCountersAndTheOpenOver) {
   EXPECT_EQ(resumed->currentState, INGAME_STATES::SHOW_PITCH);  // through SAVEDATA_GAMEMODE
 }
 
+// A weekly innings runs until its tenth wicket; its snapshot keeps no overs,
+// so the resume plays it open-ended as its fresh start does (with none, no
+// over's end would bring the next bowler).
+TEST_F(ScoreSnapshot, AResumedWeeklyInningsRunsOpenEnded) {
+  shell->isPlayingWeekly_Tournament = true;
+  match->DataPrefix = "W";
+  match->isBattingOnly = true;
+  match->isPlayerBatting = true;
+  match->TotalOversToPlay = InGamecontroller::kOpenEndedOvers;
+  match->NoOfOversDone = 2;
+  match->SaveIngameMatchPrefs();
+  EXPECT_FALSE(Prefs::hasKey("WTotalOversToPlaySET"));
+
+  InGamecontroller* resumed = newMatch();
+  resumed->DataPrefix = "W";
+  resumed->resumeStart("W");
+  EXPECT_EQ(resumed->NoOfOversDone, 2);
+  EXPECT_EQ(resumed->TotalOversToPlay, InGamecontroller::kOpenEndedOvers);
+}
+
 TEST_F(ScoreSnapshot, AResumeWithoutATargetDrawsOneAndSavesIt) {
   Prefs::setInt("QTotalOversToPlay", 5);
   Prefs::setInt("QTargetRunsSET", 0);
