@@ -100,7 +100,7 @@ void BallScript::onCollisionEnter(const eng::Collision& collision) {
   const std::string_view tag = collision.tag;
   if (tag.empty() || tag == "Untagged" || tag == MatchSceneTags::Fielder_Body) return;
   if (tag == MatchSceneTags::Ground) {
-    isTouchingGround = true;
+    if (collision.gameObject != PitchCollider.get()) isTouchingGround = true;
     onGroundContact();
   }
   else if (tag == MatchSceneTags::Stumps)
@@ -110,7 +110,7 @@ void BallScript::onCollisionEnter(const eng::Collision& collision) {
 }
 
 void BallScript::onCollisionExit(const eng::Collision& collision) {
-  if (collision.tag == MatchSceneTags::Ground) isTouchingGround = false;
+  if (collision.tag == MatchSceneTags::Ground && collision.gameObject != PitchCollider.get()) isTouchingGround = false;
 }
 
 void BallScript::countBallFaced() {

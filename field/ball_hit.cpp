@@ -68,7 +68,7 @@ void BallScript::onBatZone() {
 
   MySound::playSound(SOUND_CLIP::BALL_HIT, &gameObject(), false);
   moveAccuracyBall = false;
-  isBallGrounded = false;
+  isBallGrounded = isTouchingGround = false;  // held at the bat, off the ground
   if (!isHitToBat && !ishitToStump) {
     setRendererOff();
     setBallVelocitToZero();

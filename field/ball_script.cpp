@@ -258,6 +258,7 @@ void BallScript::launchFrom(eng::Transform* releasePoint) {
     rb->setIsKinematic(false);
   }
   useTranslate = 1;
+  isTouchingGround = false;  // in the bowler's hand
   if (target) transform().lookAt(aimPoint());
   setRendererON();
   openDeliveryLog();

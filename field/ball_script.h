@@ -56,8 +56,10 @@ class BallScript : public eng::Behaviour {
   int useTranslate = -1;  // flight phase: 1 straight flight, 0 pitched (bounce due), -1 free
   bool isInAccuracyZone = false;  // the shot window is open
   bool isBallGrounded = false;    // touched the ground since the bounce or the last bat hit
-  // In contact with the ground now. A ball that pitches and rolls on gets
-  // no new touch of it after the bounce clears isBallGrounded.
+  // On the ground now (from the contact's enter to its exit with a ground
+  // collider other than the pitch's, which goes off at the bounce). A ball
+  // that pitches and rolls on gets no new touch of the ground after the
+  // bounce clears isBallGrounded. Off from the release and the bat's take.
   bool isTouchingGround = false;
   bool moveAccuracyBall = false;  // the accuracy marker follows the ball
   bool isWideBall = false;
