@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -128,19 +129,19 @@ int run(const Options& options) {
   // start opens none; a new one is made, and taken, only once nothing can
   // refuse the run any more.
   if (!options.dataDir.empty()) eng::Application::setPersistentDataPath(options.dataDir);
+  const std::string dataDir = eng::Application::dataFolder();
   std::optional<eng::FolderLock> dataLock;
-  auto takeDataFolder = [&dataLock, &options] {
-    const std::string dir = eng::Application::persistentDataPath();
-    dataLock.emplace(dir);
-    if (dataLock->state() == eng::FolderLock::State::HeldElsewhere) {
-      refuseSecondGame(dir, options.headless);
-      return false;
-    }
+  // False where another game holds the folder.
+  auto takeDataFolder = [&dataLock, &dataDir] {
+    dataLock.emplace(dataDir);
     if (dataLock->state() == eng::FolderLock::State::NotLocked)
       eng::log::warning("The data folder is not locked (" + dataLock->why() + "); a second game on it is not stopped");
-    return true;
+    return dataLock->state() != eng::FolderLock::State::HeldElsewhere;
   };
-  if (std::filesystem::is_directory(eng::Application::dataFolder(), ec) && !takeDataFolder()) return 1;
+  if (std::filesystem::is_directory(dataDir, ec) && !takeDataFolder()) {
+    refuseSecondGame(dataDir, options.headless);
+    return 1;
+  }
 
   // Toasts expire on the game's real-time clock (virtual in headless runs).
   eng::PhoneBridge::setClock([] { return eng::Time::realtimeSinceStartup(); });
@@ -171,8 +172,22 @@ int run(const Options& options) {
   }
   if (script) s.input.playScript(std::move(*script));
 
-  if (!dataLock && !takeDataFolder()) return 1;
-  eng::prefs().open((std::filesystem::path(eng::Application::persistentDataPath()) / "prefs.sqlite").string());
+  if (!dataLock && std::filesystem::is_directory(eng::Application::persistentDataPath(), ec) && !takeDataFolder()) {
+    refuseSecondGame(dataDir, options.headless);
+    return 1;
+  }
+  // A new folder there was no room to make (no inode left) is made by the
+  // store's first save once there is, and taken before anything is written
+  // in it; the run cannot be refused any more by then, so a game that took
+  // it meanwhile keeps it and this one saves nothing.
+  auto makeDataFolder = [&takeDataFolder, &dataDir] {
+    if (const int err = eng::Application::makeDataFolder()) return err;
+    if (takeDataFolder()) return 0;
+    eng::log::error("Another game took the data folder " + eng::log::loggableText(dataDir, 200) +
+                    "; this game's progress is not saved");
+    return EWOULDBLOCK;
+  };
+  eng::prefs().open((std::filesystem::path(dataDir) / "prefs.sqlite").string(), makeDataFolder);
 
   auto& engine = eng::Engine::get();
   s.addTo(engine);

@@ -30,7 +30,8 @@ constexpr const char* kDeviceIdFile = "device_id";
 struct State {
   std::string platformOverride;
   std::string dataDir;        // set by the runner; empty = the user's data folder
-  std::string createdDir;     // the folder already made (or tried), so failures log once
+  std::string createdDir;     // the folder persistentDataPath() made (or tried)
+  std::string folderFailure;  // the last failure to make it, logged once
   std::vector<std::string> openedUrls;
   std::string deviceId;       // cached after the first read
   std::string deviceIdDir;    // the folder deviceId was read from
@@ -161,11 +162,21 @@ std::string Application::persistentDataPath() {
   const std::string dir = dataFolder();
   if (s.createdDir != dir) {
     s.createdDir = dir;
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) log::error("Application: cannot create the data folder " + dir + ": " + ec.message());
+    makeDataFolder();
   }
   return dir;
+}
+
+int Application::makeDataFolder() {
+  State& s = state();
+  const std::string dir = dataFolder();
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (!ec) return 0;
+  const std::string failure = dir + ": " + ec.message();
+  if (s.folderFailure != failure) log::error("Application: cannot create the data folder " + failure);
+  s.folderFailure = failure;
+  return ec.value();
 }
 
 void Application::setPersistentDataPath(std::string dir) { state().dataDir = std::move(dir); }

@@ -27,8 +27,11 @@ class Application {
   static std::string languageForLocale(std::string_view locale);
 
   // --data-dir if the runner set one, else $XDG_DATA_HOME/cricket or ~/.local/share/cricket.
-  // Created if missing (a failure is logged; the path is still returned).
+  // Made at the first call if missing (a failure is logged; the path is still returned).
   static std::string persistentDataPath();
+  // Makes the data folder, and the folders above it, where missing: 0 once it
+  // is there, else the errno of the failure (each failure logged once).
+  static int makeDataFolder();
   // The same folder, not made: where the data folder is, or will be.
   static std::string dataFolder();
   static void setPersistentDataPath(std::string dir);

@@ -233,9 +233,11 @@ std::string PrefsStore::startNewProfile(const std::string& path) {
   return putFreshProfileInPlace(path) ? kept : "";
 }
 
-bool PrefsStore::open(const std::string& path) {
+bool PrefsStore::open(const std::string& path, FolderMaker makeFolder) {
   try {
     if (db_) close();
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    makeFolder_ = folder.empty() || exists(folder) ? nullptr : std::move(makeFolder);
     path_ = path;
     problem_ = OpenProblem::None;
     awaitingRoom_ = false;
@@ -346,6 +348,13 @@ PrefsStore::Failure PrefsStore::tryOpen(const std::string& path, Loaded& out, st
 }
 
 PrefsStore::Failure PrefsStore::openDatabase(const std::string& path, Loaded& out, std::string& why) {
+  if (makeFolder_) {
+    if (const int err = makeFolder_()) {
+      why = std::string("making its folder: ") + std::strerror(err);
+      return isNoSpace(SQLITE_OK, err) ? Failure::NoSpace : Failure::Other;
+    }
+    makeFolder_ = nullptr;
+  }
   auto fail = [&](Failure kind, const char* what) {
     // SQLite does not keep the errno of every failed write (a file size
     // limit's, a quota's): the one the failed call left is read first.
@@ -656,10 +665,12 @@ void PrefsStore::problemTold() {
 }
 
 void PrefsStore::close() {
-  if (!db_ && !awaitingRoom_) return;
-  if (!save()) log::error("prefs: unsaved changes at close of " + path_);
-  closeDatabase();
-  awaitingRoom_ = false;
+  if (db_ || awaitingRoom_) {
+    if (!save()) log::error("prefs: unsaved changes at close of " + path_);
+    closeDatabase();
+    awaitingRoom_ = false;
+  }
+  makeFolder_ = nullptr;
 }
 
 bool PrefsStore::reopenWithRoom() {

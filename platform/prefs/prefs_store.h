@@ -28,8 +28,8 @@ namespace eng {
 // next start. A profile that can be read but not written (a read-only file or
 // folder) is loaded and kept in memory: progress is not saved. One that
 // cannot be written for want of space (no room for its bytes, or no inode
-// for it or its log files) is loaded too, and every later save tries the
-// file again until there is room. A file the game never managed
+// for it, its log files or its folder) is loaded too, and every later save
+// tries the file again until there is room. A file the game never managed
 // to write (0 bytes, or an SQLite file without a table) is a new profile.
 // Either way problemMessage() tells the player.
 class PrefsStore {
@@ -47,11 +47,21 @@ class PrefsStore {
   PrefsStore(const PrefsStore&) = delete;
   PrefsStore& operator=(const PrefsStore&) = delete;
 
+  // Makes the profile's folder as its opener wants it made (the runner takes
+  // the data folder's lock there before anything is written in it): 0 once
+  // it is there, else the errno of the failure.
+  using FolderMaker = std::function<int()>;
+
   // Opens (creating if needed) the database at path and loads every value.
   // Changes made before open() are kept and applied on top of the file.
   // On failure logs an error, returns false and stays in memory.
-  bool open(const std::string& path);
+  // A folder missing at open is made by makeFolder (without one it stays
+  // missing: in memory only). One there is no room to make (no inode left)
+  // is a full disk: every later save calls makeFolder again until it is
+  // made, and then opens the file.
+  bool open(const std::string& path, FolderMaker makeFolder = {});
   // Saves, then detaches from the file; values stay readable in memory.
+  // makeFolder is not called after.
   void close();
   bool isOpen() const { return db_ != nullptr; }
   const std::string& path() const { return path_; }
@@ -158,6 +168,7 @@ class PrefsStore {
   SaveProblem untold_ = SaveProblem::None;  // failing, the player not yet told
   bool saveProblemTold_ = false;            // told; quiet until a save succeeds
   bool awaitingRoom_ = false;  // loaded without room to write: saves try the file again
+  FolderMaker makeFolder_;     // the folder missing at open, until it is made
   int holds_ = 0;              // open PrefsTransactions
   friend class PrefsTransaction;
   int64_t lastSaveWrites_ = 0;

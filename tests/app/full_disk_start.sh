@@ -2,7 +2,9 @@
 # A start on a full disk: the player is told the device is full, plays on,
 # and once space is back the game saves again: a quick match played by a new
 # player while the disk was full is booked in the file, and the next start
-# opens it. A start on an existing profile (in the write-ahead log's mode, and
+# opens it. With no inode left a new player's data folder itself may not be
+# there yet and cannot be made: the same full disk; once there is room the
+# game makes it and holds it (a second start is refused). A start on an existing profile (in the write-ahead log's mode, and
 # in the rollback journal's) heals the same way. A new player whose first run
 # ended with the disk still full left a file the game never wrote (or none):
 # the next start takes it for a new profile, keeps nothing aside and says
@@ -49,31 +51,61 @@ args=$(sed -n '1s/^# args: *//p' "$script")
 { echo "at 0.5 tap 480 488"; grep -v '^#' "$script"; } > "$dir/match.txt"
 
 # A new player plays a quick match with the disk full; the space comes back
-# once the result is booked, and the game, still running, saves it.
-data="$small/new"
-db="$data/prefs.sqlite"
+# once the result is booked, and the game, still running, saves it. With no
+# inode left, also from a data folder not made yet (nor the one above it):
+# the space comes back part way through the match, while the game is held
+# still; the game makes the folder at its next save and holds it from then
+# on, which a second start, while the first is held still again, finds.
 q() { sqlite3 "$db" "select coalesce((select int_value from prefs where key='$1'), '-')"; }
-mkdir "$data"
-fill
-# shellcheck disable=SC2086
-"$bin" --headless --data-dir "$data" --seconds 4000 --input "$dir/match.txt" $args 2> "$dir/log1" &
-game=$!
-await_line "$dir/log1" "$full" "$game"
-await_line "$dir/log1" "Result booked:" "$game"
-unfill
-kill -0 "$game" 2>/dev/null || fail "the game ended before the space came back"
-wait "$game" || fail "the game failed: $(tail -3 "$dir/log1")"
-game=""
-booked=$(grep -oE 'Result booked: coins -?[0-9]+ -> -?[0-9]+, Total_Runs -?[0-9]+' "$dir/log1" | tail -1)
-coins=$(echo "$booked" | sed -E 's/.*-> (-?[0-9]+),.*/\1/')
-runs=${booked##* }
-[ "$(q Initial_coin)" = "$coins" ] || fail "the booked coins were not saved: $(q Initial_coin), booked $coins"
-[ "$(q Total_Runs)" = "$runs" ] || fail "the booked runs were not saved: $(q Total_Runs), booked $runs"
-"$bin" --headless --data-dir "$data" --seconds 4 2> "$dir/log2" || fail "the next start failed"
-grep -q "Shown to the player" "$dir/log2" && fail "the next start told: $(grep 'Shown to' "$dir/log2")"
-[ "$(q Initial_coin)" = "$coins" ] || fail "the next start has $(q Initial_coin) coins, not $coins"
-[ "$(q consent)" = 1 ] || fail "the consent given with the disk full was not saved"
-rm -rf "$data"
+# Waits for a line of the game's log, as soon as it is written.
+seen() { grep -qF -m1 "$1" <(tail -n +1 -f --pid="$game" "$dir/log1" 2>/dev/null); }
+folders=made
+[ "$kind" = inodes ] && folders="made missing"
+for folder in $folders; do
+  data="$small/new/data"
+  db="$data/prefs.sqlite"
+  [ "$folder" = made ] && mkdir -p "$data"
+  fill
+  # shellcheck disable=SC2086
+  "$bin" --headless --data-dir "$data" --seconds 4000 --input "$dir/match.txt" $args 2> "$dir/log1" &
+  game=$!
+  await_line "$dir/log1" "$full" "$game"
+  if [ "$folder" = made ]; then
+    await_line "$dir/log1" "Result booked:" "$game"
+    unfill
+    kill -0 "$game" 2>/dev/null || fail "made: the game ended before the space came back"
+  else
+    seen "Delivery: over=0.1" || fail "missing: the match never started: $(tail -3 "$dir/log1")"
+    kill -STOP "$game"
+    grep -q "Result booked:" "$dir/log1" && fail "missing: the match was over before the game was held still"
+    [ -e "$data" ] && fail "missing: the data folder was made with no inode left"
+    unfill
+    kill -CONT "$game"
+    seen "saving resumes" || fail "missing: saving never resumed: $(grep -E 'prefs:|data folder' "$dir/log1")"
+    kill -STOP "$game"
+    rc=0
+    "$bin" --headless --data-dir "$data" --seconds 4 2> "$dir/log_second" || rc=$?
+    kill -CONT "$game"
+    if [ "$rc" != 1 ] || ! grep -qF "already running with this profile ($data)" "$dir/log_second"; then
+      fail "missing: a second start was not refused (status $rc): $(tail -2 "$dir/log_second")"
+    fi
+    await_line "$dir/log1" "Result booked:" "$game"
+  fi
+  wait "$game" || fail "$folder: the game failed: $(tail -3 "$dir/log1")"
+  game=""
+  booked=$(grep -oE 'Result booked: coins -?[0-9]+ -> -?[0-9]+, Total_Runs -?[0-9]+' "$dir/log1" | tail -1)
+  coins=$(echo "$booked" | sed -E 's/.*-> (-?[0-9]+),.*/\1/')
+  runs=${booked##* }
+  [ -f "$db" ] || fail "$folder: no profile was saved: $(grep -E 'prefs:|data folder' "$dir/log1")"
+  [ "$(q Initial_coin)" = "$coins" ] || fail "$folder: the booked coins were not saved: $(q Initial_coin), booked $coins"
+  [ "$(q Total_Runs)" = "$runs" ] || fail "$folder: the booked runs were not saved: $(q Total_Runs), booked $runs"
+  "$bin" --headless --data-dir "$data" --seconds 4 2> "$dir/log2" || fail "$folder: the next start failed"
+  grep -q "Shown to the player" "$dir/log2" && fail "$folder: the next start told: $(grep 'Shown to' "$dir/log2")"
+  [ "$(q Initial_coin)" = "$coins" ] || fail "$folder: the next start has $(q Initial_coin) coins, not $coins"
+  [ "$(q consent)" = 1 ] || fail "$folder: the consent given with the disk full was not saved"
+  [ -f "$data/device_id" ] || fail "$folder: the next start made no device_id"
+  rm -rf "$small/new"
+done
 
 # An existing profile, started with the disk full: its launch count is saved
 # once the space is back. The game keeps its profile in the write-ahead log's
@@ -110,4 +142,4 @@ unfill
 grep -q "Shown to the player" "$dir/log6" && fail "the next start told: $(grep 'Shown to' "$dir/log6")"
 if ls "$data" | grep -q unreadable; then fail "the file was kept aside"; fi
 [ "$(q consent)" = 1 ] || fail "the new profile was not saved"
-echo "full disk ($kind) at start healed: $booked saved; a never-written profile is a new one"
+echo "full disk ($kind) at start healed ($folders data folder): $booked saved; a never-written profile is a new one"

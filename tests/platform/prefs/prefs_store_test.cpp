@@ -12,7 +12,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -655,25 +657,39 @@ class FewInodes {
   int fillers_ = 0;
 };
 
+// Makes a folder as the runner does, folders above it included.
+PrefsStore::FolderMaker makerOf(const fs::path& folder) {
+  return [folder] {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    return ec.value();
+  };
+}
+
 // No inode left is a full disk too: SQLite cannot make the profile (a new
 // player) or the files it needs beside it (-wal, -shm, a -journal for a
-// profile in the rollback journal's mode). The start loads what the file
-// holds, tells the player the device is full, and saves once files can be
-// made again. A read-only file or file system on it is still read-only.
+// profile in the rollback journal's mode), and a new player's folder cannot
+// be made. The start loads what the file holds, tells the player the device
+// is full, and saves once files can be made again. A read-only file or file
+// system on it is still read-only.
 TEST_F(PrefsStoreTest, AStartWithNoInodesLeftIsAFullDisk) {
   FewInodes small(dir_ / "small");
   if (!small.ok()) GTEST_SKIP() << "no right to mount a small file system here";
   struct Case {
     const char* name;
     const char* journal;  // the saved profile's journal mode; null: a new player
+    bool folder;          // the profile's folder is there at the start
   } const cases[] = {
-      {"a new player", nullptr},
-      {"a profile with a write-ahead log", "wal"},
-      {"a profile with a rollback journal", "delete"},
+      {"a new player", nullptr, true},
+      {"a profile with a write-ahead log", "wal", true},
+      {"a profile with a rollback journal", "delete", true},
+      {"a new player with no folder yet/data", nullptr, false},
   };
   auto pathOf = [this](const Case& c) { return (dir_ / "small" / c.name / "prefs.sqlite").string(); };
+  auto folderOf = [&pathOf](const Case& c) { return fs::path(pathOf(c)).parent_path(); };
   for (const Case& c : cases) {
-    fs::create_directories(fs::path(pathOf(c)).parent_path());
+    if (!c.folder) continue;
+    fs::create_directories(folderOf(c));
     if (!c.journal) continue;
     {
       PrefsStore saved;
@@ -691,7 +707,7 @@ TEST_F(PrefsStoreTest, AStartWithNoInodesLeftIsAFullDisk) {
       SCOPED_TRACE(c.name);
       stores.push_back(std::make_unique<PrefsStore>());
       PrefsStore& p = *stores.back();
-      EXPECT_FALSE(p.open(pathOf(c)));
+      EXPECT_FALSE(p.open(pathOf(c), makerOf(folderOf(c))));
       EXPECT_EQ(p.openProblem(), PrefsStore::OpenProblem::NoSpace);
       EXPECT_NE(p.problemMessage().find("the device is full"), std::string::npos) << p.problemMessage();
       EXPECT_EQ(p.getInt("Initial_coin"), c.journal ? 3950 : 0);
@@ -727,15 +743,81 @@ TEST_F(PrefsStoreTest, AStartWithNoInodesLeftIsAFullDisk) {
     test_harness::makeReadOnly(saved, false);
   }
   fs::remove(pathOf(cases[0]));
+  fs::remove_all(folderOf(cases[3]).parent_path());
   ASSERT_TRUE(small.remount(true));
-  for (const Case& c : {cases[0], cases[1]}) {
+  for (const Case& c : {cases[0], cases[1], cases[3]}) {
     SCOPED_TRACE(c.name);
     PrefsStore p;
-    EXPECT_FALSE(p.open(pathOf(c)));
+    EXPECT_FALSE(p.open(pathOf(c), makerOf(folderOf(c))));
     EXPECT_EQ(p.openProblem(), c.journal ? PrefsStore::OpenProblem::ReadOnly : PrefsStore::OpenProblem::NotSaved);
     EXPECT_EQ(p.problemMessage().find("the device is full"), std::string::npos) << p.problemMessage();
   }
   small.remount(false);
+}
+
+// A profile's folder missing at open is made by its opener's maker. One
+// there is no room to make is a full disk: each save asks again, and once it
+// is made the file is opened and everything changed meanwhile saved; it is
+// not asked again after. Any other refusal is a profile that cannot be
+// opened (told as before), and so is one at a later try (another game took
+// the folder meanwhile): the tries stop, nothing is written there.
+TEST_F(PrefsStoreTest, AMissingFolderIsMadeByTheOpener) {
+  struct Case {
+    const char* name;
+    std::vector<int> answers;  // the maker's, in turn (0: it makes the folder)
+    PrefsStore::OpenProblem problem;
+    bool saved;  // the first save that finds the folder made writes the file
+  } const cases[] = {
+      {"made at once", {0}, PrefsStore::OpenProblem::None, true},
+      {"no inode left, then room", {ENOSPC, ENOSPC, 0}, PrefsStore::OpenProblem::NoSpace, true},
+      {"over quota, then room", {EDQUOT, 0}, PrefsStore::OpenProblem::NoSpace, true},
+      {"a read-only file system", {EROFS}, PrefsStore::OpenProblem::NotSaved, false},
+      {"no permission", {EACCES}, PrefsStore::OpenProblem::NotSaved, false},
+      {"taken by another game once made", {ENOSPC, EWOULDBLOCK}, PrefsStore::OpenProblem::NoSpace, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = dir_ / c.name / "data";
+    const std::string path = (folder / "prefs.sqlite").string();
+    size_t asked = 0;
+    auto maker = [&] {
+      const int answer = c.answers.at(std::min(asked++, c.answers.size() - 1));
+      if (answer == 0) fs::create_directories(folder);
+      return answer;
+    };
+    LogCapture cap;
+    PrefsStore p;
+    EXPECT_EQ(p.open(path, maker), c.problem == PrefsStore::OpenProblem::None);
+    EXPECT_EQ(p.openProblem(), c.problem);
+    const std::string told = p.problemMessage();
+    if (c.problem == PrefsStore::OpenProblem::NoSpace) {
+      EXPECT_NE(told.find("the device is full"), std::string::npos) << told;
+    }
+    if (c.problem == PrefsStore::OpenProblem::NotSaved) {
+      EXPECT_NE(told.find("cannot be opened"), std::string::npos) << told;
+      EXPECT_TRUE(cap.contains("keeping preferences in memory only"));
+    }
+    p.setInt("Initial_coin", 4080);  // the match decided and booked
+    for (size_t i = 1; i < c.answers.size(); ++i) EXPECT_EQ(p.save(), c.saved && i + 1 == c.answers.size());
+    p.setInt("Total_Runs", 25);
+    EXPECT_EQ(p.save(), c.saved);
+    EXPECT_EQ(asked, c.answers.size());  // never asked once made, or after another refusal
+    p.close();
+    EXPECT_EQ(asked, c.answers.size());
+    if (!c.saved) {
+      EXPECT_FALSE(fs::exists(path));
+      continue;
+    }
+    PrefsStore next;
+    ASSERT_TRUE(next.open(path));
+    EXPECT_EQ(next.getInt("Initial_coin"), 4080);
+    EXPECT_EQ(next.getInt("Total_Runs"), 25);
+  }
+  // A folder that is there is never made.
+  PrefsStore p;
+  EXPECT_TRUE(p.open(path_, [] { return ENOSPC; }));
+  p.setInt("a", 1);
+  EXPECT_TRUE(p.save());
 }
 
 // A file the game never managed to write (left by a start on a full disk,
