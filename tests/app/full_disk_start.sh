@@ -4,8 +4,9 @@
 # player while the disk was full is booked in the file, and the next start
 # opens it. With no inode left a new player's data folder itself may not be
 # there yet and cannot be made: the same full disk; once there is room the
-# game makes it and holds it (a second start is refused). A start on an existing profile (in the write-ahead log's mode, and
-# in the rollback journal's) heals the same way. A new player whose first run
+# game makes it and holds it (a second start is refused). A start on an
+# existing profile (in the write-ahead log's mode, and in the rollback
+# journal's) heals the same way. A new player whose first run
 # ended with the disk still full left a file the game never wrote (or none):
 # the next start takes it for a new profile, keeps nothing aside and says
 # nothing. The data folder is on a small file system filled to the last byte
@@ -53,9 +54,10 @@ args=$(sed -n '1s/^# args: *//p' "$script")
 # A new player plays a quick match with the disk full; the space comes back
 # once the result is booked, and the game, still running, saves it. With no
 # inode left, also from a data folder not made yet (nor the one above it):
-# the space comes back part way through the match, while the game is held
-# still; the game makes the folder at its next save and holds it from then
-# on, which a second start, while the first is held still again, finds.
+# the space comes back before the match, while the game is held still at the
+# full disk's notice; the game makes the folder at its next save and holds it
+# from then on, which a second start, while the first is held still again,
+# finds, and the match played after it is saved.
 q() { sqlite3 "$db" "select coalesce((select int_value from prefs where key='$1'), '-')"; }
 # Waits for a line of the game's log, as soon as it is written.
 seen() { grep -qF -m1 "$1" <(tail -n +1 -f --pid="$game" "$dir/log1" 2>/dev/null); }
@@ -75,14 +77,15 @@ for folder in $folders; do
     unfill
     kill -0 "$game" 2>/dev/null || fail "made: the game ended before the space came back"
   else
-    seen "Delivery: over=0.1" || fail "missing: the match never started: $(tail -3 "$dir/log1")"
+    # Held still from the notice on: the space comes back while the game has
+    # the match still to play, however slow the machine (nothing races it).
     kill -STOP "$game"
-    grep -q "Result booked:" "$dir/log1" && fail "missing: the match was over before the game was held still"
     [ -e "$data" ] && fail "missing: the data folder was made with no inode left"
     unfill
     kill -CONT "$game"
     seen "saving resumes" || fail "missing: saving never resumed: $(grep -E 'prefs:|data folder' "$dir/log1")"
     kill -STOP "$game"
+    grep -q "Result booked:" "$dir/log1" && fail "missing: saving resumed only once the match was over"
     rc=0
     "$bin" --headless --data-dir "$data" --seconds 4 2> "$dir/log_second" || rc=$?
     kill -CONT "$game"
