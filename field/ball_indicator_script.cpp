@@ -1,6 +1,7 @@
 #include "field/ball_indicator_script.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "field/ball_cursor.h"
@@ -28,6 +29,14 @@ constexpr float kLowMeterCap = 0.84f;
 constexpr float kHighMeterCap = 0.92f;
 constexpr float kMeterFloor = 0.4f;
 constexpr float kPlayerMeterArea[4] = {0, 120, 960, 520};
+
+// "Speed meter stopped at 0.412", with " (no-ball)" in the no-ball band.
+std::string meterStopLine(float value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "Speed meter stopped at %.3f%s", static_cast<double>(value),
+                value >= BallIndicatorScript::kNoBallMeter ? " (no-ball)" : "");
+  return text;
+}
 
 void setState(INGAME_STATES state) {
   if (auto* igc = InGameMatch::SharedInstance()) igc->setCurrentInGameStateTo(state);
@@ -156,8 +165,10 @@ void BallIndicatorScript::setBowlingSpeed() {
   } else {
     indicatorCurrentValue = triangleWave(eng::Time::time());
     if (gui::Button(kPlayerMeterArea[0], kPlayerMeterArea[1], kPlayerMeterArea[2], kPlayerMeterArea[3], "",
-                    eng::GuiStyle::none()))
+                    eng::GuiStyle::none())) {
+      eng::log::info(meterStopLine(indicatorCurrentValue));
       setState(INGAME_STATES::SET_SPIN_DIR);
+    }
   }
   isNoBall = indicatorCurrentValue >= kNoBallMeter;
 }

@@ -54,7 +54,9 @@ class BallIndicatorScript : public eng::Behaviour {
   void onEnable() override;   // subscribes to the match and bowler state events
   void onDisable() override;  // unsubscribes
 
-  // One GUI pass of SET_BALL_CURSOR, SET_BOWLING_SPEED, SET_SPIN_DIR.
+  // One GUI pass of SET_BALL_CURSOR, SET_BOWLING_SPEED, SET_SPIN_DIR. The
+  // player's meter stops on a click of the area below the score board,
+  // logged "Speed meter stopped at 0.412" (" (no-ball)" from kNoBallMeter).
   void setBallCursor();
   void setBowlingSpeed();
   void SetSpinDirection();

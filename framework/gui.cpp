@@ -139,6 +139,8 @@ bool gui::Button(float x, float y, float width, float height, IMAGE_TYPE normalI
                  bool isTouchEnable, eng::GameObject* audioSource, const std::string& str_text) {
   setRect(x, y, width, height);
   GuiStyle& style = faceStyle(Images::getTexture(normalImage_Id), Images::getTexture(activeImage_Id));
+  // The touch path asks first: the press's own click would claim the tap.
+  const bool touched = isTouchEnable && getTouch(x, y, width, height);
   const bool clicked = Gui::button(rect, str_text, style);
 
   bool accepted = false;
@@ -151,7 +153,7 @@ bool gui::Button(float x, float y, float width, float height, IMAGE_TYPE normalI
     // The virtual back click: the first back button drawn after a press acts as tapped.
     isBackKeyPressed = false;
     accepted = true;
-  } else if (isTouchEnable && getTouch(x, y, width, height)) {
+  } else if (touched) {
     if (isBackButton(normalImage_Id)) isBackKeyPressed = false;
     accepted = true;
   }

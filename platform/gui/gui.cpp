@@ -30,6 +30,9 @@ Gui::Press Gui::press(GuiSystem& s, GuiControlId id, const Rect& r, unsigned fla
   Press p;
   p.over = s.pointerOver(r);
   switch (s.eventType()) {
+    case GuiEventType::Layout:
+      if (s.hot_ == id && !(flags & kPressRepeat)) s.claimRelease(id, r);
+      break;
     case GuiEventType::PointerDown:
       if (p.over && s.enabled_) {
         s.hot_ = id;
@@ -43,7 +46,7 @@ Gui::Press Gui::press(GuiSystem& s, GuiControlId id, const Rect& r, unsigned fla
       if (s.hot_ != id) break;
       s.hot_ = {};
       s.useEvent();
-      if (!(flags & kPressRepeat) && p.over && s.enabled_ && s.takeClick()) {
+      if (!(flags & kPressRepeat) && p.over && s.enabled_ && s.takeClick(id)) {
         s.changed_ = true;
         p.clicked = true;
       }
@@ -298,7 +301,8 @@ void Gui::useEvent() {
 bool Gui::releasedTapAvailable() {
   GuiSystem* s = sys();
   if (s && s->blockRest_) return false;
-  return s && s->tapReleased_ && (s->tapAcceptedPass_ < 0 || s->tapAcceptedPass_ == s->passIndex_);
+  return s && s->tapReleased_ && !s->tapClaim_ &&
+         (s->tapAcceptedPass_ < 0 || s->tapAcceptedPass_ == s->passIndex_);
 }
 
 void Gui::setModal() {

@@ -131,7 +131,8 @@ class Gui {
 
   // --- One tap acts in one pass ---
   // True when touch 0 ended this frame with tap count 1 and no pass of this
-  // frame has accepted the tap yet, or the accepting pass is this one.
+  // frame has accepted the tap yet, or the accepting pass is this one; never
+  // when a pressed button claimed it for its click.
   static bool releasedTapAvailable();
   // Claims the tap for this pass; later passes of the frame then see no tap,
   // and a button's click from the same tap in a later pass is refused.
@@ -152,11 +153,15 @@ class Gui {
   // repeat button, toggle). "Held" = the control is the hot control (it took
   // the pointer-down); "over" = the pointer is inside it (and its clip).
   //   pass         what it does to the press
-  //   Layout       nothing (a held repeat button reads true)
+  //   Layout       held, with the frame's pointer-up over it (and no tap
+  //                taken yet): claims the frame's released tap for the click
+  //                to come, so no released-tap test of the frame takes it,
+  //                wherever it stands (a held repeat button reads true)
   //   PointerDown  over and enabled: held, event used (a repeat button reads true)
   //   PointerDrag  held: event used
   //   PointerUp    held: let go, event used; clicked if over, enabled and the
-  //                tap is not claimed by an earlier pass (no click with kPressRepeat)
+  //                tap is not claimed by an earlier pass or by another
+  //                control's claim (no click with kPressRepeat)
   //   Repaint      the state to draw: Active if held and over, Hover if over,
   //                enabled and nothing held, else Normal (On* for a toggle that is on)
   //   Used         nothing

@@ -71,6 +71,14 @@ int GuiSystem::beginFrame(const std::vector<InputEvent>& events, const std::vect
   tapReleased_ = !touches.empty() && touches[0].phase == TouchPhase::Ended && touches[0].tapCount == 1;
   tapAcceptedPass_ = -1;
   tapOwner_ = nullptr;
+  tapClaim_ = {};
+  releasePass_ = -1;
+  for (size_t i = 0; i < events_.size(); ++i)
+    if (events_[i].type == InputEventType::PointerUp) {
+      releasePass_ = static_cast<int>(i) * 2 + 1;
+      releaseAt_ = events_[i].position;
+      break;
+    }
   recorded_ = 0;
   recording_.lines.clear();
   return passCount_;
@@ -257,16 +265,28 @@ void GuiSystem::setMatrix(const Mat4& m) {
 
 Vec2 GuiSystem::pointerLocal() const { return inv_.apply(pointer_) - offset(); }
 
-bool GuiSystem::pointerOver(const Rect& r) const {
+bool GuiSystem::pointerOver(const Rect& r) const { return pointOver(r, pointer_); }
+
+bool GuiSystem::pointOver(const Rect& r, Vec2 screen) const {
   if (!invertible_) return false;
-  if (!frames_.empty() && frames_.back().clipped && !frames_.back().clip.contains(pointer_)) return false;
-  return normalized(r).contains(pointerLocal());
+  if (!frames_.empty() && frames_.back().clipped && !frames_.back().clip.contains(screen)) return false;
+  return normalized(r).contains(inv_.apply(screen) - offset());
 }
 
-bool GuiSystem::takeClick() {
+bool GuiSystem::takeClick(GuiControlId id) {
+  if (tapClaim_) return id == tapClaim_;
   if (tapAcceptedPass_ >= 0 && tapAcceptedPass_ < passIndex_ && (!tapOwner_ || owner_ != tapOwner_)) return false;
   if (tapReleased_ && tapAcceptedPass_ < 0) tapAcceptedPass_ = passIndex_;
   return true;
+}
+
+void GuiSystem::claimRelease(GuiControlId id, const Rect& r) {
+  // The frame's first pass is a Layout pass, where a released-tap test would
+  // otherwise take the tap before the click, wherever it stands in the order.
+  if (!tapReleased_ || tapAcceptedPass_ >= 0 || releasePass_ <= passIndex_ || !enabled_) return;
+  if (!pointOver(r, releaseAt_)) return;
+  tapAcceptedPass_ = releasePass_;
+  tapClaim_ = id;
 }
 
 void GuiSystem::pushFrame(const Rect& r, Vec2 contentOffset, int kind) {

@@ -129,9 +129,13 @@ class GuiSystem : public GuiDriver {
   Vec2 offset() const { return frames_.empty() ? Vec2{} : frames_.back().offset; }
   Vec2 pointerLocal() const;  // pointer in the current group's coordinates
   bool pointerOver(const Rect& r) const;  // inside r and the current clip, GUI enabled or not
+  bool pointOver(const Rect& r, Vec2 screen) const;  // the same for a point in screen pixels
   // Over a control while no control holds the pointer and the GUI is enabled.
   bool hovered(bool over) const { return over && !hot_ && enabled_; }
-  bool takeClick();  // the one-tap-one-pass rule for a button's click
+  bool takeClick(GuiControlId id);  // the one-tap-one-pass rule for a button's click
+  // A pass before the release's own: the control holding the pointer, with
+  // the frame's release over it, claims the released tap for its click.
+  void claimRelease(GuiControlId id, const Rect& r);
   void setMatrix(const Mat4& m);
   void pushFrame(const Rect& r, Vec2 contentOffset, int kind);
   void popFrame();
@@ -163,6 +167,9 @@ class GuiSystem : public GuiDriver {
   bool tapReleased_ = false;  // touch 0 ended this frame with one tap
   int tapAcceptedPass_ = -1;
   const void* tapOwner_ = nullptr;  // the modal callback that claimed the tap
+  GuiControlId tapClaim_;  // the pressed control whose coming click claimed the tap
+  int releasePass_ = -1;   // the pass of this frame's pointer-up, -1 when none
+  Vec2 releaseAt_;         // where it lifts (screen pixels, top-left)
   bool modal_ = false;      // the current callback made itself modal
   bool blockRest_ = false;  // a modal callback ran earlier in this pass
   uint64_t passesRun_ = 0, framesRun_ = 0;

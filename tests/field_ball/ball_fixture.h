@@ -197,6 +197,17 @@ class BallFieldTest : public FrameworkTest {
   }
 
   // --- Driving -----------------------------------------------------------
+  // The match's GUI pass for a delivery's set-up: the state's step, then the dial.
+  void setUpPass() {
+    switch (ctl->currentState) {
+      case INGAME_STATES::SET_BALL_CURSOR: indicator->setBallCursor(); break;
+      case INGAME_STATES::SET_BOWLING_SPEED: indicator->setBowlingSpeed(); break;
+      case INGAME_STATES::SET_SPIN_DIR: indicator->SetSpinDirection(); break;
+      default: break;
+    }
+    if (ctl->currentState != INGAME_STATES::UMPIRE_DECISION) indicator->DisplayIndicator();
+  }
+
   // Frames until pred holds (true) or maxSeconds of game time pass (false).
   template <class Pred>
   bool stepUntil(Pred pred, double maxSeconds = 5) {

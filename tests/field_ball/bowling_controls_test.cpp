@@ -10,15 +10,7 @@ class BowlingControlsTest : public BallFieldTest {
  protected:
   // The match's GUI pass: the state's step and the dial.
   void runControls() {
-    addGui([this] {
-      switch (ctl->currentState) {
-        case INGAME_STATES::SET_BALL_CURSOR: indicator->setBallCursor(); break;
-        case INGAME_STATES::SET_BOWLING_SPEED: indicator->setBowlingSpeed(); break;
-        case INGAME_STATES::SET_SPIN_DIR: indicator->SetSpinDirection(); break;
-        default: break;
-      }
-      if (ctl->currentState != INGAME_STATES::UMPIRE_DECISION) indicator->DisplayIndicator();
-    });
+    addGui([this] { setUpPass(); });
   }
   std::set<int> computerLengths(int draws) {
     std::set<int> seen;

@@ -160,6 +160,53 @@ TEST_F(GuiTest, PlainButtonClickAcceptsTheTapForLaterPasses) {
   EXPECT_EQ(availableAfterClick, (std::vector<bool>{false, false})) << "the Layout and Repaint after the click";
 }
 
+// A frame's first pass is a Layout pass, before the pass of its pointer-up:
+// a button pressed and lifted over itself still gets the tap there, before a
+// released-tap test drawn after it or below it (the meter's whole-screen
+// button and the HUD's tapped switches over it), and the tap acts once.
+TEST_F(GuiTest, APressedButtonTakesItsTapBeforeTheTapTestsOfItsFrame) {
+  struct Case {
+    const char* name;
+    bool testFirst;    // the tap test comes before the button in the callback
+    int testDepth;     // its callback's depth (the button's is 0)
+    float pressX;      // where the press goes down (it lifts at 150, 130)
+    bool buttonClicks;
+  } cases[] = {
+      {"a test after the button, in the same callback", false, 0, 150, true},
+      {"a test in a callback below", false, 10, 150, true},
+      {"a test before the button, in the same callback", true, 0, 150, false},
+      {"a test in a callback on top", false, -10, 150, false},
+      {"a press that went down beside the button", false, 0, 350, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int clicks = 0, taps = 0;
+    auto test = [&] {
+      if (Gui::releasedTapAvailable()) {
+        Gui::acceptReleasedTap();
+        ++taps;
+      }
+    };
+    GuiLayer* screen = layer([&] {
+      if (c.testFirst) test();
+      if (Gui::button({100, 100, 200, 80}, "OK")) ++clicks;
+      if (!c.testFirst && c.testDepth == 0) test();
+    });
+    GuiLayer* other = c.testDepth != 0 ? layer(test, c.testDepth) : nullptr;
+    input.pointerDown(c.pressX, 130);
+    frame();
+    input.pointerMove(150, 130);
+    frame();
+    input.pointerUp(150, 130);
+    frame();
+    EXPECT_EQ(clicks, c.buttonClicks ? 1 : 0);
+    EXPECT_EQ(taps + clicks, 1) << "the tap acts once";
+    destroyImmediate(&screen->gameObject());
+    if (other) destroyImmediate(&other->gameObject());
+    frame(40);  // the next tap is one of its own
+  }
+}
+
 TEST_F(GuiTest, ReleasedTapIsOnlyForSingleTapsEndingThisFrame) {
   std::vector<bool> seen;
   layer([&] { seen.push_back(Gui::releasedTapAvailable()); });
