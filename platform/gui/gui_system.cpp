@@ -13,6 +13,12 @@ namespace eng {
 namespace {
 GuiSystem* gCurrent = nullptr;
 
+// A frame's passes: a Layout pass, then for each input event its own pass
+// and a Layout pass after it, then the Repaint.
+int passCountFor(size_t events) { return static_cast<int>(events) * 2 + 2; }
+int passOfEvent(size_t event) { return static_cast<int>(event) * 2 + 1; }
+size_t eventOfPass(int pass) { return static_cast<size_t>(pass / 2); }  // an odd pass's
+
 Rect normalized(const Rect& r) {
   Rect n = r;
   if (n.width < 0) {
@@ -65,7 +71,7 @@ int GuiSystem::beginFrame() { return beginFrame(Input::frameEvents(), Input::tou
 
 int GuiSystem::beginFrame(const std::vector<InputEvent>& events, const std::vector<Touch>& touches) {
   events_ = events;
-  passCount_ = static_cast<int>(events_.size()) * 2 + 2;
+  passCount_ = passCountFor(events_.size());
   passIndex_ = -1;
   event_ = nullptr;
   tapReleased_ = !touches.empty() && touches[0].phase == TouchPhase::Ended && touches[0].tapCount == 1;
@@ -75,7 +81,7 @@ int GuiSystem::beginFrame(const std::vector<InputEvent>& events, const std::vect
   releasePass_ = -1;
   for (size_t i = 0; i < events_.size(); ++i)
     if (events_[i].type == InputEventType::PointerUp) {
-      releasePass_ = static_cast<int>(i) * 2 + 1;
+      releasePass_ = passOfEvent(i);
       releaseAt_ = events_[i].position;
       break;
     }
@@ -91,12 +97,11 @@ bool GuiSystem::beginPass(int index) {
   blockRest_ = false;
   focusTaken_ = false;
   event_ = nullptr;
-  const int eventPasses = static_cast<int>(events_.size()) * 2;
   if (index < 0 || index >= passCount_) {
     log::warning("GUI: pass " + std::to_string(index) + " is out of this frame's " + std::to_string(passCount_));
     passType_ = GuiEventType::Layout;
-  } else if (index < eventPasses && index % 2 == 1) {
-    event_ = &events_[static_cast<size_t>(index / 2)];
+  } else if (index % 2 == 1 && eventOfPass(index) < events_.size()) {
+    event_ = &events_[eventOfPass(index)];
     switch (event_->type) {
       case InputEventType::PointerDown:
         passType_ = GuiEventType::PointerDown;

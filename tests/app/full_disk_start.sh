@@ -59,8 +59,6 @@ args=$(sed -n '1s/^# args: *//p' "$script")
 # from then on, which a second start, while the first is held still again,
 # finds, and the match played after it is saved.
 q() { sqlite3 "$db" "select coalesce((select int_value from prefs where key='$1'), '-')"; }
-# Waits for a line of the game's log, as soon as it is written.
-seen() { grep -qF -m1 "$1" <(tail -n +1 -f --pid="$game" "$dir/log1" 2>/dev/null); }
 folders=made
 [ "$kind" = inodes ] && folders="made missing"
 for folder in $folders; do
@@ -83,7 +81,7 @@ for folder in $folders; do
     [ -e "$data" ] && fail "missing: the data folder was made with no inode left"
     unfill
     kill -CONT "$game"
-    seen "saving resumes" || fail "missing: saving never resumed: $(grep -E 'prefs:|data folder' "$dir/log1")"
+    line_seen "$dir/log1" "saving resumes" "$game" || fail "missing: saving never resumed: $(grep -E 'prefs:|data folder' "$dir/log1")"
     kill -STOP "$game"
     grep -q "Result booked:" "$dir/log1" && fail "missing: saving resumed only once the match was over"
     rc=0

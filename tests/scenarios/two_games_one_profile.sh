@@ -12,6 +12,7 @@
 # end); the only deadline is a last guard on the window run.
 # Usage: two_games_one_profile.sh CRICKET_BINARY SCENARIO_SCRIPT
 set -euo pipefail
+. "$(dirname "$0")/await_line.sh"
 bin="$1"
 script="$2"
 xvfb="$(dirname "$0")/../harness/under_xvfb.sh"
@@ -41,7 +42,7 @@ start() {
   : > "$log"
   "$bin" --headless --data-dir "$data" "$@" 2>> "$log" &
   game=$!
-  grep -qF -m1 "prefs: opened" <(tail -n +1 -f --pid="$game" "$log" 2>/dev/null) ||
+  line_seen "$log" "prefs: opened" "$game" ||
     fail "the game ended before it opened the profile: $(tail -3 "$log")"
 }
 # Everything a start could change in the folder: names, sizes, times, bytes.
