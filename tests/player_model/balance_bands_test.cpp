@@ -19,61 +19,76 @@ namespace {
 std::string row(const char* who, int difficulty, const SideFigures& s) {
   char buf[400];
   const double perBat = s.batContacts ? 100.0 * s.batContactsWithRuns / s.batContacts : 0;
-  std::snprintf(buf, sizeof buf, "| %d | %s | %d | %d | %.1f | %.2f | %d | %.0f %% | %d of %d | %d | %d | %d |\n",
-                difficulty, who, s.innings, s.balls, s.runsPerOver(), s.wicketsPerOver(), s.batContacts, perBat,
-                s.runOuts, s.wickets, s.wides, s.byes, s.legByes);
+  std::snprintf(buf, sizeof buf,
+                "| %d | %s | %d | %d | %.1f | %.2f | %.1f | %d | %d | %.0f %% | %d | %.0f %% | %d of %d | %d | %d | %d | %d |\n",
+                difficulty, who, s.innings, s.balls, s.runsPerOver(), s.wicketsPerOver(), s.ballsPerWicket(), s.fours,
+                s.sixes, 100 * s.dotShare(), s.batContacts, perBat, s.runOuts, s.wickets, s.wides, s.noBalls, s.byes,
+                s.legByes);
   return buf;
 }
 
-std::string table(const Figures (&f)[kDifficulties], const Figures (&random)[kDifficulties]) {
+using Sets = Figures[3][kDifficulties];  // by Batter: timed, random swiper, person
+
+std::string table(const Sets& f) {
   std::ostringstream t;
-  t << "| difficulty | batting | innings | balls | runs an over | wickets an over | bat contacts | ...with runs "
-       "| run-outs | wides | byes | leg byes |\n|---|---|---|---|---|---|---|---|---|---|---|---|\n";
-  for (int d = 0; d < kDifficulties; ++d) {
-    t << row("player", d, f[d].player) << row("computer", d, f[d].computer);
-  }
-  for (int d = 0; d < kDifficulties; ++d)
-    t << row("random swiper", d, random[d].player) << row("computer to him", d, random[d].computer);
+  t << "| difficulty | batting | innings | balls | runs an over | wickets an over | balls a wicket | fours | sixes "
+       "| dots | bat contacts | ...with runs | run-outs | wides | no-balls | byes | leg byes |\n"
+       "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+  static constexpr const char* kWho[3][2] = {
+      {"player", "computer"}, {"random swiper", "computer to him"}, {"person", "computer to the person"}};
+  for (int who = 0; who < 3; ++who)
+    for (int d = 0; d < kDifficulties; ++d)
+      t << row(kWho[who][0], d, f[who][d].player) << row(kWho[who][1], d, f[who][d].computer);
   t << "\n| difficulty | matches | player wins | with byes | with leg byes |\n|---|---|---|---|---|\n";
   auto winsRow = [&t](const std::string& d, const Figures& g) {
     t << "| " << d << " | " << g.matches << " | " << g.wins << " (" << (100 * g.wins / std::max(1, g.matches))
       << " %) | " << g.matchesWithByes << " | " << g.matchesWithLegByes << " |\n";
   };
-  for (int d = 0; d < kDifficulties; ++d) winsRow(std::to_string(d), f[d]);
-  for (int d = 0; d < kDifficulties; ++d) winsRow(std::to_string(d) + ", random swiper", random[d]);
+  static constexpr const char* kSet[3] = {"", ", random swiper", ", person"};
+  for (int who = 0; who < 3; ++who)
+    for (int d = 0; d < kDifficulties; ++d) winsRow(std::to_string(d) + kSet[who], f[who][d]);
+  // The person's strokes by lead, and the computer's sixes off his good-length balls on the stumps.
+  t << "\n| difficulty | person's strokes ended 0.1 to 0.4 s before the ball | met |";
+  for (int b = 0; b < StrokeFigures::kBands; ++b) t << ' ' << b * StrokeFigures::kBand << " s |";
+  t << " good-length balls on the stumps | hit for six |\n";
+  for (int d = 0; d < kDifficulties; ++d) {
+    const Figures& g = f[2][d];
+    t << "| " << d << " | " << g.strokes.inSpread << " | " << g.strokes.metInSpread << " |";
+    for (int b = 0; b < StrokeFigures::kBands; ++b) t << ' ' << g.strokes.met[b] << " of " << g.strokes.strokes[b] << " |";
+    t << ' ' << g.computer.goodOnStumps << " | " << g.computer.goodOnStumpsSixes << " |\n";
+  }
   return t.str();
 }
 
 // The figures of every match that got to its result; `missing` names the
 // matches that left no lines.
-void readFigures(Figures (&f)[kDifficulties], Figures (&random)[kDifficulties], std::string& missing) {
-  auto read = [&missing](const MatchCase& c, Figures& into) {
-    const std::vector<std::string> lines = readLines(linesFile(c));
-    if (lines.empty()) {
-      missing += " " + caseName(c);
-      return;
-    }
-    MatchLines m;
-    m.read(lines);
-    into.add(m);
-  };
-  for (uint32_t s = 1; s <= kSeeds; ++s) {
-    for (int d = 0; d < kDifficulties; ++d) {
-      read({d, s}, f[d]);
-      read({d, s, Batter::RandomStroke}, random[d]);
-    }
-  }
+void readFigures(Sets& f, std::string& missing) {
+  for (uint32_t s = 1; s <= kSeeds; ++s)
+    for (int d = 0; d < kDifficulties; ++d)
+      for (Batter who : {Batter::Timed, Batter::RandomStroke, Batter::Person}) {
+        const MatchCase c{d, s, who};
+        const std::vector<std::string> lines = readLines(linesFile(c));
+        if (lines.empty()) {
+          missing += " " + caseName(c);
+          continue;
+        }
+        MatchLines m;
+        m.read(lines);
+        f[static_cast<int>(who)][d].add(m);
+      }
 }
 
 TEST(PlayerModelBands, WholeMatchesPlayAsCricketAtEachDifficulty) {
   if (linesFolder().empty()) GTEST_SKIP() << "CTest runs this after the matches (PLAYER_MODEL_LINES names their folder)";
-  Figures f[kDifficulties], random[kDifficulties];
+  Sets sets;
   std::string missing;
-  readFigures(f, random, missing);
+  readFigures(sets, missing);
+  const Figures(&f)[kDifficulties] = sets[0];
+  const Figures(&random)[kDifficulties] = sets[1];
   // The figures of the matches that got to their result are shown all the same.
   EXPECT_TRUE(missing.empty()) << "no lines from the matches" << missing << " (they failed or did not run)";
   // The table of docs/delivery-lab.md (its whole matches), from this run.
-  std::printf("seeds %u to %u\n%s", seedBase(), seedBase() + kSeeds - 1, table(f, random).c_str());
+  std::printf("seeds %u to %u\n%s", seedBase(), seedBase() + kSeeds - 1, table(sets).c_str());
 
   const Figures& easy = f[0];
   for (const SideFigures* side : {&easy.player, &easy.computer}) {

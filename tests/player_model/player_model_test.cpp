@@ -106,7 +106,7 @@ TEST_P(PlayerModelControls, BatsAndBowlsAWholeMatch) {
     const double lead = t.arrivedAt - t.strokeAt;
     ++timed;
     asMeant += std::fabs(lead - t.meantLead) < 0.15;
-    inSpread += lead >= BattingPlay::kLeadFrom - 0.1 && lead <= BattingPlay::kLeadTo + 0.15;
+    inSpread += lead >= style.profile.leadFrom - 0.1 && lead <= style.profile.leadTo + 0.15;
   }
   ASSERT_GT(timed, 6);
   EXPECT_GE(asMeant * 10, timed * 8) << asMeant << " of " << timed << " strokes ended within 0.15 s of the lead meant";

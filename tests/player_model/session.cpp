@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "content/field_layout.h"
 #include "field/ball_script.h"
 #include "field/batsman_script.h"
 #include "match/in_gamecontroller.h"
@@ -46,6 +47,7 @@ bool Session::play(PlayerModel& model, const std::function<bool()>& done, double
     model.hand().feed(eng::Time::realtimeSinceStartup() + dt, input_);
     engine.frame(dt);
     noteRelease();
+    noteLine();
     std::vector<std::string> written;
     if (logSeen_ > log_->lines().size()) logSeen_ = 0;  // the log was cleared
     for (; logSeen_ < log_->lines().size(); ++logSeen_) written.push_back(log_->lines()[logSeen_].text);
@@ -107,10 +109,24 @@ void Session::noteRelease() {
   if (!match) return;
   // A ball thrown this frame: the score as the frame before left it (the
   // release itself may book a no-ball).
-  if (match->NoOfBallsThrown != thrown_ && match->NoOfBallsThrown > 0)
-    releases_.push_back({match->isPlayerBatting, scoreBefore_});
+  if (match->NoOfBallsThrown != thrown_ && match->NoOfBallsThrown > 0) {
+    releases_.push_back({match->isPlayerBatting, scoreBefore_, eng::Time::realtimeSinceStartup(), std::nullopt});
+    inFlight_ = false;
+  }
   thrown_ = match->NoOfBallsThrown;
   scoreBefore_ = match->CurrentMatchRuns;
+}
+
+void Session::noteLine() {
+  const BallScript* ball = BallScript::SharedInstance();
+  if (!ball || releases_.empty() || releases_.back().lineAtStumps) return;
+  if (ball->useTranslate == 1) inFlight_ = true;
+  if (!inFlight_ || ball->useTranslate != -1 || ball->isHitToBat || ball->isHitToBody) return;
+  // Off the pitch, on its way: straight on along the ground to the stumps.
+  const eng::Rigidbody* body = ball->getComponent<eng::Rigidbody>();
+  const eng::Vec3 p = ball->transform().position(), v = body ? body->velocity() : eng::Vec3{};
+  if (v.z < 10 || p.z > field_layout::kStumpsZ) return;
+  releases_.back().lineAtStumps = p.x + v.x / v.z * (field_layout::kStumpsZ - p.z);
 }
 
 std::vector<std::string> Session::matchLines() const {
