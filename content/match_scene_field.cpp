@@ -32,7 +32,12 @@ constexpr float kCreaseEndFrom = kCreasePointFrom + 1.2f;
 // The wide zones (see below), from the wide line outward.
 constexpr float kWideFromX = kWideLineX;
 constexpr float kWideWidth = 16;
-constexpr float kWideFromZ = kRhStance[2] - 1.9f;
+// From just behind the bat zones' slab (to 1.4 in front of the stance): a
+// ball bowled down the leg side is in a stroke's zone at some physics step
+// before it can be in a wide zone, so a ball the bat meets is never also
+// called wide in the same step (from 1.9 in front, the fastest balls, 2.7
+// units a step, met both at once).
+constexpr float kWideFromZ = kRhStance[2] - 1.2f;
 constexpr float kWideDepth = kStumpsZ - kWideFromZ;
 
 // The shot window along the pitch (see AccuracyZone below).
@@ -144,7 +149,7 @@ void buildField(MatchSceneRefs& r, bool fun) {
   parts::boxZone("Fielder_DeadZone", s(T::Fielder_DeadZone), {0, 30, kStumpsZ - 8}, {36, 60, 56});
   parts::boxZone("cameraDeadZone", s(T::cameraDeadZone), {0, 25, kStumpsZ}, {44, 50, 60});
   parts::sphereZone("CameraBoundary", s(T::CameraBoundary), {0, 0, 0}, 250);
-  // Beside the striker, from the front of his body to the stumps: a ball
+  // Beside the striker, from just in front of his body to the stumps: a ball
   // entering one is clear of his body (his stance is 1.7 off the middle and
   // he reaches 1.1 either side), and past the bat's reach, so the wide rule
   // judges a ball he could not play. The rule itself takes the side by his
