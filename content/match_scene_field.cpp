@@ -163,8 +163,10 @@ void buildField(MatchSceneRefs& r, bool fun) {
   parts::sphereZone("Run_1", s(T::Run_1), {0, 0, kStumpsZ}, 95);
   parts::sphereZone("Run_2", s(T::Run_2), {0, 0, kStumpsZ}, 175);
   // Hit-and-score: a ball that reaches the fence of the practice net stops.
-  for (float side : {-1.0f, 1.0f}) parts::boxZone("FunRun", s(T::FunRun), {side * 300, 20, 0}, {6, 40, 600});
-  (void)fun;
+  // Only there: in a match the fence stood 30 inside the rope square of the
+  // wicket, and a ball reaching it stopped dead and vanished.
+  if (fun)
+    for (float side : {-1.0f, 1.0f}) parts::boxZone("FunRun", s(T::FunRun), {side * 300, 20, 0}, {6, 40, 600});
   // The boundary: no ball passes over the rope without entering it.
   ring("StadiumBoundary", T::StadiumBoundary, kBoundaryRadius, 4, true, parts::empty("Boundary"));
   // The front of the stands, as ground: a six lands in the crowd and is
