@@ -146,7 +146,12 @@ void buildField(MatchSceneRefs& r, bool fun) {
   // and wide enough that no bouncer or wide line leaves it sooner.
   parts::boxZone("AccuracyZone", s(T::AccuracyZone), {0, 12, kAccuracyZoneFrom + (kAccuracyZoneTo - kAccuracyZoneFrom) / 2},
                  {28, 24, kAccuracyZoneTo - kAccuracyZoneFrom});
-  parts::boxZone("Fielder_DeadZone", s(T::Fielder_DeadZone), {0, 30, kStumpsZ - 8}, {36, 60, 56});
+  // Round the striker's end, 12 either side of the middle and 24 toward the
+  // bowler: the fielders move from the ball's leaving it, and the computer's
+  // batsmen run 0.7 s after, unless a fielder has it. From 18 and 36 the
+  // batsmen ran off every ball that left it (a dot in three), and the
+  // fielders set off late for the cuts and drives that beat them.
+  parts::boxZone("Fielder_DeadZone", s(T::Fielder_DeadZone), {0, 30, kStumpsZ - 2}, {24, 60, 44});
   parts::boxZone("cameraDeadZone", s(T::cameraDeadZone), {0, 25, kStumpsZ}, {44, 50, 60});
   parts::sphereZone("CameraBoundary", s(T::CameraBoundary), {0, 0, 0}, 250);
   // Beside the striker, from just in front of his body to the stumps: a ball

@@ -4,7 +4,8 @@
 // match should, the bat brings runs, run-outs are earned, the computer bowls
 // a few wides, leg byes happen and byes are rare, and the player wins about
 // half his matches; the harder the difficulty, the fewer he wins and the more the
-// computer scores; a batsman who swipes at random does worse than he.
+// computer scores; a batsman who swipes at random does worse than he. And
+// a person's matches, apart, as T20 plays.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -144,6 +145,45 @@ TEST(PlayerModelBands, WholeMatchesPlayAsCricketAtEachDifficulty) {
   }
   EXPECT_LT(randomRuns * balls, runs * randomBalls) << "the random swiper scores less an over";
   EXPECT_LT(randomWins, wins) << "the random swiper wins fewer matches";
+}
+
+// A person at the lowest difficulty, bowling and timing his strokes as
+// people do in the window, meets T20's balance: the computer makes 6 to 9
+// an over off his bowling, fours at least as often as sixes and seldom a
+// six off a good-length ball on the stumps, and loses a wicket every 12 to
+// 24 balls; nine in ten of his strokes ended 0.1 to 0.4 s before the ball
+// meet it, he makes 6 to 9 an over, and wins a third to two thirds of his
+// matches. The harder difficulties keep their order.
+TEST(PlayerModelBands, APersonPlaysAsT20AtTheLowestDifficulty) {
+  if (linesFolder().empty()) GTEST_SKIP() << "CTest runs this after the matches (PLAYER_MODEL_LINES names their folder)";
+  Sets sets;
+  std::string missing;
+  readFigures(sets, missing);
+  EXPECT_TRUE(missing.empty()) << "no lines from the matches" << missing;
+  const Figures(&person)[kDifficulties] = sets[static_cast<int>(Batter::Person)];
+  const SideFigures& computer = person[0].computer;
+  EXPECT_GE(computer.runsPerOver(), 6) << "the computer's runs an over off the person";
+  EXPECT_LE(computer.runsPerOver(), 9) << "the computer's runs an over off the person";
+  EXPECT_GE(computer.fours, computer.sixes) << "fours at least as often as sixes";
+  EXPECT_LE(computer.goodOnStumpsSixes * 20, computer.goodOnStumps)
+      << computer.goodOnStumpsSixes << " sixes off " << computer.goodOnStumps << " good-length balls on the stumps";
+  EXPECT_GE(computer.ballsPerWicket(), 12) << "a wicket every 12 to 24 balls";
+  EXPECT_LE(computer.ballsPerWicket(), 24) << "a wicket every 12 to 24 balls";
+
+  const StrokeFigures& strokes = person[0].strokes;
+  EXPECT_GE(strokes.metInSpread * 10, strokes.inSpread * 9)
+      << strokes.metInSpread << " of his " << strokes.inSpread << " strokes ended 0.1 to 0.4 s before the ball met it";
+  EXPECT_GE(person[0].player.runsPerOver(), 6) << "the person's runs an over";
+  EXPECT_LE(person[0].player.runsPerOver(), 9) << "the person's runs an over";
+  EXPECT_GE(person[0].wins * 3, person[0].matches) << "the person wins a third to two thirds at difficulty 0";
+  EXPECT_LE(person[0].wins * 3, person[0].matches * 2) << "the person wins a third to two thirds at difficulty 0";
+
+  const Figures& hard = person[kDifficulties - 1];
+  EXPECT_LT(hard.wins, person[0].wins) << "fewer wins at the top difficulty";
+  EXPECT_LE(person[1].wins, person[0].wins) << "difficulty 1: no more wins than at 0";
+  EXPECT_GE(person[1].wins, hard.wins) << "difficulty 1: no fewer wins than at 2";
+  EXPECT_GE(person[1].computer.runsPerOver(), computer.runsPerOver()) << "the computer scores no less at 1 than at 0";
+  EXPECT_GT(hard.computer.runsPerOver(), person[1].computer.runsPerOver()) << "the computer scores more at 2 than at 1";
 }
 
 }  // namespace

@@ -255,19 +255,7 @@ void BattingPlay::swipe(const Moment& m, int stroke, double end, bool left) {
 }
 
 void BattingPlay::button(const Moment& m, float u, float h, double end, bool left) {
-  // The buttons by what they play, as their faces show it; a left-hander's off side is on the right.
-  enum Role { Cut, Cover, Drive, Glance, Pull, Loft };
-  static constexpr const char* kRight[] = {"BTN_LFT_TOP_NORMAL", "BTN_LFT_MID_NORMAL", "BTN_LFT_BTM_NORMAL",
-                                           "BTN_RH_TOP_NORMAL",  "BTN_RH_MID_NORMAL",  "BTN_RH_BTM_NORMAL"};
-  static constexpr const char* kLeft[] = {"BTN_RH_TOP_NORMAL",  "BTN_RH_MID_NORMAL",  "BTN_RH_BTM_NORMAL",
-                                          "BTN_LFT_TOP_NORMAL", "BTN_LFT_MID_NORMAL", "BTN_LFT_BTM_NORMAL"};
-  Role role;
-  if (h > kShortHeight) role = u > -0.5f ? Cut : Pull;
-  else if (u > 1) role = Cover;
-  else if (u > -1) role = Drive;
-  else if (u > -2.5f) role = h > kGoodLengthHeight ? Pull : Loft;
-  else role = Glance;
-  const eng::DrawCommand* c = m.sight.picture((left ? kLeft : kRight)[role]);
+  const eng::DrawCommand* c = m.sight.picture(buttonAskedFor(u, h, left));
   if (!c) return;
   const double hold = gesture_;
   m.hand.tap(std::max(m.now + 0.005, end - hold), m.person.near(Sight::middle(*c), 8), hold);

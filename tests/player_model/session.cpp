@@ -5,6 +5,7 @@
 #include "content/field_layout.h"
 #include "field/ball_script.h"
 #include "field/batsman_script.h"
+#include "field/fielder.h"
 #include "match/in_gamecontroller.h"
 #include "platform/core/time.h"
 #include "platform/gui/gui_skin.h"
@@ -153,6 +154,15 @@ std::string Session::where() const {
          (ball->isBallGrounded ? " grounded" : "") + (ball->isBallInFielderHand ? " in a fielder's hand" : "") +
          (ball->isBallAtWicketKeeper ? " with the keeper" : "") + (body && body->isKinematic() ? " kinematic" : "") +
          (body && runner_.physics().isAsleep(*body) ? " asleep" : "");
+  }
+  // The fielders, for a ball that stays in the field: where each is and what he does.
+  s += std::string(" fielding ") + (Fielder::fieldingActivated ? "on" : "off");
+  for (Fielder* f : eng::findObjectsOfType<Fielder>()) {
+    const eng::Vec3 p = f->transform().position();
+    char b[128];
+    std::snprintf(b, sizeof b, " [%s %s (%.0f %.0f)]", f->gameObject().name().c_str(), toString(f->currentState), p.x,
+                  p.z);
+    s += b;
   }
   s += "; on screen:";
   for (const auto& c : draws().commands) {
