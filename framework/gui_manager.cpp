@@ -180,7 +180,12 @@ void ReturnQuestionLayer::onGUI() {
   // The question's own answers set a depth of the game's; the layer keeps its own.
   eng::Gui::setDepth(kGuiDepth);
   const GUIManager* root = GUIManager::SharedInstance();
-  if (!root || !root->returnQuestionUp()) return;
+  // It joins at a Layout pass, so every pass makes the controls its Layout pass made.
+  if (!root || !root->returnQuestionUp() || (!shown_ && eng::Gui::eventType() != eng::GuiEventType::Layout)) {
+    shown_ = false;
+    return;
+  }
+  shown_ = true;
   gui::setGUIScale();
   GameHooks::get().askReturnToMainMenu();
   eng::Gui::setModal();

@@ -52,7 +52,7 @@ class GUIManager : public eng::Behaviour {
   bool returnQuestionUp() const;
 
  private:
-  // The return-to-main-menu question was drawn on the last pass; a pass that
+  // The return-to-main-menu question was up on the last pass; a pass that
   // opens it counts the back presses afresh.
   bool returnQuestionUp_ = false;
 };
@@ -67,4 +67,7 @@ class ReturnQuestionLayer : public eng::Behaviour {
   static constexpr int kGuiDepth = -200;
   void awake() override { setGuiDepth(kGuiDepth); }
   void onGUI() override;
+
+ private:
+  bool shown_ = false;  // drawn on the last pass
 };

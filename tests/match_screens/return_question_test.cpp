@@ -103,6 +103,7 @@ TEST_F(ReturnQuestion, StandsAloneOverAScreenWithAnswersOfItsOwn) {
     c.show();
     const G screen = GameStates::currentState;
     ASSERT_GE(paintedAt(c.answerPicture, c.answer), 0);
+    const uint64_t mismatches = gui_.controlSequenceMismatches();
 
     pressBack();
     step();
@@ -115,6 +116,9 @@ TEST_F(ReturnQuestion, StandsAloneOverAScreenWithAnswersOfItsOwn) {
     EXPECT_FALSE(c.answered()) << "the screen under the question took a tap";
     EXPECT_EQ(screen, GameStates::currentState);
     EXPECT_TRUE(drewText(kQuestion));
+
+    // While it is up, every pass makes the controls its Layout pass made.
+    EXPECT_EQ(mismatches, gui_.controlSequenceMismatches());
 
     tap(kQuestionNo.x, kQuestionNo.y);
     step();
