@@ -44,6 +44,22 @@ case "$kind" in
 esac
 mount -t tmpfs -o "$size" tmpfs "$small" 2>/dev/null || { echo "skipped: no right to mount a small file system here"; exit 77; }
 fail() { echo "$1"; exit 1; }
+# hold LOG LINE PID: the game held still once its log shows LINE. An idle
+# game runs its seconds fast (the main menu, 10000 s in about 2 s), so each
+# run given to hold lasts many times what a busy machine takes to see a line;
+# one that ended before it was held is said so, not taken for a fault of the game.
+hold() {
+  await_line "$@"
+  local state=""
+  kill -STOP "$3" 2>/dev/null || true
+  for _ in $(seq 100); do
+    state=$(ps -o stat= -p "$3" | cut -c1)
+    [ "$state" = T ] && return
+    [ "$state" = Z ] || [ -z "$state" ] && break
+    sleep 0.01
+  done
+  fail "the game ended before it was held after \"$2\" (a machine too busy for this test?)"
+}
 fill() {
   if [ "$kind" = blocks ]; then yes > "$small/filler" 2>/dev/null || true; return; fi
   local n=0
@@ -73,17 +89,17 @@ for folder in $folders; do
   [ "$folder" = made ] && mkdir -p "$data"
   fill
   # shellcheck disable=SC2086
-  "$bin" --headless --data-dir "$data" --seconds 4000 --input "$dir/match.txt" $args 2> "$dir/log1" &
+  "$bin" --headless --data-dir "$data" --seconds 8000 --input "$dir/match.txt" $args 2> "$dir/log1" &
   game=$!
-  await_line "$dir/log1" "$full" "$game"
   if [ "$folder" = made ]; then
-    await_line "$dir/log1" "Result booked:" "$game"
+    await_line "$dir/log1" "$full" "$game"
+    hold "$dir/log1" "Result booked:" "$game"
     unfill
-    kill -0 "$game" 2>/dev/null || fail "made: the game ended before the space came back"
+    kill -CONT "$game"
   else
     # Held still from the notice on: the space comes back while the game has
     # the match still to play, however slow the machine (nothing races it).
-    kill -STOP "$game"
+    hold "$dir/log1" "$full" "$game"
     [ -e "$data" ] && fail "missing: the data folder was made with no inode left"
     unfill
     kill -CONT "$game"
@@ -137,19 +153,16 @@ if [ "$kind" = blocks ]; then
     id=$(cat "$data/device_id")
     fill
     # shellcheck disable=SC2086
-    "$bin" --headless --data-dir "$data" --seconds 4000 --input "$dir/match_again.txt" $args 2> "$dir/log8" &
+    "$bin" --headless --data-dir "$data" --seconds 8000 --input "$dir/match_again.txt" $args 2> "$dir/log8" &
     game=$!
-    await_line "$dir/log8" "$full" "$game"
-    [ "$case" = removed ] || await_line "$dir/log8" "Result booked:" "$game"
-    kill -STOP "$game"
+    if [ "$case" = removed ]; then hold "$dir/log8" "$full" "$game"; else hold "$dir/log8" "Result booked:" "$game"; fi
     if [ "$case" = removed ]; then rm -rf "$data"; else mv "$data" "$base/moved"; fi
     mkdir "$data"
     second=""
     if [ "$case" = second ]; then
-      "$bin" --headless --data-dir "$data" --seconds 8 --input "$dir/ok_accept.txt" 2> "$dir/log9" &
+      "$bin" --headless --data-dir "$data" --seconds 4000 --input "$dir/ok_accept.txt" 2> "$dir/log9" &
       second=$!
-      await_line "$dir/log9" "$full" "$second"
-      kill -STOP "$second"
+      hold "$dir/log9" "$full" "$second"
     fi
     unfill
     kill -CONT "$game"
@@ -216,13 +229,11 @@ if [ "$kind" = inodes ]; then
   # shellcheck disable=SC2086
   "$bin" --headless --data-dir "$data" --seconds 4000 --input "$dir/match.txt" $args 2> "$dir/log7" &
   game=$!
-  await_line "$dir/log7" "$full" "$game"
-  kill -STOP "$game"
+  hold "$dir/log7" "$full" "$game"
   unfill
-  "$bin" --headless --data-dir "$data" --seconds 4000 --input "$dir/accept.txt" 2> "$dir/log8" &
+  "$bin" --headless --data-dir "$data" --seconds 10000 --input "$dir/accept.txt" 2> "$dir/log8" &
   second=$!
-  await_line "$dir/log8" "prefs: opened" "$second"
-  kill -STOP "$second"
+  hold "$dir/log8" "prefs: opened" "$second"
   before=$(listing "$data")
   kill -CONT "$game"
   await_line "$dir/log7" "$stopped" "$game"
@@ -251,11 +262,11 @@ for journal in wal delete; do
   [ "$(sqlite3 "$db" "pragma journal_mode=$journal")" = "$journal" ] || fail "the profile is not in the $journal mode"
   launches=$(q UniqueSessionAnalytics)
   fill
-  "$bin" --headless --data-dir "$data" --seconds 1000 2> "$dir/log4" &
+  "$bin" --headless --data-dir "$data" --seconds 10000 2> "$dir/log4" &
   game=$!
-  await_line "$dir/log4" "$full" "$game"
+  hold "$dir/log4" "$full" "$game"
   unfill
-  kill -0 "$game" 2>/dev/null || fail "the game ended before the space came back"
+  kill -CONT "$game"
   wait "$game" || fail "the game failed: $(tail -3 "$dir/log4")"
   game=""
   [ "$(q UniqueSessionAnalytics)" = $((launches + 1)) ] || fail "$journal: launch count $launches, then $(q UniqueSessionAnalytics)"
