@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/coin_tally.h"
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "framework/image_type.h"
@@ -258,7 +259,7 @@ void GachaManager::payAndLeave() {
   stopAllRoutines();
   const int coins = coinsWon();
   ShellProfile* profile = GameManager::SharedInstance();
-  const int balance = (profile ? profile->Total_Coins : Prefs::getInt("Initial_coin")) + coins;
+  const int balance = addToTally(profile ? profile->Total_Coins : Prefs::getInt("Initial_coin"), coins);
   if (profile) profile->Total_Coins = balance;
   Prefs::setInt("Initial_coin", balance);
   Prefs::setInt("totalBalls", totalBalls);

@@ -729,7 +729,11 @@ void PrefsStore::closeDatabase() {
   db_ = nullptr;
 }
 
-const PrefsStore::Value* PrefsStore::find(std::string_view key) const {
+// Out of line: the reads and writes pay only the test of the empty hook.
+[[gnu::noinline]] void PrefsStore::heard(std::string_view key, KeyAccess access) const { keyHook_(key, access); }
+
+[[gnu::always_inline]] inline const PrefsStore::Value* PrefsStore::find(std::string_view key) const {
+  if (keyHook_) [[unlikely]] heard(key, KeyAccess::Read);
   auto it = values_.find(key);
   return it == values_.end() ? nullptr : &it->second;
 }
@@ -759,6 +763,7 @@ void PrefsStore::setFloat(std::string_view key, float value) { set(key, value); 
 void PrefsStore::setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
 
 void PrefsStore::set(std::string_view key, Value value) {
+  if (keyHook_) [[unlikely]] heard(key, KeyAccess::Write);
   try {
     auto it = values_.find(key);
     if (it != values_.end()) {
@@ -776,6 +781,7 @@ void PrefsStore::set(std::string_view key, Value value) {
 }
 
 void PrefsStore::deleteKey(std::string_view key) {
+  if (keyHook_) [[unlikely]] heard(key, KeyAccess::Write);
   try {
     auto it = values_.find(key);
     if (it == values_.end()) return;

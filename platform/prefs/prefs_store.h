@@ -125,6 +125,13 @@ class PrefsStore {
   // each holds. An empty hook (the default) costs nothing.
   using CommitHook = std::function<void(const std::vector<std::string>& keys)>;
   void setCommitHook(CommitHook hook) { commitHook_ = std::move(hook); }
+  // Test seam: hears the key of every read (each get and hasKey) and every
+  // write (each set and deleteKey, also of the value the key holds) while
+  // set. For tests: which keys a step reads, and which it writes first. None
+  // (the default) costs one test of an empty hook a call.
+  enum class KeyAccess { Read, Write };
+  using KeyHook = std::function<void(std::string_view key, KeyAccess access)>;
+  void setKeyHookForTests(KeyHook hook) { keyHook_ = std::move(hook); }
   size_t size() const { return values_.size(); }
 
  private:
@@ -136,6 +143,7 @@ class PrefsStore {
   using KeyEq = std::equal_to<>;
 
   const Value* find(std::string_view key) const;
+  void heard(std::string_view key, KeyAccess access) const;  // the key hook, told
   void set(std::string_view key, Value value);
   // Why a file could not be used: its content, or the right to write it.
   enum class Failure { None, Unusable, ReadOnly, NotAFile, NoSpace, Other };
@@ -188,6 +196,7 @@ class PrefsStore {
   friend class PrefsTransaction;
   int64_t lastSaveWrites_ = 0;
   CommitHook commitHook_;
+  KeyHook keyHook_;
   OpenProblem problem_ = OpenProblem::None;
   std::string keptAs_;
 

@@ -200,6 +200,30 @@ TEST_F(PrefsStoreTest, HasDeleteAndDeleteAll) {
   EXPECT_FALSE(p.hasKey("k4"));
 }
 
+// The key hook hears every read and every write in order, also a write of
+// the value a key holds and a read or delete of a key that is not there (a
+// test that asks which keys a step reads back relies on each); once unset,
+// nothing more.
+TEST_F(PrefsStoreTest, TheKeyHookHearsEveryReadAndWrite) {
+  PrefsStore p;
+  p.setInt("a", 1);
+  std::vector<std::string> heard;
+  p.setKeyHookForTests([&](std::string_view key, PrefsStore::KeyAccess access) {
+    heard.push_back((access == PrefsStore::KeyAccess::Read ? "read " : "write ") + std::string(key));
+  });
+  (void)p.getInt("a");
+  p.setInt("a", 1);
+  (void)p.getFloat("missing");
+  (void)p.getString("a");
+  (void)p.hasKey("b");
+  p.setString("b", "x");
+  p.deleteKey("gone");
+  p.setKeyHookForTests(nullptr);
+  (void)p.getInt("a");
+  EXPECT_EQ(heard, (std::vector<std::string>{"read a", "write a", "read missing", "read a", "read b", "write b",
+                                             "write gone"}));
+}
+
 // A bare deleteAll() is a change of its own: the save must empty the file.
 TEST_F(PrefsStoreTest, SaveAfterOnlyDeleteAllEmptiesTheFile) {
   {
