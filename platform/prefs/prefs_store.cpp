@@ -701,10 +701,19 @@ bool PrefsStore::reopenWithRoom() {
   Loaded loaded;
   std::string why;
   Failure f = reachFolder(why);
-  const bool reached = f == Failure::None;
+  bool reached = f == Failure::None;
   if (reached) f = tryOpen(loaded, why);
   if (f == Failure::NoSpace) return false;  // still none; the open told it
   awaitingRoom_ = false;
+  // A folder removed or taken while the file was tried is told as such, not
+  // as a file that cannot be written.
+  if (reached && f != Failure::None) {
+    std::string lost;
+    if (reachFolder(lost) != Failure::None) {
+      reached = false;
+      why = lost;
+    }
+  }
   if (f != Failure::None) {
     // The tries stop: told, even after the full disk was.
     untold_ = reached                                    ? SaveProblem::StillNotWritable

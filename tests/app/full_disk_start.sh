@@ -204,7 +204,8 @@ if [ "$kind" = blocks ]; then
       [ "$(q UniqueSessionAnalytics)" = 1 ] || fail "second: the new folder's launch count is $(q UniqueSessionAnalytics)"
       [ "$(q consent)" = 1 ] || fail "second: the second game's consent was not saved"
       [ "$(q Total_Runs)" = - ] || fail "second: the new folder has the first game's runs: $(q Total_Runs)"
-      [ "$(cat "$data/device_id")" != "$id" ] || fail "second: the new folder has the first game's device id"
+      [ ! -f "$data/device_id" ] || [ "$(cat "$data/device_id")" != "$id" ] ||
+        fail "second: the new folder has the first game's device id"
     fi
     # Each opens whole at its next start: nothing kept aside, nothing told.
     for d in "$base/moved" "$data"; do

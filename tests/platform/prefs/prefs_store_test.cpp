@@ -792,7 +792,9 @@ TEST_F(PrefsStoreTest, AStartWithNoInodesLeftIsAFullDisk) {
 TEST_F(PrefsStoreTest, AMissingFolderIsMadeByTheOpener) {
   struct Case {
     const char* name;
-    std::vector<int> answers;  // the opener's, in turn (0: it makes the folder)
+    // The opener's, in turn (0: it makes the folder; -1: a path whose file
+    // cannot be opened, as a folder removed while the file is tried).
+    std::vector<int> answers;
     PrefsStore::OpenProblem problem;
     bool saved;            // the first save that finds the folder made writes the file
     const char* stopped;   // the words when the tries stop
@@ -806,6 +808,8 @@ TEST_F(PrefsStoreTest, AMissingFolderIsMadeByTheOpener) {
        "another game took your profile's folder "},
       {"read-only once there is room", {ENOSPC, EROFS}, PrefsStore::OpenProblem::NoSpace, false,
        "cannot be written"},
+      {"removed while its file was tried", {ENOSPC, -1, ENOENT}, PrefsStore::OpenProblem::NoSpace, false,
+       "was moved or removed"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -814,6 +818,11 @@ TEST_F(PrefsStoreTest, AMissingFolderIsMadeByTheOpener) {
     size_t asked = 0;
     auto maker = [&]() -> FolderReach {
       const int answer = c.answers.at(std::min(asked++, c.answers.size() - 1));
+      if (answer == -1) {
+        fs::create_directories(folder.parent_path());
+        std::ofstream(folder.string()) << "not a folder";
+        return {folder.string(), 0, ""};
+      }
       if (answer != 0) return {"", answer, std::strerror(answer)};
       fs::create_directories(folder);
       return {folder.string(), 0, ""};
@@ -831,7 +840,9 @@ TEST_F(PrefsStoreTest, AMissingFolderIsMadeByTheOpener) {
       EXPECT_TRUE(cap.contains("keeping preferences in memory only"));
     }
     p.setInt("Initial_coin", 4080);  // the match decided and booked
-    for (size_t i = 1; i < c.answers.size(); ++i) EXPECT_EQ(p.save(), c.saved && i + 1 == c.answers.size());
+    // The opener is asked once a save, and once more where the file it led to could not be opened.
+    const size_t saves = c.answers.size() - 1 - std::count(c.answers.begin(), c.answers.end(), -1);
+    for (size_t i = 1; i <= saves; ++i) EXPECT_EQ(p.save(), c.saved && i == saves);
     const std::string stopTold = p.takeSaveProblem();
     if (c.stopped) {
       EXPECT_EQ(stopTold.rfind("Your progress in this game is not saved: ", 0), 0u) << stopTold;
