@@ -265,6 +265,31 @@ void BallScript::launchFrom(eng::Transform* releasePoint) {
   openDeliveryLog();
 }
 
+void BallScript::onEnable() {
+  InGameMatch::InGamecontrollerOnStateChanged.add([this](INGAME_STATES, INGAME_STATES next) { onMatchState(next); },
+                                                  this);
+}
+
+void BallScript::onDisable() { InGameMatch::InGamecontrollerOnStateChanged.removeKey(this); }
+
+void BallScript::onMatchState(INGAME_STATES next) {
+  using S = INGAME_STATES;
+  // A delivery with no signal ends as the bowler walks back (or, in
+  // hit-and-score, as the next ball is set up); SHOW_PITCH resets the ball.
+  if (next == S::BOWLER_RETURN_BACK || next == S::SHOW_PITCH) {
+    bookDeliveryEnd();
+    return;
+  }
+  // Any other step but the umpire's signal ends it as well: the innings' or
+  // the match's end, a dismissal's celebration, the walk-off, a new batsman.
+  // The ball is dead there, or a fielder would still take it in the next
+  // innings and give its new striker out.
+  if (inPlay_ && next != S::READY_TO_PLAY && next != S::UMPIRE_DECISION) {
+    bookDeliveryEnd();
+    resetBallVariables();
+  }
+}
+
 void BallScript::resetBallVariables() {
   // Contacts of the physics step that ended the delivery may still be on
   // their way (a ball off the pad that lands as it meets the keeper's zone):

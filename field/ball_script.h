@@ -7,8 +7,9 @@
 // its contacts and zones decide the delivery. Its public flags
 // (BallDeliveryFlags) are the shared state of one delivery: the batsman,
 // fielders, keeper and umpire read and write them directly. The ball is in
-// play from its release to the delivery's end (the reset at SHOW_PITCH):
-// out of play it meets nothing and nobody takes it.
+// play from its release to the delivery's end (the reset at SHOW_PITCH, or
+// at whichever other step ends the delivery): out of play it meets nothing
+// and nobody takes it.
 //
 // Flight, bounce, lob and reset: ball_script.cpp. Contacts, zones, boundary,
 // wide and the timed steps: ball_contacts.cpp. Bat contact and the hit:
@@ -116,8 +117,9 @@ class BallScript : public eng::Behaviour, public BallDeliveryFlags {
 
   // ---- Flight, lob, reset (ball_script.cpp) ----------------------------------
   eng::Transform& getBallTransform();
-  // The delivery's end, called at SHOW_PITCH when the ball is free: out of
-  // play, its flags and timed steps cleared, hidden and held at the release point.
+  // The delivery's end, called at SHOW_PITCH when the ball is free and at any
+  // other step that ends a delivery: out of play, its flags and timed steps
+  // cleared, hidden and held at the release point.
   void resetBallVariables();
   // Bowled and not yet reset: only then do its contacts and zones count, and
   // only then may a fielder or the keeper take it.
@@ -201,6 +203,9 @@ class BallScript : public eng::Behaviour, public BallDeliveryFlags {
   float lerpPos = 0;
 
   void fillTables();
+  // The match's step changed: a delivery that ends there is booked, and the
+  // ball of one that ends other than by SHOW_PITCH is reset (out of play).
+  void onMatchState(INGAME_STATES next);
   // Every flag back to its default and the last delivery's timed steps
   // stopped: the one reset of the release and of the delivery's end.
   void clearDeliveryFlags();

@@ -274,6 +274,33 @@ TEST_F(BallContactsTest, ABallBetweenDeliveriesIsNobodys) {
   EXPECT_FALSE(reached(INGAME_STATES::BOWLER_RETURN_BACK)) << "the last ball's take ended this one";
 }
 
+// A delivery that ends other than by SHOW_PITCH (the innings' or the match's
+// end, a dismissal's celebration and walk-off, the next bowler's or
+// batsman's choice, hit-and-score's result panel) leaves its ball out of
+// play too, held by nobody. (A fielder once took the last ball of an innings
+// during the next innings' walk-in and gave its new striker out, and that
+// striker's first ball stood in READY_TO_PLAY for ever.) The umpire's signal
+// is part of the delivery: the ball stays in play through it.
+TEST_F(BallContactsTest, EveryWayADeliveryEndsLeavesItsBallOutOfPlay) {
+  using S = INGAME_STATES;
+  eng::GameObject* keeperBody = zone(MatchSceneTags::Wk_Body, {0, 1, 14}, {2, 2, 0.5f});
+  for (S next : {S::INNING_END, S::MATCH_END, S::BOWLER_CELEBRATION, S::BATSMAN_EXIT_GROUND,
+                 S::START_BATSMAN_SELECT_SCREEN, S::BATSMAN_SELECT_SCREEN, S::BOWLER_SELECT_SCREEN, S::RESET_FUN_MODE,
+                 S::UMPIRE_DECISION}) {
+    SCOPED_TRACE(toString(next));
+    const bool ends = next != S::UMPIRE_DECISION;
+    ctl->currentState = S::READY_TO_PLAY;
+    ball->isBallInFielderHand = true;  // caught
+    fly({0, 1, 11}, {0, 0, 20}, false);
+    ctl->setCurrentInGameStateTo(next);
+    EXPECT_EQ(ball->isBallInPlay(), !ends);
+    EXPECT_EQ(ball->isBallInFielderHand, !ends);
+    ball->onTriggerEnter(*keeperBody->getComponent<eng::Collider>());
+    EXPECT_EQ(ball->isBallAtWicketKeeper, !ends);
+    ball->resetBallVariables();
+  }
+}
+
 TEST_F(BallContactsTest, ShotWindowOpensAtReleaseAndClosesLeavingTheZone) {
   zone(MatchSceneTags::AccuracyZone, {0, 1, 9}, {4, 4, 6});
   setUpDelivery(BOWLER_TYPE::FAST_BOWLER, BALL_LENGTH_TYPES::GOOD_LENGTH, 0, {0, 0, kLengthZ[2]});
