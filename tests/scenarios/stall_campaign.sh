@@ -7,8 +7,8 @@
 # the last step of the match one the game leaves by itself (the run-up, the
 # ball in play, the umpire's signal, the walk back, the walk-off and walk-in,
 # the cheers), or a spin of the machine under way. A run at a result, a menu,
-# a chooser, the tap to play or the bowling taps waits for the player: with
-# the taps of its round used up that is no stall, and the campaign passes it.
+# a chooser, a popup, the tap to play or the bowling taps waits for the
+# player: that is no stall, whatever its taps did to get there.
 #
 # Modes: bb, bat, bowl (the quick match's three types: after its first match
 # the round plays on into bat-and-bowl matches, the carousel's first page),
@@ -136,17 +136,21 @@ script() {  # MODE STYLE SEED END
 counted() {  # MODE LOG
   if [ "$1" = spin ]; then grep -c "Spin-to-win: outcome=" "$2" || true; else grep -c "Delivery:" "$2" || true; fi
 }
+# The last of a log's lines that match PATTERN, with its prefix cut off.
+last() {  # PATTERN LOG
+  { grep -oE "$1" "$2" || true; } | tail -1
+}
 # Where a log's run ended: "in play" or what it waits on.
 where() {  # MODE LOG
   local mode=$1 log=$2
   if [ "$mode" = spin ]; then
-    if grep "Spin-to-win:" "$log" | tail -1 | grep -q "spin [0-9]"; then echo "in play (a spin under way)"
-    else echo "waiting at $(grep -o 'Currrent State [A-Z_]*' "$log" | tail -1 | sed 's/Currrent State NONE/the machine/; s/Currrent State //')"; fi
+    if last "Spin-to-win: [a-z]*" "$log" | grep -q "spin$"; then echo "in play (a spin under way)"
+    else echo "waiting at $(last 'Currrent State [A-Z_]*' "$log" | sed 's/Currrent State NONE/the machine/; s/Currrent State //')"; fi
     return
   fi
   local screen state
-  screen=$(grep -o 'Currrent State [A-Z_]*' "$log" | tail -1 | sed 's/Currrent State //')
-  state=$(grep -o 'Match state [A-Z_]*' "$log" | tail -1 | sed 's/Match state //')
+  screen=$(last 'Currrent State [A-Z_]*' "$log" | sed 's/Currrent State //')
+  state=$(last 'Match state [A-Z_]*' "$log" | sed 's/Match state //')
   if [ "$screen" = INGAME ] && [[ "$by_itself" == *" $state "* ]]; then echo "in play ($state)"
   else echo "waiting at ${screen:-no screen}${state:+ / $state}"; fi
 }
@@ -169,7 +173,7 @@ one() {  # MODE STYLE SEED
   if [ "$long" -lt "$short" ]; then
     echo "$name FAULT $long balls in $end s, $short in $seconds s: the runs are not the same"
   elif [ "$long" = "$short" ] && [ "${at#in play}" != "$at" ]; then
-    echo "$name STALL $long balls, then none in $extra s more, $at; the last ball: $(grep -E 'Delivery:|Spin-to-win: outcome' "$dir/log$end" | tail -1 | sed 's/^INFO //')"
+    echo "$name STALL $long balls, then none in $extra s more, $at; the last ball: $(last '(Delivery|Spin-to-win: outcome).*' "$dir/log$end")"
   else
     echo "$name ok $long balls ($short at $seconds s), $at"
   fi
@@ -200,6 +204,7 @@ while read -r mode style seed; do
 done < "$list"
 wait
 sort "$results"
+[ "$(wc -l < "$results")" = "$(wc -l < "$list")" ] || { echo "$(wc -l < "$list") runs, $(wc -l < "$results") reported"; exit 1; }
 
 # The figures by mode and style: runs, balls, stalls.
 echo "$seconds s against $((seconds + extra)) s of play:"
