@@ -118,7 +118,9 @@ TEST_F(OverRules, AClosedOverCountsItsMaidenAndAsksForABowlerOnlyWhileTheInnings
     EXPECT_EQ(bowler->BowlerObject->Maidens, c.runsInTheOver == 0 ? 1 : 0);
     const bool asked = std::find(entered.begin(), entered.end(), S::BOWLER_SELECT_SCREEN) != entered.end();
     EXPECT_EQ(asked, c.chooser);
-    if (!c.chooser && !c.chase) EXPECT_EQ(match->currentState, S::INNING_END);
+    if (!c.chooser && !c.chase) {
+      EXPECT_EQ(match->currentState, S::INNING_END);
+    }
   }
 }
 
