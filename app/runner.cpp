@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -131,12 +132,23 @@ int run(const Options& options) {
   if (!options.dataDir.empty()) eng::Application::setPersistentDataPath(options.dataDir);
   const std::string dataDir = eng::Application::dataFolder();
   std::optional<eng::FolderLock> dataLock;
+  // Every file of the data folder is made and opened in the folder taken,
+  // wherever it goes while the game runs, until the lock goes.
+  struct ForgetHeldFolder {
+    ~ForgetHeldFolder() { eng::Application::setHeldDataFolder(""); }
+  } forgetHeldFolder;
   // False where another game holds the folder.
   auto takeDataFolder = [&dataLock, &dataDir] {
     dataLock.emplace(dataDir);
     if (dataLock->state() == eng::FolderLock::State::NotLocked)
       eng::log::warning("The data folder is not locked (" + dataLock->why() + "); a second game on it is not stopped");
-    return dataLock->state() != eng::FolderLock::State::HeldElsewhere;
+    if (dataLock->state() == eng::FolderLock::State::HeldElsewhere) return false;
+    const eng::FolderReach held = dataLock->reach();
+    eng::Application::setHeldDataFolder(held.path);
+    if (held.path != dataDir)
+      eng::log::info("The data folder " + eng::log::loggableText(dataDir, 200) + " is reached as " + held.path +
+                     " while the game runs");
+    return true;
   };
   if (std::filesystem::is_directory(dataDir, ec) && !takeDataFolder()) {
     refuseSecondGame(dataDir, options.headless);
@@ -176,18 +188,24 @@ int run(const Options& options) {
     refuseSecondGame(dataDir, options.headless);
     return 1;
   }
-  // A new folder there was no room to make (no inode left) is made by the
-  // store's first save once there is, and taken before anything is written
-  // in it; the run cannot be refused any more by then, so a game that took
-  // it meanwhile keeps it and this one saves nothing.
-  auto makeDataFolder = [&takeDataFolder, &dataDir] {
-    if (const int err = eng::Application::makeDataFolder()) return err;
-    if (takeDataFolder()) return 0;
-    eng::log::error("Another game took the data folder " + eng::log::loggableText(dataDir, 200) +
-                    "; this game's progress is not saved");
-    return EWOULDBLOCK;
+  // The profile is opened, and opened again after a full disk, only in the
+  // folder taken. A new folder there was no room to make (no inode left) is
+  // made by the store's first save once there is, and taken before anything
+  // is written in it; the run cannot be refused any more by then, so a game
+  // that took it meanwhile keeps it and this one saves nothing.
+  auto reachDataFolder = [&takeDataFolder, &dataLock, &dataDir]() -> eng::FolderReach {
+    if (!dataLock) {
+      if (const int err = eng::Application::makeDataFolder()) return {"", err, std::string("making it: ") + std::strerror(err)};
+      if (!takeDataFolder()) {
+        eng::log::error("Another game took the data folder " + eng::log::loggableText(dataDir, 200) +
+                        "; this game's progress is not saved");
+        return {"", EWOULDBLOCK, "another game took it"};
+      }
+    }
+    return dataLock->reach();
   };
-  eng::prefs().open((std::filesystem::path(dataDir) / "prefs.sqlite").string(), makeDataFolder);
+  if (!dataLock) eng::Application::setHeldDataFolder(eng::Application::kNoDataFolderYet);
+  eng::prefs().open((std::filesystem::path(dataDir) / "prefs.sqlite").string(), reachDataFolder);
 
   auto& engine = eng::Engine::get();
   s.addTo(engine);

@@ -77,6 +77,8 @@ constexpr int kSixClips = 3;
 constexpr const char* kWaitFour = "waitForBallToGround_Four";
 constexpr const char* kWaitSix = "waitForBallToGround_Six";
 constexpr const char* kAIRunDelay = "AIRunDelay";
+constexpr const char* kSetInGameState = "setInGameState";
+constexpr const char* kActivateBowlerAsFielder = "ActivateBowlerAsFielder";
 // A six is signalled as the ball lands beyond the rope; a ball slower than
 // this there has landed on something (a fielder's head), and one not down
 // this long after the rope is signalled all the same.
@@ -92,6 +94,7 @@ void BallScript::setMatchState(INGAME_STATES state) {
 // ---- Solid contacts -----------------------------------------------------------
 
 void BallScript::onCollisionEnter(const eng::Collision& collision) {
+  if (!inPlay_) return;
   if (useTranslate == 1) {
     useTranslate = 0;
     setPitchMarkerVisual(BallCursor.get(), false);
@@ -110,6 +113,7 @@ void BallScript::onCollisionEnter(const eng::Collision& collision) {
 }
 
 void BallScript::onCollisionExit(const eng::Collision& collision) {
+  if (!inPlay_) return;
   if (collision.tag == MatchSceneTags::Ground && collision.gameObject != PitchCollider.get()) isTouchingGround = false;
 }
 
@@ -233,6 +237,7 @@ void BallScript::onBatsManContact() {
 // ---- Zones ----------------------------------------------------------------------
 
 void BallScript::onTriggerEnter(eng::Collider& other) {
+  if (!inPlay_) return;
   const GameManager* gm = GameManager::SharedInstance();
   auto* igc = InGameMatch::SharedInstance();
   if (igc && (igc->currentState == INGAME_STATES::TOSS_SCREEN ||
@@ -369,6 +374,7 @@ void BallScript::onWideZone() {
 }
 
 void BallScript::onTriggerExit(eng::Collider& other) {
+  if (!inPlay_) return;
   const GameManager* gm = GameManager::SharedInstance();
   const std::string& tag = other.tag();
   auto* igc = InGameMatch::SharedInstance();
@@ -420,8 +426,19 @@ void BallScript::setBallAtWKeeper() {
   if (!keeper || !keeper->isPlayingDive) setInGameState(1.3f, INGAME_STATES::BOWLER_RETURN_BACK);
 }
 
+void BallScript::clearDeliveryFlags() {
+  static_cast<BallDeliveryFlags&>(*this) = BallDeliveryFlags{};
+  startPos = eng::Vec3::zero();  // no lob under way
+  speed = tempSpeed;
+  // A step of the last delivery would act on the next one (a take's return
+  // ending the next ball as it is bowled).
+  for (const char* routine : {kSetInGameState, kAIRunDelay, kActivateBowlerAsFielder}) stopRoutine(routine);
+  cancelInvoke(kWaitFour);
+  cancelInvoke(kWaitSix);
+}
+
 void BallScript::setInGameState(float sec, INGAME_STATES state) {
-  startRoutine("setInGameState", setInGameStateRoutine(sec, state));
+  startRoutine(kSetInGameState, setInGameStateRoutine(sec, state));
 }
 
 eng::Routine BallScript::setInGameStateRoutine(float sec, INGAME_STATES state) {
@@ -452,7 +469,7 @@ eng::Routine BallScript::AIRunDelayRoutine() {
 }
 
 void BallScript::ActivateBowlerAsFielder() {
-  startRoutine("ActivateBowlerAsFielder", ActivateBowlerAsFielderRoutine());
+  startRoutine(kActivateBowlerAsFielder, ActivateBowlerAsFielderRoutine());
 }
 
 eng::Routine BallScript::ActivateBowlerAsFielderRoutine() {

@@ -26,18 +26,6 @@ const char* dismissal(const BatsmanScript* bat, bool stumpsHit) {
 
 }  // namespace
 
-void BallScript::onEnable() {
-  InGameMatch::InGamecontrollerOnStateChanged.add(
-      [this](INGAME_STATES, INGAME_STATES next) {
-        // A delivery with no signal ends as the bowler walks back (or, in
-        // hit-and-score, as the next ball is set up).
-        if (next == INGAME_STATES::BOWLER_RETURN_BACK || next == INGAME_STATES::SHOW_PITCH) bookDeliveryEnd();
-      },
-      this);
-}
-
-void BallScript::onDisable() { InGameMatch::InGamecontrollerOnStateChanged.removeKey(this); }
-
 void BallScript::openDeliveryLog() {
   DeliveryLog::Record r;
   if (auto* ctl = InGameMatch::SharedInstance()) {

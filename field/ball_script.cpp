@@ -121,7 +121,7 @@ void BallScript::fixedUpdate() {
     }
   }
 
-  if (useTranslate == -1 && (gm && gm->isFunMode)) funModeStopRule();
+  if (inPlay_ && useTranslate == -1 && (gm && gm->isFunMode)) funModeStopRule();
 
   if (isBallThrownAtWeeketKeeper && WicketKeeperGlovesPosition) {
     LobTrajectory(transform(), WicketKeeperGlovesPosition->transform());
@@ -246,6 +246,8 @@ void BallScript::setBallVelocitToZero() {
 }
 
 void BallScript::launchFrom(eng::Transform* releasePoint) {
+  clearDeliveryFlags();
+  inPlay_ = true;
   if (PitchCollider)
     if (auto* c = PitchCollider->getComponent<eng::Collider>()) c->setEnabled(true);
   isInAccuracyZone = true;
@@ -258,23 +260,46 @@ void BallScript::launchFrom(eng::Transform* releasePoint) {
     rb->setIsKinematic(false);
   }
   useTranslate = 1;
-  isTouchingGround = false;  // in the bowler's hand
   if (target) transform().lookAt(aimPoint());
   setRendererON();
   openDeliveryLog();
 }
 
+void BallScript::onEnable() {
+  InGameMatch::InGamecontrollerOnStateChanged.add([this](INGAME_STATES, INGAME_STATES next) { onMatchState(next); },
+                                                  this);
+}
+
+void BallScript::onDisable() { InGameMatch::InGamecontrollerOnStateChanged.removeKey(this); }
+
+void BallScript::onMatchState(INGAME_STATES next) {
+  using S = INGAME_STATES;
+  // A delivery with no signal ends as the bowler walks back (or, in
+  // hit-and-score, as the next ball is set up); SHOW_PITCH resets the ball.
+  if (next == S::BOWLER_RETURN_BACK || next == S::SHOW_PITCH) {
+    bookDeliveryEnd();
+    return;
+  }
+  // Any other step but the umpire's signal ends it as well: the innings' or
+  // the match's end, a dismissal's celebration, the walk-off, a new batsman.
+  // The ball is dead there, or a fielder would still take it in the next
+  // innings and give its new striker out.
+  if (inPlay_ && next != S::READY_TO_PLAY && next != S::UMPIRE_DECISION) {
+    bookDeliveryEnd();
+    resetBallVariables();
+  }
+}
+
 void BallScript::resetBallVariables() {
-  isBallAtWicketKeeper = throwBallOnStump = ishitToStump = isBallInFielderHand = false;
-  isActivateBowlerAsFielder = isBallThrownAtWeeketKeeper = isBallGrounded = isWideBall = false;
-  isHitToBody = isFielderWaitingForBall = isHitToBat = false;
-  isHitRunsBooked = false;
-  startPos = eng::Vec3::zero();
+  // Contacts of the physics step that ended the delivery may still be on
+  // their way (a ball off the pad that lands as it meets the keeper's zone):
+  // from here they find the ball out of play.
+  inPlay_ = false;
+  clearDeliveryFlags();
   if (rb) rb->setIsKinematic(true);
   auto* igc = InGameMatch::SharedInstance();
   if (BallCursor && BallCursor->transform().childCount() > 0)
     setRenderer(&BallCursor->transform().getChild(0)->gameObject(), !(igc && igc->isPlayerBatting));
-  speed = tempSpeed;
   Fielder::fieldingActivated = false;
   if (Accuracy_Ball) {
     eng::Vec3 marker = Accuracy_Ball->transform().position();
@@ -282,7 +307,6 @@ void BallScript::resetBallVariables() {
     Accuracy_Ball->transform().setPosition(marker);
   }
   shotAccuracyType = SHOT_ACCURACY::NONE;
-  runIndex = 1;
   shotAccuracyLabel.clear();
   if (auto* bowler = BowlerScript::SharedInstance(); bowler && bowler->BallReleasePosition)
     transform().setPosition(bowler->BallReleasePosition->transform().position());

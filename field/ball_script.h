@@ -4,9 +4,12 @@
 // the release flies it straight to the pitch marker (phase 1), the first
 // contact there pitches it (phase 0) and the next physics step bounces it by
 // length, spin and bowler kind; from then on (phase -1) physics moves it and
-// its contacts and zones decide the delivery. Its public flags are the shared
-// state of one delivery: the batsman, fielders, keeper and umpire read and
-// write them directly.
+// its contacts and zones decide the delivery. Its public flags
+// (BallDeliveryFlags) are the shared state of one delivery: the batsman,
+// fielders, keeper and umpire read and write them directly. The ball is in
+// play from its release to the delivery's end (the reset at SHOW_PITCH, or
+// at whichever other step ends the delivery): out of play it meets nothing
+// and nobody takes it.
 //
 // Flight, bounce, lob and reset: ball_script.cpp. Contacts, zones, boundary,
 // wide and the timed steps: ball_contacts.cpp. Bat contact and the hit:
@@ -34,7 +37,41 @@ struct Collision;
 }  // namespace eng
 class Player_Details;
 
-class BallScript : public eng::Behaviour {
+// What one delivery has met and who has the ball: the flags the batsman,
+// fielders, keeper and umpire read and write directly. Each release starts
+// from these defaults and the delivery's end restores them
+// (BallScript::clearDeliveryFlags), so a flag added here cannot outlive the
+// delivery it belongs to.
+struct BallDeliveryFlags {
+  bool isInAccuracyZone = false;  // the shot window is open
+  bool isBallGrounded = false;    // touched the ground since the bounce or the last bat hit
+  // On the ground now (from the contact's enter to its exit with a ground
+  // collider other than the pitch's, which goes off at the bounce). A ball
+  // that pitches and rolls on gets no new touch of the ground after the
+  // bounce clears isBallGrounded. Off from the release and the bat's take.
+  bool isTouchingGround = false;
+  bool moveAccuracyBall = false;  // the accuracy marker follows the ball
+  bool isWideBall = false;
+  bool isActivateBowlerAsFielder = false;  // the bowler's fielding double was sent
+  int runIndex = 1;  // hit-and-score runs of the current hit (2, 3 after the run zones)
+  float shotPowerPercent = 0;  // power of the current hit
+  bool isBallAtWicketKeeper = false;
+  bool throwBallOnStump = false;  // the keeper threw at the stumps
+  bool ishitToStump = false;
+  bool isBallInFielderHand = false;
+  bool isFielderWaitingForBall = false;
+  bool isHitToBat = false;
+  bool isHitToBody = false;
+  bool isHitToBoundaryLine = false;
+  bool isBallThrownAtWeeketKeeper = false;  // a fielder's throw is on its way to the keeper
+  // Hit-and-score: this hit's runs are booked (the stop rule and a fielder's
+  // gather both ask; only the first books).
+  bool isHitRunsBooked = false;
+
+  friend bool operator==(const BallDeliveryFlags&, const BallDeliveryFlags&) = default;
+};
+
+class BallScript : public eng::Behaviour, public BallDeliveryFlags {
  public:
   // ---- Scene references (bound by the scene builder) ----------------------
   eng::Ref<eng::GameObject> Batsman_SlowMotionObj;  // not used
@@ -54,36 +91,14 @@ class BallScript : public eng::Behaviour {
   static inline bool isHittedOnSlow = false;
   int bowlingSpeed = 0;   // speed factor of the bounce and the hit; set once at start
   int useTranslate = -1;  // flight phase: 1 straight flight, 0 pitched (bounce due), -1 free
-  bool isInAccuracyZone = false;  // the shot window is open
-  bool isBallGrounded = false;    // touched the ground since the bounce or the last bat hit
-  // On the ground now (from the contact's enter to its exit with a ground
-  // collider other than the pitch's, which goes off at the bounce). A ball
-  // that pitches and rolls on gets no new touch of the ground after the
-  // bounce clears isBallGrounded. Off from the release and the bat's take.
-  bool isTouchingGround = false;
-  bool moveAccuracyBall = false;  // the accuracy marker follows the ball
-  bool isWideBall = false;
-  bool isActivateBowlerAsFielder = false;  // the bowler's fielding double was sent
-  int runIndex = 1;  // hit-and-score runs of the current hit (2, 3 after the run zones)
+  // The stroke's timing grade, set as the stroke starts (which may be before
+  // the release); cleared at the delivery's end.
   SHOT_ACCURACY shotAccuracyType = SHOT_ACCURACY::NONE;
   std::string shotAccuracyLabel;
-  float shotPowerPercent = 0;  // power of the current hit
-  bool isBallAtWicketKeeper = false;
-  bool throwBallOnStump = false;  // the keeper threw at the stumps
-  bool ishitToStump = false;
-  bool isBallInFielderHand = false;
-  bool isFielderWaitingForBall = false;
-  bool isHitToBat = false;
-  bool isHitToBody = false;
-  bool isHitToBoundaryLine = false;
-  bool isUsedBatPos = false;  // the hit first moves the ball to the bat point
+  bool isUsedBatPos = false;  // the hit first moves the ball to the bat point (set by the batsman's states)
   int FourCommentryIndex = 0;  // rotating boundary commentary, shared by fours and sixes
   float speed = 1;              // lob speed (1/speed seconds a lob)
   float trajectoryHeight = 10;  // lob arc height
-  bool isBallThrownAtWeeketKeeper = false;  // a fielder's throw is on its way to the keeper
-  // Hit-and-score: this hit's runs are booked (the stop rule and a fielder's
-  // gather both ask; only the first books).
-  bool isHitRunsBooked = false;
   DeliveryLog deliveryLog;  // this delivery's log line
 
   // ---- Singleton -------------------------------------------------------------
@@ -102,8 +117,13 @@ class BallScript : public eng::Behaviour {
 
   // ---- Flight, lob, reset (ball_script.cpp) ----------------------------------
   eng::Transform& getBallTransform();
-  // The per-delivery reset, called at SHOW_PITCH when the ball is free.
+  // The delivery's end, called at SHOW_PITCH when the ball is free and at any
+  // other step that ends a delivery: out of play, its flags and timed steps
+  // cleared, hidden and held at the release point.
   void resetBallVariables();
+  // Bowled and not yet reset: only then do its contacts and zones count, and
+  // only then may a fielder or the keeper take it.
+  bool isBallInPlay() const { return inPlay_; }
   // One step of the lob of a throw from objectTrans toward target.
   void LobTrajectory(eng::Transform& objectTrans, eng::Transform& target);
   void setNearLobTrajectoryVariables(float Speed, float TrajectoryHeight);
@@ -113,7 +133,8 @@ class BallScript : public eng::Behaviour {
   void setRendererOff();
   // Zero velocity unless the body is kinematic.
   void setBallVelocitToZero();
-  // The release: shown at the release point, flying straight at target.
+  // The release: in play with every flag of the last delivery cleared, shown
+  // at the release point, flying straight at target.
   // Called by the bowler; `releasePoint` may be null (then the ball stays put).
   void launchFrom(eng::Transform* releasePoint);
   // The ball's physics body; nullptr when the object has none.
@@ -169,6 +190,7 @@ class BallScript : public eng::Behaviour {
   eng::Ref<eng::TrailRenderer> mTrail;
   eng::Ref<eng::Rigidbody> rb;
   eng::Vec3 shadowPosition;
+  bool inPlay_ = false;
   int hitRunsBooked_ = 0;  // hit-and-score runs booked on this delivery
   bool ballFacedCounted_ = false;
   std::weak_ptr<Player_Details> ballFacedBy_;  // whose card this delivery's ball faced is on
@@ -181,6 +203,12 @@ class BallScript : public eng::Behaviour {
   float lerpPos = 0;
 
   void fillTables();
+  // The match's step changed: a delivery that ends there is booked, and the
+  // ball of one that ends other than by SHOW_PITCH is reset (out of play).
+  void onMatchState(INGAME_STATES next);
+  // Every flag back to its default and the last delivery's timed steps
+  // stopped: the one reset of the release and of the delivery's end.
+  void clearDeliveryFlags();
   int bowlerTypeIndex() const;  // the bowler's kind clamped to the tables
   eng::Vec3 aimPoint() const;   // where the straight flight heads
   void bounce();

@@ -558,7 +558,8 @@ void Fielder::onTriggerEnter(eng::Collider& other) {
   if ((bat && bat->isBatsManOut) || (ball && ball->isBallThrownAtWeeketKeeper)) return;
   if (ctl && ctl->use_Power_VampireBatsMan) return;
 
-  if (other.compareTag(MatchSceneTags::Ball) && ball && !ball->isHitToBoundaryLine) {
+  // A ball between deliveries, resting at the release point, is nobody's.
+  if (other.compareTag(MatchSceneTags::Ball) && ball && ball->isBallInPlay() && !ball->isHitToBoundaryLine) {
     if (ballContact(*ball)) return;
   }
   if (other.compareTag(MatchSceneTags::StadiumBoundary)) leaveChase();

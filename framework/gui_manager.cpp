@@ -39,6 +39,10 @@ GUIManager* GUIManager::SharedInstance() {
   return _instance.get();
 }
 
+void GUIManager::awake() {
+  if (!getComponent<ReturnQuestionLayer>()) gameObject().addComponent<ReturnQuestionLayer>();
+}
+
 void GUIManager::start() { gui::setup(); }
 
 void GUIManager::update() {
@@ -93,13 +97,16 @@ void GUIManager::ScreenDispatch() {
       // The question counts only the presses made while it is up, so presses
       // left over from earlier screens cannot close it on its first pass.
       if (!returnQuestionUp_) gui::backKeycount = 1;
+      // Drawn by the layer above every screen from the next callback on: drawn
+      // here, after the screen, it stood under an overlay (the control chooser)
+      // or over a screen whose own buttons still took taps.
       questionShown = true;
-      hooks.askReturnToMainMenu();
     }
   }
   returnQuestionUp_ = questionShown;
 
-  hooks.drawMessagePopUp();
+  // The question stands alone: no message popup under it.
+  if (!questionShown) hooks.drawMessagePopUp();
 
   if (store_popup_exit) {
     eng::Gui::setEnabled(true);
@@ -159,10 +166,27 @@ bool GUIManager::HandleStoreBackButton() {
   return true;
 }
 
+bool GUIManager::returnQuestionUp() const { return returnQuestionUp_ && gui::isBackKeyPressed; }
+
 void GUIManager::SetRandomLoadingText() {
   _CurrLoadingTextIndex = eng::Random::range(0, static_cast<int>(LoadingMessages.size()));
 }
 
 void GUIManager::displayMessage() {
   if (++msgIndex >= static_cast<int>(LoadingMessages.size())) msgIndex = 0;
+}
+
+void ReturnQuestionLayer::onGUI() {
+  // The question's own answers set a depth of the game's; the layer keeps its own.
+  eng::Gui::setDepth(kGuiDepth);
+  const GUIManager* root = GUIManager::SharedInstance();
+  // It joins at a Layout pass, so every pass makes the controls its Layout pass made.
+  if (!root || !root->returnQuestionUp() || (!shown_ && eng::Gui::eventType() != eng::GuiEventType::Layout)) {
+    shown_ = false;
+    return;
+  }
+  shown_ = true;
+  gui::setGUIScale();
+  GameHooks::get().askReturnToMainMenu();
+  eng::Gui::setModal();
 }

@@ -5,7 +5,8 @@
 // screen's handler, the back key by screen (the exit popup on the main menu,
 // the return-to-main-menu question elsewhere), the message popup, the exit
 // popup, the loading overlay and the welcome hook. Every screen of the game
-// is drawn from inside this pass.
+// is drawn from inside this pass. ReturnQuestionLayer, beside it on the same
+// object, draws the return question once it is up.
 #include <array>
 #include <functional>
 
@@ -34,6 +35,7 @@ class GUIManager : public eng::Behaviour {
   // The live GUIManager (cached); nullptr when there is none.
   static GUIManager* SharedInstance();
 
+  void awake() override;   // adds the return question's layer beside it
   void start() override;   // the toolkit's one-time set-up
   void update() override;  // the back-key poll
   void onGUI() override;   // ScreenDispatch
@@ -46,9 +48,26 @@ class GUIManager : public eng::Behaviour {
   bool ExtraBackCondionPass();
   void SetRandomLoadingText();
   void displayMessage();
+  // The return question is up and still waits for its answer.
+  bool returnQuestionUp() const;
 
  private:
-  // The return-to-main-menu question was drawn on the last pass; a pass that
+  // The return-to-main-menu question was up on the last pass; a pass that
   // opens it counts the back presses afresh.
   bool returnQuestionUp_ = false;
+};
+
+// The return-to-main-menu question, once the root pass has opened it: drawn
+// above every screen and overlay of the game but the toasts, and modal, so
+// its YES and NO are the only controls that take a tap until it closes. The
+// screen under it, a control chooser or a result panel with answers of its
+// own, the match's HUD, stays drawn but takes nothing.
+class ReturnQuestionLayer : public eng::Behaviour {
+ public:
+  static constexpr int kGuiDepth = -200;
+  void awake() override { setGuiDepth(kGuiDepth); }
+  void onGUI() override;
+
+ private:
+  bool shown_ = false;  // drawn on the last pass
 };

@@ -2,8 +2,10 @@
 // met objectives and of the balls left, the stars, the completed or failed
 // stamp, and the way on (next rounds, retry, main menu).
 #include <algorithm>
+#include <cstdint>
 
 #include "framework/game_states.h"
+#include "framework/coin_tally.h"
 #include "framework/gui.h"
 #include "framework/swipe_scrollable_objects.h"
 #include "match/challenge_objectives.h"
@@ -39,7 +41,7 @@ void bandReward(GameManager& gm, int first, int last) {
   for (int stars = 1; stars <= 3 && !paid; ++stars)
     for (int r = first; r <= last && !paid; ++r)
       if (const int* counter = challenge::StarCounter(*match, r); counter && *counter == stars) {
-        gm.Total_Coins += stars * unit;
+        gm.Total_Coins = addToTally(gm.Total_Coins, int64_t{stars} * unit);
         paid = true;
       }
   if (match->primaryObj) gm.primaryCoins = unit;
@@ -85,7 +87,7 @@ void ChallengeResultPanel::Quick_Challenge_CoinsEarned() {
   // is one above the balls actually left, and never pays below nothing.
   if (const InGamecontroller* match = InGamecontroller::SharedInstance()) {
     gm.ballsRemaining = std::max(0, match->ballsRemaining - 1);
-    gm.Total_Coins += kCoinsPerBallLeft * gm.ballsRemaining;
+    gm.Total_Coins = addToTally(gm.Total_Coins, int64_t{kCoinsPerBallLeft} * gm.ballsRemaining);
   }
   Prefs::setInt("Initial_coin", gm.Total_Coins);
   Prefs::save();

@@ -1,6 +1,8 @@
 // The entry actions of the match states: what each state does when it
 // becomes current, which handler it installs and which further state it
 // requests on the way (a nested request runs completely first).
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "field/ball_indicator_script.h"
@@ -45,6 +47,7 @@
 #include "shell/parts/shell_settings.h"
 #include "shell/parts/squad_state.h"
 #include "shell/player_details.h"
+#include "shell/saved_match_check.h"
 
 using eng::Prefs;
 using S = INGAME_STATES;
@@ -626,24 +629,25 @@ void InGamecontroller::resetFunModeEntry() {
   }
   // One booking per finished innings: a restart on the result pays nothing again.
   if (Prefs::getInt(DataPrefix + "FunModeResultBooked") == 0) {
-    const int mult = profile ? profile->BatPowerMultiplier : 0;
-    int coins = profile ? profile->Total_Coins : Prefs::getInt("Initial_coin");
-    if (CurrentMatchRuns > no_oldMatchRuns) {
+    // In 64 bits and held within the tally: the innings and the best score
+    // come from the store, each held within an innings' runs.
+    const int64_t mult = profile ? profile->BatPowerMultiplier : 0;
+    const int runs = std::clamp(CurrentMatchRuns, 0, kMaxInningsRuns);
+    const int best = std::clamp(no_oldMatchRuns, 0, kMaxInningsRuns);
+    int64_t won = runs * mult;
+    if (runs > best) {
       facebookpostflag = true;
-      HitScoreDifference = CurrentMatchRuns - no_oldMatchRuns;
-      if (Prefs::getInt("FirstTimeHITMode") != 0) {
-        coins += CurrentMatchRuns * mult + HitScoreDifference;
-      } else {
-        coins += CurrentMatchRuns * mult;
+      HitScoreDifference = runs - best;
+      if (Prefs::getInt("FirstTimeHITMode") != 0)
+        won += HitScoreDifference;
+      else
         Prefs::setInt("FirstTimeHITMode", 1);
-      }
-      no_oldMatchRuns = CurrentMatchRuns;
+      no_oldMatchRuns = runs;
       no_oldFunBallPlayed = no_FunBallsPlayed;
       Prefs::setInt("no_oldFunBallPlayedSET", no_oldFunBallPlayed);
       Prefs::setInt("no_oldMatchRunsSET", no_oldMatchRuns);
-    } else {
-      coins += CurrentMatchRuns * mult;
     }
+    const int coins = addToTally(profile ? profile->Total_Coins : Prefs::getInt("Initial_coin"), won);
     if (profile) profile->Total_Coins = coins;
     Prefs::setInt("Initial_coin", coins);
     Prefs::setInt(DataPrefix + "FunModeResultBooked", 1);

@@ -181,7 +181,7 @@ void ResultScreens::resetInGameVariables() {
 }
 
 void ResultScreens::updateTotalcoinsEarned(int coinsEarned) {
-  gm.TotalCoinsEarned += coinsEarned;
+  gm.TotalCoinsEarned = addToTally(gm.TotalCoinsEarned, coinsEarned);
   Prefs::setInt("TotalCoinsEarned", gm.TotalCoinsEarned);
   if (InGamecontroller* match = InGamecontroller::SharedInstance()) match->CurrentCoinsEarned = coinsEarned;
 }

@@ -1,5 +1,6 @@
 #include "match/store.h"
 
+#include "framework/coin_tally.h"
 #include "platform/prefs/prefs_store.h"
 #include "shell/game_manager.h"
 #include "shell/parts/shell_profile.h"
@@ -68,7 +69,7 @@ void Store::addToOwnedList(STORE id) {
 
 void Store::GiveRewardsToUser(GameManager& gm, bool rewarded) {
   if (!rewarded) return;
-  gm.Total_Coins += 100;
+  gm.Total_Coins = addToTally(gm.Total_Coins, 100);
   Prefs::setInt("Initial_coin", gm.Total_Coins);
   Prefs::save();  // the reward the player saw is kept, whatever happens next
 }

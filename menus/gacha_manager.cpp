@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/coin_tally.h"
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "framework/image_type.h"
@@ -10,6 +11,7 @@
 #include "menus/gacha_outcome_table.h"
 #include "menus/gacha_scene_components.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/core/transform.h"
 #include "platform/device/screen.h"
@@ -161,6 +163,7 @@ void GachaManager::startSpin() {
   spinningTime = 0;
   isGameEnd = true;
   ++getStartGachaSpin;
+  eng::log::info("Spin-to-win: spin " + std::to_string(getStartGachaSpin));  // a run that stands still stops here
   MySound::playSound(SOUND_CLIP::GACHA_REEL, &gameObject(), false);
   invokeRepeating("TextureChange", 0, 1, [this] { TextureChange(); });
 }
@@ -185,6 +188,8 @@ void GachaManager::applyOutcome(const GachaOutcome& outcome) {
   } else {
     totalBalls += outcome.extraSpins;
   }
+  eng::log::info("Spin-to-win: outcome=" + gachaOutput + " runs=" + std::to_string(outcome.runs) +
+                 " spins_left=" + std::to_string(totalBalls));
   setFace(outcome.eyes, outcome.mouth);
   if (outcome.sound) MySound::playCommentary(*outcome.sound, &gameObject(), false);
   if (outcome.firework && Fire_Work) {
@@ -258,7 +263,7 @@ void GachaManager::payAndLeave() {
   stopAllRoutines();
   const int coins = coinsWon();
   ShellProfile* profile = GameManager::SharedInstance();
-  const int balance = (profile ? profile->Total_Coins : Prefs::getInt("Initial_coin")) + coins;
+  const int balance = addToTally(profile ? profile->Total_Coins : Prefs::getInt("Initial_coin"), coins);
   if (profile) profile->Total_Coins = balance;
   Prefs::setInt("Initial_coin", balance);
   Prefs::setInt("totalBalls", totalBalls);

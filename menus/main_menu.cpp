@@ -1,6 +1,7 @@
 // The main menu: the icon column, the four mode buttons and the two banners.
 #include <string>
 
+#include "framework/coin_tally.h"
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "framework/gui_manager.h"
@@ -219,7 +220,7 @@ void MainMenuScreen::MainMenu() {
     if (const char* failure = openSocialPage()) {
       eng::log::warning(std::string("Exception in FB OpenURL ") + failure);
     } else if (Prefs::getInt("isLikePage") == 0) {
-      gm.Total_Coins += 500;
+      gm.Total_Coins = addToTally(gm.Total_Coins, 500);
       Prefs::setInt("Initial_coin", gm.Total_Coins);
       Prefs::setInt("isLikePage", 1);
       Prefs::save();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the window pictures of the game's 2D screens (under Xvfb) into
-# docs/screens/ and puts them on one contact sheet, docs/screens/contact-sheet.png:
+# docs/screens/ and puts them on one contact sheet, docs/screens/contact-sheet.png,
+# with the checksums of the sheet and its pictures beside it (contact-sheet.sha256):
 #   states/<SCREEN>[_<state>].png   every case of the layout check (pictures_screen_states)
 #   match-*.png                     the quick-match set-up, toss, target, HUD and result panels (pictures_match)
 #   pause-menu.png, scoreboard-*.png, ...  the in-match screens (pictures_match_screens)
@@ -101,7 +102,8 @@ done
 # (a long name ran into its neighbours').
 sheet=()
 names=$(cd "$tmp" && ls sheet game | grep '\.png$' | sort)
-for f in "$out"/states/*.png $(printf "$out/%s\n" $names); do
+inputs=("$out"/states/*.png $(printf "$out/%s\n" $names))
+for f in "${inputs[@]}"; do
   label=$(basename "$f" .png | awk -v max=36 '{
     n = split($0, part, "_"); line = part[1]; out = ""
     for (i = 2; i <= n; i++)
@@ -112,4 +114,8 @@ done
 # No time stamps in the sheet, so the same pictures give the same file.
 montage -depth 8 -font DejaVu-Sans -pointsize 11 -geometry 240x160+4+4 -tile 8x -background '#20232a' -fill white \
   "${sheet[@]}" -define png:exclude-chunk=date,time "$out/contact-sheet.png"
+# The checksums of the sheet and of every picture on it, in its order: the
+# suite's layout_check.contact_sheet fails when a picture was retaken without
+# its sheet, or the sheet remade without its pictures.
+(cd "$out" && sha256sum "${inputs[@]#"$out"/}" contact-sheet.png) > "$out/contact-sheet.sha256"
 echo "$((${#sheet[@]} / 3)) pictures on $out/contact-sheet.png"

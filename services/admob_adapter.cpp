@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "framework/coin_tally.h"
 #include "platform/core/log.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/settings/settings.h"
@@ -51,8 +52,9 @@ void AdmobAdapter::update() {
   misUpadteCoins = false;
   ServiceHooks& shell = ServiceHooks::get();
   if (const std::optional<int> coins = shell.coins()) {
-    shell.setCoins(*coins + 100);
-    eng::Prefs::setInt("Initial_coin", *coins + 100);
+    const int balance = addToTally(*coins, 100);
+    shell.setCoins(balance);
+    eng::Prefs::setInt("Initial_coin", balance);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <exception>
 #include <sstream>
 
+#include "framework/coin_tally.h"
 #include "platform/core/log.h"
 #include "platform/device/application.h"
 #include "platform/prefs/prefs_store.h"
@@ -237,7 +238,7 @@ eng::PurchaseProcessingResult IAPAdapter::processPurchase(const eng::PurchaseEve
 
   // One source of truth: the shell's balance, kept equal to "Initial_coin".
   ServiceHooks& shell = ServiceHooks::get();
-  const int balance = shell.coins().value_or(eng::Prefs::getInt("Initial_coin")) + coins;
+  const int balance = addToTally(shell.coins().value_or(eng::Prefs::getInt("Initial_coin")), coins);
   shell.setCoins(balance);
   eng::Prefs::setInt("Initial_coin", balance);
   rememberCredited(product.transactionID);

@@ -7,23 +7,32 @@
 #include <string>
 #include <vector>
 
+#include "framework/coin_tally.h"
+
 struct MatchTables;
 class GameManager;
 
-// Deliveries of one over, extras included: far above any over played, small
-// enough to bound every loop over the stored entries.
-constexpr int kMaxOverDeliveries = 60;
+// Deliveries of one over, extras included, as its list stores them: an over
+// closes at its sixth legal ball only, so its no-balls and wides are bounded
+// by nothing but the bowler. Far above any over a person bowls (at about five
+// seconds a delivery, six days of no-balls on end); small enough that the
+// walks over a stored count (a refusal's reset, the resume's list) stay short
+// and small, whatever the count says (docs/prefs.md).
+constexpr int kMaxOverDeliveries = 100000;
+// Deliveries of one innings, extras included: bounded by nothing but the
+// bowler either; about two years of deliveries on end.
+constexpr int kMaxInningsDeliveries = 10000000;
+// Runs one delivery can bring, extras and overthrows included: far above
+// what is ever run.
+constexpr int kMaxRunsPerDelivery = 12;
+// Runs of one innings (and so a target, less one): that much a delivery for
+// the most deliveries an innings has, far below where the match's sums of
+// them (the booking's, the target's) could overflow.
+constexpr int kMaxInningsRuns = kMaxRunsPerDelivery * kMaxInningsDeliveries;
 // The delivery kinds the open over stores, 0 .. kSavedBallKinds - 1, the
 // legal ball among them kSavedGoodBall (field/ball_type.cpp holds BALL_TYPE to them).
 constexpr int kSavedBallKinds = 3;
 constexpr int kSavedGoodBall = 0;
-// Runs of one innings, and the coin balance and lifetime runs: far above what
-// the game pays, far below where sums of them could overflow.
-constexpr int kMaxInningsRuns = 100000;
-constexpr int kMaxTally = 1000000000;
-
-// a + b held within 0..kMaxTally (a balance or a lifetime total).
-int addToTally(int64_t a, int64_t b);
 
 // The stored team indices the resume of mode P builds the two sides from;
 // both empty when the mode plays fixed sides (fixedPlayer, fixedOpponent).
@@ -44,6 +53,12 @@ SavedSides savedSidesOf(const std::string& P);
 // match type and sides) that differs from the snapshot's copy.
 // squadSize is the number of players of each rebuilt squad.
 std::string savedMatchProblem(const MatchTables& gm, const std::string& P, int squadSize);
+
+// Every key the check holds in a saved match of mode P, from the same tables
+// it checks by; a key of a list (the open over's deliveries, the squads'
+// records) once, as "<key><i>". What each mode's resume reads is held to it
+// (tests/match/resume_keys_test.cpp).
+std::vector<std::string> savedMatchKeys(const std::string& P);
 
 // The stake a refused saved match under P gives back: what its launch took
 // (P"BetValue", and its copy P"BetValueSET" made at the launch: the smaller

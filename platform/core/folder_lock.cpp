@@ -13,6 +13,7 @@ namespace eng {
 namespace {
 
 int folderLockFault = 0;
+bool descriptorPaths = true;
 
 // The folder, or the lock file in it, is never inherited by the programs the
 // game starts (the browser), which would hold the lock on after the game quit.
@@ -36,55 +37,78 @@ int openLockFile(const std::string& path, std::string& why) {
   return fd;
 }
 
-}  // namespace
-
-void FolderLock::setFolderLockFaultForTests(int err) { folderLockFault = err; }
-
-bool FolderLock::lock(int fd) {
+// 0 once fd is locked here, EWOULDBLOCK where another process holds it, else
+// flock's errno.
+int lockExclusive(int fd) {
   int rc;
   do {
     rc = ::flock(fd, LOCK_EX | LOCK_NB);
   } while (rc != 0 && errno == EINTR);
-  const int err = errno;
-  if (rc == 0) {
-    fd_ = fd;
-    state_ = State::Held;
-    return true;
-  }
-  ::close(fd);
-  if (err == EWOULDBLOCK) {
-    state_ = State::HeldElsewhere;
-    return true;
-  }
-  errno = err;
-  return false;
+  return rc == 0 ? 0 : errno;
 }
 
-FolderLock::FolderLock(const std::string& folder) {
-  int fd = openFolder(folder);
-  if (fd >= 0 && folderLockFault != 0) {
-    ::close(fd);
-    errno = folderLockFault;
-  } else if (fd >= 0 && lock(fd)) {
-    return;
-  }
-  why_ = "cannot lock " + folder + ": " + std::strerror(errno);
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-  const std::string file = folder + "/" + kFileName;
-  std::string fileWhy;
-  fd = openLockFile(file, fileWhy);
-  if (fd >= 0) {
-    if (lock(fd)) {
-      why_.clear();
-      return;
+// The path the system resolves through fd itself, where it offers one.
+std::string descriptorPath(int fd) {
+  if (!descriptorPaths) return "";
+  const std::string path = "/proc/self/fd/" + std::to_string(fd);
+  struct stat there {}, held {};
+  return ::stat(path.c_str(), &there) == 0 && ::fstat(fd, &held) == 0 && sameFile(there, held) ? path : "";
+}
+
+}  // namespace
+
+void FolderLock::setFolderLockFaultForTests(int err) { folderLockFault = err; }
+void FolderLock::setDescriptorPathsForTests(bool offered) { descriptorPaths = offered; }
+
+FolderLock::FolderLock(const std::string& folder) : folder_(folder) {
+  folderFd_ = openFolder(folder);
+  int err = folderFd_ < 0 ? errno : folderLockFault ? folderLockFault : lockExclusive(folderFd_);
+  if (err == 0 || err == EWOULDBLOCK) {
+    state_ = err == 0 ? State::Held : State::HeldElsewhere;
+  } else {
+    why_ = "cannot lock " + folder + ": " + std::strerror(err);
+    const std::string file = folder + "/" + kFileName;
+    std::string fileWhy;
+    lockFd_ = openLockFile(file, fileWhy);
+    if (lockFd_ >= 0) {
+      err = lockExclusive(lockFd_);
+      if (err == 0 || err == EWOULDBLOCK) {
+        state_ = err == 0 ? State::Held : State::HeldElsewhere;
+        why_.clear();
+      } else {
+        fileWhy = std::strerror(err);
+      }
     }
-    fileWhy = std::strerror(errno);
+    if (!why_.empty()) why_ += "; nor " + file + ": " + fileWhy;
   }
-  why_ += "; nor " + file + ": " + fileWhy;
+  // Kept open only while this process may use the folder.
+  if (state_ == State::HeldElsewhere) {
+    for (int* fd : {&folderFd_, &lockFd_}) {
+      if (*fd >= 0) ::close(*fd);
+      *fd = -1;
+    }
+  }
+  if (folderFd_ >= 0) fdPath_ = descriptorPath(folderFd_);
 }
 
 FolderLock::~FolderLock() {
-  if (fd_ >= 0) ::close(fd_);
+  for (int fd : {folderFd_, lockFd_})
+    if (fd >= 0) ::close(fd);
+}
+
+FolderReach FolderLock::reach() const {
+  if (state_ == State::HeldElsewhere) return {"", EWOULDBLOCK, "another game holds it"};
+  if (folderFd_ < 0) return {folder_, 0, ""};  // never opened: only its path leads there
+  struct stat held {};
+  if (::fstat(folderFd_, &held) != 0) return {"", errno, std::strerror(errno)};
+  if (held.st_nlink == 0) return {"", ENOENT, "it was removed"};
+  if (!fdPath_.empty()) return {fdPath_, 0, ""};
+  struct stat there {};
+  if (::stat(folder_.c_str(), &there) != 0) return {"", ENOENT, "it is no longer at " + folder_};
+  if (!sameFile(there, held)) return {"", ESTALE, "another folder is at " + folder_};
+  return {folder_, 0, ""};
 }
 
 }  // namespace eng

@@ -30,6 +30,7 @@ constexpr const char* kDeviceIdFile = "device_id";
 struct State {
   std::string platformOverride;
   std::string dataDir;        // set by the runner; empty = the user's data folder
+  std::string heldDir;        // the path reaching the folder the runner holds, once it does
   std::string createdDir;     // the folder persistentDataPath() made (or tried)
   std::string folderFailure;  // the last failure to make it, logged once
   std::vector<std::string> openedUrls;
@@ -159,6 +160,7 @@ std::string Application::dataFolder() {
 
 std::string Application::persistentDataPath() {
   State& s = state();
+  if (!s.heldDir.empty()) return s.heldDir;
   const std::string dir = dataFolder();
   if (s.createdDir != dir) {
     s.createdDir = dir;
@@ -180,6 +182,7 @@ int Application::makeDataFolder() {
 }
 
 void Application::setPersistentDataPath(std::string dir) { state().dataDir = std::move(dir); }
+void Application::setHeldDataFolder(std::string reach) { state().heldDir = std::move(reach); }
 
 bool Application::openURL(std::string_view url) {
   std::string l = lower(url);

@@ -26,15 +26,29 @@ class Application {
   // The same for one locale value such as "de_DE.UTF-8".
   static std::string languageForLocale(std::string_view locale);
 
-  // --data-dir if the runner set one, else $XDG_DATA_HOME/cricket or ~/.local/share/cricket.
-  // Made at the first call if missing (a failure is logged; the path is still returned).
+  // The path every file of the data folder is made and opened by: once the
+  // runner holds the folder, the one set by setHeldDataFolder(), else the
+  // folder's own (dataFolder()), made at the first call if missing (a failure
+  // is logged; the path is still returned).
   static std::string persistentDataPath();
   // Makes the data folder, and the folders above it, where missing: 0 once it
   // is there, else the errno of the failure (each failure logged once).
   static int makeDataFolder();
-  // The same folder, not made: where the data folder is, or will be.
+  // Where the data folder is, or will be, not made: --data-dir if the runner
+  // set one, else $XDG_DATA_HOME/cricket or ~/.local/share/cricket. The path
+  // logs and the player are told.
   static std::string dataFolder();
   static void setPersistentDataPath(std::string dir);
+  // The path that reaches the data folder the runner holds, wherever it is
+  // now (FolderLock::reach): persistentDataPath() from then on, so that the
+  // game's files go only to that folder, never to another one made at its
+  // path. "" forgets it (the folder is no longer held).
+  static void setHeldDataFolder(std::string reach);
+  // What the runner sets while the data folder is not there to be held yet
+  // (no room to make it): a path under which nothing can be found or made (a
+  // device, never a folder), so that no file goes to a folder at the data
+  // folder's path that another game made meanwhile.
+  static constexpr const char* kNoDataFolderYet = "/dev/null";
 
   static void quit() { quitRequested_ = true; }
   static bool quitRequested() { return quitRequested_; }

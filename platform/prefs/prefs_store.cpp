@@ -16,6 +16,7 @@
 
 #include "platform/core/files.h"
 #include "platform/core/log.h"
+#include "platform/prefs/names_as_given_vfs.h"
 
 namespace eng {
 namespace {
@@ -154,7 +155,7 @@ bool writeFreshProfile(const std::string& fresh, const std::string& keptAs) {
   auto exec = [&db](const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
   // A rollback journal with FULL syncs the file at the commit and leaves it whole, alone.
   bool ok = sqlite3_open_v2(fresh.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                            nullptr) == SQLITE_OK &&
+                            namesAsGivenVfs()) == SQLITE_OK &&
             exec("PRAGMA synchronous=FULL") && exec("BEGIN IMMEDIATE") && exec(kSchema) && exec(kMetaSchema) &&
             exec("INSERT INTO prefs_meta(name, value) VALUES('checksum', 0)") &&
             sqlite3_prepare_v2(db, "INSERT INTO prefs_meta(name, value) VALUES('kept_as', ?1)", -1, &note, nullptr) ==
@@ -221,59 +222,79 @@ void PrefsStore::setSwitchStepHookForTests(std::function<void(const char* step)>
   switchStepHook() = std::move(hook);
 }
 
-std::string PrefsStore::startNewProfile(const std::string& path) {
-  const std::string fresh = freshProfilePath(path);
-  const std::string kept =
-      moveAside(path, "unreadable", [&fresh](const std::string& target) { return writeFreshProfile(fresh, target); });
+std::string PrefsStore::startNewProfile() {
+  const std::string fresh = freshProfilePath(file_);
+  const std::string kept = moveAside(file_, "unreadable", [this, &fresh](const std::string& target) {
+    return writeFreshProfile(fresh, shownName(target));
+  });
   if (kept.empty()) {
     removeFreshProfile(fresh);
     return "";
   }
   switchStep("moved aside");
-  return putFreshProfileInPlace(path) ? kept : "";
+  return putFreshProfileInPlace(file_) ? shownName(kept) : "";
 }
 
-bool PrefsStore::open(const std::string& path, FolderMaker makeFolder) {
+std::string PrefsStore::shownName(const std::string& reached) const {
+  return reached.compare(0, file_.size(), file_) == 0 ? path_ + reached.substr(file_.size()) : reached;
+}
+
+PrefsStore::Failure PrefsStore::reachFolder(std::string& why) {
+  file_ = path_;
+  if (!reach_) return Failure::None;
+  const FolderReach folder = reach_();
+  if (folder.path.empty()) {
+    unreached_ = folder.err;
+    why = "its folder: " + folder.why;
+    return isNoSpace(SQLITE_OK, folder.err) ? Failure::NoSpace : Failure::Other;
+  }
+  file_ = (std::filesystem::path(folder.path) / std::filesystem::path(path_).filename()).string();
+  return Failure::None;
+}
+
+bool PrefsStore::open(const std::string& path, FolderReacher folder) {
   try {
     if (db_) close();
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    makeFolder_ = folder.empty() || exists(folder) ? nullptr : std::move(makeFolder);
+    reach_ = std::move(folder);
     path_ = path;
     problem_ = OpenProblem::None;
     awaitingRoom_ = false;
     keptAs_.clear();
     dropKeptNote_ = false;
+    Loaded loaded;
+    std::string why;
+    Failure f = reachFolder(why);
+    const bool reached = f == Failure::None;
     // A new profile left beside the one it replaces: a start was killed
     // while it put it in place (the old one gone aside), or before that (the
     // old one still there, and it goes again below).
-    if (isRegularFile(freshProfilePath(path))) {
-      if (!exists(path))
-        putFreshProfileInPlace(path);
+    if (reached && isRegularFile(freshProfilePath(file_))) {
+      if (!exists(file_))
+        putFreshProfileInPlace(file_);
       else
-        removeFreshProfile(freshProfilePath(path));
+        removeFreshProfile(freshProfilePath(file_));
     }
-    Loaded loaded;
-    std::string why;
-    Failure f = tryOpen(path, loaded, why);
+    if (reached) f = tryOpen(loaded, why);
     if (f == Failure::Unusable) {
       log::error("prefs: " + path + " is not a usable profile (" + why + ")");
       // Kept for the player (or support) rather than overwritten; its
       // companion files go with it, so the new profile starts clean. The new
       // one is made beside it first and says where it went, so a kill at any
       // step leaves the old file kept and a whole profile (or none) to open.
-      const std::string kept = startNewProfile(path);
+      const std::string kept = startNewProfile();
       if (!kept.empty()) {
         log::error("prefs: the old profile was kept as " + kept + "; a new profile is started");
         loaded = {};
-        f = tryOpen(path, loaded, why);
+        f = tryOpen(loaded, why);
       }
     }
-    // No room for the file or its log files: loaded as it is, and every later
-    // save tries the file again, so saving starts once there is room.
+    // No room for the file or its log files (or its folder): loaded as it
+    // is, and every later save tries the file again, so saving starts once
+    // there is room.
     if (f == Failure::NoSpace) {
       closeDatabase();
       loaded = {};
-      if (!exists(path) || loadReadOnly(path, loaded)) {
+      if (!reached || !exists(file_) || loadReadOnly(loaded)) {
         problem_ = OpenProblem::NoSpace;
         awaitingRoom_ = true;
         saveProblemTold_ = true;  // the open's notice says it
@@ -286,10 +307,10 @@ bool PrefsStore::open(const std::string& path, FolderMaker makeFolder) {
     }
     // Not writable (read-only, or another failure on a file that is there):
     // the profile is still loaded, so nothing the player earned is hidden.
-    if (f == Failure::ReadOnly || (f == Failure::Other && ::access(path.c_str(), F_OK) == 0)) {
+    if (reached && (f == Failure::ReadOnly || (f == Failure::Other && ::access(file_.c_str(), F_OK) == 0))) {
       closeDatabase();
       loaded = {};
-      if (loadReadOnly(path, loaded)) {
+      if (loadReadOnly(loaded)) {
         problem_ = OpenProblem::ReadOnly;
         log::error("prefs: " + path + " can be read but not written (" + why +
                    "); the profile is loaded, progress will not be saved");
@@ -341,20 +362,13 @@ void PrefsStore::adopt(Rows loaded) {
   values_ = std::move(loaded);
 }
 
-PrefsStore::Failure PrefsStore::tryOpen(const std::string& path, Loaded& out, std::string& why) {
-  Failure f = openDatabase(path, out, why);
+PrefsStore::Failure PrefsStore::tryOpen(Loaded& out, std::string& why) {
+  Failure f = openDatabase(file_, out, why);
   if (f != Failure::None) closeDatabase();
   return f;
 }
 
 PrefsStore::Failure PrefsStore::openDatabase(const std::string& path, Loaded& out, std::string& why) {
-  if (makeFolder_) {
-    if (const int err = makeFolder_()) {
-      why = std::string("making its folder: ") + std::strerror(err);
-      return isNoSpace(SQLITE_OK, err) ? Failure::NoSpace : Failure::Other;
-    }
-    makeFolder_ = nullptr;
-  }
   auto fail = [&](Failure kind, const char* what) {
     // SQLite does not keep the errno of every failed write (a file size
     // limit's, a quota's): the one the failed call left is read first.
@@ -393,7 +407,7 @@ PrefsStore::Failure PrefsStore::openDatabase(const std::string& path, Loaded& ou
     return Failure::ReadOnly;
   }
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                      nullptr) != SQLITE_OK)
+                      namesAsGivenVfs()) != SQLITE_OK)
     return fail(Failure::Other, "open");
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
@@ -586,11 +600,11 @@ PrefsStore::Failure PrefsStore::loadRows(Loaded& loaded, std::string& why) {
   return Failure::None;
 }
 
-bool PrefsStore::loadReadOnly(const std::string& path, Loaded& out) {
+bool PrefsStore::loadReadOnly(Loaded& out) {
   // Read-only first (sees a log left by a killed run when its files are
   // there); then as an immutable file, which needs no lock files at all.
   std::string uri = "file:";
-  for (char c : path) {
+  for (char c : file_) {
     if (c == '?' || c == '#' || c == '%') {
       static const char* hex = "0123456789ABCDEF";
       uri += '%';
@@ -603,7 +617,7 @@ bool PrefsStore::loadReadOnly(const std::string& path, Loaded& out) {
   std::string why;
   for (const std::string& name : {uri, uri + "?immutable=1"}) {
     if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
-                        nullptr) == SQLITE_OK) {
+                        namesAsGivenVfs()) == SQLITE_OK) {
       Loaded rows;
       if (neverWritten(db_) || loadRows(rows, why) == Failure::None) {
         closeDatabase();
@@ -614,13 +628,13 @@ bool PrefsStore::loadReadOnly(const std::string& path, Loaded& out) {
     closeDatabase();
   }
   // Never used damaged: it cannot be moved aside from here, so it is not loaded.
-  if (!why.empty()) log::error("prefs: " + path + " cannot be loaded (" + why + ")");
+  if (!why.empty()) log::error("prefs: " + path_ + " cannot be loaded (" + why + ")");
   return false;
 }
 
 void PrefsStore::boundLog(int walPages) {
   struct stat st {};
-  const int filePages = ::stat(path_.c_str(), &st) == 0 ? static_cast<int>(st.st_size / 4096) : 0;
+  const int filePages = ::stat(file_.c_str(), &st) == 0 ? static_cast<int>(st.st_size / 4096) : 0;
   if (walPages <= filePages + kWalSlackPages) return;
   // Folded into the file and cut back to nothing; a failure (no space) leaves
   // the log as it was, and the next commit tries again.
@@ -640,6 +654,16 @@ std::string PrefsStore::takeSaveProblem() {
     case SaveProblem::NotWritten:
       return "Your progress cannot be saved: your profile " + path_ +
              " cannot be written. The game keeps trying to save.";
+    case SaveProblem::FolderTaken:
+    case SaveProblem::FolderLost:
+    case SaveProblem::StillNotWritable: {
+      const std::string folder = std::filesystem::path(path_).parent_path().string();
+      const std::string why = problem == SaveProblem::FolderTaken  ? "another game took your profile's folder " + folder
+                              : problem == SaveProblem::FolderLost ? "your profile's folder " + folder +
+                                                                         " was moved or removed"
+                                                                   : "your profile " + path_ + " cannot be written";
+      return "Your progress in this game is not saved: " + why + ", so the game has stopped trying to save.";
+    }
   }
   return "";
 }
@@ -670,17 +694,35 @@ void PrefsStore::close() {
     closeDatabase();
     awaitingRoom_ = false;
   }
-  makeFolder_ = nullptr;
+  reach_ = nullptr;
 }
 
 bool PrefsStore::reopenWithRoom() {
   Loaded loaded;
   std::string why;
-  const Failure f = tryOpen(path_, loaded, why);
+  Failure f = reachFolder(why);
+  bool reached = f == Failure::None;
+  if (reached) f = tryOpen(loaded, why);
   if (f == Failure::NoSpace) return false;  // still none; the open told it
   awaitingRoom_ = false;
+  // A folder removed or taken while the file was tried is told as such, not
+  // as a file that cannot be written.
+  if (reached && f != Failure::None) {
+    std::string lost;
+    if (reachFolder(lost) != Failure::None) {
+      reached = false;
+      why = lost;
+    }
+  }
   if (f != Failure::None) {
-    log::error("prefs: " + path_ + " still cannot be written (" + why + "); progress will not be saved");
+    // The tries stop: told, even after the full disk was.
+    untold_ = reached                                    ? SaveProblem::StillNotWritable
+              : unreached_ == EWOULDBLOCK                ? SaveProblem::FolderTaken
+              : unreached_ == ENOENT || unreached_ == ESTALE ? SaveProblem::FolderLost
+                                                         : SaveProblem::StillNotWritable;
+    saveProblemTold_ = false;
+    log::error("prefs: " + (reached ? path_ + " still cannot be written" : "the folder of " + path_ + " is lost") +
+               " (" + why + "); saving stops, this game's progress is not saved");
     return false;
   }
   // The file's rows as they are now, under every change made meanwhile.
@@ -696,7 +738,11 @@ void PrefsStore::closeDatabase() {
   db_ = nullptr;
 }
 
-const PrefsStore::Value* PrefsStore::find(std::string_view key) const {
+// Out of line: the reads and writes pay only the test of the empty hook.
+[[gnu::noinline]] void PrefsStore::heard(std::string_view key, KeyAccess access) const { keyHook_(key, access); }
+
+[[gnu::always_inline]] inline const PrefsStore::Value* PrefsStore::find(std::string_view key) const {
+  if (keyHook_) [[unlikely]] heard(key, KeyAccess::Read);
   auto it = values_.find(key);
   return it == values_.end() ? nullptr : &it->second;
 }
@@ -726,6 +772,7 @@ void PrefsStore::setFloat(std::string_view key, float value) { set(key, value); 
 void PrefsStore::setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
 
 void PrefsStore::set(std::string_view key, Value value) {
+  if (keyHook_) [[unlikely]] heard(key, KeyAccess::Write);
   try {
     auto it = values_.find(key);
     if (it != values_.end()) {
@@ -743,6 +790,7 @@ void PrefsStore::set(std::string_view key, Value value) {
 }
 
 void PrefsStore::deleteKey(std::string_view key) {
+  if (keyHook_) [[unlikely]] heard(key, KeyAccess::Write);
   try {
     auto it = values_.find(key);
     if (it == values_.end()) return;

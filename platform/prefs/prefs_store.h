@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/folder_lock.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -31,7 +33,9 @@ namespace eng {
 // for it, its log files or its folder) is loaded too, and every later save
 // tries the file again until there is room. A file the game never managed
 // to write (0 bytes, or an SQLite file without a table) is a new profile.
-// Either way problemMessage() tells the player.
+// Either way problemMessage() tells the player. Its files are made and
+// opened only in the folder its opener reaches, so a folder moved while the
+// disk was full keeps its profile, and one made at its path gets nothing.
 class PrefsStore {
  public:
   enum class OpenProblem {
@@ -47,21 +51,25 @@ class PrefsStore {
   PrefsStore(const PrefsStore&) = delete;
   PrefsStore& operator=(const PrefsStore&) = delete;
 
-  // Makes the profile's folder as its opener wants it made (the runner takes
-  // the data folder's lock there before anything is written in it): 0 once
-  // it is there, else the errno of the failure.
-  using FolderMaker = std::function<int()>;
+  // Reaches the profile's folder for each try of its file (the open, and
+  // each save's try while there was no room): the path the folder's files
+  // are made and opened by, or none with the errno and the words why.
+  // ENOSPC or EDQUOT is no room to make the folder yet (the next save asks
+  // again); anything else stops the tries for the run. The runner's makes a
+  // data folder that is missing, takes it (the lock), and gives the path
+  // that reaches the folder it holds, wherever it is now (FolderLock::reach).
+  using FolderReacher = std::function<FolderReach()>;
 
   // Opens (creating if needed) the database at path and loads every value.
   // Changes made before open() are kept and applied on top of the file.
   // On failure logs an error, returns false and stays in memory.
-  // A folder missing at open is made by makeFolder (without one it stays
-  // missing: in memory only). One there is no room to make (no inode left)
-  // is a full disk: every later save calls makeFolder again until it is
-  // made, and then opens the file.
-  bool open(const std::string& path, FolderMaker makeFolder = {});
+  // path is the profile's name for the player and the logs; its folder is
+  // reached by folder (without one, by path's own folder, not made where
+  // missing). A folder there is no room to make (no inode left) is a full
+  // disk: every later save asks again until it is made, then opens the file.
+  bool open(const std::string& path, FolderReacher folder = {});
   // Saves, then detaches from the file; values stay readable in memory.
-  // makeFolder is not called after.
+  // The folder's reacher is not called after.
   void close();
   bool isOpen() const { return db_ != nullptr; }
   const std::string& path() const { return path_; }
@@ -102,7 +110,10 @@ class PrefsStore {
   // A failed save, told once per run of failures: the words for the player
   // (why, as far as the player can act on it: no space, another program
   // holding the profile, the profile cannot be written) the first time it is
-  // asked after a failure, "" otherwise, until a save succeeds again.
+  // asked after a failure, "" otherwise, until a save succeeds again. Saves
+  // that stop trying (loaded with no room, then the folder gone, taken by
+  // another game, or the file still not writable) say that nothing from this
+  // run is saved, once, even after the full disk was told.
   std::string takeSaveProblem();
   // True while there are changes not yet in the file.
   bool hasUnsavedChanges() const { return dirty_; }
@@ -114,6 +125,13 @@ class PrefsStore {
   // each holds. An empty hook (the default) costs nothing.
   using CommitHook = std::function<void(const std::vector<std::string>& keys)>;
   void setCommitHook(CommitHook hook) { commitHook_ = std::move(hook); }
+  // Test seam: hears the key of every read (each get and hasKey) and every
+  // write (each set and deleteKey, also of the value the key holds) while
+  // set. For tests: which keys a step reads, and which it writes first. None
+  // (the default) costs one test of an empty hook a call.
+  enum class KeyAccess { Read, Write };
+  using KeyHook = std::function<void(std::string_view key, KeyAccess access)>;
+  void setKeyHookForTests(KeyHook hook) { keyHook_ = std::move(hook); }
   size_t size() const { return values_.size(); }
 
  private:
@@ -125,6 +143,7 @@ class PrefsStore {
   using KeyEq = std::equal_to<>;
 
   const Value* find(std::string_view key) const;
+  void heard(std::string_view key, KeyAccess access) const;  // the key hook, told
   void set(std::string_view key, Value value);
   // Why a file could not be used: its content, or the right to write it.
   enum class Failure { None, Unusable, ReadOnly, NotAFile, NoSpace, Other };
@@ -134,12 +153,15 @@ class PrefsStore {
     Rows rows;
     std::string keptAs;
   };
+  Failure reachFolder(std::string& why);
   Failure openDatabase(const std::string& path, Loaded& out, std::string& why);
   Failure loadRows(Loaded& out, std::string& why);
-  Failure tryOpen(const std::string& path, Loaded& out, std::string& why);
-  bool loadReadOnly(const std::string& path, Loaded& out);
+  Failure tryOpen(Loaded& out, std::string& why);
+  bool loadReadOnly(Loaded& out);
   bool reopenWithRoom();
-  std::string startNewProfile(const std::string& path);
+  std::string startNewProfile();
+  // A name beside file_ (a kept copy) as the player knows it: beside path_.
+  std::string shownName(const std::string& reached) const;
   void adopt(Rows loaded);
   bool writeChanges();
   void boundLog(int walPages);
@@ -162,21 +184,24 @@ class PrefsStore {
   std::unordered_set<std::string, KeyHash, KeyEq> changed_;
   bool clearAll_ = false;  // deleteAll() since the last save
   bool dirty_ = false;     // anything for the next commit, checked first by save()
-  // Why saves are failing, as the player is told it.
-  enum class SaveProblem { None, NoSpace, Locked, NotWritten };
+  // Why saves are failing, as the player is told it; the last three stop them.
+  enum class SaveProblem { None, NoSpace, Locked, NotWritten, FolderTaken, FolderLost, StillNotWritable };
   bool saveFailing_ = false;  // last save failed; suppresses repeated logs
   SaveProblem untold_ = SaveProblem::None;  // failing, the player not yet told
   bool saveProblemTold_ = false;            // told; quiet until a save succeeds
   bool awaitingRoom_ = false;  // loaded without room to write: saves try the file again
-  FolderMaker makeFolder_;     // the folder missing at open, until it is made
+  FolderReacher reach_;        // the opener's way to the folder, until close()
+  int unreached_ = 0;          // the errno of the last try that found no folder
   int holds_ = 0;              // open PrefsTransactions
   friend class PrefsTransaction;
   int64_t lastSaveWrites_ = 0;
   CommitHook commitHook_;
+  KeyHook keyHook_;
   OpenProblem problem_ = OpenProblem::None;
   std::string keptAs_;
 
-  std::string path_;
+  std::string path_;  // the profile as the player and the logs know it
+  std::string file_;  // the same file as this try reaches it, in the folder reached
   sqlite3* db_ = nullptr;
   sqlite3_stmt* begin_ = nullptr;
   sqlite3_stmt* commit_ = nullptr;

@@ -101,6 +101,23 @@ TEST_F(BootFlowTest, SecondRunSkipsConsentAndCountsTheLaunch) {
   EXPECT_EQ(GAME_STATE::MAIN_MENU, GameStates::currentState);
 }
 
+// The back key does nothing on the consent panel: no question opens, the
+// panel stays, Accept still goes on, and the press is not kept for the main
+// menu (which would ask whether to leave).
+TEST_F(BootFlowTest, BackKeyDoesNothingOnTheConsentPanel) {
+  bootFromFirstScene();
+  pressBack();
+  step(2);
+  EXPECT_TRUE(drewText(ConsentPanel::kTitleText));
+  EXPECT_FALSE(eng::Application::quitRequested());
+  EXPECT_EQ(nullptr, GameManager::SharedInstance());
+  tap(480, 470);  // Accept
+  EXPECT_EQ(1, Prefs::getInt("consent"));
+  seconds(6);  // the tribute screen, then the main menu
+  ASSERT_EQ(GAME_STATE::MAIN_MENU, GameStates::currentState);
+  EXPECT_FALSE(drewText("Do you want to exit \n\n   from the game ? "));
+}
+
 TEST_F(BootFlowTest, QuitLeavesConsentUnsetAndPrivacyOpensTheConfiguredPage) {
   eng::Settings::setForTests("privacy_page_url", "https://example.org/privacy");
   bootFromFirstScene();

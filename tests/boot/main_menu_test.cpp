@@ -1,10 +1,12 @@
 // The main menu's mode buttons: coin thresholds, resume offers, the stake
 // reset, and the guards of the loading picture and the message box; the
 // social-page bonus and the leaderboard button.
+#include <climits>
 #include <utility>
 #include <vector>
 
 #include "boot_fixture.h"
+#include "framework/coin_tally.h"
 #include "platform/core/log.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/settings/settings.h"
@@ -180,6 +182,12 @@ TEST_F(MainMenuTest, SocialPagePaysItsBonusOnlyWhenThePageOpens) {
   }
   EXPECT_EQ(2u, eng::Application::openedUrls().size()) << "the page opens again on the second press";
   EXPECT_EQ(G::MAIN_MENU, GameStates::currentState);
+  // On a balance past the tally's bound the bonus holds it there: no overflow.
+  Prefs::setInt("isLikePage", 0);
+  gm->Total_Coins = INT_MAX - 10;
+  press(kSocialPage);
+  EXPECT_EQ(kMaxTally, gm->Total_Coins);
+  EXPECT_EQ(kMaxTally, Prefs::getInt("Initial_coin"));
 }
 
 TEST_F(MainMenuTest, LeaderboardButtonOpensTheBoardTheRunsAreReportedTo) {

@@ -21,7 +21,7 @@ TEST_F(DeliveryLab, EveryLoftedHitIsBookedSoonAfterItLeavesTheBat) {
     // Every way round but straight back into the striker's own legs.
     for (float heading = 30; heading < 360; heading += 30) {
       readyForDelivery({}, false);
-      ball->openDeliveryLog();
+      putInPlay(*ball);  // bowled: in play, its delivery log open
       ball->isHitToBat = true;
       ball->setRendererON();
       ball->body()->setIsKinematic(false);
@@ -59,7 +59,7 @@ TEST_F(DeliveryLab, ASixComingDownOnAFielderOnTheRopeIsBooked) {
     ASSERT_TRUE(fielder);
     fielder->transform().setPosition(onTheRope);
     physicsStep();
-    ball->openDeliveryLog();
+    putInPlay(*ball);  // bowled: in play, its delivery log open
     ball->isHitToBat = true;
     ball->setRendererON();
     ball->body()->setIsKinematic(false);
@@ -85,7 +85,7 @@ TEST_F(DeliveryLab, ByesOverTheRopeAreFour) {
   Table table;
   for (bool offThePad : {false, true}) {
     readyForDelivery({}, false);
-    ball->openDeliveryLog();
+    putInPlay(*ball);  // bowled: in play, its delivery log open
     ball->isHitToBody = offThePad;
     ball->setRendererON();
     ball->body()->setIsKinematic(false);

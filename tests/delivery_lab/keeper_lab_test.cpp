@@ -17,7 +17,7 @@ TEST_F(DeliveryLab, ABallReachingTheKeeperAlongTheGroundIsGathered) {
     // From dying before his reach, through stopping in it, to reaching his gloves.
     for (float speed : {0.5f, 1.0f, 1.5f, 2.0f, 8.0f}) {
       readyForDelivery({}, false);
-      ball->openDeliveryLog();
+      putInPlay(*ball);  // bowled: in play, its delivery log open
       (offTheBat ? ball->isHitToBat : ball->isHitToBody) = true;
       ball->useTranslate = -1;
       ball->isBallGrounded = true;
@@ -63,7 +63,7 @@ TEST_F(DeliveryLab, TheKeeperComesNoNearerTheStumpsThanHisSpotForADyingBall) {
   for (const eng::GameObject* from : {keeper->RH_StumpingPosition.get(), keeper->LH_StumpingPosition.get()})
     for (float behind : {-1.5f, 1.0f}) {  // beside the stumps, in front of them or behind
       readyForDelivery({}, false);
-      ball->openDeliveryLog();
+      putInPlay(*ball);  // bowled: in play, its delivery log open
       ball->isHitToBody = true;
       ball->useTranslate = -1;
       ball->isBallGrounded = true;

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/field_ball/ball_in_play.h"
 #include "content/field_layout.h"
 #include "field/ball_cursor.h"
 #include "field/ball_indicator_script.h"

@@ -1,6 +1,7 @@
 // What the ball's contacts and zones decide: boundaries, wides, bowled, the
 // body hit and its timed steps, the keeper's take, and the boundary commentary.
 #include "ball_fixture.h"
+#include "ball_in_play.h"
 #include "field/umpire_decision.h"
 
 class BallContactsTest : public BallFieldTest {
@@ -13,6 +14,7 @@ class BallContactsTest : public BallFieldTest {
   // The ball let go at `from` with `velocity`, out of straight flight.
   void fly(eng::Vec3 from, eng::Vec3 velocity, bool gravity = true) {
     ball->useTranslate = -1;
+    putInPlay(*ball);
     body->setIsKinematic(false);
     body->setUseGravity(gravity);
     ball->transform().setPosition(from);
@@ -237,6 +239,66 @@ TEST_F(BallContactsTest, KeeperTakeAndTheDelayedReturn) {
   fly({4, 1, 12}, {0, 0, 20}, false);
   step(10);
   EXPECT_FALSE(ball->isBallAtWicketKeeper);
+}
+
+// Hit-and-score ends a ball off the pad as it lands: SHOW_PITCH, whose entry
+// resets the ball. The physics step that lands it may also carry it into the
+// keeper's zones, whose events come after that end, and the reset ball rests
+// where zones may reach it. Between deliveries the ball is nobody's: neither
+// zone takes it, no return is left to end the next ball, and the next release
+// flies free to the marker. (A spinner's ball off the pad once stood
+// hit-and-score still for ever: the keeper took the reset ball, and the
+// release left it in his gloves.)
+TEST_F(BallContactsTest, ABallBetweenDeliveriesIsNobodys) {
+  gm->isFunMode = true;
+  eng::GameObject* keeperBody = zone(MatchSceneTags::Wk_Body, {0, 1, 14}, {2, 2, 0.5f});
+  eng::GameObject* atRest = zone(MatchSceneTags::WK_catchPos, release->transform().position(), {1, 1, 1});
+  ctl->currentState = INGAME_STATES::READY_TO_PLAY;
+  ball->isHitToBody = true;
+  fly({0, 0.3f, 13}, {0, -2, 3});
+  ASSERT_TRUE(stepUntil([&] { return reached(INGAME_STATES::SHOW_PITCH); }, 1)) << "the ball off the pad never landed";
+  ball->onTriggerEnter(*keeperBody->getComponent<eng::Collider>());  // the landing step's zone, after the end
+  step(5);                                                             // at rest in the other zone
+  EXPECT_FALSE(ball->isBallInPlay());
+  EXPECT_FALSE(ball->isBallAtWicketKeeper);
+
+  // The next ball, bowled within the 1.3 s a take's return waits.
+  atRest->setActive(false);
+  states.clear();
+  ctl->currentState = INGAME_STATES::READY_TO_PLAY;
+  bowler->CreateBall();
+  EXPECT_FALSE(ball->isBallAtWicketKeeper);
+  ASSERT_TRUE(stepUntil([&] { return ball->useTranslate != 1; }, 2)) << "held in the keeper's gloves";
+  EXPECT_NEAR(ball->transform().position().z, marker->transform().position().z, 0.2f);
+  seconds(1.5);
+  EXPECT_FALSE(reached(INGAME_STATES::BOWLER_RETURN_BACK)) << "the last ball's take ended this one";
+}
+
+// A delivery that ends other than by SHOW_PITCH (the innings' or the match's
+// end, a dismissal's celebration and walk-off, the next bowler's or
+// batsman's choice, hit-and-score's result panel) leaves its ball out of
+// play too, held by nobody. (A fielder once took the last ball of an innings
+// during the next innings' walk-in and gave its new striker out, and that
+// striker's first ball stood in READY_TO_PLAY for ever.) The umpire's signal
+// is part of the delivery: the ball stays in play through it.
+TEST_F(BallContactsTest, EveryWayADeliveryEndsLeavesItsBallOutOfPlay) {
+  using S = INGAME_STATES;
+  eng::GameObject* keeperBody = zone(MatchSceneTags::Wk_Body, {0, 1, 14}, {2, 2, 0.5f});
+  for (S next : {S::INNING_END, S::MATCH_END, S::BOWLER_CELEBRATION, S::BATSMAN_EXIT_GROUND,
+                 S::START_BATSMAN_SELECT_SCREEN, S::BATSMAN_SELECT_SCREEN, S::BOWLER_SELECT_SCREEN, S::RESET_FUN_MODE,
+                 S::UMPIRE_DECISION}) {
+    SCOPED_TRACE(toString(next));
+    const bool ends = next != S::UMPIRE_DECISION;
+    ctl->currentState = S::READY_TO_PLAY;
+    ball->isBallInFielderHand = true;  // caught
+    fly({0, 1, 11}, {0, 0, 20}, false);
+    ctl->setCurrentInGameStateTo(next);
+    EXPECT_EQ(ball->isBallInPlay(), !ends);
+    EXPECT_EQ(ball->isBallInFielderHand, !ends);
+    ball->onTriggerEnter(*keeperBody->getComponent<eng::Collider>());
+    EXPECT_EQ(ball->isBallAtWicketKeeper, !ends);
+    ball->resetBallVariables();
+  }
 }
 
 TEST_F(BallContactsTest, ShotWindowOpensAtReleaseAndClosesLeavingTheZone) {

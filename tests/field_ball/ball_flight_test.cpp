@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "ball_fixture.h"
+#include "ball_in_play.h"
 #include "platform/math/mathf.h"
 
 namespace {
@@ -94,6 +95,46 @@ TEST_F(BallFlightTest, ResetHidesAndHoldsTheBallAtTheReleasePoint) {
   EXPECT_FALSE(rendererOn(&marker->transform().getChild(0)->gameObject()));
 }
 
+// Whatever the last delivery left on the ball (an event of its last physics
+// step that came after its end, or an end that never reset it), the release
+// starts the next delivery from none of it: every flag at its default but
+// the open shot window, and the ball flying free to the marker, held by
+// nobody.
+TEST_F(BallFlightTest, TheReleaseStartsFromNoneOfTheLastDeliverysFlags) {
+  struct Case {
+    const char* name;
+    void (*left)(BallScript&);
+  } cases[] = {
+      {"in the keeper's gloves", [](BallScript& b) { b.isBallAtWicketKeeper = true; }},
+      {"thrown to the keeper", [](BallScript& b) { b.isBallThrownAtWeeketKeeper = true; }},
+      {"in a fielder's hand", [](BallScript& b) { b.isBallInFielderHand = b.isFielderWaitingForBall = true; }},
+      {"lying on the outfield", [](BallScript& b) { b.isTouchingGround = b.isBallGrounded = true; }},
+      {"over the rope", [](BallScript& b) { b.isHitToBoundaryLine = true; }},
+      {"off the pad", [](BallScript& b) { b.isHitToBody = true; }},
+      {"off the bat, its runs booked",
+       [](BallScript& b) {
+         b.isHitToBat = b.isHitRunsBooked = true;
+         b.runIndex = 3;
+         b.shotPowerPercent = 70;
+       }},
+      {"on the stumps", [](BallScript& b) { b.ishitToStump = b.throwBallOnStump = true; }},
+      {"a wide", [](BallScript& b) { b.isWideBall = true; }},
+      {"the bowler's double sent after it", [](BallScript& b) { b.isActivateBowlerAsFielder = true; }},
+  };
+  BallDeliveryFlags atRelease;
+  atRelease.isInAccuracyZone = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setUpDelivery(BOWLER_TYPE::SPIN_BOWLER, BALL_LENGTH_TYPES::FULL_PITCHED, 0, {0, 0, kLengthZ[1]});
+    c.left(*ball);
+    bowler->CreateBall();
+    EXPECT_TRUE(static_cast<const BallDeliveryFlags&>(*ball) == atRelease);
+    EXPECT_TRUE(ball->isBallInPlay());
+    EXPECT_TRUE(stepUntil([&] { return ball->useTranslate != 1; }, 2)) << "the ball never pitched";
+    EXPECT_NEAR(ball->transform().position().z, kLengthZ[1], 0.2f) << "pitched off the marker";
+  }
+}
+
 TEST_F(BallFlightTest, AThrowLobsToTheGlovesAndStaysThereHidden) {
   ball->transform().setPosition({12, 1, 2});
   ball->setNearLobTrajectoryVariables(1.2f, 4);  // speed 1: the lob takes a second
@@ -130,6 +171,7 @@ TEST_F(BallFlightTest, VampirePowerEndsAsTheBallComesToRestNotAtRest) {
 TEST_F(BallFlightTest, FunModeStopRuleBooksAHitOnceAndEndsABodyHit) {
   gm->isFunMode = true;
   ctl->currentState = INGAME_STATES::READY_TO_PLAY;  // a fresh game ignores a request for the current state
+  putInPlay(*ball);
   body->setIsKinematic(false);
   ball->transform().setPosition({4, kBallRadius, 30});
   ball->isHitToBat = true;
@@ -144,6 +186,7 @@ TEST_F(BallFlightTest, FunModeStopRuleBooksAHitOnceAndEndsABodyHit) {
   EXPECT_EQ(ctl->CurrentMatchRuns, 2) << "one booking per hit";
 
   ball->resetBallVariables();
+  putInPlay(*ball);
   body->setIsKinematic(false);
   ball->transform().setPosition({4, kBallRadius, 30});
   ball->isHitToBody = true;
@@ -163,6 +206,7 @@ TEST_F(BallFlightTest, FunModeStopRuleEndsABallThatRollsOnFromItsBounce) {
     ball->resetBallVariables();
     ctl->currentState = INGAME_STATES::READY_TO_PLAY;
     ctl->CurrentMatchRuns = 0;
+    putInPlay(*ball);
     body->setIsKinematic(false);
     ball->transform().setPosition({4, kBallRadius, 30});
     step(5);  // on the ground, touching it since
@@ -188,6 +232,7 @@ TEST_F(BallFlightTest, FunModeStopRuleWaitsForTheHitToSlowToTwenty) {
     SCOPED_TRACE(speed);
     ball->resetBallVariables();
     ctl->CurrentMatchRuns = 0;
+    putInPlay(*ball);
     body->setIsKinematic(false);
     body->setUseGravity(false);  // no ground contact to slow it: the speed stays as set
     ball->transform().setPosition({4, 20, 30});

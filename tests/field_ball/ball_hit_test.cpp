@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ball_fixture.h"
+#include "ball_in_play.h"
 #include "field/batsman_slow_animation.h"
 #include "platform/core/time.h"
 #include "platform/prefs/prefs_store.h"
@@ -40,6 +41,7 @@ class BallHitTest : public BallFieldTest {
   }
   void bowlAtTheBat(eng::Vec3 from = {0, 1, 10}, bool gravity = false) {
     ball->useTranslate = -1;
+    putInPlay(*ball);
     body->setIsKinematic(false);
     body->setUseGravity(gravity);
     ball->transform().setPosition(from);
@@ -191,6 +193,7 @@ TEST_F(BallHitTest, ABallStruckBeforeItsBounceFliesOffTheBat) {
     body->setIsKinematic(false);
     body->setUseGravity(false);
     ball->useTranslate = 1;
+    putInPlay(*ball);
     ball->isHitToBoundaryLine = true;  // the last delivery's four
     if (pitching) {
       // The pitch and the bat met in one step: the contact handler first

@@ -8,6 +8,7 @@
 
 #include "batting_fixture.h"
 #include "field/shot_timing_table.h"
+#include "tests/field_ball/ball_in_play.h"
 
 // The striker's clip time as each physics step left it.
 class ClipWatch : public eng::Behaviour {
@@ -193,6 +194,7 @@ TEST_F(ShotWindowTest, TheBallTakesTheHitOfAStrokeInsideTheWindowOnly) {
     ball->setEnabled(true);  // the ball's own contact rules decide the hit
     step();
     ball->useTranslate = -1;
+    putInPlay(*ball);
     playAgainstBall(BATSMAN_STATES::STRAIGHT_DRIVE, inside);
     seconds(1.0);
     EXPECT_EQ(ball->isHitToBat, inside);

@@ -7,6 +7,7 @@
 #include "field/umpire.h"
 #include "field/wicket_keeper.h"
 #include "field_fixture.h"
+#include "tests/field_ball/ball_in_play.h"
 #include "platform/prefs/prefs_store.h"
 
 namespace {
@@ -30,6 +31,7 @@ class FielderTest : public FieldTest {
 
   // The ball at `at` travelling with `velocity` (no gravity: it keeps its line).
   void hit(const eng::Vec3& at, const eng::Vec3& velocity) {
+    putInPlay(*ball);
     ball->transform().setPosition(at);
     ball->body()->setIsKinematic(false);
     ball->body()->setVelocity(velocity);
@@ -179,6 +181,7 @@ TEST_F(FielderTest, BallTouchingAFielder) {
     bool grounded, inHand, thrown, boundary, strikerOut;
     FIELDER_STATES result;
     bool hidden;
+    bool delivered = false;  // the delivery is over: the ball reset, at rest, out of play
   } cases[] = {
       {"grounded, near", 5, 0.5f, true, false, false, false, false, FIELDER_STATES::PICK_AND_THROW_TOWARD_WICKET_KEEPER_NEAR,
        true},
@@ -188,6 +191,7 @@ TEST_F(FielderTest, BallTouchingAFielder) {
       {"thrown to the keeper", 1, 0.5f, true, false, true, false, false, FIELDER_STATES::IDLE, false},
       {"past the boundary", 1, 0.5f, true, false, false, true, false, FIELDER_STATES::IDLE, false},
       {"striker already out", 1, 0.5f, true, false, false, false, true, FIELDER_STATES::IDLE, false},
+      {"between deliveries", 1, 0.5f, false, false, false, false, false, FIELDER_STATES::IDLE, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -199,6 +203,7 @@ TEST_F(FielderTest, BallTouchingAFielder) {
     ball->isBallThrownAtWeeketKeeper = c.thrown;
     ball->isHitToBoundaryLine = c.boundary;
     bat->isBatsManOut = c.strikerOut;
+    if (c.delivered) ball->resetBallVariables();
     f->onTriggerEnter(ballCollider());
     EXPECT_EQ(c.result, f->currentState);
     EXPECT_EQ(c.hidden, ball->isFielderWaitingForBall);

@@ -4,10 +4,12 @@
 #include "field/ball_script.h"
 #include "field/batsman_script.h"
 #include "field/fielder.h"
+#include "tests/field_ball/ball_in_play.h"
 #include "platform/physics/rigidbody.h"
 
 inline void strikeFromTheCrease(BallScript& ball, const BatsmanScript& bat, const eng::Vec3& velocity) {
   ball.resetBallVariables();
+  putInPlay(ball);
   ball.transform().setPosition(bat.transform().position() + eng::Vec3{0, 1, -6});
   ball.body()->setIsKinematic(false);
   ball.body()->setVelocity(velocity);

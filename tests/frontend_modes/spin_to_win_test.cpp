@@ -1,8 +1,10 @@
 // Spin-to-win: the purchase screen (one pack ticked at a time, its cost and
 // spins, a short balance, a mis-set pack text) and the machine (a spin's
 // cycle, the end popup's picture and payout, the back popup, the back key).
+#include <climits>
 #include <string>
 
+#include "framework/coin_tally.h"
 #include "menus/gacha_manager.h"
 #include "menus/gacha_outcome_table.h"
 #include "menus/gacha_scene_components.h"
@@ -289,6 +291,19 @@ TEST_F(MachineTest, AWicketAfterRunsShowsTheLossWithTheSumAndOkPaysIt) {
   EXPECT_EQ(G::HIT_N_SCORE_SUB_MENU, GameStates::currentState);
   step();  // the menu scene replaces the machine, which paid once
   EXPECT_EQ(1000, Prefs::getInt("Initial_coin"));
+}
+
+// Paid on a balance past the tally's bound, the balance is held at it: no overflow.
+TEST_F(MachineTest, APayOnABalancePastTheTallysBoundIsHeldAtIt) {
+  coins(INT_MAX - 10);
+  GachaManager* m = machine(12);
+  m->isGameEnd = true;
+  m->totlaRunsGains = 7;
+  m->applyOutcome(GachaOutcomeTable(50, 3, 1));
+  step();
+  tap(kEndOk.x, kEndOk.y);
+  EXPECT_EQ(kMaxTally, gm->Total_Coins);
+  EXPECT_EQ(kMaxTally, Prefs::getInt("Initial_coin"));
 }
 
 TEST_F(MachineTest, AnExtraSpinOnTheLastSpinKeepsTheGameOpen) {

@@ -16,6 +16,8 @@
 #include "menus/menu_strips.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
+#include "platform/animation/animation.h"
+#include "platform/render/camera.h"
 #include "platform/joystick/joystick.h"
 #include "platform/prefs/prefs_store.h"
 #include "shell/game_manager.h"
@@ -219,6 +221,19 @@ void hitAndScoreResult(F& f, int runs, int balls, int bestRuns, int bestBalls, b
   f.overBackdrop([&f] { f.match->resetFunMode(); });
 }
 
+// Hit-and-score's intro popup over its first ball: the fly-over ended (the
+// main camera's clips stand still), the match between balls.
+void hitAndScoreIntro(F& f) {
+  f.gm->isFunMode = true;
+  f.gm->showstartfunmodeinfo = true;
+  eng::GameObject* camera = eng::GameObject::create("Main Camera");
+  camera->setTag("MainCamera");
+  camera->addComponent<eng::Camera>();
+  camera->addComponent<eng::Animation>();
+  f.match->currentState = INGAME_STATES::SHOW_PITCH;
+  f.overMatchScene([&f] { f.match->showPitch(); });
+}
+
 std::vector<ScreenCase> makeCases() {
   std::vector<ScreenCase> cases;
   // Every registered screen as it first opens: the match's and the menus'
@@ -364,6 +379,12 @@ std::vector<ScreenCase> makeCases() {
                    [](F& f) { hitAndScoreResult(f, 0, 4, 0, 0, false); }});
   cases.push_back({"HIT_N_SCORE_RESULT", "a hundred in a hundred balls",
                    [](F& f) { hitAndScoreResult(f, 112, 100, 124, 108, false); }});
+  // Hit-and-score's two popups before its first ball: how the mode is batted.
+  cases.push_back({"HIT_N_SCORE_INTRO", "", [](F& f) { hitAndScoreIntro(f); }});
+  cases.push_back({"HIT_N_SCORE_INTRO", "guide", [](F& f) {
+                     f.gm->isFunMode = true;
+                     f.overMatchScene([&f] { f.match->funModeTutorial(); });
+                   }});
   return cases;
 }
 

@@ -1,5 +1,6 @@
 // The scorer's rules: the over's close, the end test, the innings change,
 // the decision, the target bands and the toss odds.
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -76,6 +77,51 @@ TEST_F(OverRules, AnEvenOverAsksForTheSettingsInterstitialAndTheNextBowler) {
   EXPECT_EQ(match->currentState, S::BOWLER_SELECT_SCREEN);
   EXPECT_EQ(GameStates::currentState, GAME_STATE::BOWLER_SELECT_SCREEN);
   EXPECT_TRUE(shell->selectBowler);
+}
+
+// The close of an over: a maiden goes on the bowler's card, and the next
+// bowler is asked for only while the innings goes on. The over that ends the
+// innings goes on to its end or the decision without passing the chooser.
+TEST_F(OverRules, AClosedOverCountsItsMaidenAndAsksForABowlerOnlyWhileTheInningsGoesOn) {
+  struct Case {
+    const char* name;
+    bool chase;
+    int oversBefore;  // of 3
+    int runsInTheOver;
+    bool chooser;
+  } cases[] = {
+      {"a maiden mid-innings", false, 1, 0, true},
+      {"runs mid-innings", false, 1, 8, true},
+      {"a maiden, the first innings' last over", false, 2, 0, false},
+      {"runs, the first innings' last over", false, 2, 8, false},
+      {"a maiden, the chase's last over", true, 2, 0, false},
+  };
+  auto* bowler = eng::GameObject::create("Bowler")->addComponent<BowlerScript>();
+  std::vector<S> entered;
+  InGamecontroller::InGamecontrollerOnStateChanged.add([&](S, S next) { entered.push_back(next); }, this);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bowler->BowlerObject = std::make_shared<Player_Details>();
+    match->isBattingBowling = true;
+    match->inningChange = c.chase;
+    match->TotalOversToPlay = 3;
+    match->TargetRuns = 40;
+    match->WicketCount = 0;
+    match->NoOfOversDone = c.oversBefore;
+    match->RunsAtStartOfOver = 12;
+    match->CurrentMatchRuns = 12 + c.runsInTheOver;
+    match->BallsTypeList.assign(6, B::GOOD_BALL);
+    match->currentState = S::SHOW_PITCH;
+    entered.clear();
+    match->setOverDetails();
+    EXPECT_EQ(match->NoOfOversDone, c.oversBefore + 1);
+    EXPECT_EQ(bowler->BowlerObject->Maidens, c.runsInTheOver == 0 ? 1 : 0);
+    const bool asked = std::find(entered.begin(), entered.end(), S::BOWLER_SELECT_SCREEN) != entered.end();
+    EXPECT_EQ(asked, c.chooser);
+    if (!c.chooser && !c.chase) {
+      EXPECT_EQ(match->currentState, S::INNING_END);
+    }
+  }
 }
 
 // A bowler who has bowled the overs one bowler may bowl is not offered again.

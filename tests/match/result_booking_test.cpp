@@ -1,8 +1,14 @@
 // The result booking: coins by stake and bat, lifetime runs, once per match
 // however often the screen is drawn or the game restarted on it; the margin
 // label and the rolling coin counter.
+#include <climits>
+#include <functional>
+
 #include "framework/game_states.h"
+#include "match/challenge_result_panel.h"
 #include "match/result_screens.h"
+#include "match/store.h"
+#include "shell/saved_match_check.h"
 #include "tests/match/match_fixture.h"
 
 using eng::Prefs;
@@ -232,4 +238,87 @@ TEST_F(ResultBooking, TheMarginShowsInQuickMatchesAndCupMatchesBeforeTheFinal) {
     result(true, c.tie, true, 45, 40);
     EXPECT_EQ(ResultScreens(*shell).resultMarginShown(), c.shown);
   }
+}
+
+// Every sum that books coins adds to a stored balance or tally, and some add
+// stored values too (hit-and-score's innings and best score): each is made
+// in 64 bits and held within the tally, whatever the store held. A forged
+// best of -2,000,000,000 booked 2,000,000,000 coins; one of INT_MIN, or a
+// balance near INT_MAX, overflowed the int.
+TEST_F(ResultBooking, EverySumThatBooksCoinsStaysWithinTheTally) {
+  constexpr int kNear = INT_MAX - 10;
+  const struct Case {
+    const char* name;
+    int balance;
+    std::function<void(GameManager&, InGamecontroller&)> book;
+    int after;
+  } cases[] = {
+      {"hit-and-score, a best of -2,000,000,000", 4000,
+       [](GameManager&, InGamecontroller& m) {
+         Prefs::setInt("FirstTimeHITMode", 1);
+         m.CurrentMatchRuns = 30;
+         m.no_oldMatchRuns = -2000000000;
+         m.setCurrentInGameStateTo(INGAME_STATES::RESET_FUN_MODE);
+       },
+       4000 + 30 * 2 + 30},
+      {"hit-and-score, a best of INT_MIN", 4000,
+       [](GameManager&, InGamecontroller& m) {
+         Prefs::setInt("FirstTimeHITMode", 1);
+         m.CurrentMatchRuns = 30;
+         m.no_oldMatchRuns = INT_MIN;
+         m.setCurrentInGameStateTo(INGAME_STATES::RESET_FUN_MODE);
+       },
+       4000 + 30 * 2 + 30},
+      {"hit-and-score, an innings of INT_MAX", 4000,
+       [](GameManager&, InGamecontroller& m) {
+         m.CurrentMatchRuns = INT_MAX;
+         m.no_oldMatchRuns = INT_MAX;
+         m.setCurrentInGameStateTo(INGAME_STATES::RESET_FUN_MODE);
+       },
+       4000 + kMaxInningsRuns * 2},
+      {"hit-and-score on a balance near INT_MAX", kNear,
+       [](GameManager&, InGamecontroller& m) {
+         m.CurrentMatchRuns = 30;
+         m.no_oldMatchRuns = 50;
+         m.setCurrentInGameStateTo(INGAME_STATES::RESET_FUN_MODE);
+       },
+       kMaxTally},
+      {"a won match on a balance near INT_MAX", kNear,
+       [](GameManager& gm, InGamecontroller&) {
+         Prefs::setInt("QBetValue", 900);
+         gm.isPlayerTeamWin = gm.isPlayerBatting = true;
+         gm.CurrentMatchRuns = 45;
+         ResultScreens(gm).GetBatCoins();
+       },
+       kMaxTally},
+      {"a challenge's coins on a balance near INT_MAX", kNear,
+       [](GameManager& gm, InGamecontroller& m) {
+         m.ballsRemaining = 7;
+         ChallengeResultPanel(gm).Quick_Challenge_CoinsEarned();
+       },
+       kMaxTally},
+      {"a rewarded video on a balance near INT_MAX", kNear,
+       [](GameManager& gm, InGamecontroller&) { Store::GiveRewardsToUser(gm, true); }, kMaxTally},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Prefs::setString("DataPrefix", "H");
+    shell->DataPrefix = "H";
+    InGamecontroller* m = newMatch();  // each booking from its own result state
+    m->DataPrefix = "H";
+    shell->isFunMode = true;
+    shell->Bat0 = "true";  // twice the runs
+    shell->Bat1 = shell->Bat2 = "false";
+    shell->Total_Coins = c.balance;
+    Prefs::setInt("Initial_coin", c.balance);
+    Prefs::setInt("HFunModeResultBooked", 0);
+    c.book(*shell, *m);
+    EXPECT_EQ(shell->Total_Coins, c.after);
+    EXPECT_EQ(Prefs::getInt("Initial_coin"), c.after);
+  }
+  // The tally of coins earned, which the store spends.
+  shell->TotalCoinsEarned = kNear;
+  ResultScreens(*shell).updateTotalcoinsEarned(400);
+  EXPECT_EQ(shell->TotalCoinsEarned, kMaxTally);
+  EXPECT_EQ(Prefs::getInt("TotalCoinsEarned"), kMaxTally);
 }

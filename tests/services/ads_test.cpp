@@ -1,7 +1,9 @@
 // Ad-network admission, the rewarded-video walk and reward, interstitials and
 // the banner bridge.
+#include <climits>
 #include <optional>
 
+#include "framework/coin_tally.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "services/admob_adapter.h"
@@ -537,6 +539,12 @@ TEST_F(ServicesTest, DormantAdmobAdapterOnlyTouchesCoinsOnRequest) {
   EXPECT_EQ(eng::Prefs::getInt("Initial_coin"), 800);
   frames(2);
   EXPECT_EQ(gm->Total_Coins, 800);
+  // A balance past the tally's bound is held at it, with no overflow.
+  gm->Total_Coins = INT_MAX - 10;
+  admob->misUpadteCoins = true;
+  frames(1);
+  EXPECT_EQ(gm->Total_Coins, kMaxTally);
+  EXPECT_EQ(eng::Prefs::getInt("Initial_coin"), kMaxTally);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // not consumed, captions and the store's failures.
 #include <nlohmann/json.hpp>
 
+#include <climits>
+
+#include "framework/coin_tally.h"
 #include "platform/core/log.h"
 #include "platform/vendor/receipt.h"
 #include "services/iap_adapter.h"
@@ -50,6 +53,8 @@ TEST_F(IapTest, BookingTable) {
       {"coins1", eng::FakeStore::Outcome::Succeed, 0, 0, 5000, true, false, "5000 pack"},
       {"coins2", eng::FakeStore::Outcome::Succeed, 50, 50, 10050, true, false, "10000 pack"},
       {"coins", eng::FakeStore::Outcome::Succeed, 1200, 1000, 2200, true, false, "the shell's balance is the base"},
+      {"coins2", eng::FakeStore::Outcome::Succeed, INT_MAX - 10, INT_MAX - 10, kMaxTally, true, false,
+       "a balance past the tally's bound: held at it, no overflow"},
       {"coins1", eng::FakeStore::Outcome::SucceedWithoutReceipt, 300, 300, 300, false, true, "no receipt"},
       {"coins1", eng::FakeStore::Outcome::Fail, 300, 300, 300, false, true, "payment declined"},
   };

@@ -11,10 +11,10 @@
 #include <map>
 #include <string>
 
+#include "cup_launch.h"
 #include "flush_watch.h"
 #include "framework/swipe_scrollable_objects.h"
 #include "match/store.h"
-#include "menus/cup_screens.h"
 #include "menus/league_screens.h"
 #include "menus/quick_match_setup.h"
 #include "menus/store_screens.h"
@@ -83,14 +83,7 @@ class SavedMatchRule : public ShellTest {
     Prefs::setInt("TournamentplayerTeamIndex", 2);
     Prefs::setInt("playerTournamentRoundIndex", 0);
     CupSetup(*gm).setTournamentParameters();
-    CupScreens(*gm).setCupMatchSides();
-    eng::PrefsTransaction step;  // the last set-up screen's launch
-    Prefs::setInt("TTotalOversToPlay", 3);
-    Prefs::setInt("ShowTournamentTeamSelectScreen", 1);
-    Prefs::setInt("TisBattingBowling", 1);
-    Prefs::setInt("TBetValue", gm->bet_Tournament[0]);
-    MatchLaunch(*gm).BetDeduction();
-    MatchLaunch(*gm).LoadLevel("InGame");
+    launchCupGroupMatch(*gm);
   }
 
   // The launch of mode P ("Q": a bowling-only quick match at 50; "T": a cup
@@ -483,6 +476,51 @@ TEST_F(SavedMatchRule, ADecisionSavedWhereTheResumePlaysOnIsRefusedAndTold) {
   }
 }
 
+// The keys that only one mode's save writes and its resume reads back are
+// held as the rest: hit-and-score's innings and best score (a best of
+// -2,000,000,000 was taken back, and the innings' result booked
+// 2,000,000,000 coins), the weekly's and the league's power-ups and run
+// totals and the side their match plays. Refused and told; no stake to give.
+TEST_F(SavedMatchRule, AValueOfAModesOwnKeysNoMatchCanHoldIsRefusedAndTold) {
+  const struct {
+    const char* mode;
+    const char* key;
+    int value;
+    const char* name;
+  } cases[] = {
+      {"H", "no_oldMatchRunsSET", -2000000000, "hit-and-score match"},
+      {"H", "no_oldMatchRunsSET", INT_MIN, "hit-and-score match"},
+      {"H", "FunModeCurrentMatchRunsSET", kMaxInningsRuns + 1, "hit-and-score match"},
+      {"H", "no_FunBallsPlayedSET", -1, "hit-and-score match"},
+      {"H", "no_oldFunBallPlayedSET", INT_MAX, "hit-and-score match"},
+      {"H", "HFistSaveData", 7, "hit-and-score match"},
+      {"W", "WPowerUp", -1, "weekly tournament match"},
+      {"W", "WWeekly_Tournament_TotalRuns", INT_MAX, "weekly tournament match"},
+      {"W", "WisPlayerBatting", 0, "weekly tournament match"},  // the player bowling in a batting-only match
+      {"IPL", "IPLTotal_PowerUp", INT_MIN, "league match"},
+      {"IPL", "IPL_TotalRuns", -5, "league match"},
+      {"IPL", "IPLisPlayerBatting", 0, "league match"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.value));
+    const std::string P = c.mode;
+    Prefs::setInt("Initial_coin", 6000);
+    launchAndPlayABall(P);
+    Prefs::setInt(c.key, c.value);
+    Prefs::save();
+    const int coins = Prefs::getInt("Initial_coin");
+    eng::LogCapture cap;
+    EXPECT_FALSE(resume(P));
+    EXPECT_TRUE(cap.contains("Saved match under \"" + P + "\": " + c.key + " " + std::to_string(c.value)))
+        << logged(cap);
+    EXPECT_EQ(takeRefusedMatchNotice(),
+              "Your saved " + std::string(c.name) + " could not be read, so it was not resumed.");
+    EXPECT_EQ(committedInt(eng::prefs().path(), "Initial_coin"), coins);
+    restart();
+    gm->setGameData();
+  }
+}
+
 // A staked match whose resume offer is damaged (one of its two flags off, or
 // not a number) is neither offered nor left in the store: the next start
 // refuses it as an unreadable one, with its stake back, and tells the player,
@@ -570,8 +608,10 @@ TEST_F(SavedMatchRule, ANewShellStartsWithNoRefusalToTell) {
 // can hold (a count of a billion once kept a refusal busy for minutes).
 TEST_F(SavedMatchRule, ARefusalWorksThroughNoMoreDeliveriesThanAnOverHolds) {
   launchQuickMatch(0);
+  // The last entry an over can hold and forty past it, under a count past them all.
   const int stored = kMaxOverDeliveries + 40;
-  for (int i = 0; i < stored; ++i) Prefs::setInt("QBallsTypeList.ToString()" + std::to_string(i), 0);
+  for (int i = kMaxOverDeliveries - 1; i < stored; ++i)
+    Prefs::setInt("QBallsTypeList.ToString()" + std::to_string(i), 0);
   Prefs::setInt("QBallsTypeList.Count", stored);
   Prefs::save();
   std::vector<std::string> written;
@@ -581,10 +621,11 @@ TEST_F(SavedMatchRule, ARefusalWorksThroughNoMoreDeliveriesThanAnOverHolds) {
   gm->DataPrefix = "Q";
   EXPECT_FALSE(ResumeScreens(*gm).GetData());
   eng::prefs().setCommitHook(nullptr);
-  const auto deliveries = std::count_if(written.begin(), written.end(), [](const std::string& key) {
-    return key.rfind("QBallsTypeList.ToString()", 0) == 0;
-  });
-  EXPECT_EQ(deliveries, kMaxOverDeliveries);
+  std::vector<std::string> deliveries;
+  for (const std::string& key : written)
+    if (key.rfind("QBallsTypeList.ToString()", 0) == 0) deliveries.push_back(key);
+  // The last an over holds goes; those past it are never looked at.
+  EXPECT_EQ(deliveries, std::vector<std::string>{"QBallsTypeList.ToString()" + std::to_string(kMaxOverDeliveries - 1)});
   EXPECT_EQ(committedInt(eng::prefs().path(), "QBallsTypeList.Count"), 0);
 }
 

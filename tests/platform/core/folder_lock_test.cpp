@@ -37,6 +37,7 @@ class FolderLockTest : public ::testing::Test {
   void SetUp() override { dir_ = test_harness::makeScratchDir("folder_lock"); }
   void TearDown() override {
     FolderLock::setFolderLockFaultForTests(0);
+    FolderLock::setDescriptorPathsForTests(true);
     std::error_code ec;
     fs::remove_all(dir_, ec);
   }
@@ -215,6 +216,70 @@ TEST_F(FolderLockTest, AFolderThatCannotBeLockedFallsBackToTheLockFile) {
     EXPECT_EQ(FolderLock(dir_.string()).state(), State::NotLocked);
   }
   EXPECT_EQ(fs::symlink_status(lockFile).type(), fs::file_type::fifo);
+}
+
+// The folder taken is the one its files are reached in: moved or renamed
+// while held, reach() still leads there, and a folder made at its old path
+// gets nothing. Where the system gives no path through the descriptor, the
+// folder's own path is given only while the folder there is the one taken.
+// A folder removed, or held by another process, is not reached at all.
+TEST_F(FolderLockTest, TheFolderTakenIsReachedWhereverItGoes) {
+  const fs::path folder = dir_ / "data", moved = dir_ / "moved";
+  auto put = [](const FolderReach& reach, const char* name) {
+    std::ofstream(fs::path(reach.path) / name) << name;
+  };
+  struct Case {
+    const char* name;
+    int fault;             // the folder's own lock fails so: the lock file is locked instead
+    bool descriptorPaths;  // the system reaches a folder through its descriptor (/proc)
+  } const cases[] = {
+      {"the folder locked", 0, true},
+      {"the lock file locked", ENOLCK, true},
+      {"no descriptor paths", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::create_directories(folder);
+    FolderLock::setFolderLockFaultForTests(c.fault);
+    FolderLock::setDescriptorPathsForTests(c.descriptorPaths);
+    std::optional<FolderLock> lock(std::in_place, folder.string());
+    EXPECT_EQ(FolderLock(folder.string()).reach().err, EWOULDBLOCK);
+    FolderLock::setDescriptorPathsForTests(true);
+    FolderLock::setFolderLockFaultForTests(0);
+    ASSERT_EQ(lock->state(), State::Held);
+    const FolderReach there = lock->reach();
+    EXPECT_EQ(there.path == folder.string(), !c.descriptorPaths) << there.path;
+    put(there, "before");
+    EXPECT_TRUE(fs::exists(folder / "before"));
+
+    fs::rename(folder, moved);
+    const FolderReach gone = lock->reach();
+    if (c.descriptorPaths) {
+      EXPECT_EQ(gone.path, there.path);
+    } else {
+      EXPECT_EQ(gone.path, "");
+      EXPECT_EQ(gone.err, ENOENT);
+      EXPECT_EQ(gone.why, "it is no longer at " + folder.string());
+    }
+    fs::create_directories(folder);
+    const FolderReach replaced = lock->reach();
+    if (c.descriptorPaths) {
+      put(replaced, "after");
+      EXPECT_TRUE(fs::exists(moved / "after"));
+    } else {
+      EXPECT_EQ(replaced.path, "");
+      EXPECT_EQ(replaced.err, ESTALE);
+      EXPECT_EQ(replaced.why, "another folder is at " + folder.string());
+    }
+    EXPECT_TRUE(fs::is_empty(folder));
+    fs::remove_all(moved);
+    const FolderReach removed = lock->reach();
+    EXPECT_EQ(removed.path, "");
+    EXPECT_EQ(removed.err, ENOENT);
+    EXPECT_EQ(removed.why, "it was removed");
+    lock.reset();
+    fs::remove_all(folder);
+  }
 }
 
 }  // namespace

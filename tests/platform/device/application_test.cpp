@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/core/files.h"
+#include "platform/core/folder_lock.h"
 #include "platform/core/log.h"
 #include "tests/harness/scratch_dir.h"
 
@@ -102,6 +103,33 @@ TEST_F(ApplicationTest, DeviceIdOnAFullDiskOrInAFifo) {
   ASSERT_EQ(::mkfifo((root / "b" / "device_id").c_str(), 0600), 0);
   Application::setPersistentDataPath((root / "b").string());
   EXPECT_EQ(Application::deviceUniqueIdentifier().size(), 32u);
+}
+
+// The files of the data folder go only to the folder the runner holds: moved
+// meanwhile, the device id is kept in it, not in a folder made at its path;
+// while no folder is held yet (no room to make it), nowhere.
+TEST_F(ApplicationTest, TheDeviceIdGoesOnlyToTheFolderHeld) {
+  const fs::path folder = root / "data", moved = root / "moved";
+  fs::create_directories(folder);
+  Application::setPersistentDataPath(folder.string());
+  Application::setHeldDataFolder(Application::kNoDataFolderYet);
+  LogCapture cap;
+  EXPECT_EQ(Application::deviceUniqueIdentifier().size(), 32u);
+  EXPECT_TRUE(cap.contains("the device id not saved"));
+  EXPECT_TRUE(fs::is_empty(folder));
+
+  const FolderLock lock(folder.string());
+  ASSERT_EQ(lock.state(), FolderLock::State::Held);
+  fs::rename(folder, moved);
+  fs::create_directories(folder);
+  Application::setHeldDataFolder(lock.reach().path);
+  const std::string id = Application::deviceUniqueIdentifier();
+  EXPECT_EQ(readAll(moved / "device_id"), id + "\n");
+  EXPECT_TRUE(fs::is_empty(folder));
+  EXPECT_EQ(Application::dataFolder(), folder.string());  // what the logs and the player are told
+
+  Application::setHeldDataFolder("");
+  EXPECT_EQ(Application::persistentDataPath(), folder.string());
 }
 
 TEST_F(ApplicationTest, LoggedAddressesCarryNoSecrets) {

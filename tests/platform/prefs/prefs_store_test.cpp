@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -28,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/folder_lock.h"
 #include "platform/core/log.h"
 #include "tests/harness/read_only.h"
 #include "tests/harness/stand_ins.h"
@@ -196,6 +198,30 @@ TEST_F(PrefsStoreTest, HasDeleteAndDeleteAll) {
   EXPECT_EQ(p.size(), 1u);
   EXPECT_EQ(p.getString("fresh"), "after");
   EXPECT_FALSE(p.hasKey("k4"));
+}
+
+// The key hook hears every read and every write in order, also a write of
+// the value a key holds and a read or delete of a key that is not there (a
+// test that asks which keys a step reads back relies on each); once unset,
+// nothing more.
+TEST_F(PrefsStoreTest, TheKeyHookHearsEveryReadAndWrite) {
+  PrefsStore p;
+  p.setInt("a", 1);
+  std::vector<std::string> heard;
+  p.setKeyHookForTests([&](std::string_view key, PrefsStore::KeyAccess access) {
+    heard.push_back((access == PrefsStore::KeyAccess::Read ? "read " : "write ") + std::string(key));
+  });
+  (void)p.getInt("a");
+  p.setInt("a", 1);
+  (void)p.getFloat("missing");
+  (void)p.getString("a");
+  (void)p.hasKey("b");
+  p.setString("b", "x");
+  p.deleteKey("gone");
+  p.setKeyHookForTests(nullptr);
+  (void)p.getInt("a");
+  EXPECT_EQ(heard, (std::vector<std::string>{"read a", "write a", "read missing", "read a", "read b", "write b",
+                                             "write gone"}));
 }
 
 // A bare deleteAll() is a change of its own: the save must empty the file.
@@ -657,12 +683,13 @@ class FewInodes {
   int fillers_ = 0;
 };
 
-// Makes a folder as the runner does, folders above it included.
-PrefsStore::FolderMaker makerOf(const fs::path& folder) {
-  return [folder] {
+// Makes a folder as the runner does, folders above it included, and reaches it by its path.
+PrefsStore::FolderReacher makerOf(const fs::path& folder) {
+  return [folder]() -> FolderReach {
     std::error_code ec;
     fs::create_directories(folder, ec);
-    return ec.value();
+    if (ec) return {"", ec.value(), ec.message()};
+    return {folder.string(), 0, ""};
   };
 }
 
@@ -755,35 +782,50 @@ TEST_F(PrefsStoreTest, AStartWithNoInodesLeftIsAFullDisk) {
   small.remount(false);
 }
 
-// A profile's folder missing at open is made by its opener's maker. One
-// there is no room to make is a full disk: each save asks again, and once it
-// is made the file is opened and everything changed meanwhile saved; it is
-// not asked again after. Any other refusal is a profile that cannot be
-// opened (told as before), and so is one at a later try (another game took
-// the folder meanwhile): the tries stop, nothing is written there.
+// A profile's folder missing at open is made by its opener. One there is no
+// room to make is a full disk: each save asks again, and once it is made the
+// file is opened and everything changed meanwhile saved; it is not asked
+// again after. Any other refusal is a profile that cannot be opened (told as
+// before). One at a later try (another game took the folder meanwhile, the
+// file system became read-only) stops the tries: nothing is written there,
+// and the player is told, once, that nothing from this run is saved.
 TEST_F(PrefsStoreTest, AMissingFolderIsMadeByTheOpener) {
   struct Case {
     const char* name;
-    std::vector<int> answers;  // the maker's, in turn (0: it makes the folder)
+    // The opener's, in turn (0: it makes the folder; -1: a path whose file
+    // cannot be opened, as a folder removed while the file is tried).
+    std::vector<int> answers;
     PrefsStore::OpenProblem problem;
-    bool saved;  // the first save that finds the folder made writes the file
+    bool saved;            // the first save that finds the folder made writes the file
+    const char* stopped;   // the words when the tries stop
   } const cases[] = {
-      {"made at once", {0}, PrefsStore::OpenProblem::None, true},
-      {"no inode left, then room", {ENOSPC, ENOSPC, 0}, PrefsStore::OpenProblem::NoSpace, true},
-      {"over quota, then room", {EDQUOT, 0}, PrefsStore::OpenProblem::NoSpace, true},
-      {"a read-only file system", {EROFS}, PrefsStore::OpenProblem::NotSaved, false},
-      {"no permission", {EACCES}, PrefsStore::OpenProblem::NotSaved, false},
-      {"taken by another game once made", {ENOSPC, EWOULDBLOCK}, PrefsStore::OpenProblem::NoSpace, false},
+      {"made at once", {0}, PrefsStore::OpenProblem::None, true, nullptr},
+      {"no inode left, then room", {ENOSPC, ENOSPC, 0}, PrefsStore::OpenProblem::NoSpace, true, nullptr},
+      {"over quota, then room", {EDQUOT, 0}, PrefsStore::OpenProblem::NoSpace, true, nullptr},
+      {"a read-only file system", {EROFS}, PrefsStore::OpenProblem::NotSaved, false, nullptr},
+      {"no permission", {EACCES}, PrefsStore::OpenProblem::NotSaved, false, nullptr},
+      {"taken by another game once made", {ENOSPC, EWOULDBLOCK}, PrefsStore::OpenProblem::NoSpace, false,
+       "another game took your profile's folder "},
+      {"read-only once there is room", {ENOSPC, EROFS}, PrefsStore::OpenProblem::NoSpace, false,
+       "cannot be written"},
+      {"removed while its file was tried", {ENOSPC, -1, ENOENT}, PrefsStore::OpenProblem::NoSpace, false,
+       "was moved or removed"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path folder = dir_ / c.name / "data";
     const std::string path = (folder / "prefs.sqlite").string();
     size_t asked = 0;
-    auto maker = [&] {
+    auto maker = [&]() -> FolderReach {
       const int answer = c.answers.at(std::min(asked++, c.answers.size() - 1));
-      if (answer == 0) fs::create_directories(folder);
-      return answer;
+      if (answer == -1) {
+        fs::create_directories(folder.parent_path());
+        std::ofstream(folder.string()) << "not a folder";
+        return {folder.string(), 0, ""};
+      }
+      if (answer != 0) return {"", answer, std::strerror(answer)};
+      fs::create_directories(folder);
+      return {folder.string(), 0, ""};
     };
     LogCapture cap;
     PrefsStore p;
@@ -798,9 +840,21 @@ TEST_F(PrefsStoreTest, AMissingFolderIsMadeByTheOpener) {
       EXPECT_TRUE(cap.contains("keeping preferences in memory only"));
     }
     p.setInt("Initial_coin", 4080);  // the match decided and booked
-    for (size_t i = 1; i < c.answers.size(); ++i) EXPECT_EQ(p.save(), c.saved && i + 1 == c.answers.size());
+    // The opener is asked once a save, and once more where the file it led to could not be opened.
+    const size_t saves = c.answers.size() - 1 - std::count(c.answers.begin(), c.answers.end(), -1);
+    for (size_t i = 1; i <= saves; ++i) EXPECT_EQ(p.save(), c.saved && i == saves);
+    const std::string stopTold = p.takeSaveProblem();
+    if (c.stopped) {
+      EXPECT_EQ(stopTold.rfind("Your progress in this game is not saved: ", 0), 0u) << stopTold;
+      EXPECT_NE(stopTold.find(c.stopped), std::string::npos) << stopTold;
+      EXPECT_NE(stopTold.find("the game has stopped trying to save"), std::string::npos) << stopTold;
+      EXPECT_TRUE(cap.contains("saving stops, this game's progress is not saved"));
+    } else {
+      EXPECT_EQ(stopTold, "");
+    }
     p.setInt("Total_Runs", 25);
     EXPECT_EQ(p.save(), c.saved);
+    EXPECT_EQ(p.takeSaveProblem(), "");  // told once
     EXPECT_EQ(asked, c.answers.size());  // never asked once made, or after another refusal
     p.close();
     EXPECT_EQ(asked, c.answers.size());
@@ -813,11 +867,107 @@ TEST_F(PrefsStoreTest, AMissingFolderIsMadeByTheOpener) {
     EXPECT_EQ(next.getInt("Initial_coin"), 4080);
     EXPECT_EQ(next.getInt("Total_Runs"), 25);
   }
-  // A folder that is there is never made.
-  PrefsStore p;
-  EXPECT_TRUE(p.open(path_, [] { return ENOSPC; }));
-  p.setInt("a", 1);
-  EXPECT_TRUE(p.save());
+}
+
+// A profile opened with no room, its folder moved away and another made at
+// its path before the room came back: the saves that follow go to the folder
+// taken, wherever it went, with all its rows; the folder at the path keeps
+// what it had (nothing, or a second game's own profile). Where the system
+// gives no path through the held descriptor, the folder at the path is found
+// not to be the one taken; and a folder taken that was removed is gone. Then
+// the tries stop, nothing is written anywhere, and the player is told once
+// that nothing from this run is saved.
+TEST_F(PrefsStoreTest, AFolderMovedWhileThereWasNoRoomKeepsItsOwnProfile) {
+  struct Case {
+    const char* name;
+    bool descriptorPaths;  // the system reaches a folder through its descriptor (/proc)
+    bool removed;          // the folder taken is removed, not moved
+    bool secondGame;       // a second game saves its own profile in the folder at the path
+    bool saved;            // the changes reach the folder taken
+  } const cases[] = {
+      {"moved, an empty folder at its path", true, false, false, true},
+      {"moved, a second game in the folder at its path", true, false, true, true},
+      {"moved, no descriptor paths", false, false, true, false},
+      {"removed", true, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = dir_ / c.name / "data", moved = dir_ / c.name / "moved";
+    const std::string path = (folder / "prefs.sqlite").string();
+    fs::create_directories(folder);
+    {
+      PrefsStore saved;
+      ASSERT_TRUE(saved.open(path));
+      for (int i = 0; i < 40; ++i) saved.setInt("Key" + std::to_string(i), i);
+      saved.setInt("Initial_coin", 3950);
+    }
+    FolderLock::setDescriptorPathsForTests(c.descriptorPaths);
+    const FolderLock lock(folder.string());
+    FolderLock::setDescriptorPathsForTests(true);
+    ASSERT_EQ(lock.state(), FolderLock::State::Held);
+    LogCapture cap;
+    PrefsStore p;
+    {
+      NoRoomPast full(1024);
+      ASSERT_TRUE(full.ok());
+      EXPECT_FALSE(p.open(path, [&lock] { return lock.reach(); }));
+      EXPECT_EQ(p.openProblem(), PrefsStore::OpenProblem::NoSpace);
+      EXPECT_EQ(p.getInt("Initial_coin"), 3950);
+      p.setInt("Initial_coin", 4080);  // the match decided and booked
+      EXPECT_FALSE(p.save());
+      if (c.removed)
+        fs::remove_all(folder);
+      else
+        fs::rename(folder, moved);
+      fs::create_directories(folder);
+    }
+    std::optional<FolderLock> secondLock;
+    PrefsStore second;
+    if (c.secondGame) {
+      secondLock.emplace(folder.string());
+      ASSERT_EQ(secondLock->state(), FolderLock::State::Held);  // not the folder the first holds
+      ASSERT_TRUE(second.open(path, [&secondLock] { return secondLock->reach(); }));
+      second.setInt("Initial_coin", 50);
+      ASSERT_TRUE(second.save());
+    }
+    EXPECT_EQ(p.save(), c.saved);
+    const std::string told = p.takeSaveProblem();
+    if (c.saved) {
+      EXPECT_EQ(told, "");
+      EXPECT_TRUE(cap.contains("saving resumes"));
+    } else {
+      EXPECT_EQ(told, "Your progress in this game is not saved: your profile's folder " + folder.string() +
+                          " was moved or removed, so the game has stopped trying to save.");
+      EXPECT_TRUE(cap.contains("saving stops, this game's progress is not saved"));
+    }
+    p.setInt("Total_Runs", 25);
+    EXPECT_EQ(p.save(), c.saved);
+    if (c.secondGame) {
+      second.setInt("Total_Runs", 7);
+      EXPECT_TRUE(second.save());
+    }
+    EXPECT_EQ(p.takeSaveProblem(), "");  // told once
+    p.close();
+    second.close();
+
+    if (c.secondGame) {
+      PrefsStore there;
+      ASSERT_TRUE(there.open(path));
+      EXPECT_EQ(there.size(), 2u);
+      EXPECT_EQ(there.getInt("Initial_coin"), 50);
+      EXPECT_EQ(there.getInt("Total_Runs"), 7);
+    } else {
+      EXPECT_TRUE(fs::is_empty(folder));
+    }
+    if (c.removed) continue;
+    PrefsStore kept;
+    ASSERT_TRUE(kept.open((moved / "prefs.sqlite").string()));
+    EXPECT_EQ(kept.openProblem(), PrefsStore::OpenProblem::None);
+    EXPECT_EQ(kept.size(), c.saved ? 42u : 41u);
+    EXPECT_EQ(kept.getInt("Key39"), 39);
+    EXPECT_EQ(kept.getInt("Initial_coin"), c.saved ? 4080 : 3950);
+    EXPECT_EQ(kept.getInt("Total_Runs"), c.saved ? 25 : 0);
+  }
 }
 
 // A file the game never managed to write (left by a start on a full disk,
