@@ -97,7 +97,8 @@ TEST(PlayerModelBands, WholeMatchesPlayAsCricketAtEachDifficulty) {
     SCOPED_TRACE(who);
     EXPECT_GE(side->runsPerOver(), 6);
     EXPECT_LE(side->runsPerOver(), 12);
-    EXPECT_GE(side->wicketsPerOver(), 0.3);
+    // A wicket at least every 24 balls, as T20 gives them.
+    EXPECT_GE(side->wicketsPerOver(), 0.25);
     EXPECT_LE(side->wicketsPerOver(), 1.5);
     EXPECT_GE(side->batContactsWithRuns * 4, side->batContacts) << "a quarter of the balls met by the bat bring runs";
     EXPECT_LE(side->runOuts * 5, side->wickets) << "run-outs are at most one wicket in five";
