@@ -48,11 +48,14 @@ inline constexpr Zone kZones[] = {
 // The heights each kind of zone covers, and the height its swing aims at.
 inline constexpr float kPlainLow = 0, kPlainHigh = 5.5f, kPlainAim = 1.5f;
 inline constexpr float kRisingLow = 3, kRisingHigh = 15.5f, kRisingAim = 8;
-// The zone: a thin slab about 3 units in front of the stance. The swing is
-// scrubbed to reach its contact pose as the ball reaches the zone's object,
-// which stands just in front of the slab: the swing has passed its bat-off
-// point when the ball comes in, however late the stroke began.
-inline constexpr float kBatZoneAhead = 3, kBatZoneDepth = 2, kSwingMeetsAhead = 1.5f;
+// The zone: a slab from 4 units in front of the stance toward him, deep
+// enough that the fastest ball off the pitch (2.7 units a physics step) is
+// inside it at some step. The swing is scrubbed to reach its contact pose as
+// the ball reaches the zone's object, which stands just in front of the
+// slab: the swing has passed its bat-off point when the ball comes in,
+// however late the stroke began. Its contact pose is aimed 3 in front.
+inline constexpr float kBatZoneAhead = 3, kSwingMeetsAhead = 1.5f;
+inline constexpr float kBatZoneDepth = 2.6f, kBatZoneFrontGap = 0.5f;  // the slab's front behind the object
 
 // A zone in the batsman's own frame. He faces -x (yaw 270): his local x runs
 // along world z, his local z along world -x, from the stance.
@@ -68,7 +71,7 @@ constexpr Box boxOf(const Zone& z) {
   const float aim = z.rising ? kRisingAim : kPlainAim;
   const float across = field_layout::kRhStance[0] - (z.xFrom + z.xTo) / 2;
   return {{-kBatZoneAhead - kSwingMeetsAhead, aim, across},
-          {kSwingMeetsAhead, (low + high) / 2 - aim, 0},
+          {kBatZoneFrontGap + kBatZoneDepth / 2, (low + high) / 2 - aim, 0},
           {kBatZoneDepth, high - low, z.xTo - z.xFrom},
           {-kBatZoneAhead, aim, across}};
 }

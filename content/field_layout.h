@@ -21,8 +21,10 @@ inline constexpr float kStumpHeight = 3.55f;
 inline constexpr float kBoundaryRadius = 330.0f;  // the rope, from the centre
 // The ground's gravity, units/s^2: what a lofted hit at the hitting powers
 // carries against the rope (at 9.81 three in ten of the computer's strokes
-// went for six and a side scored 12 an over).
-inline constexpr float kGravity = 14.0f;
+// went for six and a side scored 12 an over; docs/delivery-lab.md). With the
+// hits at the speed factor's pace, a lofted drive clears the rope from a full
+// swing and comes down in the field from a half one.
+inline constexpr float kGravity = 40.0f;
 inline constexpr float kOutfieldRadius = 372.0f;  // grass up to the stands
 // A delivery passing farther than this off the middle, beside the striker,
 // is wide: the striker's body (to 2.8) and the ball (0.36) clear of each other.
@@ -51,24 +53,27 @@ inline constexpr float kSpinRunUpStartZ = -72.0f;
 inline constexpr float kDeliveryZ = -46.0f;          // front foot at the popping crease
 inline constexpr float kRunUpEndZ = kDeliveryZ - 12;  // the last run-up stride, where the delivery stride starts
 inline constexpr float kFollowThroughEndZ = -26.0f;  // where the follow-through ends
-inline constexpr float kFollowThroughSideX = 10.0f;  // off the pitch when it ends
+inline constexpr float kFollowThroughSideX = 15.0f;  // off the pitch when it ends
 
 // A fielding spot of a right-handed striker's field. The ring in front of
-// square stands 30 to 40 m from the bat: a fielder runs 12 m/s and picks up
-// a grounded ball 6 m away, so nearer in he would cut off every drive on
-// the ground; square leg and the catchers stand close.
+// square stands on the 30-yard circle, about 28 m from the bat (point 21 m):
+// a fielder runs 12 m/s and picks up a grounded ball 6 m away, so he stops
+// the drives struck at him before the batsmen can take a run, and further
+// out every ball he fields gave them one. Third man and fine leg stand 45 m
+// out behind square, where the cuts and glances run; the close catchers 5 m
+// from the bat.
 struct Spot {
   std::string_view name;
   float x, z;
 };
 inline constexpr Spot kSpots[] = {
-    {"First slip", -9.0f, 72.0f},     {"Gully", -42.0f, 62.0f},       {"Point", -150.0f, 34.0f},
-    {"Cover", -172.0f, -56.0f},       {"Extra cover", -134.0f, -104.0f}, {"Mid off", -55.0f, -147.0f},
-    {"Mid on", 52.0f, -148.0f},       {"Midwicket", 155.0f, -81.0f},   {"Square leg", 45.0f, 40.0f},
-    {"Short fine leg", 40.0f, 110.0f}, {"Fine leg", 120.0f, 280.0f},   {"Third man", -125.0f, 285.0f},
+    {"First slip", -9.0f, 72.0f},     {"Gully", -42.0f, 62.0f},       {"Point", -105.0f, 39.0f},
+    {"Cover", -120.0f, -24.0f},       {"Extra cover", -94.0f, -58.0f}, {"Mid off", -44.0f, -104.0f},
+    {"Mid on", 41.0f, -105.0f},      {"Midwicket", 109.0f, -42.0f},   {"Square leg", 45.0f, 40.0f},
+    {"Short fine leg", 40.0f, 110.0f}, {"Fine leg", 148.0f, 218.0f},   {"Third man", -177.0f, 219.0f},
     {"Deep point", -290.0f, 70.0f},   {"Deep cover", -240.0f, -170.0f}, {"Long off", -95.0f, -300.0f},
     {"Long on", 95.0f, -300.0f},      {"Deep midwicket", 250.0f, -165.0f}, {"Deep square leg", 295.0f, 60.0f},
-    {"Short leg", 16.0f, 34.0f},      {"Silly point", -16.0f, 34.0f},  {"Second slip", -16.0f, 70.0f},
+    {"Short leg", 26.0f, 24.0f},      {"Silly point", -26.0f, 24.0f},  {"Second slip", -16.0f, 70.0f},
 };
 inline constexpr std::size_t kSpotCount = sizeof(kSpots) / sizeof(kSpots[0]);
 

@@ -88,7 +88,7 @@ eng::GameObject* batsmanRig(const std::string& name, const FigureMaterials& m, M
   // Where a struck ball leaves the bat: well in front of his pads, so a
   // glance or a hook clears his own legs, and low (20 cm), so a flat drive
   // pitches before the fielders and is fielded off the ground, not caught.
-  bs->pos = parts::empty("BatPoint", f.root, {-6, 1.0f, 0.7f});
+  bs->pos = parts::empty("BatPoint", f.root, {-6, 1.4f, 0.7f});
   bs->CreaseLineAtWK = r.creaseLineWK;
   bs->CreaseLineAtUmpire = r.creaseLineUmpire;
   bs->minForceToHit = 0.35f;
@@ -122,9 +122,11 @@ eng::GameObject* fielder(const std::string& name, const FigureMaterials& m, Matc
   cc->setCenter({0, 4.5f, 0});
   // The fielder's reach for a ball: round the whole body, from a rolling ball
   // at his feet to a catch over his head (it must enclose the controller, or
-  // the ball meets the solid capsule first and never enters it).
+  // the ball meets the solid capsule first and never enters it), and no
+  // further: at 5.5 a close catcher took every flat drive passing within a
+  // metre of him, and a chaser every uppish drive crossing his run.
   auto* reach = f.root->addComponent<eng::SphereCollider>();
-  reach->setRadius(5.5f);
+  reach->setRadius(4.6f);
   reach->setCenter({0, 4.5f, 0});
   reach->setIsTrigger(true);
   addClips(*f.animation, names(kFielderClips));

@@ -100,8 +100,12 @@ void buildBall(MatchSceneRefs& r) {
   for (int i = 0; i < 5; ++i)
     bi->BallLengthTypes.emplace_back(
         parts::empty(toString(static_cast<BALL_LENGTH_TYPES>(i)), indicator, {0, 0.1f, lengthZ[i]}));
-  bi->bowlingMaxSpeed = 150;
-  bi->bowlingMinSpeed = 110;
+  // The delivery speed factor: the pace off the pitch (0.6 to 0.7 of it)
+  // and the hit (the power x it x one physics step: 23 to 29 m/s for the
+  // computer's strokes at the lowest difficulty). The meter's end is kept
+  // in proportion, though nothing reads the pace off it.
+  bi->bowlingMaxSpeed = 190;
+  bi->bowlingMinSpeed = 140;
   auto* crowd = indicator->addComponent<eng::AudioSource>();
   (void)crowd;
   parts::empty("TapControl")->addComponent<TapControl>();

@@ -32,7 +32,12 @@ constexpr float kCreaseEndFrom = kCreasePointFrom + 1.2f;
 // The wide zones (see below), from the wide line outward.
 constexpr float kWideFromX = kWideLineX;
 constexpr float kWideWidth = 16;
-constexpr float kWideFromZ = kRhStance[2] - 1.9f;
+// From just behind the bat zones' slab (to 1.4 in front of the stance): a
+// ball bowled down the leg side is in a stroke's zone at some physics step
+// before it can be in a wide zone, so a ball the bat meets is never also
+// called wide in the same step (from 1.9 in front, the fastest balls, 2.7
+// units a step, met both at once).
+constexpr float kWideFromZ = kRhStance[2] - 1.2f;
 constexpr float kWideDepth = kStumpsZ - kWideFromZ;
 
 // The shot window along the pitch (see AccuracyZone below).
@@ -141,10 +146,15 @@ void buildField(MatchSceneRefs& r, bool fun) {
   // and wide enough that no bouncer or wide line leaves it sooner.
   parts::boxZone("AccuracyZone", s(T::AccuracyZone), {0, 12, kAccuracyZoneFrom + (kAccuracyZoneTo - kAccuracyZoneFrom) / 2},
                  {28, 24, kAccuracyZoneTo - kAccuracyZoneFrom});
-  parts::boxZone("Fielder_DeadZone", s(T::Fielder_DeadZone), {0, 30, kStumpsZ - 8}, {36, 60, 56});
+  // Round the striker's end, 12 either side of the middle and 24 toward the
+  // bowler: the fielders move from the ball's leaving it, and the computer's
+  // batsmen run 0.7 s after, unless a fielder has it. From 18 and 36 the
+  // batsmen ran off every ball that left it (a dot in three), and the
+  // fielders set off late for the cuts and drives that beat them.
+  parts::boxZone("Fielder_DeadZone", s(T::Fielder_DeadZone), {0, 30, kStumpsZ - 2}, {24, 60, 44});
   parts::boxZone("cameraDeadZone", s(T::cameraDeadZone), {0, 25, kStumpsZ}, {44, 50, 60});
   parts::sphereZone("CameraBoundary", s(T::CameraBoundary), {0, 0, 0}, 250);
-  // Beside the striker, from the front of his body to the stumps: a ball
+  // Beside the striker, from just in front of his body to the stumps: a ball
   // entering one is clear of his body (his stance is 1.7 off the middle and
   // he reaches 1.1 either side), and past the bat's reach, so the wide rule
   // judges a ball he could not play. The rule itself takes the side by his
@@ -158,8 +168,10 @@ void buildField(MatchSceneRefs& r, bool fun) {
   parts::sphereZone("Run_1", s(T::Run_1), {0, 0, kStumpsZ}, 95);
   parts::sphereZone("Run_2", s(T::Run_2), {0, 0, kStumpsZ}, 175);
   // Hit-and-score: a ball that reaches the fence of the practice net stops.
-  for (float side : {-1.0f, 1.0f}) parts::boxZone("FunRun", s(T::FunRun), {side * 300, 20, 0}, {6, 40, 600});
-  (void)fun;
+  // Only there: in a match the fence stood 30 inside the rope square of the
+  // wicket, and a ball reaching it stopped dead and vanished.
+  if (fun)
+    for (float side : {-1.0f, 1.0f}) parts::boxZone("FunRun", s(T::FunRun), {side * 300, 20, 0}, {6, 40, 600});
   // The boundary: no ball passes over the rope without entering it.
   ring("StadiumBoundary", T::StadiumBoundary, kBoundaryRadius, 4, true, parts::empty("Boundary"));
   // The front of the stands, as ground: a six lands in the crowd and is

@@ -68,17 +68,26 @@ void BallScript::onBatZone() {
 
   MySound::playSound(SOUND_CLIP::BALL_HIT, &gameObject(), false);
   moveAccuracyBall = false;
+  const bool onTheGrass = isTouchingGround;
   isBallGrounded = isTouchingGround = false;  // held at the bat, off the ground
   if (!isHitToBat && !ishitToStump) {
     setRendererOff();
     setBallVelocitToZero();
-    if (gm && gm->isFunMode)
+    const bool fun = gm && gm->isFunMode;
+    if (fun)
       setShortPercentFoFunMode();
     else
       setShortPercentForNormalMode();
     OnBatHit();
     isHitToBat = true;
     isHitToBody = false;
+    // Met on the grass and struck along it (not lifted to the bat point),
+    // the ball never leaves the ground, and no landing will say it has
+    // touched it since the bat: it has. Left ungrounded it was caught
+    // rolling, or reached the rope for six. (Hit-and-score's stop rule
+    // would take the ball held at the bat for one that has stopped.)
+    const bool lifted = isUsedBatPos && batsman->pos;
+    if (onTheGrass && !lifted && !fun && batsman->shotDirection.y <= 0) isBallGrounded = true;
   }
   if (auto* igc = InGameMatch::SharedInstance()) igc->takeRunDecision = true;
   if (auto* keeper = WicketKeeper::SharedInstance()) keeper->runFlag = true;

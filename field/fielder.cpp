@@ -614,7 +614,14 @@ bool Fielder::ballContact(BallScript& ball) {
 }
 
 void Fielder::leaveChase() {
-  setCurrentStateTo(FIELDER_STATES::IDLE);
+  // The rope ends a chase, not a pick-up, a throw or a catch under way: sent
+  // to IDLE with the ball in his hand, a fielder who reached it by the rope
+  // never threw it, and the match stood still.
+  using S = FIELDER_STATES;
+  if (currentState != S::IDLE && currentState != S::MOVE_TOWARDS_BALL && currentState != S::WAIT_FOR_BALL_TO_COME_CLOSE &&
+      currentState != S::WALK)
+    return;
+  setCurrentStateTo(S::IDLE);
   activate = false;
 }
 

@@ -722,16 +722,32 @@ void paintHudPlate(Canvas& c, const std::string& shows) {
   }
 }
 
-void paintDial(Canvas& c) {
+void paintDial(Canvas& c, const Fonts& fonts) {
   const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-  // The needle turns about a point just left of the plate, at mid height.
+  // The needle turns about a point just left of the plate, at mid height:
+  // the meter's 0 (the slowest) points 75 degrees below the level, its 1 70
+  // degrees above it. At 0.85 and above the delivery is a no-ball.
   const float cx = -11.16f, cy = 70;
+  auto angleOf = [](float meter) { return (75 - 145 * meter) * kPi / 180; };
+  auto at = [&](float meter, float r) { return Pt{cx + r * std::cos(angleOf(meter)), cy + r * std::sin(angleOf(meter))}; };
+  constexpr float kNoBall = 0.85f;
   c.fill(intersect(circle(cx, cy, 86), roundRect(0, 0, w, h, 0)), solid(hex(0x0a1d36, 0.9f)));
-  for (int i = 0; i <= 10; ++i) {
-    const float a = (-70 + i * 14.5f) * kPi / 180;
-    const Rgba col = mix(hex(0x4cd964), hex(0xff3b30), i / 10.0f);
-    c.fill(segment({cx + 70 * std::cos(a), cy + 70 * std::sin(a)}, {cx + 82 * std::cos(a), cy + 82 * std::sin(a)}, 2.2f),
-           solid(col));
+  // The no-ball band: red across the dial's rim, its edge a white line, marked NB.
+  const Sdf band = intersect(subtract(circle(cx, cy, 86), circle(cx, cy, 62)),
+                             polygon({{cx, cy}, at(kNoBall, 200), at(0.93f, 200), at(1.02f, 200)}));
+  c.fill(band, solid(hex(0xe53935)));
+  c.fill(segment(at(kNoBall, 62), at(kNoBall, 86), 1.2f), solid(kWhite));
+  const Pt mark = at(0.93f, 52);
+  TextStyle nb;
+  nb.fill = hex(0xff5a4e);
+  nb.outline = hex(0x0a1d36);
+  nb.outlineWidth = 1.5f;
+  drawTextFit(c, *fonts.bold, "NB", mark.x - 12, mark.y - 7, 24, 14, 13, nb);
+  // The legal range: ticks every tenth from the slowest, green to amber.
+  for (int i = 0; i <= 8; ++i) {
+    const float meter = i / 10.0f;
+    const Rgba col = mix(hex(0x4cd964), hex(0xffcc00), meter / 0.8f);
+    c.fill(segment(at(meter, 70), at(meter, 82), 2.2f), solid(col));
   }
   c.fill(outline(circle(cx, cy, 86), 1.5f), solid(kGold));
 }
@@ -739,7 +755,10 @@ void paintDial(Canvas& c) {
 void paintNeedle(Canvas& c) {
   const float h = static_cast<float>(c.height());
   const float px = 49.16f, py = h / 2;
-  c.fill(polygon({{px, py - 4}, {124, py - 1}, {127, py}, {124, py + 1}, {px, py + 4}}), solid(hex(0xff3b30)));
+  // White edged in ink, so it reads over the no-ball band's red as well as the plate.
+  const Sdf blade = polygon({{px, py - 4}, {124, py - 1}, {127, py}, {124, py + 1}, {px, py + 4}});
+  c.fill(outline(blade, 1.2f), solid(kInk));
+  c.fill(blade, solid(kWhite));
   c.fill(circle(px, py, 7), solid(kGold));
   c.fill(circle(px, py, 3), solid(kInk));
 }

@@ -114,8 +114,16 @@ void paintHelpScene(Canvas& c, const std::string& scene, float x, float y, float
   } else if (k == "meter") {
     c.fill(roundRect(x, y, w, h, 14), solid(hex(0x0b2140, 0.9f)));
     const float bx = x + w * 0.1f, bw = w * 0.8f, by = y + h * 0.4f, bh = h * 0.16f;
-    c.fill(roundRect(bx, by, bw, bh, bh / 2), hgradient(bx, hex(0x43a047), bx + bw, hex(0xe53935)));
+    // Green to amber, and the no-ball band (the top 15 %) red, marked NB, as on the dial.
+    const float band = bx + bw * 0.85f;
+    c.fill(roundRect(bx, by, bw, bh, bh / 2), solid(hex(0xe53935)));
+    c.fill(intersect(roundRect(bx, by, bw, bh, bh / 2), roundRect(bx, by, band - bx, bh, 0)),
+           hgradient(bx, hex(0x43a047), band, hex(0xffcc00)));
     c.fill(outline(roundRect(bx, by, bw, bh, bh / 2), 2), solid(kWhite));
+    c.fill(roundRect(band - 1, by, 2, bh, 0), solid(kWhite));
+    TextStyle nb;
+    nb.fill = hex(0xff5a4e);
+    drawTextFit(c, *f.bold, "NB", band, by + bh + 4, bx + bw - band, bh, bh, nb);
     c.fill(polygon({{bx + bw * 0.7f, by - 6}, {bx + bw * 0.7f - 12, by - 30}, {bx + bw * 0.7f + 12, by - 30}}), solid(kGold));
     c.fill(roundRect(bx + bw * 0.7f - 2, by - 4, 4, bh + 8, 2), solid(kWhite));
     iconBowler(c, x + w * 0.35f, y + h * 0.6f, w * 0.3f, h * 0.38f);

@@ -44,7 +44,8 @@ void paintButton(Canvas& c, const std::string& name, const Layout* l, const Font
 void paintBackground(Canvas& c, const std::string& name, const Fonts& f, const std::string& shows);
 void paintPanel(Canvas& c, const std::string& shows);
 void paintHudPlate(Canvas& c, const std::string& shows);
-void paintDial(Canvas& c);
+// The bowling dial: the meter's legal range, and its no-ball band in red, marked NB.
+void paintDial(Canvas& c, const Fonts& fonts);
 void paintNeedle(Canvas& c);
 void paintTitle(Canvas& c, const std::string& text, const Fonts& f, bool banner);
 // A help page: title, body text and its own illustration (help_scenes.cpp).

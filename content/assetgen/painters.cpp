@@ -111,7 +111,7 @@ void hudPlate(Canvas& c, const Picture& p) {
   paintHudPlate(shown, p.shows);
   c.draw(shown, p.layout->visibleLeft, 0);
 }
-void dial(Canvas& c, const Picture&) { paintDial(c); }
+void dial(Canvas& c, const Picture& p) { paintDial(c, p.fonts); }
 void needle(Canvas& c, const Picture&) { paintNeedle(c); }
 void banner(Canvas& c, const Picture& p) { paintTitle(c, "", p.fonts, true); }
 void ground(Canvas& c, const Picture& p) { paintGround(c, p.shows.back() - '0'); }

@@ -73,7 +73,10 @@ std::vector<std::string> requiredNames() {
 
 TEST_P(MatchScene, HoldsEveryTagAndNameTheActorsFind) {
   load(GetParam());
-  for (auto tag : kTags) EXPECT_TRUE(eng::GameObject::findWithTag(tag)) << "tag " << tag;
+  const bool fun = std::string(GetParam()) == content::kFunGameScene;
+  for (auto tag : kTags) EXPECT_TRUE(eng::GameObject::findWithTag(tag) || (tag == T::FunRun && !fun)) << "tag " << tag;
+  // The practice net's fence, which stops the ball, stands only in hit-and-score.
+  EXPECT_EQ(fun, eng::GameObject::findWithTag(T::FunRun) != nullptr);
   for (const auto& name : requiredNames()) EXPECT_TRUE(eng::GameObject::find(name)) << "name " << name;
   for (const char* zone : {"WK_OFF_SIDE", "WK_LONG_LEG_SIDE", "FRONT_SIDE"})
     if (auto* z = eng::GameObject::find(zone)) { EXPECT_EQ(z->layer(), 9) << zone; }
@@ -92,7 +95,7 @@ TEST_P(MatchScene, HoldsEveryTagAndNameTheActorsFind) {
     ASSERT_TRUE(hit.collider);
     EXPECT_TRUE(hit.collider->gameObject().compareTag(T::Ground)) << hit.collider->gameObject().name();
   }
-  if (std::string(GetParam()) == content::kFunGameScene) { EXPECT_TRUE(eng::GameObject::find("Value")); }
+  if (fun) { EXPECT_TRUE(eng::GameObject::find("Value")); }
 }
 
 TEST_P(MatchScene, ActorsHaveTheirSceneValues) {

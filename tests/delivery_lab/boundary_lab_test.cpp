@@ -9,13 +9,13 @@
 namespace lab {
 
 TEST_F(DeliveryLab, EveryLoftedHitIsBookedSoonAfterItLeavesTheBat) {
-  // The hardest hit of the power table (49 at the speed factor, for one
-  // physics step) at the stroke lofts' angles, up to the scoop's steepest.
-  constexpr float kHardest = 49 * 150 * 0.02f;
   // A flat one taken by a deep fielder is booked once his take has played through.
   constexpr float kBookedWithin = 8;
   playsOut = true;
   reload();
+  // The hardest hit of the power table (49 at the scene's speed factor, for
+  // one physics step) at the stroke lofts' angles, up to the scoop's steepest.
+  const float kHardest = 49.0f * static_cast<float>(indicator->bowlingMaxSpeed) * eng::Time::kFixedDeltaTime;
   Table table;
   for (float loft : {12.0f, 30.0f, 50.0f}) {
     // Every way round but straight back into the striker's own legs.

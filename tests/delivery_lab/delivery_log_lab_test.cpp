@@ -48,8 +48,8 @@ TEST_F(DeliveryLab, ARunOutOffANoBallIsLoggedAsOne) {
                                                left.arrivalAt - left.releasedAt - 0.3f));
   bool called = false;
   const std::string runOut = playOut(12, [&] {
-    // A call two and a half seconds late: mid-on's throw beats him.
-    if (!called && r.contactAt > 0 && eng::Time::time() - r.contactAt > 2.6f) {
+    // A call made as mid-on's throw comes in: it beats him.
+    if (!called && r.contactAt > 0 && throwArriving(*ball)) {
       called = true;
       tapRunButton();
     }

@@ -73,6 +73,14 @@ inline BATSMAN_STATES straightStroke(BALL_LENGTH_TYPES length) {
   }
 }
 
+// A fielder's throw on its way in, this near the keeper's gloves: a run
+// called now is beaten by it.
+inline bool throwArriving(const BallScript& ball, float within = 60) {
+  const eng::GameObject* gloves = ball.WicketKeeperGlovesPosition.get();
+  return ball.isBallThrownAtWeeketKeeper && !ball.isBallAtWicketKeeper && gloves &&
+         eng::Vec3::distance(ball.transform().position(), gloves->transform().position()) < within;
+}
+
 struct Delivery {
   BOWLER_TYPE kind = BOWLER_TYPE::FAST_BOWLER;
   BALL_LENGTH_TYPES length = BALL_LENGTH_TYPES::GOOD_LENGTH;

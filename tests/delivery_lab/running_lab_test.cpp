@@ -99,8 +99,8 @@ namespace lab {
 // The player presses the run button as a player does. A leg glance down to
 // fine leg, where the deep fielder gathers it some two seconds later: one
 // run; two; the second set off and turned back. A straight drive that mid-on,
-// in the ring, gathers a second and a half later: a single called at once is
-// made, one called two and a half seconds late is beaten by the throw. Off the pads he takes a leg bye the same way.
+// in the ring, gathers: a single called at once is made, one called as his
+// throw comes in is beaten by it. Off the pads he takes a leg bye the same way.
 TEST_F(DeliveryLab, ThePlayersRunPressesCompleteRunsAndOnlyABeatenRunIsOut) {
   enum class Calls { One, Two, SecondTurnedBack, Late };
   const Delivery toFineLeg{BOWLER_TYPE::FAST_BOWLER, BALL_LENGTH_TYPES::FULL_PITCHED, 0, 6.5f};
@@ -135,7 +135,7 @@ TEST_F(DeliveryLab, ThePlayersRunPressesCompleteRunsAndOnlyABeatenRunIsOut) {
     eng::Random::seed(seed);  // each case its own draws (the power of the hit)
     const Result r = bowl(d, true, batting);
     const int wanted = c.calls == Calls::One || c.calls == Calls::Late ? 1 : 2;
-    const float callAfter = c.calls == Calls::Late ? 2.6f : 0.2f;
+    const bool late = c.calls == Calls::Late;
     int pressed = 0;
     float turnBackAt = -1;
     Dismissal given;
@@ -147,7 +147,7 @@ TEST_F(DeliveryLab, ThePlayersRunPressesCompleteRunsAndOnlyABeatenRunIsOut) {
       }
       // RUN as soon as the ball is away, and again each time he is home.
       if (pressed < wanted && ctl->takeRunDecision && ctl->toggleRunButton && !running(*bat) &&
-          eng::Time::time() - r.contactAt > callAfter) {
+          (late ? throwArriving(*ball) : eng::Time::time() - r.contactAt > 0.2f)) {
         tapRunButton();
         if (++pressed == 2 && c.calls == Calls::SecondTurnedBack) turnBackAt = eng::Time::time() + 0.3f;
       }

@@ -212,6 +212,34 @@ TEST_F(BallHitTest, ABallStruckBeforeItsBounceFliesOffTheBat) {
   }
 }
 
+// A ball met on the grass and struck along it never leaves the ground: it
+// is grounded from the bat on (a fielder picks it up, it runs to the rope
+// for four); struck upward it is grounded only once it lands. Lifted to the
+// bat point it leaves the grass and lands again.
+TEST_F(BallHitTest, ABallStruckAlongTheGrassIsOnTheGround) {
+  eng::Prefs::setInt("DifficultyIndex", 0);
+  holdStroke(BATSMAN_STATES::COVER_DRIVE, 0.6f);
+  batZone->getComponent<eng::BoxCollider>()->setSize({1.5f, 3, 0.6f});  // down to the grass
+  auto* point = object("BatPoint", {0, 1, 10.6f});
+  bat->pos = point;
+  struct Case {
+    const char* name;
+    float up;
+    bool toBatPoint, groundedAtOnce;
+  } cases[] = {{"along the grass", 0, false, true}, {"lofted", 0.3f, false, false}, {"from the bat point", 0, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ball->resetBallVariables();
+    ball->isUsedBatPos = c.toBatPoint;
+    bat->shotDirection = eng::Vec3{-0.3f, c.up, -1}.normalized();
+    bowlAtTheBat({0, kBallRadius, 9}, true);  // rolling in along the grass
+    ASSERT_TRUE(stepUntil([&] { return ball->isHitToBat; }, 1));
+    step(3);
+    EXPECT_EQ(ball->isBallGrounded, c.groundedAtOnce);
+    EXPECT_TRUE(stepUntil([&] { return ball->isBallGrounded; }, 3)) << "it lands";
+  }
+}
+
 // The hit draws its power from the band of its difficulty, side and loft,
 // and a hit off a ball at waist height carries the distance that power gives
 // at this speed factor.

@@ -256,6 +256,17 @@ TEST_F(FielderTest, BoundaryZoneEndsTheChase) {
   f->onTriggerEnter(*zone);
   EXPECT_EQ(FIELDER_STATES::IDLE, f->currentState);
   EXPECT_FALSE(f->activate);
+
+  // The rope ends a chase, not a pick-up, a throw or a catch under way: one
+  // sent to IDLE there with the ball in his hand never threw it.
+  for (FIELDER_STATES fielding : {FIELDER_STATES::PICK_AND_THROW_TOWARD_WICKET_KEEPER,
+                                  FIELDER_STATES::PICK_AND_THROW_TOWARD_WICKET_KEEPER_NEAR,
+                                  FIELDER_STATES::UNDER_ARM_THROW, FIELDER_STATES::CATCH_BOWLER}) {
+    SCOPED_TRACE(toString(fielding));
+    f->setCurrentStateTo(fielding);
+    f->onTriggerEnter(*zone);
+    EXPECT_EQ(fielding, f->currentState);
+  }
 }
 
 TEST_F(FielderTest, CatchAndAppealVerdicts) {

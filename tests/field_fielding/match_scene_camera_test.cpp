@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "content/field_layout.h"
 #include "field/ball_script.h"
 #include "field/batsman_script.h"
 #include "field/batsman_states.h"
@@ -83,7 +84,8 @@ TEST_F(MatchSceneCamera, AStruckBallStaysInViewAcrossTheField) {
       {"ground ball behind square, fielded and thrown in", false, {48, -3, 48}, "follow"},
       {"ground ball past the bowler", false, {-15, -3, -75}, "follow"},
       {"ground ball past the bowler, back view", true, {-15, -3, -75}, "follow"},
-      {"lofted drive into the stands", false, {30, 45, -120}, "stand"},
+      // Up four seconds under the ground's gravity: over the rope into the stands.
+      {"lofted drive into the stands", false, eng::Vec3{30, 0, -120} + eng::Vec3{0, 2 * field_layout::kGravity, 0}, "stand"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -71,13 +71,21 @@ TEST_F(MatchSceneFielding, LoftedBallToAFielderIsCaughtAndGivenOut) {
     eng::Vec3 velocity;
     std::string_view catcher;  // the spot of the fielder who must take it
   };
-  // Each flight's climb is set by how long it stays up under the ground's gravity.
   const float g = field_layout::kGravity;
+  // Midwicket stands in the ring in front of square: the drive lofted at
+  // him, up for a second and a half, comes down on him.
+  const field_layout::Spot& midwicket = spotNamed("Midwicket");
+  const eng::Vec3 struckFrom{field_layout::kRhStance[0], 1, field_layout::kRhStance[2] - 6};
+  constexpr float kUp = 1.5f;
+  const eng::Vec3 toMidwicket = eng::Vec3{midwicket.x, 1, midwicket.z} - struckFrom;
+  // A flat pull at 60 a second reaches square leg at his chest.
+  const field_layout::Spot& squareLeg = spotNamed("Square leg");
+  const eng::Vec3 toSquareLeg = eng::Vec3{squareLeg.x, 1, squareLeg.z} - struckFrom;
+  const float atSquareLeg = toSquareLeg.magnitude() / 60, chest = 4;
+  const float pullUp = (chest - 1 + g * atSquareLeg * atSquareLeg / 2) / atSquareLeg;
   const Case cases[] = {
-      // Midwicket stands 40 m out in front of square: the drive, up for
-      // nearly two seconds, comes down on him.
-      {"lofted drive", eng::Vec3{153, 0, -120}.normalized() * 95 + eng::Vec3{0, 0.97f * g, 0}, "Midwicket"},
-      {"flat pull off a short ball", {60, 1.43f * g, 0}, "Square leg"},
+      {"lofted drive", toMidwicket * (1 / kUp) + eng::Vec3{0, g * kUp / 2, 0}, "Midwicket"},
+      {"flat pull off a short ball", toSquareLeg * (60 / toSquareLeg.magnitude()) + eng::Vec3{0, pullUp, 0}, "Square leg"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

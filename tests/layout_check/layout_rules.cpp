@@ -338,9 +338,12 @@ float filledPart(const std::vector<eng::DrawCommand>& cmds, size_t text, const e
 }
 
 // Magnified more than half again along an axis and pulled out of its shape
-// by as much: a picture made for another size, its edges blurred.
+// by as much: a picture made for another size, its edges blurred. (A turned
+// picture's box is its turned bounds, which say nothing of its scale: the
+// dial's needle.)
 bool stretched(const eng::DrawCommand& c) {
   if (c.kind != eng::DrawKind::Texture || !c.image || c.image->width() <= 0 || c.image->height() <= 0) return false;
+  if (c.rotation != 0) return false;
   const float sx = std::abs(c.rect.width / (c.uv.width * static_cast<float>(c.image->width())));
   const float sy = std::abs(c.rect.height / (c.uv.height * static_cast<float>(c.image->height())));
   if (!(sx > 0 && sy > 0)) return false;

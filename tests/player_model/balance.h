@@ -21,10 +21,12 @@ inline uint32_t seedBase() {
   return base && *base ? static_cast<uint32_t>(std::strtoul(base, nullptr, 10)) : 1;
 }
 
-// Who plays the matches: the player as he plays, or one who swipes a
-// stroke at random whatever the ball (the timing his own), for the bands
-// that tell broken batting from his.
-enum class Batter { Timed, RandomStroke };
+// Who plays the matches: the player as he plays; one who swipes a stroke at
+// random whatever the ball (the timing his own), for the bands that tell
+// broken batting from his; or a person, bowling and timing as people do in
+// the window (profile.h), by swipe in half his matches and by the shot
+// buttons in the others.
+enum class Batter { Timed, RandomStroke, Person };
 
 struct MatchCase {
   int difficulty;
@@ -34,13 +36,14 @@ struct MatchCase {
 };
 
 inline std::string caseName(const MatchCase& c) {
-  return std::string(c.batter == Batter::RandomStroke ? "random_" : "") + "d" + std::to_string(c.difficulty) +
-         "_seed" + std::to_string(c.match);
+  const char* who = c.batter == Batter::RandomStroke ? "random_" : c.batter == Batter::Person ? "person_" : "";
+  return who + ("d" + std::to_string(c.difficulty)) + "_seed" + std::to_string(c.match);
 }
 
-// How the player plays the match of a seed: both innings by swipe; he bats
-// first or bowls first when he wins the toss by turns, and picks his side
-// among the first few.
+// How the player plays the match of a seed: both innings by swipe (the
+// person by the buttons in every other pair of seeds); he bats first or
+// bowls first when he wins the toss by turns, and picks his side among the
+// first few.
 inline Style styleOf(const MatchCase& c) {
   Style s;
   s.control = Control::Swipe;
@@ -48,6 +51,10 @@ inline Style styleOf(const MatchCase& c) {
   s.batFirst = c.seed() % 2 == 1;
   s.teamChanges = static_cast<int>(c.seed() % 3);
   s.randomStroke = c.batter == Batter::RandomStroke;
+  if (c.batter == Batter::Person) {
+    s.profile = kPerson;
+    s.control = c.seed() / 2 % 2 ? Control::Buttons : Control::Swipe;
+  }
   return s;
 }
 

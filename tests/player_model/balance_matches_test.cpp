@@ -19,7 +19,26 @@ namespace {
 
 constexpr double kMatchBound = 3000;  // seconds of play for a whole 3-over match
 
-class PlayerModelMatch : public Session, public ::testing::WithParamInterface<MatchCase> {};
+class PlayerModelMatch : public Session, public ::testing::WithParamInterface<MatchCase> {
+ protected:
+  // The game's lines of the match, then one line a release (the ball's line
+  // off the pitch) and one a stroke of the player's (its lead, as he saw it,
+  // and whether it met the ball: the delivery line of the release before it).
+  std::vector<std::string> withReleasesAndStrokes(std::vector<std::string> lines, const MatchLines& m,
+                                                  const PlayerModel& model) const {
+    const std::vector<Release>& all = releases();
+    for (const Release& r : all) lines.push_back(releaseLine(r.lineAtStumps));
+    if (all.size() != m.deliveries.size()) return lines;
+    for (const StrokeTry& t : model.strokes()) {
+      if (t.stroke < 0 || t.arrivedAt < 0) continue;
+      size_t ball = all.size();
+      for (size_t i = 0; i < all.size() && all[i].at <= t.strokeAt; ++i) ball = i;
+      if (ball == all.size() || !all[ball].playerBats) continue;
+      lines.push_back(strokeLine({t.arrivedAt - t.strokeAt, m.deliveries[ball].contact == "bat"}));
+    }
+    return lines;
+  }
+};
 
 TEST_P(PlayerModelMatch, PlaysAQuickMatchToItsResult) {
   const MatchCase c = GetParam();
@@ -55,11 +74,11 @@ TEST_P(PlayerModelMatch, PlaysAQuickMatchToItsResult) {
   EXPECT_TRUE(faults.empty()) << watch_.releases() << " balls, " << watch_.wides() << " wides, " << watch_.byes()
                               << " byes:" << faults;
   if (const GameManager* shell = GameManager::SharedInstance()) {
-    EXPECT_EQ(cardAgainstLines(m, scoresAtReleases(), shell->PlayerTeam, shell->OpponentTeam), "")
+    EXPECT_EQ(cardAgainstLines(m, releases(), shell->PlayerTeam, shell->OpponentTeam), "")
         << "the card against the balls' lines";
   }
   if (!folder.empty()) {
-    ASSERT_TRUE(writeLines(linesFile(c), lines)) << linesFile(c);
+    ASSERT_TRUE(writeLines(linesFile(c), withReleasesAndStrokes(lines, m, model))) << linesFile(c);
   }
 }
 
@@ -67,8 +86,9 @@ std::vector<MatchCase> allCases() {
   std::vector<MatchCase> out;
   for (int d = 0; d < kDifficulties; ++d)
     for (uint32_t s = 1; s <= kSeeds; ++s) out.push_back({d, s});
-  for (int d = 0; d < kDifficulties; ++d)
-    for (uint32_t s = 1; s <= kSeeds; ++s) out.push_back({d, s, Batter::RandomStroke});
+  for (Batter who : {Batter::RandomStroke, Batter::Person})
+    for (int d = 0; d < kDifficulties; ++d)
+      for (uint32_t s = 1; s <= kSeeds; ++s) out.push_back({d, s, who});
   return out;
 }
 

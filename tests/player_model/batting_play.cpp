@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <initializer_list>
 #include <string>
 
 #include "field/batsman_states.h"
+#include "tests/player_model/strokes_asked.h"
 
 namespace player_model {
 
@@ -17,8 +17,6 @@ using Screen = GAME_STATE;
 using Step = INGAME_STATES;
 
 constexpr float kDegToRad = 3.14159265f / 180;
-// Heights at the bat: above these a ball is short, rising, over the shoulder.
-constexpr float kGoodLength = 1.5f, kShort = 3.2f, kBouncer = 7;
 // He settles on a stroke no sooner than this after the release (he needs to see the ball fly).
 constexpr double kFirstLook = 0.12;
 // A fielder this near the ball has it or is about to.
@@ -79,10 +77,6 @@ eng::Vec2 along(float degrees, float length) {
 // fourteen plain strokes, or -1 when he leaves it (`line`: the wide
 // guideline as he sees it, on the same scale; none seen, no leave).
 int strokeFor(float u, float h, std::optional<float> line, Person& p) {
-  // He picks among the strokes that meet such a ball, to place it.
-  auto oneOf = [&p](std::initializer_list<Stroke> strokes) {
-    return static_cast<int>(*(strokes.begin() + p.pick(static_cast<int>(strokes.size()))));
-  };
   // Beyond the guideline, on the side it is painted (where the umpire calls
   // wides): mostly let go, and as wide of the other side too (out of his
   // reach, though no wide is called there); going past it or near it,
@@ -91,29 +85,11 @@ int strokeFor(float u, float h, std::optional<float> line, Person& p) {
   const float towardLine = line && *line > 0 ? u : -u;
   if (std::fabs(u) > wideOff && p.chance(0.9)) return -1;
   if (towardLine > wideOff - kNearTheLine && p.chance(0.5)) return -1;
-  if (h > kBouncer) {
-    if (p.chance(0.25)) return -1;  // ducks under it
-    if (u > 1.5f) return static_cast<int>(Stroke::SQUARE_CUT);
-    if (u > -0.5f) return static_cast<int>(Stroke::LATE_CUT);
-    return oneOf({Stroke::PULL, Stroke::HOOK});
-  }
-  if (h > kShort) {
-    if (u > 2.4f) return static_cast<int>(Stroke::SQUARE_CUT);
-    if (u > 0) return oneOf({Stroke::LATE_CUT, Stroke::COVER_DRIVE});
-    return oneOf({Stroke::PULL, Stroke::ON_DRIVE});
-  }
-  if (h > kGoodLength) {
-    if (u > 3) return oneOf({Stroke::SQUARE_CUT, Stroke::COVER_DRIVE});
-    if (u > 1) return oneOf({Stroke::COVER_DRIVE, Stroke::OFF_DRIVE, Stroke::LATE_CUT});
-    if (u > -1) return oneOf({Stroke::STRAIGHT_DRIVE, Stroke::ON_DRIVE, Stroke::OFF_DRIVE});
-    if (u > -3) return oneOf({Stroke::ON_DRIVE, Stroke::PULL, Stroke::BIG_SHOT});
-    return oneOf({Stroke::PULL, Stroke::LEG_GLANCE});
-  }
-  if (u > 3) return static_cast<int>(Stroke::COVER_DRIVE);
-  if (u > 1) return oneOf({Stroke::OFF_DRIVE, Stroke::COVER_DRIVE});
-  if (u > -1) return oneOf({Stroke::STRAIGHT_DRIVE, Stroke::ON_DRIVE, Stroke::OFF_DRIVE});
-  if (u > -2.5f) return oneOf({Stroke::ON_DRIVE, Stroke::BIG_SHOT});
-  return static_cast<int>(Stroke::LEG_GLANCE);
+  if (h > kBouncerHeight && p.chance(0.25)) return -1;  // ducks under it
+  // He picks among the strokes that meet such a ball, to place it.
+  const std::vector<Stroke> strokes = strokesAskedFor(u, h);
+  const size_t pick = strokes.size() > 1 ? static_cast<size_t>(p.pick(static_cast<int>(strokes.size()))) : 0;
+  return static_cast<int>(strokes[pick]);
 }
 
 }  // namespace
@@ -136,7 +112,7 @@ void BattingPlay::newBall(const Moment& m) {
   contactLearnt_ = false;
   try_ = -1;
   runSeen_ = -1;
-  lead_ = m.person.uniform(kLeadFrom, kLeadTo);
+  lead_ = m.person.uniform(profile_.leadFrom, profile_.leadTo);
   delay_ = m.person.uniform(kDelayFrom, kDelayTo);
   lineError_ = static_cast<float>(m.person.normal(0, kLineError));
   lengthError_ = static_cast<float>(m.person.normal(0, kLengthError));
@@ -254,7 +230,7 @@ void BattingPlay::playStroke(const Moment& m) {
   if (guideline_) line = left ? *guideline_ : -*guideline_;
   t.stroke = randomStroke_ ? m.person.pick(14) : strokeFor(offside, j->height, line, m.person);
   // He means to finish the stroke a lead before the ball arrives, and misses that moment a little.
-  const double end = std::max(j->arrival - lead_ + m.person.normal(0, kTimingError), m.now + 0.04);
+  const double end = std::max(j->arrival - lead_ + m.person.normal(0, profile_.timingError), m.now + 0.04);
   t.strokeAt = end;
   strokes.push_back(t);
   try_ = static_cast<int>(strokes.size()) - 1;
@@ -279,19 +255,7 @@ void BattingPlay::swipe(const Moment& m, int stroke, double end, bool left) {
 }
 
 void BattingPlay::button(const Moment& m, float u, float h, double end, bool left) {
-  // The buttons by what they play, as their faces show it; a left-hander's off side is on the right.
-  enum Role { Cut, Cover, Drive, Glance, Pull, Loft };
-  static constexpr const char* kRight[] = {"BTN_LFT_TOP_NORMAL", "BTN_LFT_MID_NORMAL", "BTN_LFT_BTM_NORMAL",
-                                           "BTN_RH_TOP_NORMAL",  "BTN_RH_MID_NORMAL",  "BTN_RH_BTM_NORMAL"};
-  static constexpr const char* kLeft[] = {"BTN_RH_TOP_NORMAL",  "BTN_RH_MID_NORMAL",  "BTN_RH_BTM_NORMAL",
-                                          "BTN_LFT_TOP_NORMAL", "BTN_LFT_MID_NORMAL", "BTN_LFT_BTM_NORMAL"};
-  Role role;
-  if (h > kShort) role = u > -0.5f ? Cut : Pull;
-  else if (u > 1) role = Cover;
-  else if (u > -1) role = Drive;
-  else if (u > -2.5f) role = h > kGoodLength ? Pull : Loft;
-  else role = Glance;
-  const eng::DrawCommand* c = m.sight.picture((left ? kLeft : kRight)[role]);
+  const eng::DrawCommand* c = m.sight.picture(buttonAskedFor(u, h, left));
   if (!c) return;
   const double hold = gesture_;
   m.hand.tap(std::max(m.now + 0.005, end - hold), m.person.near(Sight::middle(*c), 8), hold);

@@ -25,7 +25,8 @@ namespace player_model {
 
 class BattingPlay {
  public:
-  explicit BattingPlay(const Style& style) : control_(style.control), randomStroke_(style.randomStroke) {}
+  explicit BattingPlay(const Style& style)
+      : control_(style.control), randomStroke_(style.randomStroke), profile_(style.profile) {}
   void see(const Moment& m);
 
   std::vector<StrokeTry> strokes;
@@ -34,10 +35,6 @@ class BattingPlay {
   // The run rate a chase may ask before he lofts (runs an over).
   static constexpr float kLoftRate = 12;
 
-  // The leads he goes for, seconds before the ball reaches the bat.
-  static constexpr double kLeadFrom = 0.15, kLeadTo = 0.35;
-  // How far his stroke's end strays from the moment he means (one spread).
-  static constexpr double kTimingError = 0.04;
   // From a frame to the touch it causes, seconds.
   static constexpr double kDelayFrom = 0.15, kDelayTo = 0.3;
 
@@ -61,6 +58,7 @@ class BattingPlay {
 
   Control control_;
   bool randomStroke_;
+  Profile profile_;  // the leads he goes for and how far he strays from them
   BallWatch watch_;
   HeightFeel feel_;
   INGAME_STATES lastStep_ = INGAME_STATES::NONE;

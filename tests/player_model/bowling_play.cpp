@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-
+#include <iterator>
 
 namespace player_model {
 
@@ -38,17 +38,16 @@ const eng::DrawCommand* spinArrow(const Sight& s, std::string_view texture) {
 void BowlingPlay::plan(const Moment& m) {
   Person& p = m.person;
   double r = p.uniform(0, 1);
-  const Length* length = &kLengths[0];
-  for (const Length& l : kLengths) {
-    length = &l;
-    if ((r -= l.weight) < 0) break;
-  }
+  size_t length = 0;
+  for (; length + 1 < std::size(kLengths); ++length)
+    if ((r -= profile_.lengthShare[length]) < 0) break;
   plan_ = {};
-  plan_.meantDistance = static_cast<float>(p.uniform(length->from, length->to));
-  // Mostly at or just outside off stump, now and then straying on to the pads or wide.
-  const float offside = static_cast<float>(p.normal(0.6, 1.4));
+  plan_.meantDistance = static_cast<float>(p.uniform(kLengths[length].from, kLengths[length].to));
+  // His line, now and then straying on to the pads or wide.
+  const double meant = profile_.lineTo > profile_.lineFrom ? p.uniform(profile_.lineFrom, profile_.lineTo) : profile_.lineFrom;
+  const float offside = static_cast<float>(p.normal(meant, profile_.lineSpread));
   plan_.meantLine = m.sight.strikerLeftHanded() ? offside : -offside;
-  plan_.meantSpeed = static_cast<float>(p.uniform(0.45, 0.82));
+  plan_.meantSpeed = static_cast<float>(p.uniform(profile_.needleFrom, profile_.needleTo));
   const double spin = p.uniform(0, 1);
   plan_.meantSpin = spin < 0.5 ? 0 : spin < 0.7 ? 1 : spin < 0.9 ? -1 : spin < 0.95 ? 2 : -2;
   drag_ = Drag::Idle;

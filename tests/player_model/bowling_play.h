@@ -13,15 +13,15 @@ namespace player_model {
 
 class BowlingPlay {
  public:
+  explicit BowlingPlay(const Profile& profile) : profile_(profile) {}
   void see(const Moment& m);
   std::vector<BowlTry> deliveries;
 
-  // Where he pitches each length: units from the striker's stumps.
+  // Where he pitches each length, yorker to bouncer: units from the striker's stumps.
   struct Length {
-    float weight, from, to;
+    float from, to;
   };
-  static constexpr Length kLengths[] = {
-      {0.15f, 5, 9}, {0.25f, 12, 17}, {0.30f, 20, 26}, {0.18f, 29, 35}, {0.12f, 37, 44}};
+  static constexpr Length kLengths[] = {{5, 9}, {12, 17}, {20, 26}, {29, 35}, {37, 44}};
 
  private:
   void plan(const Moment& m);
@@ -30,6 +30,7 @@ class BowlingPlay {
   void setSpin(const Moment& m);
   // From a frame to the touch it causes, seconds.
   static constexpr double kDelayFrom = 0.15, kDelayTo = 0.3;
+  Profile profile_;
   INGAME_STATES lastStep_ = INGAME_STATES::NONE;
   BowlTry plan_;
   std::optional<eng::Vec3> stumps_;  // the striker's stumps, as last seen

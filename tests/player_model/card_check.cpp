@@ -19,7 +19,7 @@ void sideTotals(const MatchLines& m, std::ostringstream& out) {
     out << "the computer's score " << m.opponentRuns << ", its balls' lines " << lines[0] << "\n";
 }
 
-void ballByBall(const MatchLines& m, const std::vector<ScoreAtRelease>& releases, std::ostringstream& out) {
+void ballByBall(const MatchLines& m, const std::vector<Release>& releases, std::ostringstream& out) {
   if (releases.size() != m.deliveries.size()) {
     out << releases.size() << " releases, " << m.deliveries.size() << " lines\n";
     return;
@@ -53,7 +53,7 @@ void batsmen(const MatchLines& m, const Squad& squad, bool playerBats, std::ostr
 
 }  // namespace
 
-std::string cardAgainstLines(const MatchLines& m, const std::vector<ScoreAtRelease>& releases, const Squad& player,
+std::string cardAgainstLines(const MatchLines& m, const std::vector<Release>& releases, const Squad& player,
                              const Squad& computer) {
   std::ostringstream out;
   sideTotals(m, out);

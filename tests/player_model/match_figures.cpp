@@ -1,5 +1,7 @@
 #include "tests/player_model/match_figures.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -38,11 +40,40 @@ bool parseDelivery(const std::string& line, DeliveryLine& out) {
   return true;
 }
 
+std::string releaseLine(const std::optional<float>& lineAtStumps) {
+  char buf[64];
+  if (lineAtStumps) std::snprintf(buf, sizeof buf, "Release: line=%.3f", *lineAtStumps);
+  else std::snprintf(buf, sizeof buf, "Release: line=none");
+  return buf;
+}
+
+std::string strokeLine(const StrokeLine& s) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "Stroke: lead=%.3f met=%d", s.lead, s.met ? 1 : 0);
+  return buf;
+}
+
 void MatchLines::read(const std::vector<std::string>& lines) {
+  std::vector<std::optional<float>> releases;
   for (const std::string& line : lines) {
     DeliveryLine d;
     if (parseDelivery(line, d)) {
       deliveries.push_back(d);
+      continue;
+    }
+    float x = 0;
+    if (std::sscanf(line.c_str(), "Release: line=%f", &x) == 1) {
+      releases.emplace_back(x);
+      continue;
+    }
+    if (line.rfind("Release: ", 0) == 0) {
+      releases.emplace_back();
+      continue;
+    }
+    double lead = 0;
+    int met = 0;
+    if (std::sscanf(line.c_str(), "Stroke: lead=%lf met=%d", &lead, &met) == 2) {
+      strokes.push_back({lead, met != 0});
       continue;
     }
     char result[8] = {};
@@ -52,6 +83,9 @@ void MatchLines::read(const std::vector<std::string>& lines) {
       this->result = result;
     }
   }
+  // The n-th release is the n-th delivery's.
+  if (releases.size() == deliveries.size())
+    for (size_t i = 0; i < releases.size(); ++i) deliveries[i].lineAtStumps = releases[i];
 }
 
 bool isWicket(const std::string& outcome) {
@@ -70,7 +104,27 @@ void SideFigures::add(const DeliveryLine& d) {
     if (d.runs > 0) ++batContactsWithRuns;
   }
   if (wide) ++wides;
+  if (d.outcome == "NO_BALL" || d.extra == "NO_BALL") ++noBalls;
   if (d.outcome == "BYES") ++(d.contact == "body" ? legByes : byes);
+  if (d.outcome == "BOWLED") ++bowled;
+  if (d.outcome == "CAUGHT") ++caught;
+  if (d.outcome == "FOUR") ++fours;
+  if (d.outcome == "SIX") ++sixes;
+  if (d.legal() && d.runs == 0) ++dots;
+  if (d.length == "GOOD_LENGTH" && d.lineAtStumps && std::fabs(*d.lineAtStumps) <= kOnTheStumps) {
+    ++goodOnStumps;
+    goodOnStumpsSixes += d.outcome == "SIX";
+  }
+}
+
+void StrokeFigures::add(const StrokeLine& s) {
+  const int band = std::clamp(static_cast<int>(s.lead / kBand), 0, kBands - 1);
+  ++strokes[band];
+  met[band] += s.met;
+  if (s.lead >= 0.1 && s.lead <= 0.4) {
+    ++inSpread;
+    metInSpread += s.met;
+  }
 }
 
 void Figures::add(const MatchLines& m) {
@@ -86,6 +140,7 @@ void Figures::add(const MatchLines& m) {
   }
   matchesWithByes += byes;
   matchesWithLegByes += legByes;
+  for (const StrokeLine& s : m.strokes) strokes.add(s);
   player.innings += playerInnings;
   computer.innings += computerInnings;
 }

@@ -50,5 +50,47 @@ TEST(MatchFigures, AnOverIsSixLegalBallsWhateverTheExtras) {
   }
 }
 
+// The match test's own lines: the n-th release's line goes with the n-th
+// delivery (none when their counts differ), and the player's strokes are
+// counted by how long before the ball they ended.
+TEST(MatchFigures, ReleasesGoWithTheirDeliveriesAndStrokesByTheirLead) {
+  const std::string head = "Delivery: over=0.1 kind=FAST_BOWLER spin=0 batting=computer striker=1 stroke=STRAIGHT_DRIVE ";
+  const std::vector<std::string> lines = {
+      head + "length=GOOD_LENGTH contact=bat outcome=SIX runs=6",
+      head + "length=GOOD_LENGTH contact=bat outcome=DOT runs=0",
+      head + "length=GOOD_LENGTH contact=bat outcome=SIX runs=6",
+      head + "length=FULL_PITCHED contact=bat outcome=FOUR runs=4",
+      releaseLine(0.4f),
+      releaseLine(-0.9f),
+      releaseLine(2.5f),  // wide of the stumps
+      releaseLine(std::nullopt),
+      strokeLine({0.05, false}),
+      strokeLine({0.1, true}),
+      strokeLine({0.27, true}),
+      strokeLine({0.4, false}),
+      strokeLine({0.9, true}),
+  };
+  MatchLines m;
+  m.read(lines);
+  ASSERT_EQ(m.deliveries.size(), 4u);
+  EXPECT_FALSE(m.deliveries[3].lineAtStumps.has_value());
+  Figures f;
+  f.add(m);
+  EXPECT_EQ(f.computer.goodOnStumps, 2);
+  EXPECT_EQ(f.computer.goodOnStumpsSixes, 1);
+  EXPECT_EQ(f.computer.sixes, 2);
+  EXPECT_EQ(f.computer.fours, 1);
+  EXPECT_EQ(f.computer.dots, 1);
+  EXPECT_EQ(f.strokes.inSpread, 3);
+  EXPECT_EQ(f.strokes.metInSpread, 2);
+  EXPECT_EQ(f.strokes.strokes[1], 1);  // 0.05 to 0.1 s
+  EXPECT_EQ(f.strokes.met[StrokeFigures::kBands - 1], 1) << "the last band holds every later stroke";
+
+  // A release short: no delivery gets a line.
+  MatchLines shortOne;
+  shortOne.read({lines[0], lines[1], lines[4]});
+  EXPECT_FALSE(shortOne.deliveries[0].lineAtStumps.has_value());
+}
+
 }  // namespace
 }  // namespace player_model

@@ -11,7 +11,7 @@ PlayerModel::PlayerModel(uint32_t seed, Style style)
       style_(style),
       menus_(std::make_unique<MenuPlay>(style)),
       batting_(std::make_unique<BattingPlay>(style)),
-      bowling_(std::make_unique<BowlingPlay>()) {}
+      bowling_(std::make_unique<BowlingPlay>(style.profile)) {}
 
 PlayerModel::~PlayerModel() = default;
 

@@ -18,6 +18,7 @@
 
 #include "tests/player_model/hand.h"
 #include "tests/player_model/person.h"
+#include "tests/player_model/profile.h"
 
 namespace player_model {
 
@@ -38,6 +39,8 @@ struct Style {
   // He swipes one of the plain strokes at random, whatever the ball (a
   // broken batsman for the bands), timed as ever.
   bool randomStroke = false;
+  // His lengths, lines, needle and timing.
+  Profile profile = kTimedPlayer;
 };
 
 // One of his strokes, as he meant it and as it came.

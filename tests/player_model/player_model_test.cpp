@@ -97,7 +97,12 @@ TEST_P(PlayerModelControls, BatsAndBowlsAWholeMatch) {
     met += d.contact == "bat";
   }
   ASSERT_GT(played, 6);
-  EXPECT_GE(met * 10, played * 7) << met << " of his " << played << " strokes met the ball";
+  // The joystick's stroke is two gestures, the knob pushed and then the
+  // stroke button tapped (a fifth of a second): to a full ball, at the bat
+  // 0.7 s after the release, he cannot finish it in time once he has judged
+  // the ball, and half his strokes end late.
+  const int share = control == Control::Joystick ? 4 : 7;
+  EXPECT_GE(met * 10, played * share) << met << " of his " << played << " strokes met the ball";
 
   // Each stroke ended about the lead he meant before the ball came.
   int timed = 0, asMeant = 0, inSpread = 0;
@@ -106,7 +111,7 @@ TEST_P(PlayerModelControls, BatsAndBowlsAWholeMatch) {
     const double lead = t.arrivedAt - t.strokeAt;
     ++timed;
     asMeant += std::fabs(lead - t.meantLead) < 0.15;
-    inSpread += lead >= BattingPlay::kLeadFrom - 0.1 && lead <= BattingPlay::kLeadTo + 0.15;
+    inSpread += lead >= style.profile.leadFrom - 0.1 && lead <= style.profile.leadTo + 0.15;
   }
   ASSERT_GT(timed, 6);
   EXPECT_GE(asMeant * 10, timed * 8) << asMeant << " of " << timed << " strokes ended within 0.15 s of the lead meant";
@@ -142,10 +147,10 @@ namespace {
 // fixed ring instead, he would play the same in both.)
 class PlayerModelSight : public Session {
  protected:
-  // A whole match of seed 4 (he wins the toss and bats first), with the
+  // A whole match of a seed (4: he wins the toss and bats first), with the
   // ground changed as `redraw` changes it once the match scene is up.
-  void playWith(PlayerModel& model, const std::function<void()>& redraw) {
-    eng::Random::seed(4);
+  void playWith(PlayerModel& model, const std::function<void()>& redraw, uint32_t seed = 4) {
+    eng::Random::seed(seed);
     ASSERT_TRUE(bootTo(model, 0)) << where();
     ASSERT_TRUE(play(model, [] { return InGamecontroller::SharedInstance() != nullptr; }, 120)) << where();
     redraw();
@@ -187,16 +192,32 @@ TEST_F(PlayerModelSight, HeLeavesTheBallsOutsideTheWideGuidelineAsPainted) {
 }
 
 TEST_F(PlayerModelSight, HeRunsByThePitchAsDrawn) {
-  PlayerModel asDrawn(4, batsFirst());
-  playWith(asDrawn, [] {});
-  const int calls = asDrawn.runCalls();
-  TearDown();
-  SetUp();
-  PlayerModel shortPitch(4, batsFirst());
-  playWith(shortPitch, [] {
-    if (eng::GameObject* stumps = eng::GameObject::find("Stumps_Bowler")) stumps->transform().setPosition({0, 0, 0});
-  });
-  EXPECT_GT(shortPitch.runCalls(), calls) << "a pitch that looks half as long, a ball looks twice as far away";
+  // His calls and the strokes he played, over a few matches (two innings
+  // of his need not last as long, nor go alike ball by ball).
+  struct Tally {
+    int calls = 0, strokes = 0;
+  };
+  auto play = [this](bool shortPitch) {
+    Tally t;
+    for (uint32_t seed : {4u, 5u, 6u}) {
+      PlayerModel model(seed, batsFirst());
+      playWith(model, [shortPitch] {
+        if (eng::GameObject* stumps = eng::GameObject::find("Stumps_Bowler"); stumps && shortPitch)
+          stumps->transform().setPosition({0, 0, 0});
+      }, seed);
+      t.calls += model.runCalls();
+      for (const StrokeTry& s : model.strokes()) t.strokes += s.stroke >= 0;
+      TearDown();
+      SetUp();
+    }
+    return t;
+  };
+  const Tally asDrawn = play(false), halfway = play(true);
+  ASSERT_GT(asDrawn.strokes, 0);
+  ASSERT_GT(halfway.strokes, 0);
+  EXPECT_GT(halfway.calls * asDrawn.strokes, asDrawn.calls * halfway.strokes)
+      << "a pitch that looks half as long, a ball looks twice as far away: " << halfway.calls << " calls in "
+      << halfway.strokes << " strokes, as drawn " << asDrawn.calls << " in " << asDrawn.strokes;
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
+#include "content/field_layout.h"
 #include "field/ball_script.h"
 #include "field/batsman_script.h"
+#include "field/fielder.h"
 #include "match/in_gamecontroller.h"
 #include "platform/core/time.h"
 #include "platform/gui/gui_skin.h"
@@ -46,6 +48,7 @@ bool Session::play(PlayerModel& model, const std::function<bool()>& done, double
     model.hand().feed(eng::Time::realtimeSinceStartup() + dt, input_);
     engine.frame(dt);
     noteRelease();
+    noteLine();
     std::vector<std::string> written;
     if (logSeen_ > log_->lines().size()) logSeen_ = 0;  // the log was cleared
     for (; logSeen_ < log_->lines().size(); ++logSeen_) written.push_back(log_->lines()[logSeen_].text);
@@ -107,10 +110,24 @@ void Session::noteRelease() {
   if (!match) return;
   // A ball thrown this frame: the score as the frame before left it (the
   // release itself may book a no-ball).
-  if (match->NoOfBallsThrown != thrown_ && match->NoOfBallsThrown > 0)
-    releases_.push_back({match->isPlayerBatting, scoreBefore_});
+  if (match->NoOfBallsThrown != thrown_ && match->NoOfBallsThrown > 0) {
+    releases_.push_back({match->isPlayerBatting, scoreBefore_, eng::Time::realtimeSinceStartup(), std::nullopt});
+    inFlight_ = false;
+  }
   thrown_ = match->NoOfBallsThrown;
   scoreBefore_ = match->CurrentMatchRuns;
+}
+
+void Session::noteLine() {
+  const BallScript* ball = BallScript::SharedInstance();
+  if (!ball || releases_.empty() || releases_.back().lineAtStumps) return;
+  if (ball->useTranslate == 1) inFlight_ = true;
+  if (!inFlight_ || ball->useTranslate != -1 || ball->isHitToBat || ball->isHitToBody) return;
+  // Off the pitch, on its way: straight on along the ground to the stumps.
+  const eng::Rigidbody* body = ball->getComponent<eng::Rigidbody>();
+  const eng::Vec3 p = ball->transform().position(), v = body ? body->velocity() : eng::Vec3{};
+  if (v.z < 10 || p.z > field_layout::kStumpsZ) return;
+  releases_.back().lineAtStumps = p.x + v.x / v.z * (field_layout::kStumpsZ - p.z);
 }
 
 std::vector<std::string> Session::matchLines() const {
@@ -137,6 +154,15 @@ std::string Session::where() const {
          (ball->isBallGrounded ? " grounded" : "") + (ball->isBallInFielderHand ? " in a fielder's hand" : "") +
          (ball->isBallAtWicketKeeper ? " with the keeper" : "") + (body && body->isKinematic() ? " kinematic" : "") +
          (body && runner_.physics().isAsleep(*body) ? " asleep" : "");
+  }
+  // The fielders, for a ball that stays in the field: where each is and what he does.
+  s += std::string(" fielding ") + (Fielder::fieldingActivated ? "on" : "off");
+  for (Fielder* f : eng::findObjectsOfType<Fielder>()) {
+    const eng::Vec3 p = f->transform().position();
+    char b[128];
+    std::snprintf(b, sizeof b, " [%s %s (%.0f %.0f)]", f->gameObject().name().c_str(), toString(f->currentState), p.x,
+                  p.z);
+    s += b;
   }
   s += "; on screen:";
   for (const auto& c : draws().commands) {

@@ -31,8 +31,8 @@ class Session : public BootTest {
   bool playMatch(PlayerModel& model, double maxSeconds, std::string& stuck);
   // The game's lines of the match (deliveries and the decision).
   std::vector<std::string> matchLines() const;
-  // The batting side's score just before each release.
-  const std::vector<ScoreAtRelease>& scoresAtReleases() const { return releases_; }
+  // Every release of the match: the batting side's score before it, when, the ball's line.
+  const std::vector<Release>& releases() const { return releases_; }
   std::string where() const;
 
   RunnerFrame runner_;
@@ -42,9 +42,11 @@ class Session : public BootTest {
 
  private:
   void noteRelease();
+  void noteLine();  // the line the ball took off the pitch, once it has pitched
   size_t logSeen_ = 0;  // the log's lines handed to the watch
   int thrown_ = 0, scoreBefore_ = 0;  // after the last frame
-  std::vector<ScoreAtRelease> releases_;
+  std::vector<Release> releases_;
+  bool inFlight_ = false;  // the last release's straight flight has been seen
 };
 
 }  // namespace player_model

@@ -16,6 +16,7 @@
 #include "field/shot_timing_table.h"
 #include "platform/device/window.h"
 #include "tests/delivery_lab/lab_fixture.h"
+#include "tests/player_model/strokes_asked.h"
 #include "tests/window_lab/x_pointer.h"
 
 namespace window_lab {
@@ -145,7 +146,8 @@ class WindowLab : public lab::DeliveryLab, public ::testing::WithParamInterface<
         f.stroke = bat->currentState;
         f.strokeFromZ = ball->transform().position().z;
       }
-      if (isShotState(bat->currentState) && bat->currentState != swiped) break;  // another stroke
+      if (swiped != BATSMAN_STATES::NONE && isShotState(bat->currentState) && bat->currentState != swiped)
+        break;  // another stroke
       if (ball->isHitToBat) {
         f.met = true;
         break;
@@ -174,6 +176,9 @@ class WindowLab : public lab::DeliveryLab, public ::testing::WithParamInterface<
       << (f.stroke == BATSMAN_STATES::NONE ? "none" : toString(f.stroke)) << " from ball z " << f.strokeFromZ << ")";
     return s.str();
   }
+
+  // A shot button tapped as a finger taps it: down 0.07 s, lifted at `endsAt`.
+  static std::vector<Event> pressOf(eng::Vec2 at, double endsAt) { return {{endsAt - 0.07, 0, at}, {endsAt, 2, at}}; }
 
   // Every kind and length, a straight ball, the stroke played to it, swiped
   // to lift each lead before the ball's drawn arrival (taken from the ball
@@ -244,6 +249,87 @@ TEST_P(WindowLab, TimedSwipesConnectAsInTheHeadlessGame) {
   const double headlessShare = static_cast<double>(headless.all(headless.connected)) / headlessSwipes;
   const double windowShare = static_cast<double>(inWindow.all(inWindow.connected)) / windowSwipes;
   EXPECT_LE(std::abs(windowShare - headlessShare), 0.10) << table.str() << rows;
+}
+
+// A person's strokes on the window at its frame rate: to the fastest and
+// the slowest kind at every length but the bouncer, on the stumps and a
+// ball's width outside off, the stroke the ball asks for (by its line and
+// height at the bat) swiped, or its shot button pressed, lifted 0.1 to 0.4 s
+// before the ball's drawn arrival. Nine in ten meet it at 60 frames a second.
+TEST_P(WindowLab, APersonsStrokesMeetTheBallNineInTen) {
+  const Rate rate = GetParam();
+  playsOut = true;  // the match screen's passes, which draw the shot buttons
+  constexpr float kLeads[] = {0.10f, 0.15f, 0.20f, 0.25f, 0.30f, 0.35f, 0.40f};
+  int strokes[2][std::size(kLeads)] = {}, met[2][std::size(kLeads)] = {};
+  std::ostringstream rows;
+  rows.setf(std::ios::fixed);
+  rows.precision(3);
+  for (BOWLER_TYPE kind : {BOWLER_TYPE::FAST_BOWLER, BOWLER_TYPE::SPIN_BOWLER})
+    for (BALL_LENGTH_TYPES length : {BALL_LENGTH_TYPES::YORKER, BALL_LENGTH_TYPES::FULL_PITCHED,
+                                     BALL_LENGTH_TYPES::GOOD_LENGTH, BALL_LENGTH_TYPES::SHORT_PITCHED})
+      for (float offside : {0.0f, 1.5f}) {
+        const lab::Delivery d{kind, length, 0, -offside, BATSMAN_TYPE::RH_BATSMAN};
+        // Where it comes to the bat, as the person reads it, and when he sees it there.
+        const lab::Result seen = bowl(d, true);
+        const double arrival = fly(d, BATSMAN_STATES::NONE, {}, rate.fps, false).drawnArrival;
+        ASSERT_GT(arrival, 0) << lab::describe(d) << ": the ball left alone is never drawn at the bat";
+        const float u = -seen.atStriker.x, h = seen.atStriker.y;
+        const BATSMAN_STATES stroke = player_model::strokesAskedFor(u, h).front();
+        const char* button = player_model::buttonAskedFor(u, h, false);
+        for (int pressed = 0; pressed < 2; ++pressed) {
+          GameManager::_instance->isButtonMode = pressed == 1;
+          // The button's place, as the match screen draws it while the ball is bowled.
+          releaseDelivery(d, true);
+          ctl->isDisplayHud = true;
+          bat->isShotButtonVisible = true;
+          physicsStep();
+          const eng::DrawCommand* c = pressed ? draws().findTexture(button) : nullptr;
+          ASSERT_TRUE(!pressed || c) << button << " is not drawn";
+          const eng::Vec2 at = c ? eng::Vec2{c->rect.x + c->rect.width / 2, c->rect.y + c->rect.height / 2} : eng::Vec2{};
+          for (size_t i = 0; i < std::size(kLeads); ++i) {
+            const double endsAt = arrival - kLeads[i];
+            const std::vector<Event> finger = pressed ? pressOf(at, endsAt) : swipeOf(stroke, endsAt);
+            const Flight w = fly(d, pressed ? BATSMAN_STATES::NONE : remapShotForLength(stroke, static_cast<int>(length)),
+                                 finger, rate.fps, true);
+            ++strokes[pressed][i];
+            met[pressed][i] += w.met;
+            rows << (w.met ? "   " : "!! ") << lab::describe(d) << (pressed ? " pressed " : " swiped ")
+                 << (pressed ? button : toString(stroke)) << " " << kLeads[i] << " s before: " << describe(w)
+                 << ", lifted " << arrival - w.lifted << " s before the drawn arrival\n";
+          }
+        }
+        GameManager::_instance->isButtonMode = false;
+      }
+  std::ostringstream table;
+  int all[2] = {}, allMet[2] = {};
+  for (size_t i = 0; i < std::size(kLeads); ++i) {
+    table << "| " << rate.name << " | " << kLeads[i] << " s | " << strokes[0][i] << " | " << met[0][i] << " | "
+          << strokes[1][i] << " | " << met[1][i] << " |\n";
+    for (int k = 0; k < 2; ++k) {
+      all[k] += strokes[k][i];
+      allMet[k] += met[k][i];
+    }
+  }
+  std::printf("%s", table.str().c_str());
+  // A window's touch has no moment of its own: it counts from the frame
+  // that reads it, and a swipe lifted 0.1 s before the ball's drawn arrival
+  // (itself up to a frame late) at 20 frames a second can end only 0.05 s
+  // before the ball. A shot button clicks in the GUI pass of the frame that
+  // reads its lift, after that frame's physics steps, so its stroke starts
+  // up to two frames after the finger left the glass. Nine in ten meet the
+  // ball at 60 frames a second, swiped and pressed; the slower rates lose
+  // some of the strokes lifted 0.1 to 0.15 s before.
+  const int swipedShare = rate.fps < 30 ? 85 : 90;
+  const int pressedShare = rate.fps < 30 ? 70 : rate.fps < 60 ? 80 : 90;
+  EXPECT_GE(allMet[0] * 100, all[0] * swipedShare) << "swiped\n" << table.str() << rows.str();
+  EXPECT_GE(allMet[1] * 100, all[1] * pressedShare) << "pressed\n" << table.str() << rows.str();
+  // A quarter of a second or more before the ball, every one meets it.
+  for (size_t i = 0; i < std::size(kLeads); ++i) {
+    if (kLeads[i] < 0.25f - 1e-4f) continue;
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_EQ(met[k][i], strokes[k][i]) << kLeads[i] << " s\n" << table.str() << rows.str();
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, WindowLab,
