@@ -439,6 +439,37 @@ class DeliveryLab : public SceneTest {
       }
     };
   }
+  // A finger's report on the glass, `at` seconds after the release.
+  struct FingerEvent {
+    double at;
+    int kind;  // 0 press, 1 move, 2 lift
+    eng::Vec2 p;
+  };
+  // A person's swipe of a stroke lifted `endsAt` seconds after the release:
+  // pressed 0.04 s before it lifts, a move every 8 ms as a window reports a
+  // finger drawn across the glass, the last where it lifts; 100 pixels long,
+  // from where a thumb rests, right of and below the middle of the screen (a
+  // tap reads as a swipe from the middle, so a swipe from there would hide a
+  // lost start). A right-hander's sectors.
+  static std::vector<FingerEvent> personSwipe(BATSMAN_STATES stroke, double endsAt) {
+    constexpr double kSwipeTime = 0.04, kMoveEvery = 0.008;
+    constexpr float kFromX = 600, kFromY = 420, kLength = 100;
+    const float a = sectorAngle(static_cast<int>(stroke), false) * kDegToRad;
+    const eng::Vec2 start{kFromX, kFromY}, end{kFromX + kLength * std::cos(a), kFromY - kLength * std::sin(a)};
+    std::vector<FingerEvent> events{{endsAt - kSwipeTime, 0, start}};
+    for (double t = kMoveEvery; t < kSwipeTime + 1e-9; t += kMoveEvery)
+      events.push_back({endsAt - kSwipeTime + t, 1, start + (end - start) * static_cast<float>(t / kSwipeTime)});
+    events.push_back({endsAt, 2, end});
+    return events;
+  }
+
+  // The delivery is over and the bat never met it: the body, the stumps or
+  // the keeper took it, or it beat him.
+  bool endedUnmet() const {
+    return ball->isHitToBody || ball->ishitToStump || ball->isBallAtWicketKeeper ||
+           ball->transform().position().z > kPastKeeperZ;
+  }
+
   float swipeEndedAt_ = -1;       // game time of the last swipe's release
   std::function<void(float)> swipe_;  // the swipe being played
 

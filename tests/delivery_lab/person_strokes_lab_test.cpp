@@ -37,22 +37,6 @@ struct Tally {
 
 class PersonStrokes : public DeliveryLab {
  protected:
-  // The lab's swipe: pressed 0.04 s before it lifts, a move every 8 ms,
-  // drawn 100 pixels where a thumb rests; each with its moment.
-  void swipeOf(BATSMAN_STATES stroke, double endsAt, double released, std::vector<std::function<void()>>& at,
-               std::vector<double>& when) {
-    const float a = sectorAngle(static_cast<int>(stroke), false) * kDegToRad;
-    const eng::Vec2 from{600, 420}, to{600 + 100 * std::cos(a), 420 - 100 * std::sin(a)};
-    when.push_back(endsAt - 0.04);
-    at.push_back([this, from, released, endsAt] { input_.pointerDown(from.x, from.y, released + endsAt - 0.04); });
-    for (int k = 1; k <= 4; ++k) {
-      when.push_back(endsAt - 0.04 + 0.01 * k);
-      at.push_back([this, from, to, k] { input_.pointerMove(from.x + (to.x - from.x) * k / 5, from.y + (to.y - from.y) * k / 5); });
-    }
-    when.push_back(endsAt);
-    at.push_back([this, to, released, endsAt] { input_.pointerUp(to.x, to.y, released + endsAt); });
-  }
-
   // One delivery with its stroke ending `endsAt` s after the release: swiped,
   // or the shot button `button` (a picture's name) pressed 0.07 s and let
   // go then. Whether the bat met the ball, and the stroke played.
@@ -62,9 +46,7 @@ class PersonStrokes : public DeliveryLab {
     ctl->isDisplayHud = true;
     bat->isShotButtonVisible = true;
     const double released = eng::Time::realtimeSinceStartup();
-    std::vector<std::function<void()>> at;
-    std::vector<double> when;
-    if (!button) swipeOf(stroke, endsAt, released, at, when);
+    const std::vector<FingerEvent> swipe = button ? std::vector<FingerEvent>{} : personSwipe(stroke, endsAt);
     size_t next = 0;
     eng::Vec2 press;
     playedStroke = BATSMAN_STATES::NONE;
@@ -82,14 +64,17 @@ class PersonStrokes : public DeliveryLab {
           next = 2;
         }
       } else {
-        for (; next < at.size() && when[next] <= t + 1e-6; ++next) at[next]();
+        for (; next < swipe.size() && swipe[next].at <= t + 1e-6; ++next) {
+          const FingerEvent& e = swipe[next];
+          if (e.kind == 0) input_.pointerDown(e.p.x, e.p.y, released + e.at);
+          if (e.kind == 1) input_.pointerMove(e.p.x, e.p.y);
+          if (e.kind == 2) input_.pointerUp(e.p.x, e.p.y, released + e.at);
+        }
       }
       physicsStep();
       if (playedStroke == BATSMAN_STATES::NONE && isShotState(bat->currentState)) playedStroke = bat->currentState;
       if (ball->isHitToBat) return true;
-      if (ball->isHitToBody || ball->ishitToStump || ball->isBallAtWicketKeeper ||
-          ball->transform().position().z > kPastKeeperZ)
-        return false;
+      if (endedUnmet()) return false;
     }
     return false;
   }

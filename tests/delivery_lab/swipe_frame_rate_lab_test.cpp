@@ -46,14 +46,6 @@ struct Tally {
 
 class SwipeFrameRate : public DeliveryLab, public ::testing::WithParamInterface<FrameRate> {
  protected:
-  // The lab's swipe: pressed 0.04 s before its release, a move every 8 ms
-  // as a window reports a finger drawn across the glass, the last where it
-  // lifts. Drawn where a thumb rests, right of and below the middle of the
-  // screen (a tap reads as a swipe from the middle, so a swipe from there
-  // would hide a lost start).
-  static constexpr double kSwipeTime = 0.04, kMoveEvery = 0.008;
-  static constexpr float kFromX = 600, kFromY = 420, kLength = 100;
-
   // One delivery with a swipe of `stroke` whose release comes `endsAt`
   // seconds after the ball's: whether the swiped stroke met the ball.
   // Frames are drawn from `frames` (the lab's own steps when the rate is 0).
@@ -62,17 +54,7 @@ class SwipeFrameRate : public DeliveryLab, public ::testing::WithParamInterface<
     releaseDelivery(d, true);
     const double released = eng::Time::realtimeSinceStartup();
 
-    const float a = sectorAngle(static_cast<int>(stroke), false) * kDegToRad;
-    const eng::Vec2 start{kFromX, kFromY}, end{kFromX + kLength * std::cos(a), kFromY - kLength * std::sin(a)};
-    struct Event {
-      double at;  // seconds after the release
-      int kind;   // 0 press, 1 move, 2 release
-      eng::Vec2 p;
-    };
-    std::vector<Event> events{{endsAt - kSwipeTime, 0, start}};
-    for (double t = kMoveEvery; t < kSwipeTime + 1e-9; t += kMoveEvery)
-      events.push_back({endsAt - kSwipeTime + t, 1, start + (end - start) * static_cast<float>(t / kSwipeTime)});
-    events.push_back({endsAt, 2, end});
+    const std::vector<FingerEvent> events = personSwipe(stroke, endsAt);
     const BATSMAN_STATES swiped = remapShotForLength(stroke, static_cast<int>(d.length));
 
     std::uniform_real_distribution<double> spread(0.6, 1.4);
@@ -82,7 +64,7 @@ class SwipeFrameRate : public DeliveryLab, public ::testing::WithParamInterface<
       const double dt = rate.meanSeconds > 0 ? rate.meanSeconds * spread(frames) : eng::Time::kFixedDeltaTime;
       now += dt;
       for (; next < events.size() && events[next].at <= now + 1e-9; ++next) {
-        const Event& e = events[next];
+        const FingerEvent& e = events[next];
         const double at = rate.stamped ? released + e.at : -1;
         if (e.kind == 0) input_.pointerDown(e.p.x, e.p.y, at);
         if (e.kind == 1) input_.pointerMove(e.p.x, e.p.y);
@@ -91,9 +73,7 @@ class SwipeFrameRate : public DeliveryLab, public ::testing::WithParamInterface<
       eng::Engine::get().frame(dt);
       if (isShotState(bat->currentState) && bat->currentState != swiped) return false;  // another stroke
       if (ball->isHitToBat) return true;
-      if (ball->isHitToBody || ball->ishitToStump || ball->isBallAtWicketKeeper ||
-          ball->transform().position().z > kPastKeeperZ)
-        return false;
+      if (endedUnmet()) return false;
     }
     return false;
   }

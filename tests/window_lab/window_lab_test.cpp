@@ -64,16 +64,7 @@ double since(Clock::time_point start) { return std::chrono::duration<double>(Clo
 
 class WindowLab : public lab::DeliveryLab, public ::testing::WithParamInterface<Rate> {
  protected:
-  // The lab's swipe (tests/delivery_lab): pressed 0.04 s before it lifts, a
-  // move every 8 ms, drawn 100 pixels where a thumb rests.
-  static constexpr double kSwipeTime = 0.04, kMoveEvery = 0.008;
-  static constexpr float kFromX = 600, kFromY = 420, kLength = 100;
-
-  struct Event {
-    double at;  // seconds after the release
-    int kind;   // 0 press, 1 move, 2 lift
-    eng::Vec2 p;
-  };
+  using Event = FingerEvent;  // the lab's swipes and presses
   struct Flight {
     bool met = false;
     double drawnArrival = -1;  // seconds after the release of the first frame drawing the ball at the bat
@@ -81,16 +72,6 @@ class WindowLab : public lab::DeliveryLab, public ::testing::WithParamInterface<
     BATSMAN_STATES stroke = BATSMAN_STATES::NONE;
     float strokeFromZ = 0;  // where the ball was when the stroke began
   };
-
-  std::vector<Event> swipeOf(BATSMAN_STATES stroke, double endsAt) const {
-    const float a = sectorAngle(static_cast<int>(stroke), false) * kDegToRad;
-    const eng::Vec2 start{kFromX, kFromY}, end{kFromX + kLength * std::cos(a), kFromY - kLength * std::sin(a)};
-    std::vector<Event> events{{endsAt - kSwipeTime, 0, start}};
-    for (double t = kMoveEvery; t < kSwipeTime + 1e-9; t += kMoveEvery)
-      events.push_back({endsAt - kSwipeTime + t, 1, start + (end - start) * static_cast<float>(t / kSwipeTime)});
-    events.push_back({endsAt, 2, end});
-    return events;
-  }
 
   // One delivery at `fps` frames a second with `events` made as they fall
   // due: on the window, through the X server by a finger that keeps its own
@@ -152,9 +133,7 @@ class WindowLab : public lab::DeliveryLab, public ::testing::WithParamInterface<
         f.met = true;
         break;
       }
-      if (ball->isHitToBody || ball->ishitToStump || ball->isBallAtWicketKeeper ||
-          ball->transform().position().z > kPastKeeperZ)
-        break;
+      if (endedUnmet()) break;
     }
     if (finger.joinable()) {
       finger.join();
@@ -195,7 +174,7 @@ class WindowLab : public lab::DeliveryLab, public ::testing::WithParamInterface<
         const double arrival = fly(d, swiped, {}, fps, false).drawnArrival;
         ASSERT_GT(arrival, 0) << lab::describe(d) << ": the ball left alone is never drawn at the bat";
         for (size_t i = 0; i < kLeadCount; ++i) {
-          const std::vector<Event> swipe = swipeOf(stroke, arrival - kLeads[i]);
+          const std::vector<Event> swipe = personSwipe(stroke, arrival - kLeads[i]);
           const Flight h = fly(d, swiped, swipe, fps, false);
           const Flight w = fly(d, swiped, swipe, fps, true);
           headless.add(arrival - h.lifted, h.met);
@@ -288,7 +267,7 @@ TEST_P(WindowLab, APersonsStrokesMeetTheBallNineInTen) {
           const eng::Vec2 at = c ? eng::Vec2{c->rect.x + c->rect.width / 2, c->rect.y + c->rect.height / 2} : eng::Vec2{};
           for (size_t i = 0; i < std::size(kLeads); ++i) {
             const double endsAt = arrival - kLeads[i];
-            const std::vector<Event> finger = pressed ? pressOf(at, endsAt) : swipeOf(stroke, endsAt);
+            const std::vector<Event> finger = pressed ? pressOf(at, endsAt) : personSwipe(stroke, endsAt);
             const Flight w = fly(d, pressed ? BATSMAN_STATES::NONE : remapShotForLength(stroke, static_cast<int>(length)),
                                  finger, rate.fps, true);
             ++strokes[pressed][i];
