@@ -89,7 +89,7 @@ for folder in $folders; do
   [ "$folder" = made ] && mkdir -p "$data"
   fill
   # shellcheck disable=SC2086
-  "$bin" --headless --data-dir "$data" --seconds 5000 --input "$dir/match.txt" $args 2> "$dir/log1" &
+  "$bin" --headless --data-dir "$data" --seconds 8000 --input "$dir/match.txt" $args 2> "$dir/log1" &
   game=$!
   if [ "$folder" = made ]; then
     await_line "$dir/log1" "$full" "$game"
@@ -153,7 +153,7 @@ if [ "$kind" = blocks ]; then
     id=$(cat "$data/device_id")
     fill
     # shellcheck disable=SC2086
-    "$bin" --headless --data-dir "$data" --seconds 5000 --input "$dir/match_again.txt" $args 2> "$dir/log8" &
+    "$bin" --headless --data-dir "$data" --seconds 8000 --input "$dir/match_again.txt" $args 2> "$dir/log8" &
     game=$!
     if [ "$case" = removed ]; then hold "$dir/log8" "$full" "$game"; else hold "$dir/log8" "Result booked:" "$game"; fi
     if [ "$case" = removed ]; then rm -rf "$data"; else mv "$data" "$base/moved"; fi
@@ -232,7 +232,7 @@ if [ "$kind" = inodes ]; then
   game=$!
   hold "$dir/log7" "$full" "$game"
   unfill
-  "$bin" --headless --data-dir "$data" --seconds 5000 --input "$dir/accept.txt" 2> "$dir/log8" &
+  "$bin" --headless --data-dir "$data" --seconds 10000 --input "$dir/accept.txt" 2> "$dir/log8" &
   second=$!
   hold "$dir/log8" "prefs: opened" "$second"
   before=$(listing "$data")
@@ -263,7 +263,7 @@ for journal in wal delete; do
   [ "$(sqlite3 "$db" "pragma journal_mode=$journal")" = "$journal" ] || fail "the profile is not in the $journal mode"
   launches=$(q UniqueSessionAnalytics)
   fill
-  "$bin" --headless --data-dir "$data" --seconds 5000 2> "$dir/log4" &
+  "$bin" --headless --data-dir "$data" --seconds 10000 2> "$dir/log4" &
   game=$!
   hold "$dir/log4" "$full" "$game"
   unfill
